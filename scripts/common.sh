@@ -1,0 +1,39 @@
+# Shared by run.sh and test.sh: install what is missing, then configure and
+# build in build/ (Release). Safe to run any number of times.
+set -euo pipefail
+
+VANTOR_PACKAGES=(
+    build-essential cmake pkg-config
+    qtbase5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
+    qttranslations5-l10n libcurl4-openssl-dev libssl-dev openssl
+    xvfb xauth poppler-utils python3 fonts-dejavu-core fonts-ipafont-gothic
+)
+
+vantor_install_missing() {
+    local missing=()
+    local pkg
+    for pkg in "${VANTOR_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+vantor_build() {
+    local root="$1"
+    local jobs
+    jobs="$(nproc 2>/dev/null || echo 2)"
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
+    cmake --build "$root/build" -j"$jobs"
+}

@@ -1,0 +1,130 @@
+#include "app/VantorApp.h"
+
+#include "platform/Root.h"
+
+#include <QDateTime>
+#include <QDir>
+
+VantorApp* VantorApp::m_instance = nullptr;
+
+VantorApp* VantorApp::GetInstance()
+{
+    // Thread-safe first construction: the start-up thread or a test may be the first caller.
+    static VantorApp* const instance = [] {
+        m_instance = new VantorApp;
+        return m_instance;
+    }();
+    return instance;
+}
+
+VantorApp::VantorApp() : QObject(nullptr)
+{
+}
+
+VantorApp::~VantorApp() = default;
+
+QString VantorApp::dataFolder()
+{
+    return Root::path(QStringLiteral("/Applications/VantorFileEraser"));
+}
+
+void VantorApp::setDefaultPaths()
+{
+    m_dataPath = dataFolder();
+    m_settingsPath = m_dataPath + QStringLiteral("/vxf_setting.plist");
+    m_infoFilePath = m_dataPath + QStringLiteral("/VXFInfo.txt");
+    m_taskPath = m_dataPath + QStringLiteral("/VXFTASK");
+    m_logPath = m_dataPath;
+    m_reportWorkPath = m_logPath;
+    m_fileSchedulerPath = m_dataPath + QStringLiteral("/vxf_scheduler.plist");
+    m_tracesSchedulerPath = m_dataPath + QStringLiteral("/vxf_tracesscheduler.plist");
+    m_localReportPath = m_dataPath + QStringLiteral("/LocalReport");
+    QString home = QDir::homePath();
+    while (home.size() > 1 && home.endsWith(QLatin1Char('/')))
+        home.chop(1);
+    m_homePath = home;
+}
+
+void VantorApp::OnFillListItem(const QString& item)
+{
+    if (m_addedItems.isEmpty())
+        m_addedItems.insert(0, item);
+    else
+        m_addedItems.insert(1, item);
+}
+
+QString VantorApp::OnChangeDateTime()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+bool VantorApp::CreateLogFile(const QString& line)
+{
+    // Per-item log lines are built by the callers but kept nowhere.
+    Q_UNUSED(line);
+    return false;
+}
+
+bool VantorApp::FreeDiskInfo()
+{
+    m_diskList.clear();
+    return true;
+}
+
+bool VantorApp::FreeApplicationInfo(QVector<APPLICATIONINFO>& list)
+{
+    list.clear();
+    return true;
+}
+
+void VantorApp::FreeErasureSummaryList()
+{
+    m_selectedFilesFolders.clear();
+    m_selectedTraces.clear();
+    m_selectedVolumes.clear();
+    m_selectedOther.clear();
+}
+
+bool VantorApp::FreeWipingInfo()
+{
+    m_wipingList.clear();
+    return true;
+}
+
+bool VantorApp::FreeMemory()
+{
+    FreeDiskInfo();
+    FreeApplicationInfo(m_applicationTracesList);
+    FreeApplicationInfo(m_internetTracesList);
+    FreeApplicationInfo(m_systemTracesList);
+    FreeApplicationInfo(m_appList);
+    FreeErasureSummaryList();
+    return true;
+}
+
+int VantorApp::languageType() const
+{
+    if (m_bGerman)
+        return LangGerman;
+    if (m_bFrench)
+        return LangFrench;
+    if (m_bItalian)
+        return LangItalian;
+    if (m_bSpanish)
+        return LangSpanish;
+    if (m_bJapanese)
+        return LangJapanese;
+    if (m_bDutch)
+        return LangDutch;
+    return LangEnglish;
+}
+
+void VantorApp::setLanguageType(int type)
+{
+    m_bGerman = type == LangGerman;
+    m_bFrench = type == LangFrench;
+    m_bItalian = type == LangItalian;
+    m_bSpanish = type == LangSpanish;
+    m_bJapanese = type == LangJapanese;
+    m_bDutch = type == LangDutch;
+}

@@ -1,0 +1,225 @@
+#pragma once
+
+#include "engine/WipeTypes.h"
+#include "records/JsonCreate.h"
+#include "records/LocalDb.h"
+#include "reports/Preview.h"
+#include "traces/TraceTypes.h"
+#include "volumes/VolumeTypes.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+#include <QVector>
+
+#include <atomic>
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+// Languages in the order of the "LanguageType" setting.
+enum LanguageType { LangEnglish = 0, LangGerman, LangFrench, LangItalian, LangSpanish, LangJapanese, LangDutch,
+                    LanguageCount };
+
+// Pages of the working window.
+enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces = 2, PageScheduler = 3,
+                          PageReports = 4, PageSummary = 5 };
+
+// The one process-wide object: paths, settings values, language and theme flags,
+// the state of the running erasure, the job list, the volume and catalog lists,
+// the cloud state, the translators and the record store. Windows, the start-up
+// thread and the erasure worker share it; the worker's stop and run flags that
+// cross threads are atomic.
+class VantorApp : public QObject
+{
+public:
+    static VantorApp* GetInstance();
+    ~VantorApp() override;
+
+    // ---- owned objects (built first) ----
+    LocalDb m_localDb;
+    Preview m_preview;
+    JsonCreate m_jsonCreate;
+    QTranslator m_appTranslators[LanguageCount]; // the program's own catalogue per language
+    QTranslator m_qtTranslators[LanguageCount];  // Qt's catalogue per language (none for English)
+
+    // ---- paths and fixed texts ----
+    QString m_infoFilePath;        // data folder + "/VXFInfo.txt"
+    QString m_homePath;            // the user's home folder, no trailing "/"
+    QString m_userName;
+    QString m_settingsPath;        // data folder + "/vxf_setting.plist"
+    QString m_logPath;             // data folder, then "VXF_LogPath"
+    QString m_bundleResourcesPath; // the bundle's Resources folder (absolute)
+    QString m_applicationPath;     // QCoreApplication::applicationDirPath()
+    QString m_taskPath;            // data folder + "/VXFTASK"
+    QString m_startStamp;          // "dd_MM_yyyy_hh_mm_ss"
+    QString m_supportLink;
+    QString m_agreementPath;       // the Resources folder, built as text
+    QString m_dataPath;            // "/Applications/VantorFileEraser" (root-prefixed)
+    QString m_localReportPath;     // data folder + "/LocalReport"
+    QString m_fileSchedulerPath;   // data folder + "/vxf_scheduler.plist"
+    QString m_tracesSchedulerPath; // data folder + "/vxf_tracesscheduler.plist"
+    QString m_reportWorkPath;      // where "ReportPreview.html" is written
+
+    // ---- settings values and language flags ----
+    int m_algorithmId = 0;       // "VXF_Algorithm"
+    int m_verification = 0;      // "VXF_Verification": 0 none, 1 random, 2 total
+    bool m_bDarkTheme = false;   // "VXF_Theme"
+    int m_themeState = 0;        // "VXF_State": 0 light, 1 dark
+    int m_languageIndex = 0;     // "VXF_Language" (settings window numbering)
+    int m_updateSchedule = 0;    // "VXF_UpdateSchedule"
+    bool m_bCheckUpdate = false; // "VXF_CheckUpdate"
+    int m_cloudDummyId = 1;      // "CloudDummyID"
+    int m_themeIndex = 0;        // "ThemeIndex": 0 light, 1 dark
+    bool m_bStartupComplete = false;
+    bool m_bGerman = false;
+    bool m_bFrench = false;
+    bool m_bItalian = false;
+    bool m_bSpanish = false;
+    bool m_bJapanese = false;
+    bool m_bDutch = false;
+    int m_exitCounter = 0;
+
+    // ---- cloud state ----
+    QString m_activeCloudUser;
+    QString m_activeCloudPassword;
+    QString m_cloudUrl;        // "CloudURL"
+    QString m_cloudUserId;     // "CloudUserId"
+    QString m_cloudPassword;   // "CloudPassword"
+    QString m_cloudUrlCopy;
+    std::atomic<int> m_cloudConnected{0};
+    QString m_apiBaseUrl;
+    QString m_typedUrl;
+
+    // ---- report texts: as loaded, and the copies the records and writers use ----
+    QString m_erasurePersonName, m_erasurePersonDepartment, m_validatorPersonDepartment, m_validatorPersonName,
+        m_validatorSignaturePath, m_reportHeader, m_technicianSignaturePath, m_topLogoPath, m_watermarkPath;
+    QString m_erasurePersonNameCopy, m_erasurePersonDepartmentCopy, m_validatorPersonDepartmentCopy,
+        m_validatorPersonNameCopy, m_validatorSignaturePathCopy, m_reportHeaderCopy, m_technicianSignaturePathCopy,
+        m_topLogoPathCopy, m_watermarkPathCopy;
+
+    // ---- system facts ----
+    QString m_manufacturer;
+    QString m_osName;
+    QString m_osVersion;
+    QString m_macAddress;
+    QString m_computerName;
+    QString m_computerType; // nothing fills it; records carry it empty
+
+    // ---- run state of the current erasure ----
+    bool m_bLauncherMode = false;
+    std::atomic<bool> m_bErasureRunning{false};
+    int ErasureKind = 0;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
+    int m_processMode = 0; // 1 standard, 0 right click
+    std::atomic<bool> m_bAborted{false};
+    int CurrentProcess = PageFilesFolders;
+    QString m_processStartTime, m_processEndTime, m_itemStartTime, m_itemEndTime;
+    QString m_processId;         // "Local"<n> or the cloud's id
+    QString m_lastStoredProcessId;
+    QString m_nextProcessNumber; // decimal text of the next local process number
+    int m_completed = 0;
+    int m_total = 0;
+    int m_failed = 0;
+    qint64 m_bytesErased = 0;
+    QString m_digitalSignature;
+    QString m_digitalSignatureBase64;
+    QString m_digitalIdentifier;
+    int m_schedulerFileCount = 0; // running count of entries of a saved task list
+    int m_fileRowCounter = 1;     // next row of a file table
+    int m_ignoreListCounter = 1;
+    qint64 m_lastSize = 0;
+    qint64 m_fileSizeTotal = 0;
+    bool bFullDiskAccess = false;
+    QWidget* m_workingWindow = nullptr;
+    QWidget* m_messageBoxParent = nullptr; // never set: boxes have no parent
+    QPushButton* pushButton_Next = nullptr;
+    QPushButton* pushButton_Stop = nullptr;
+    QPushButton* pushButton_OK = nullptr;
+    QPushButton* pushButton_EraseNow = nullptr;
+
+    // ---- lists ----
+    QVector<DISKINFO> m_diskList;
+    QVector<APPLICATIONINFO> m_appList;
+    QVector<CATEGORYINFO> m_categoryList;
+    QVector<APPLICATIONINFO> m_applicationTracesList;
+    QVector<APPLICATIONINFO> m_internetTracesList;
+    QVector<APPLICATIONINFO> m_systemTracesList;
+    QStringList m_selectedFilesFolders; // erase-request lists
+    QStringList m_selectedVolumes;
+    QStringList m_selectedTraces;
+    QStringList m_selectedOther;
+    QList<APPWIPINGINFO> m_wipingList; // the erasure job list, in order
+    QStringList m_filePageList;
+    QStringList m_reportIdsToSave;
+    QStringList m_addedItems;
+    QStringList m_addedPathList;
+    std::vector<QString> m_requestTexts;
+    std::vector<QFileInfo> m_ignoreList;
+    QTreeWidget* m_traceTrees[3] = {nullptr, nullptr, nullptr};
+    QTreeWidget* m_settingTrees[3] = {nullptr, nullptr, nullptr};
+
+    int m_xorKey = 0xA7;
+
+    // ---- small members ----
+    void OnFillListItem(const QString& item);
+    static QString OnChangeDateTime();
+    bool CreateLogFile(const QString& line);
+    bool FreeMemory();
+    bool FreeDiskInfo();
+    bool FreeApplicationInfo(QVector<APPLICATIONINFO>& list);
+    void FreeErasureSummaryList();
+    bool FreeWipingInfo();
+
+    // The language of the interface as a "LanguageType" value, from the flags.
+    int languageType() const;
+    // Sets the six flags from a "LanguageType" value; anything out of range is English.
+    void setLanguageType(int type);
+
+    // ---- settings and system facts ----
+    void UpdateSettings();
+    bool InitSettings(bool save);
+
+    // ---- names, digital identifier and signature ----
+    QString OnGetAlgorithm(int id) const;
+    QString OnGetVerification(int mode) const;
+    QString encryptPassToXOR(const QString& text) const;
+    QString OnCreateDigitalIdentifierString(const QString& processStatus, int processMode, const QString& reportId,
+                                            const QString& softwareVersion, int erasureKind, int total,
+                                            int completed, int failed, const QString& processStartTime,
+                                            const QString& processEndTime, int algorithm, int verification) const;
+    static QString OnGetHashFromText(const QString& text);
+    void OnCreateDigitalSignature(const QString& processStatus);
+
+    // ---- help and support links ----
+    QString helpKey() const;
+    QString supportKey(const QString& base) const; // e.g. "SupportLink" -> "SupportLink_DE"
+    bool OnOpenHelp();
+    bool OnSupportMail();
+    bool OnSupportView();
+    bool OnSubmitEnquiry();
+    bool OnKnowledgeBase();
+    bool OnMajorUpdate();
+
+    // ---- protected system folders ----
+    static bool RestrictSystemFolder(const QString& path);
+
+    // Fixed paths of the installation, root-prefixed.
+    static QString dataFolder();     // "/Applications/VantorFileEraser"
+    // Sets the path fields from the data folder, as start-up does.
+    void setDefaultPaths();
+
+private:
+    VantorApp();
+    static VantorApp* m_instance;
+};
+
+// The version of the program, as records, reports and the update check know it.
+inline const char* VantorVersionText()
+{
+    return "6.0.0.0";
+}

@@ -1,0 +1,102 @@
+#include "app/VantorApp.h"
+
+#include "platform/Root.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Folders of the operating system that are never offered for erasure.
+const char* const kProtectedFolders[] = {
+    "/bin",
+    "/cores",
+    "/etc",
+    "/sbin",
+    "/System",
+    "/usr",
+    "/private/etc",
+    "/private/var/agentx",
+    "/private/var/at",
+    "/private/var/rpc",
+    "/private/var/run",
+    "/private/var/networkd",
+    "/private/var/spool",
+    "/private/var/rwho",
+    "/private/var/yp",
+    "/private/var/vm",
+    "/private/var/install",
+    "/private/var/folders",
+    "/private/var/lib",
+    "/private/var/jabberd",
+    "/private/var/netboot",
+    "/private/var/ma",
+    "/private/var/empty",
+    "/private/var/db",
+    "/private/var/backups",
+    "/private/var/audit",
+};
+
+// The real path behind a path that may not exist yet: the longest existing
+// ancestor is resolved through its symbolic links and the rest appended.
+QString canonicalForm(const QString& cleanAbsolute)
+{
+    QString existing = cleanAbsolute;
+    QString rest;
+    while (!existing.isEmpty()) {
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty())
+            return rest.isEmpty() ? canonical : QDir::cleanPath(canonical + QLatin1Char('/') + rest);
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            break;
+        const QString last = existing.mid(slash + 1);
+        rest = rest.isEmpty() ? last : last + QLatin1Char('/') + rest;
+        existing = slash == 0 ? (existing.size() > 1 ? QStringLiteral("/") : QString()) : existing.left(slash);
+    }
+    return cleanAbsolute;
+}
+
+// Component-wise: "/usr" protects "/usr" and "/usr/bin", not "/usr2".
+bool underFolder(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+bool matchesList(const QString& path)
+{
+    for (const char* folder : kProtectedFolders) {
+        const QString f = QString::fromLatin1(folder);
+        if (underFolder(path, f))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool VantorApp::RestrictSystemFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    QStringList candidates = {clean, canonicalForm(clean)};
+
+    // A path under the installation's root prefix is judged by the folder it stands for.
+    const QString prefix = Root::prefix();
+    if (!prefix.isEmpty()) {
+        const QStringList prefixes = {prefix, canonicalForm(QDir::cleanPath(prefix))};
+        const QStringList forms = candidates;
+        for (const QString& form : forms) {
+            for (const QString& p : prefixes) {
+                if (form.startsWith(p + QLatin1Char('/')))
+                    candidates.append(form.mid(p.size()));
+            }
+        }
+    }
+    for (const QString& candidate : candidates) {
+        if (matchesList(candidate))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// One item of the erasure job list.
+struct APPWIPINGINFO
+{
+    enum Type { File = 0, Folder = 1, PlistTrace = 2, UnusedSpace = 3 };
+
+    QString name;          // for a property-list trace: the path of the property list
+    int type = File;
+    int algorithmId = 0;
+    int verification = 0;  // 0 none, 1 random, 2 total
+    qint64 bytesWritten = 0;
+    QString category;
+    QString path;          // for unused space: the volume's mount point
+    qint64 size = 0;       // bytes; for unused space the volume's free bytes
+    qint64 totalSize = 0;  // unused space only: the volume's total bytes
+    int count = 0;
+    QString status;        // stored English text: "Completed", "Aborted" or "Failed"
+};

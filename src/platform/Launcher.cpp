@@ -1,0 +1,73 @@
+#include "platform/Launcher.h"
+
+#include "platform/CommandRunner.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+
+QMutex g_mutex;
+Launcher::Handler g_handler;
+
+bool dispatch(const QUrl& url)
+{
+    Launcher::Handler handler;
+    {
+        QMutexLocker lock(&g_mutex);
+        handler = g_handler;
+    }
+    if (handler)
+        return handler(url);
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+bool Launcher::openLink(const QUrl& url)
+{
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (url.host().isEmpty())
+            return false;
+    } else if (scheme != QLatin1String("mailto")) {
+        return false;
+    }
+    return dispatch(url);
+}
+
+bool Launcher::openFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    return dispatch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool Launcher::openBundle(const QString& bundlePath, const QStringList& args)
+{
+    const QFileInfo bundle(bundlePath);
+    QString name = bundle.fileName();
+    if (name.endsWith(QLatin1String(".app")))
+        name.chop(4);
+    const QString exe = QDir(bundle.absoluteFilePath()).filePath(QStringLiteral("Contents/MacOS/") + name);
+    {
+        QMutexLocker lock(&g_mutex);
+        if (g_handler) {
+            QUrl url = QUrl::fromLocalFile(exe);
+            return g_handler(url);
+        }
+    }
+    if (!QFileInfo(exe).isExecutable())
+        return false;
+    return CommandRunner::instance()->startDetached(exe, args);
+}
+
+void Launcher::setHandler(Handler handler)
+{
+    QMutexLocker lock(&g_mutex);
+    g_handler = std::move(handler);
+}

@@ -1,0 +1,225 @@
+#include "platform/PlistFormat.h"
+
+#include <QDateTime>
+#include <QIODevice>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QVariant readValue(QXmlStreamReader& xml, bool& ok);
+
+QVariantMap readDict(QXmlStreamReader& xml, bool& ok)
+{
+    QVariantMap dict;
+    QString key;
+    bool haveKey = false;
+    while (ok && xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("key")) {
+            key = xml.readElementText();
+            haveKey = true;
+            continue;
+        }
+        if (!haveKey) {
+            ok = false;
+            break;
+        }
+        dict.insert(key, readValue(xml, ok));
+        haveKey = false;
+    }
+    return dict;
+}
+
+QVariantList readArray(QXmlStreamReader& xml, bool& ok)
+{
+    QVariantList list;
+    while (ok && xml.readNextStartElement())
+        list.append(readValue(xml, ok));
+    return list;
+}
+
+QVariant readValue(QXmlStreamReader& xml, bool& ok)
+{
+    const QStringRef name = xml.name();
+    if (name == QLatin1String("dict"))
+        return readDict(xml, ok);
+    if (name == QLatin1String("array"))
+        return readArray(xml, ok);
+    if (name == QLatin1String("true")) {
+        xml.skipCurrentElement();
+        return true;
+    }
+    if (name == QLatin1String("false")) {
+        xml.skipCurrentElement();
+        return false;
+    }
+    const QString text = xml.readElementText();
+    if (name == QLatin1String("string"))
+        return text;
+    if (name == QLatin1String("integer")) {
+        bool numOk = false;
+        const qlonglong v = text.trimmed().toLongLong(&numOk);
+        return numOk ? QVariant(v) : QVariant(text);
+    }
+    if (name == QLatin1String("real"))
+        return text.trimmed().toDouble();
+    if (name == QLatin1String("data"))
+        return QByteArray::fromBase64(text.toLatin1());
+    if (name == QLatin1String("date"))
+        return QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    // Unknown element: keep its text rather than losing it.
+    return text;
+}
+
+void flatten(const QString& prefix, const QVariantMap& dict, QSettings::SettingsMap& out)
+{
+    for (auto it = dict.constBegin(); it != dict.constEnd(); ++it) {
+        const QString key = prefix.isEmpty() ? it.key() : prefix + QLatin1Char('/') + it.key();
+        if (it.value().type() == QVariant::Map)
+            flatten(key, it.value().toMap(), out);
+        else
+            out.insert(key, it.value());
+    }
+}
+
+void writeValue(QXmlStreamWriter& xml, const QVariant& value);
+
+void writeDict(QXmlStreamWriter& xml, const QVariantMap& dict)
+{
+    xml.writeStartElement(QStringLiteral("dict"));
+    for (auto it = dict.constBegin(); it != dict.constEnd(); ++it) {
+        xml.writeTextElement(QStringLiteral("key"), it.key());
+        writeValue(xml, it.value());
+    }
+    xml.writeEndElement();
+}
+
+void writeValue(QXmlStreamWriter& xml, const QVariant& value)
+{
+    switch (static_cast<int>(value.type())) {
+    case QVariant::Map:
+        writeDict(xml, value.toMap());
+        break;
+    case QVariant::List:
+    case QVariant::StringList: {
+        xml.writeStartElement(QStringLiteral("array"));
+        for (const QVariant& v : value.toList())
+            writeValue(xml, v);
+        xml.writeEndElement();
+        break;
+    }
+    case QVariant::Bool:
+        xml.writeEmptyElement(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        break;
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+        xml.writeTextElement(QStringLiteral("integer"), QString::number(value.toLongLong()));
+        break;
+    case QVariant::Double:
+        xml.writeTextElement(QStringLiteral("real"), QString::number(value.toDouble(), 'g', 17));
+        break;
+    case QVariant::ByteArray:
+        xml.writeTextElement(QStringLiteral("data"), QString::fromLatin1(value.toByteArray().toBase64()));
+        break;
+    case QVariant::DateTime:
+        xml.writeTextElement(QStringLiteral("date"),
+                             value.toDateTime().toUTC().toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ")));
+        break;
+    default:
+        xml.writeTextElement(QStringLiteral("string"), value.toString());
+        break;
+    }
+}
+
+// Inserts a flat "a/b/c" key into nested dictionaries.
+void insertNested(QVariantMap& root, const QStringList& parts, int index, const QVariant& value)
+{
+    const QString& part = parts.at(index);
+    if (index == parts.size() - 1) {
+        root.insert(part, value);
+        return;
+    }
+    QVariantMap child = root.value(part).toMap();
+    insertNested(child, parts, index + 1, value);
+    root.insert(part, child);
+}
+
+bool readFunc(QIODevice& device, QSettings::SettingsMap& map)
+{
+    return PlistFormat::read(device, map);
+}
+
+bool writeFunc(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    return PlistFormat::write(device, map);
+}
+
+} // namespace
+
+QSettings::Format PlistFormat::format()
+{
+    static const QSettings::Format fmt = QSettings::registerFormat(QStringLiteral("plist"), readFunc, writeFunc);
+    return fmt;
+}
+
+bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
+{
+    const QByteArray data = device.readAll();
+    if (data.trimmed().isEmpty())
+        return true; // a new, empty file holds no keys
+    QXmlStreamReader xml(data);
+    bool ok = true;
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist"))
+        return false;
+    if (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("dict"))
+            return false;
+        const QVariantMap dict = readDict(xml, ok);
+        if (ok)
+            flatten(QString(), dict, map);
+    }
+    return ok && !xml.hasError();
+}
+
+bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QVariantMap root;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        insertNested(root, it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts), 0, it.value());
+
+    QXmlStreamWriter xml(&device);
+    xml.setAutoFormatting(true);
+    xml.setAutoFormattingIndent(-1); // one tab, as plist tools write
+    xml.writeStartDocument();
+    xml.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
+    xml.writeStartElement(QStringLiteral("plist"));
+    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    writeDict(xml, root);
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return !xml.hasError();
+}
+
+int PlistFormat::toInt(const QVariant& value)
+{
+    if (value.type() == QVariant::Bool)
+        return value.toBool() ? 1 : 0;
+    bool ok = false;
+    const qlonglong v = value.toString().trimmed().toLongLong(&ok);
+    if (ok)
+        return static_cast<int>(v);
+    return value.toInt();
+}
+
+bool PlistFormat::toFlag(const QVariant& value)
+{
+    if (value.type() == QVariant::Bool)
+        return value.toBool();
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    return toInt(value) != 0;
+}

@@ -1,0 +1,127 @@
+#include "platform/SystemFacts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+QString readSmallFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.read(64 * 1024)).trimmed();
+}
+
+QString osReleaseText()
+{
+    QString text = readSmallFile(QStringLiteral("/etc/os-release"));
+    if (text.isEmpty())
+        text = readSmallFile(QStringLiteral("/usr/lib/os-release"));
+    return text;
+}
+
+// DMI fields that firmware leaves unfilled carry such placeholder texts.
+bool isPlaceholder(const QString& value)
+{
+    static const char* const placeholders[] = {"To Be Filled By O.E.M.", "To be filled by O.E.M.",
+                                               "Default string", "System manufacturer",
+                                               "System Product Name", "Not Specified"};
+    for (const char* p : placeholders) {
+        if (value == QLatin1String(p))
+            return true;
+    }
+    return false;
+}
+
+QString dmiValue(const char* field)
+{
+    const QString v = readSmallFile(QStringLiteral("/sys/class/dmi/id/") + QLatin1String(field));
+    return isPlaceholder(v) ? QString() : v;
+}
+
+} // namespace
+
+QString SystemFacts::osReleaseValue(const QString& osReleaseText, const QString& key)
+{
+    const QStringList lines = osReleaseText.split(QLatin1Char('\n'));
+    const QString wanted = key + QLatin1Char('=');
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (!line.startsWith(wanted))
+            continue;
+        QString value = line.mid(wanted.size()).trimmed();
+        if (value.size() >= 2 && (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))) &&
+            value.endsWith(value.at(0)))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return QString();
+}
+
+QString SystemFacts::osName()
+{
+    return osReleaseValue(osReleaseText(), QStringLiteral("NAME"));
+}
+
+QString SystemFacts::osVersion()
+{
+    const QString text = osReleaseText();
+    QString v = osReleaseValue(text, QStringLiteral("VERSION_ID"));
+    if (v.isEmpty())
+        v = osReleaseValue(text, QStringLiteral("VERSION"));
+    return v;
+}
+
+QString SystemFacts::manufacturer()
+{
+    QString v = dmiValue("sys_vendor");
+    if (v.isEmpty())
+        v = dmiValue("board_vendor");
+    return v;
+}
+
+QString SystemFacts::modelName()
+{
+    return dmiValue("product_name");
+}
+
+QString SystemFacts::macAddress()
+{
+    const QDir net(QStringLiteral("/sys/class/net"));
+    QStringList names = net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
+    names.sort();
+    for (const QString& name : names) {
+        const QString base = net.filePath(name);
+        // ARPHRD_ETHER (1) is the type of wired and wireless Ethernet-like links.
+        if (readSmallFile(base + QStringLiteral("/type")) != QLatin1String("1"))
+            continue;
+        const QString addr = readSmallFile(base + QStringLiteral("/address")).toLower();
+        if (addr.isEmpty() || addr == QLatin1String("00:00:00:00:00:00"))
+            continue;
+        return addr;
+    }
+    return QString();
+}
+
+QString SystemFacts::hostName()
+{
+    char buf[256] = {0};
+    if (::gethostname(buf, sizeof buf - 1) != 0)
+        return QString();
+    return QString::fromLocal8Bit(buf);
+}
+
+QString SystemFacts::userName()
+{
+    struct passwd pwd;
+    struct passwd* result = nullptr;
+    char buf[4096];
+    if (::getpwuid_r(::geteuid(), &pwd, buf, sizeof buf, &result) == 0 && result)
+        return QString::fromLocal8Bit(result->pw_name);
+    return QString::fromLocal8Bit(qgetenv("USER"));
+}

@@ -1,0 +1,201 @@
+#include "records/LocalDb.h"
+
+#include "platform/Root.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+std::atomic<int> LocalDb::s_connectionCounter{0};
+
+namespace {
+
+const char* const kCreateStatements[] = {
+    "CREATE TABLE IF NOT EXISTS ProcessInfo ("
+    "ProcessID VARCHAR(500) PRIMARY KEY, "
+    "TotalFiles VARCHAR(15), "
+    "SuccesfullErased VARCHAR(15), "
+    "FailedToErase VARCHAR(15), "
+    "ProcessStartTime VARCHAR(40) NOT NULL, "
+    "ProcessEndTime VARCHAR(40), "
+    "ProcessType INT, "
+    "EraserType INT, "
+    "Status VARCHAR(80), "
+    "SendData INT)",
+
+    "CREATE TABLE IF NOT EXISTS VantorUserData ("
+    "ProcessId VARCHAR(500) PRIMARY KEY, "
+    "WipingAlgorithm INT, "
+    "Verification INT, "
+    "ProductID INT, "
+    "EmailId VARCHAR(255), "
+    "UserID VARCHAR(255), "
+    "SoftwareVersion VARCHAR(255), "
+    "MacAddress VARCHAR(255), "
+    "DomainProfile VARCHAR(255), "
+    "OSName VARCHAR(255), "
+    "OSVersion VARCHAR(255), "
+    "ComputerName VARCHAR(255), "
+    "DigitalSignature VARCHAR(255), "
+    "ErasurePerson VARCHAR(255), "
+    "ValidatorPerson VARCHAR(255), "
+    "ErasureProcess VARCHAR(255), "
+    "DepartmentName VARCHAR(255), "
+    "DepartmentAddress VARCHAR(255), "
+    "Manufacturer VARCHAR(255), "
+    "ComputerType VARCHAR(255), "
+    "DigitalSignatureBase64 VARCHAR(1000))",
+
+    "CREATE TABLE IF NOT EXISTS UserInfoData ("
+    "UserID VARCHAR(255), "
+    "Password VARCHAR(255))",
+
+    "CREATE TABLE IF NOT EXISTS VantorFileData ("
+    "FileName VARCHAR(255), "
+    "FilePath TEXT(65535), "
+    "FileStatus VARCHAR(200), "
+    "FileStartTime VARCHAR(266), "
+    "FileEndTime VARCHAR(50), "
+    "FileSize VARCHAR(200), "
+    "Error VARCHAR(500), "
+    "ProcessID VARCHAR(500), "
+    "CONSTRAINT fk_File_ProcessInfo FOREIGN KEY(ProcessID) REFERENCES ProcessInfo(ProcessID))",
+
+    "CREATE TABLE IF NOT EXISTS VantorDeletedData ("
+    "DriveLetter VARCHAR(5), "
+    "DriveLabel VARCHAR(100), "
+    "TotalUnusedSpace VARCHAR(50), "
+    "ErasedUnusedSpace VARCHAR(40), "
+    "Status VARCHAR(80), "
+    "FileStartTime VARCHAR(50), "
+    "FileEndTime VARCHAR(50), "
+    "ProcessID VARCHAR(500), "
+    "CONSTRAINT fk_DeletedData_ProcessInfo FOREIGN KEY(ProcessID) REFERENCES ProcessInfo(ProcessID))",
+
+    "CREATE TABLE IF NOT EXISTS CustomFields ("
+    "ProcessID INT, "
+    "CustomFieldName1 VARCHAR(260))",
+};
+
+// The records hold the scrambled cloud password: owner access only.
+void restrictDatabaseFile(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString dataFolder()
+{
+    return QFileInfo(LocalDb::databasePath()).absolutePath();
+}
+
+} // namespace
+
+LocalDb::LocalDb() = default;
+LocalDb::~LocalDb() = default;
+
+QString LocalDb::databasePath()
+{
+    return Root::path(QStringLiteral("/Applications/VantorFileEraser/VantorFile"));
+}
+
+int LocalDb::nextConnectionNumber()
+{
+    return s_connectionCounter.fetch_add(1);
+}
+
+QSqlError LocalDb::initDb()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!QSqlDatabase::drivers().contains(QStringLiteral("QSQLITE")))
+        return QSqlError(QString(), QStringLiteral("The SQLite driver is not available."),
+                         QSqlError::ConnectionError);
+
+    const QString folder = dataFolder();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        return QSqlError(QString(), QStringLiteral("Cannot create the data folder %1.").arg(folder),
+                         QSqlError::ConnectionError);
+    }
+
+    // A connection of its own (not Qt's default one), so a window or thread
+    // using the default connection is never disturbed.
+    const QString name = QStringLiteral("initDb") + QString::number(nextConnectionNumber());
+    QSqlError result;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(databasePath());
+        if (!db.open()) {
+            result = db.lastError();
+            if (result.type() == QSqlError::NoError)
+                result = QSqlError(QString(), QStringLiteral("Cannot open the records database."),
+                                   QSqlError::ConnectionError);
+        } else {
+            restrictDatabaseFile(databasePath());
+            QSqlQuery query(db);
+            for (const char* statement : kCreateStatements) {
+                if (!query.exec(QString::fromLatin1(statement))) {
+                    qDebug() << "LocalDb::initDb:" << query.lastError();
+                    if (result.type() == QSqlError::NoError)
+                        result = query.lastError();
+                }
+            }
+            query.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+LocalDb::Connection::Connection(const QString& literal)
+    : m_name(literal + QString::number(LocalDb::nextConnectionNumber()))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(LocalDb::databasePath());
+    // Another connection may be writing; wait for it a little instead of failing at once.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (!db.open())
+        qDebug() << "LocalDb: cannot open" << m_name << db.lastError();
+}
+
+LocalDb::Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isValid())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+bool LocalDb::Connection::isOpen() const
+{
+    return QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase LocalDb::Connection::db() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
+                                     const QString& digitalSignatureBase64)
+{
+    Connection connection(QStringLiteral("OnUpdateProcessInfo"));
+    if (!connection.isOpen())
+        return;
+    QSqlQuery query(connection.db());
+    if (!query.prepare(QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
+                                      "DigitalSignatureBase64 = :DigitalSignatureBase64 "
+                                      "WHERE ProcessID = :ProcessID"))) {
+        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
+        return;
+    }
+    query.bindValue(QStringLiteral(":DigitalSignature"), digitalSignature);
+    query.bindValue(QStringLiteral(":DigitalSignatureBase64"), digitalSignatureBase64);
+    query.bindValue(QStringLiteral(":ProcessID"), processId);
+    if (!query.exec())
+        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
+}

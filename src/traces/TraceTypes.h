@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QVector>
+
+class QTreeWidgetItem;
+
+// One path of a catalog node: a pattern erased by overwriting (path), or a
+// property list removed without overwriting (second).
+struct PATHINFO
+{
+    QString path;
+    QString second;
+};
+
+// One node of a traces tree. The tree is encoded by ids: a node's parent is
+// the node (or category) named by parentId, earlier in the same list.
+struct APPLICATIONINFO
+{
+    QString name;
+    QVector<PATHINFO> paths;              // implicitly shared between a record and its copies
+    QTreeWidgetItem* treeItem = nullptr;  // set only in a tree's private copies
+    int parentId = 0;
+    int id = 0;
+    bool installed = false;
+    QString icon;
+};
+
+// One top node of the traces trees (a category, or a volume under "Erase Now").
+struct CATEGORYINFO
+{
+    QString name;
+    QString second;
+    QString third;
+    int parentId = 0;
+    int id = 0;
+    QString icon;
+};

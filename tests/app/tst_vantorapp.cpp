@@ -1,0 +1,106 @@
+#include "app/VantorApp.h"
+#include "support/TestRoot.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestVantorApp : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+
+private slots:
+    void constructionValues()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        QCOMPARE(VantorApp::GetInstance(), app);
+        QCOMPARE(app->m_algorithmId, 0);
+        QCOMPARE(app->m_verification, 0);
+        QCOMPARE(app->m_themeState, 0);
+        QCOMPARE(app->m_languageIndex, 0);
+        QCOMPARE(app->m_bDarkTheme, false);
+        QCOMPARE(app->m_fileRowCounter, 1);
+        QCOMPARE(app->m_ignoreListCounter, 1);
+        QCOMPARE(app->m_cloudDummyId, 1);
+        QCOMPARE(app->m_xorKey, 0xA7);
+        QVERIFY(app->m_settingsPath.isEmpty());
+        QVERIFY(app->m_dataPath.isEmpty());
+        QVERIFY(app->m_wipingList.isEmpty());
+        QVERIFY(app->m_workingWindow == nullptr);
+    }
+
+    void defaultPathsAreUnderTheRoot()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        app->setDefaultPaths();
+        QCOMPARE(app->m_dataPath, m_root.path("/Applications/VantorFileEraser"));
+        QCOMPARE(app->m_settingsPath, m_root.path("/Applications/VantorFileEraser/vxf_setting.plist"));
+        QCOMPARE(app->m_tracesSchedulerPath, m_root.path("/Applications/VantorFileEraser/vxf_tracesscheduler.plist"));
+        QCOMPARE(app->m_homePath, m_root.home());
+    }
+
+    void fillListItemOrder()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_addedItems.clear();
+        for (const char* item : {"a", "b", "c"})
+            app->OnFillListItem(QLatin1String(item));
+        QCOMPARE(app->m_addedItems, (QStringList{"a", "c", "b"}));
+    }
+
+    void dateTimeText()
+    {
+        const QString text = VantorApp::OnChangeDateTime();
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(text).hasMatch());
+        const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        QVERIFY(qAbs(parsed.secsTo(QDateTime::currentDateTime())) < 5);
+    }
+
+    void languageFlags_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("expected");
+        for (int t = 0; t < 7; ++t)
+            QTest::addRow("%d", t) << t << t;
+        QTest::newRow("7 is English") << 7 << 0;
+        QTest::newRow("-1 is English") << -1 << 0;
+    }
+
+    void languageFlags()
+    {
+        QFETCH(int, type);
+        QFETCH(int, expected);
+        VantorApp* app = VantorApp::GetInstance();
+        app->setLanguageType(type);
+        QCOMPARE(app->languageType(), expected);
+        const int set = int(app->m_bGerman) + app->m_bFrench + app->m_bItalian + app->m_bSpanish +
+                        app->m_bJapanese + app->m_bDutch;
+        QCOMPARE(set, expected == 0 ? 0 : 1);
+    }
+
+    void freeFunctionsEmptyTheLists()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_wipingList.append(APPWIPINGINFO());
+        app->m_selectedFilesFolders << QStringLiteral("x");
+        app->m_selectedVolumes << QStringLiteral("v");
+        DISKINFO disk;
+        disk.volumes.append(PARTITIONINFO());
+        app->m_diskList.append(disk);
+        QVERIFY(app->FreeWipingInfo());
+        app->FreeErasureSummaryList();
+        QVERIFY(app->FreeDiskInfo());
+        QVERIFY(app->m_wipingList.isEmpty());
+        QVERIFY(app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty());
+        QVERIFY(app->m_diskList.isEmpty());
+        // The volume records the disk copy pointed to are still the builder's.
+        QCOMPARE(disk.volumes.size(), 1);
+        QVERIFY(!app->CreateLogFile(QStringLiteral("line")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVantorApp)
+#include "tst_vantorapp.moc"

@@ -1,0 +1,144 @@
+#include "app/VantorApp.h"
+#include "records/LocalDb.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <unistd.h>
+
+class TestLocalDbInit : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+
+    QStringList columns(const QString& table)
+    {
+        LocalDb::Connection c(QStringLiteral("columns"));
+        const QSqlRecord rec = c.db().record(table);
+        QStringList names;
+        for (int i = 0; i < rec.count(); ++i)
+            names << rec.fieldName(i);
+        return names;
+    }
+
+private slots:
+    void createsFolderFileAndTables()
+    {
+        QVERIFY(!QFile::exists(LocalDb::databasePath()));
+        LocalDb db;
+        const QSqlError error = db.initDb();
+        QCOMPARE(error.type(), QSqlError::NoError);
+        QVERIFY(QFile::exists(LocalDb::databasePath()));
+        QVERIFY(LocalDb::databasePath().startsWith(m_root.root()));
+
+        LocalDb::Connection c(QStringLiteral("tables"));
+        QStringList tables = c.db().tables();
+        tables.sort();
+        QCOMPARE(tables, (QStringList{"CustomFields", "ProcessInfo", "UserInfoData", "VantorDeletedData",
+                                      "VantorFileData", "VantorUserData"}));
+    }
+
+    void columnsInOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("ProcessInfo") << "ProcessInfo"
+                                     << QStringList{"ProcessID", "TotalFiles", "SuccesfullErased", "FailedToErase",
+                                                    "ProcessStartTime", "ProcessEndTime", "ProcessType",
+                                                    "EraserType", "Status", "SendData"};
+        QTest::newRow("VantorUserData")
+            << "VantorUserData"
+            << QStringList{"ProcessId",      "WipingAlgorithm", "Verification",     "ProductID",
+                           "EmailId",        "UserID",          "SoftwareVersion",  "MacAddress",
+                           "DomainProfile",  "OSName",          "OSVersion",        "ComputerName",
+                           "DigitalSignature", "ErasurePerson", "ValidatorPerson",  "ErasureProcess",
+                           "DepartmentName", "DepartmentAddress", "Manufacturer",   "ComputerType",
+                           "DigitalSignatureBase64"};
+        QTest::newRow("UserInfoData") << "UserInfoData" << QStringList{"UserID", "Password"};
+        QTest::newRow("VantorFileData") << "VantorFileData"
+                                        << QStringList{"FileName", "FilePath", "FileStatus", "FileStartTime",
+                                                       "FileEndTime", "FileSize", "Error", "ProcessID"};
+        QTest::newRow("VantorDeletedData")
+            << "VantorDeletedData"
+            << QStringList{"DriveLetter", "DriveLabel", "TotalUnusedSpace", "ErasedUnusedSpace", "Status",
+                           "FileStartTime", "FileEndTime", "ProcessID"};
+        QTest::newRow("CustomFields") << "CustomFields" << QStringList{"ProcessID", "CustomFieldName1"};
+    }
+
+    void columnsInOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, expected);
+        QCOMPARE(columns(table), expected);
+    }
+
+    void secondRunKeepsRows()
+    {
+        {
+            LocalDb::Connection c(QStringLiteral("insert"));
+            QSqlQuery q(c.db());
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)")));
+            q.addBindValue(QStringLiteral("Local1"));
+            q.addBindValue(QStringLiteral("2024-03-02 09:05:03"));
+            QVERIFY(q.exec());
+        }
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        LocalDb::Connection c(QStringLiteral("count"));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM ProcessInfo")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+    }
+
+    void databaseIsOwnerOnly()
+    {
+        const QFileDevice::Permissions p = QFile::permissions(LocalDb::databasePath());
+        QVERIFY(!(p & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::WriteGroup)));
+    }
+
+    void connectionNamesNeverRepeat()
+    {
+        const int a = LocalDb::nextConnectionNumber();
+        LocalDb::Connection c1(QStringLiteral("OnUpdateProcessInfo"));
+        LocalDb::Connection c2(QStringLiteral("InsertIntoVantorFileData"));
+        QCOMPARE(c1.name(), QStringLiteral("OnUpdateProcessInfo%1").arg(a + 1));
+        QCOMPARE(c2.name(), QStringLiteral("InsertIntoVantorFileData%1").arg(a + 2));
+    }
+
+    void unusableFolderGivesAnErrorNotACrash()
+    {
+        // The data folder's place is taken by a plain file: nothing can be created
+        // there, whoever runs the test (root ignores permission bits).
+        TestRoot other;
+        QVERIFY(TestRoot::writeFile(other.path("/Applications"), "not a folder"));
+        LocalDb db;
+        const QSqlError error = db.initDb();
+        QVERIFY(error.type() != QSqlError::NoError);
+        QVERIFY(!QFile::exists(LocalDb::databasePath()));
+    }
+
+    void readOnlyFolder()
+    {
+        if (::geteuid() == 0)
+            QSKIP("root ignores folder permissions; the blocked-folder case covers this");
+        TestRoot other;
+        QVERIFY(QDir().mkpath(other.path("/Applications/VantorFileEraser")));
+        QFile::setPermissions(other.path("/Applications/VantorFileEraser"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        LocalDb db;
+        QVERIFY(db.initDb().type() != QSqlError::NoError);
+        QFile::setPermissions(other.path("/Applications/VantorFileEraser"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalDbInit)
+#include "tst_localdbinit.moc"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A temporary installation root and home folder for one test executable:
+// VANTOR_ROOT and HOME point into it, so nothing outside it is ever touched.
+class TestRoot
+{
+public:
+    TestRoot();
+    ~TestRoot();
+
+    bool isValid() const { return m_dir.isValid(); }
+    // The temporary folder holding both the root and the home folder.
+    QString base() const { return m_dir.path(); }
+    // The installation root (VANTOR_ROOT).
+    QString root() const { return m_dir.path() + QStringLiteral("/root"); }
+    // The home folder (HOME).
+    QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+    // The root-prefixed form of an absolute path.
+    QString path(const QString& absolutePath) const { return root() + absolutePath; }
+
+    // Writes a file (creating its folders); returns false on any error.
+    static bool writeFile(const QString& path, const QByteArray& data);
+    static QByteArray readFile(const QString& path);
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldRoot, m_oldHome;
+};
+
+// Runs a python3 snippet with the arguments; returns its exit status (-1 when python is missing).
+int runPython(const QString& code, const QStringList& args, QByteArray* output = nullptr);
