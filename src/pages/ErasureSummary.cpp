@@ -1,0 +1,299 @@
+#include "pages/ErasureSummary.h"
+
+#include "app/VantorApp.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont helvetica(int points, int weight = QFont::Normal)
+{
+    QFont font(QStringLiteral("Helvetica Neue"), points);
+    font.setWeight(weight);
+    return font;
+}
+
+} // namespace
+
+ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ErasureSummary"));
+    setFixedSize(386, 157);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(helvetica(10));
+
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setGeometry(0, 0, 386, 157);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setStyleSheet(QStringLiteral("QFrame#frame { background-color: white; border: 1px solid #D3D3D3; "
+                                        "border-radius: 5px; }"));
+    frame_2 = new QFrame(frame);
+    frame_2->setObjectName(QStringLiteral("frame_2"));
+    frame_2->setGeometry(0, 0, 386, 27);
+    frame_2->setStyleSheet(QStringLiteral("QFrame { background-color: #E9EFF6; border-top-left-radius: 5px; "
+                                          "border-top-right-radius: 5px; border-bottom-left-radius: 0px; "
+                                          "border-bottom-right-radius: 0px; }"));
+    pushButton_close = new QPushButton(frame_2);
+    pushButton_close->setObjectName(QStringLiteral("pushButton_close"));
+    pushButton_close->setGeometry(10, 9, 12, 12);
+    pushButton_close->setIconSize(QSize(12, 12));
+    pushButton_close->setStyleSheet(QStringLiteral(
+        "QPushButton { border-image: url(:/images/images/TitleBar/img_Close.png); }"
+        "QPushButton:hover { border-image: url(:/images/images/TitleBar/img_CloseHover.png); }"
+        "QPushButton:pressed { border-image: url(:/images/images/TitleBar/img_ClosePressed.png); }"));
+    Application_name_lbl = new QLabel(frame_2);
+    Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
+    Application_name_lbl->setGeometry(97, 4, 192, 21);
+    Application_name_lbl->setFont(helvetica(12));
+    Application_name_lbl->setAlignment(Qt::AlignCenter);
+    Application_name_lbl->setStyleSheet(QStringLiteral("color: #175C9F; background: transparent;"));
+
+    next_btn = new QPushButton(frame);
+    next_btn->setObjectName(QStringLiteral("next_btn"));
+    next_btn->setGeometry(294, 118, 77, 25);
+    next_btn->setFont(helvetica(13));
+    next_btn->setFlat(true);
+    next_btn->setAutoDefault(false);
+    next_btn->setStyleSheet(QStringLiteral(
+        "QPushButton { border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: white; "
+        "background-color: #175C9F; border-radius: 5px; }"));
+    label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(45, 40, 200, 30);
+    label->setFont(helvetica(13, QFont::Bold));
+    label->setStyleSheet(QStringLiteral("color: #175C9F; border: none; background: transparent;"));
+    label_2 = new QLabel(frame);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setGeometry(45, 69, 366, 20);
+    label_2->setFont(helvetica(12));
+    label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_2->setWordWrap(true);
+    label_2->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
+    pushButton_Cancel_2 = new QPushButton(frame);
+    pushButton_Cancel_2->setObjectName(QStringLiteral("pushButton_Cancel_2"));
+    pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
+    pushButton_Cancel_2->setFont(helvetica(13));
+    pushButton_Cancel_2->setFlat(true);
+    pushButton_Cancel_2->setAutoDefault(false);
+    pushButton_Cancel_2->setStyleSheet(QStringLiteral(
+        "QPushButton { border-image: url(:/images/images/Home Screen Updated/AddItemsB.png); color: #175C9F; "
+        "border: 1px solid #175C9F; border-radius: 5px; }"));
+    label_3 = new QLabel(frame);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    label_3->setGeometry(45, 84, 339, 21);
+    label_3->setFont(helvetica(12));
+    label_3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_3->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
+    widget = new QWidget(frame);
+    widget->setObjectName(QStringLiteral("widget"));
+    widget->setGeometry(20, 47, 17, 17);
+    widget->setStyleSheet(QStringLiteral("image: url(:/images/images/Message/Question.png); border: none;"));
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->CurrentProcess == PageTraces)
+        pushButton_Cancel_2->setGeometry(208, 118, 77, 25);
+    applyPageTexts();
+
+    if (app->m_bDarkTheme) {
+        frame->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(50, 50, 50);border-radius: 5px;}"));
+        frame_2->setStyleSheet(QStringLiteral(
+            "QFrame { background-color: rgb(85,85,85);border-top-left-radius: 5px;   border-top-right-radius: "
+            "5px; border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
+        const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); }");
+        for (QLabel* l : {label, label_2, label_3, Application_name_lbl})
+            l->setStyleSheet(white);
+        next_btn->setStyleSheet(QStringLiteral("background-color:#175C9F;color:white;border-radius:5px;"));
+        pushButton_Cancel_2->setStyleSheet(QStringLiteral(
+            "QPushButton { border:1.2px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }"));
+        widget->setStyleSheet(QStringLiteral(
+            "background-image: url(:/images/images/Message/QuestionD.png); background-repeat: no-repeat; "
+            "background-position: center; border-radius: 12px; background-color: transparent;"));
+    }
+
+    setGeometry(0, 0, width(), height());
+    move(PageFormat::rightOfCentre(size()));
+    layoutLabels();
+
+    connect(pushButton_Cancel_2, &QPushButton::clicked, this, &ErasureSummary::OnBtnCancel_clicked);
+    next_btn->raise();
+    if (app->CurrentProcess != PageTraces)
+        pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
+}
+
+ErasureSummary::~ErasureSummary()
+{
+    VantorApp::GetInstance()->FreeErasureSummaryList();
+}
+
+QString ErasureSummary::freeSpaceText(int languageType)
+{
+    switch (languageType) {
+    case LangGerman:
+        return QStringLiteral("Bei dieser Aktion wird der freie Speicherplatz auf dem ausgewählten Volume "
+                              "gelöscht.\nGelöschte Daten können nach diesem Vorgang nicht mehr "
+                              "wiederhergestellt werden.");
+    case LangFrench:
+        return QStringLiteral("Cette action efface l'espace libre du volume sélectionné.\nLes données effacées "
+                              "ne peuvent pas être récupérées après ce processus.");
+    case LangItalian:
+        return QStringLiteral("Questa azione cancellerà lo spazio libero del volume selezionato.\nI dati "
+                              "cancellati non possono essere recuperati dopo questo processo.");
+    case LangSpanish:
+        return QStringLiteral("Esta acción borrará el espacio libre del volumen seleccionado.\nLos datos "
+                              "borrados no se pueden recuperar después de este proceso.");
+    case LangJapanese:
+        return QStringLiteral("この操作により、選択したボリュームの空き領域が消去されます。\nこの操作の後、"
+                              "削除されたデータは元に戻せません。");
+    case LangDutch:
+        return QStringLiteral("Deze actie wist de vrije ruimte van het geselecteerde volume.\nGewiste gegevens "
+                              "kunnen niet worden hersteld na dit proces.");
+    default:
+        return QStringLiteral("This action will erase the free space of the selected volume.\nDeleted data "
+                              "cannot be recovered after this operation.");
+    }
+}
+
+void ErasureSummary::retranslateUi()
+{
+    setWindowTitle(tr("Dialog"));
+    Application_name_lbl->setText(tr("Confirm to Proceed"));
+    next_btn->setText(tr("Proceed"));
+    label->setText(tr("Confirm Erasure"));
+    label_2->setText(tr("This action will erase selected data permanently."));
+    pushButton_Cancel_2->setText(tr("Cancel"));
+    label_3->setText(tr("Are you sure you want to proceed?"));
+}
+
+void ErasureSummary::applyPageTexts()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->CurrentProcess == PageUnusedSpace) {
+        label_2->setText(freeSpaceText(app->languageType()));
+        label_3->hide();
+    }
+}
+
+void ErasureSummary::layoutLabels()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const int lang = app->languageType();
+    if (app->CurrentProcess == PageUnusedSpace) {
+        if (lang == LangEnglish) {
+            label->setGeometry(45, 40, 390, 30);
+            label_2->setGeometry(45, 69, 366, 100);
+            widget->setGeometry(20, 47, 17, 17);
+        } else {
+            label->setGeometry(45, 27, 350, 30);
+            label_2->setGeometry(45, 52, lang == LangItalian ? 300 : 350, 70);
+            widget->setGeometry(20, 37, 17, 17);
+        }
+        return;
+    }
+    switch (lang) {
+    case LangEnglish:
+        label->setGeometry(45, 40, 350, 30);
+        label_2->setGeometry(45, 69, 340, 40);
+        label_3->setGeometry(45, 84, 300, 30);
+        label_3->setWordWrap(true);
+        break;
+    case LangFrench:
+        if (app->CurrentProcess == PageTraces) {
+            label->setGeometry(45, 45, 350, 20);
+            label_2->setGeometry(45, 69, 340, 60);
+            label_3->setGeometry(45, 84, 300, 20);
+            label_3->setWordWrap(true);
+        } else {
+            label->setGeometry(45, 40, 200, 30);
+            label_2->setGeometry(45, 69, 366, 20);
+            label_3->setGeometry(45, 84, 339, 21);
+            label_3->setWordWrap(false);
+        }
+        break;
+    case LangDutch:
+        label->setGeometry(45, 45, 350, 20);
+        label_2->setGeometry(45, 64, 340, 60);
+        label_3->setGeometry(45, 80, 300, 20);
+        label_3->setWordWrap(true);
+        break;
+    default: {
+        const int y3 = lang == LangSpanish ? 98 : (lang == LangJapanese ? 84 : 100);
+        label->setGeometry(45, 45, 350, 20);
+        label_2->setGeometry(45, 69, 340, 60);
+        label_3->setGeometry(45, y3, 300, lang == LangGerman || lang == LangItalian ? 14 : 20);
+        label_3->setWordWrap(true);
+        break;
+    }
+    }
+}
+
+void ErasureSummary::on_pushButton_close_clicked()
+{
+    done(0);
+}
+
+void ErasureSummary::on_next_btn_clicked()
+{
+    done(1);
+}
+
+void ErasureSummary::OnBtnCancel_clicked()
+{
+    done(0);
+}
+
+void ErasureSummary::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QDialog::mousePressEvent(event);
+}
+
+void ErasureSummary::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    m_drag.release();
+}
+
+void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
+{
+    QDialog::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void ErasureSummary::keyPressEvent(QKeyEvent* event)
+{
+    // Only the three buttons end the question: Escape does not cancel, Return does not proceed.
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void ErasureSummary::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QFont font(QStringLiteral("Helvetica Neue"), 13);
+        const VantorApp* app = VantorApp::GetInstance();
+        if (app->m_bStartupComplete) {
+            retranslateUi();
+            applyPageTexts();
+            layoutLabels();
+            if (app->languageType() == LangEnglish)
+                font.setPointSize(15);
+        }
+        font.setWeight(10);
+        setFont(font);
+        emit languageChanged();
+    }
+    QDialog::changeEvent(event);
+}

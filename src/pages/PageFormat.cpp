@@ -1,0 +1,132 @@
+#include "pages/PageFormat.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStringList>
+#include <QWidget>
+
+#include <cmath>
+
+namespace PageFormat {
+
+QString formatDecimalSize(qint64 bytes)
+{
+    static const char* const units[] = {"Bytes", "KB", "MB", "GB", "TB", "PB"};
+    double value = double(bytes);
+    int index = 0;
+    if (value >= 1000.0) {
+        do {
+            if (index == 5)
+                break;
+            value /= 1000.0;
+            ++index;
+        } while (value >= 1000.0);
+    }
+    const double whole = std::trunc(value);
+    const bool isWhole =
+        value == whole || std::fabs(value - whole) <= 1e-12 * std::max(std::fabs(value), std::fabs(whole));
+    const QString number = isWhole ? QString::number(qint64(whole)) : QString::number(value, 'f', 1);
+    return number + QLatin1Char(' ') + QLatin1String(units[index]);
+}
+
+QString cardSizeText(qint64 bytes)
+{
+    const float value = float(bytes);
+    float scaled = value;
+    const char* unit = " B";
+    if (value >= 1099511627776.0f) {
+        scaled = value * (1.0f / 1099511627776.0f);
+        unit = " TB";
+    } else if (value >= 1073741824.0f) {
+        scaled = value * (1.0f / 1073741824.0f);
+        unit = " GB";
+    } else if (bytes >= 1048576) {
+        scaled = value * (1.0f / 1048576.0f);
+        unit = " MB";
+    } else if (bytes >= 1024) {
+        scaled = value * (1.0f / 1024.0f);
+        unit = " KB";
+    }
+    return QString::number(double(scaled), 'f', 2) + QLatin1String(unit);
+}
+
+QString summarySizeText(qint64 bytes, const QLocale& locale)
+{
+    QString text = locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
+    if (text.contains(QLatin1String("MiB"))) {
+        text.replace(QLatin1String("MiB"), QLatin1String("MB"));
+    } else {
+        text.replace(QLatin1String("GiB"), QLatin1String("GB"));
+        text.replace(QLatin1String("KiB"), QLatin1String("KB"));
+        text.replace(QLatin1String("TiB"), QLatin1String("TB"));
+    }
+    return text;
+}
+
+QString shortenPath(const QString& path)
+{
+    constexpr int kLimit = 65;
+    if (path.size() < kLimit)
+        return path;
+    const int lastSlash = path.lastIndexOf(QLatin1Char('/'));
+    QString tail = lastSlash >= 0 ? path.mid(lastSlash) : path;
+    if (tail.size() >= 31)
+        tail = tail.right(8);
+    QString head = path.left(kLimit - tail.size());
+    head.truncate(head.lastIndexOf(QLatin1Char('/')) + 1);
+    return head + QStringLiteral("...") + tail;
+}
+
+int progressPercent(qint64 done, qint64 total)
+{
+    if (total <= 0 || done <= 0)
+        return 0;
+    if (done >= total)
+        return 100;
+    // done < total here, so done * 100 cannot exceed what 100 * total fits in long double.
+    return int((static_cast<long double>(done) * 100.0L) / static_cast<long double>(total));
+}
+
+bool isCompletedStatus(const QString& status)
+{
+    // The worker stores the English word; older runs stored the word of the interface language.
+    static const QStringList words = {QStringLiteral("Completed"),     QStringLiteral("完了"),
+                                      QStringLiteral("Terminada"),     QStringLiteral("Abgeschlossen"),
+                                      QStringLiteral("Completato"),    QStringLiteral("Voltooid"),
+                                      QStringLiteral("Complété")};
+    const QString trimmed = status.trimmed();
+    for (const QString& word : words) {
+        if (trimmed.compare(word, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QPoint rightOfCentre(const QSize& size)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    return QPoint((desk.width() - size.width()) / 2 + 52, (desk.height() - size.height()) / 2);
+}
+
+} // namespace PageFormat
+
+void FramelessDrag::press(QWidget* window, QMouseEvent* event)
+{
+    m_dragging = false;
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (QRect(QPoint(0, 0), window->size()).contains(event->pos())) {
+        m_dragging = true;
+        m_offset = event->globalPos() - window->frameGeometry().topLeft();
+    }
+}
+
+void FramelessDrag::move(QWidget* window, QMouseEvent* event)
+{
+    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
+        window->move(event->globalPos() - m_offset);
+        event->accept();
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLocale>
+#include <QPoint>
+#include <QString>
+#include <QtGlobal>
+
+class QKeyEvent;
+class QMouseEvent;
+class QWidget;
+
+// Size and path texts shared by the erasure pages, the progress window and the summaries.
+namespace PageFormat {
+
+// Base-1000 size text: "0 Bytes", "1.5 KB", "2 MB", "1000.0 KB" (units up to "PB").
+QString formatDecimalSize(qint64 bytes);
+
+// Base-1024 size text of the volume cards, computed in single precision as the
+// cards always have been: "0.00 B", "1.50 KB", "465.66 GB".
+QString cardSizeText(qint64 bytes);
+
+// Base-1024 size text of the unused-space and traces summaries, in the given
+// locale, with the IEC unit names shortened to "KB", "MB", "GB", "TB".
+QString summarySizeText(qint64 bytes, const QLocale& locale = QLocale());
+
+// A path short enough for the progress window's path line (64 characters at most).
+QString shortenPath(const QString& path);
+
+// Share of done in total as a whole percentage, 0..100; 0 when total is not positive.
+int progressPercent(qint64 done, qint64 total);
+
+// Whether a job item's status text means the item was erased completely.
+bool isCompletedStatus(const QString& status);
+
+// Top-left corner for a frameless window of the given size: centred on the
+// primary screen, shifted 52 pixels to the right.
+QPoint rightOfCentre(const QSize& size);
+
+} // namespace PageFormat
+
+// Lets a frameless window be moved by a left-button drag anywhere inside it.
+class FramelessDrag
+{
+public:
+    void press(QWidget* window, QMouseEvent* event);
+    void move(QWidget* window, QMouseEvent* event);
+    void release() { m_dragging = false; }
+    bool dragging() const { return m_dragging; }
+
+private:
+    bool m_dragging = false;
+    QPoint m_offset;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTableWidget;
+
+// The three result summaries shown after a run: one row per job item with its
+// own status, and (files and traces) the bytes of the items actually erased.
+
+class EraseFileFolderSummary : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EraseFileFolderSummary(QWidget* parent = nullptr);
+    void render();
+    static QString formatDecimalSize(qint64 bytes);
+
+signals:
+    void languageChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    QLabel* label = nullptr;
+    QLabel* label_ProcessCompleted = nullptr;
+    QLabel* label_2Process = nullptr;
+    QTableWidget* tableWidget_ProcessCompleted = nullptr;
+};
+
+class FreeSpaceSummary : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FreeSpaceSummary(QWidget* parent = nullptr);
+    void render();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* label = nullptr;
+    QLabel* label_ProcessCompleted = nullptr;
+    QTableWidget* tableWidget_ProcessCompleted = nullptr;
+};
+
+class TracesSummary : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TracesSummary(QWidget* parent = nullptr);
+    void render();
+    void DarkwhitethemeTraces();
+
+signals:
+    void languageChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    QLabel* label_3 = nullptr;
+    QLabel* label = nullptr;
+    QLabel* label_2Process = nullptr;
+    QTableWidget* tableWidget_ProcessCompleted = nullptr;
+};
+
+// The summary page: holds the three summaries and shows the one of the last run.
+class EraseFileFolder : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EraseFileFolder(QWidget* parent = nullptr);
+    void render();
+    void updateFileFolderErasureSummary();
+    void updateFreeSpaceErasureSummary();
+    void updateTracesErasureSummary();
+
+    EraseFileFolderSummary* fileFolderSummary() const { return m_fileFolder; }
+    FreeSpaceSummary* freeSpaceSummary() const { return m_freeSpace; }
+    TracesSummary* tracesSummary() const { return m_traces; }
+
+private:
+    EraseFileFolderSummary* m_fileFolder = nullptr;
+    FreeSpaceSummary* m_freeSpace = nullptr;
+    TracesSummary* m_traces = nullptr;
+};
+
+// Set by every summary constructor; the working window reads it.
+extern bool bSkipTheme;

@@ -1,0 +1,156 @@
+#include "pages/PageFormat.h"
+
+#include <QtTest>
+
+class TestPageFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void decimalSize_data();
+    void decimalSize();
+    void cardSize_data();
+    void cardSize();
+    void summarySize_data();
+    void summarySize();
+    void shortenPath_data();
+    void shortenPath();
+    void percent_data();
+    void percent();
+    void completedStatus_data();
+    void completedStatus();
+};
+
+void TestPageFormat::decimalSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0 Bytes";
+    QTest::newRow("one") << qint64(1) << "1 Bytes";
+    QTest::newRow("999") << qint64(999) << "999 Bytes";
+    QTest::newRow("1000") << qint64(1000) << "1 KB";
+    QTest::newRow("1023") << qint64(1023) << "1.0 KB";
+    QTest::newRow("1500") << qint64(1500) << "1.5 KB";
+    QTest::newRow("999999") << qint64(999999) << "1000.0 KB";
+    QTest::newRow("2MB") << qint64(2000000) << "2 MB";
+    QTest::newRow("1.5MB") << qint64(1500000) << "1.5 MB";
+    QTest::newRow("largest unit") << qint64(1000000000000000000LL) << "1000 PB";
+}
+
+void TestPageFormat::decimalSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(PageFormat::formatDecimalSize(bytes), text);
+}
+
+void TestPageFormat::cardSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0.00 B";
+    QTest::newRow("1023") << qint64(1023) << "1023.00 B";
+    QTest::newRow("1024") << qint64(1024) << "1.00 KB";
+    QTest::newRow("1536") << qint64(1536) << "1.50 KB";
+    QTest::newRow("1048575") << qint64(1048575) << "1024.00 KB";
+    QTest::newRow("1048576") << qint64(1048576) << "1.00 MB";
+    QTest::newRow("2^30-1") << qint64((1LL << 30) - 1) << "1.00 GB";
+    QTest::newRow("5e11") << qint64(500000000000LL) << "465.66 GB";
+    QTest::newRow("25GiB") << qint64(25LL << 30) << "25.00 GB";
+    QTest::newRow("2^40-1") << qint64((1LL << 40) - 1) << "1.00 TB";
+    QTest::newRow("2e12") << qint64(2000000000000LL) << "1.82 TB";
+    QTest::newRow("negative") << qint64(-1) << "-1.00 B";
+}
+
+void TestPageFormat::cardSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(PageFormat::cardSizeText(bytes), text);
+}
+
+void TestPageFormat::summarySize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bytes") << qint64(500) << "500 bytes";
+    QTest::newRow("zero") << qint64(0) << "0 bytes";
+    QTest::newRow("KB") << qint64(1536) << "1.50 KB";
+    QTest::newRow("MB") << qint64(3 * 1048576) << "3.00 MB";
+    QTest::newRow("GB") << qint64(5LL << 30) << "5.00 GB";
+    QTest::newRow("TB") << qint64(2LL << 40) << "2.00 TB";
+}
+
+void TestPageFormat::summarySize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(PageFormat::summarySizeText(bytes, QLocale::c()), text);
+}
+
+void TestPageFormat::shortenPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+    const QString p64 = QStringLiteral("/Users/a/") + QString(55, QLatin1Char('x'));
+    QTest::newRow("64 whole") << p64 << p64;
+    QTest::newRow("97 long name")
+        << "/Users/a/Documents/Projects/2019/Quarterly/Reports/Final/summary-of-everything-final-version.docx"
+        << "/Users/a/Documents/Projects/2019/Quarterly/Reports/Final/...ion.docx";
+    const QString deep = QStringLiteral("/home/user/") + QString(60, QLatin1Char('d')) + QStringLiteral("/file.txt");
+    QTest::newRow("short name, long folder") << deep << QStringLiteral("/home/user/.../file.txt");
+    const QString noSlash = QString(70, QLatin1Char('n'));
+    QTest::newRow("no slash") << noSlash << QStringLiteral("...") + noSlash.right(8);
+}
+
+void TestPageFormat::shortenPath()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(PageFormat::shortenPath(path), shown);
+    QVERIFY(PageFormat::shortenPath(path).size() <= 68);
+}
+
+void TestPageFormat::percent_data()
+{
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("percent");
+    QTest::newRow("empty run") << qint64(500) << qint64(0) << 0;
+    QTest::newRow("start") << qint64(0) << qint64(100) << 0;
+    QTest::newRow("42") << qint64(42) << qint64(100) << 42;
+    QTest::newRow("truncated") << qint64(999) << qint64(1000) << 99;
+    QTest::newRow("over the total") << qint64(300) << qint64(100) << 100;
+    QTest::newRow("negative") << qint64(-5) << qint64(100) << 0;
+    QTest::newRow("huge") << qint64(0x7fffffffffffff00LL) << qint64(0x7fffffffffffffffLL) << 99;
+}
+
+void TestPageFormat::percent()
+{
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, percent);
+    QCOMPARE(PageFormat::progressPercent(done, total), percent);
+}
+
+void TestPageFormat::completedStatus_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("completed");
+    QTest::newRow("English") << "Completed" << true;
+    QTest::newRow("case and blanks") << "  completed " << true;
+    QTest::newRow("German") << "Abgeschlossen" << true;
+    QTest::newRow("Japanese") << QStringLiteral("完了") << true;
+    QTest::newRow("aborted") << "Aborted" << false;
+    QTest::newRow("failed") << "Failed" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPageFormat::completedStatus()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, completed);
+    QCOMPARE(PageFormat::isCompletedStatus(status), completed);
+}
+
+QTEST_GUILESS_MAIN(TestPageFormat)
+#include "tst_pageformat.moc"
