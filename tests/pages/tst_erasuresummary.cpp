@@ -1,0 +1,122 @@
+#include "app/VantorApp.h"
+#include "pages/ErasureSummary.h"
+#include "pages/PageFormat.h"
+#include "support/TestRoot.h"
+
+#include "ModalAnswerer.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+class TestErasureSummary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void result_data();
+    void result();
+    void keysDoNotEnd();
+    void freeSpaceText_data();
+    void freeSpaceText();
+    void placement();
+
+private:
+    TestRoot m_root;
+};
+
+void TestErasureSummary::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(LangEnglish);
+    app->m_bDarkTheme = false;
+    app->CurrentProcess = PageFilesFolders;
+}
+
+void TestErasureSummary::result_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QRect>("cancelGeometry");
+    const QRect formCancel(202, 120, 77, 23), tracesCancel(208, 118, 77, 25);
+    QTest::newRow("files proceed") << int(PageFilesFolders) << "next_btn" << 1 << formCancel;
+    QTest::newRow("files cancel") << int(PageFilesFolders) << "pushButton_Cancel_2" << 0 << formCancel;
+    QTest::newRow("space close") << int(PageUnusedSpace) << "pushButton_close" << 0 << formCancel;
+    QTest::newRow("space proceed") << int(PageUnusedSpace) << "next_btn" << 1 << formCancel;
+    QTest::newRow("traces cancel") << int(PageTraces) << "pushButton_Cancel_2" << 0 << tracesCancel;
+    QTest::newRow("traces proceed") << int(PageTraces) << "next_btn" << 1 << tracesCancel;
+}
+
+void TestErasureSummary::result()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(QRect, cancelGeometry);
+    VantorApp* app = VantorApp::GetInstance();
+    app->CurrentProcess = page;
+    app->m_selectedFilesFolders = QStringList{QStringLiteral("/home/a/x")};
+    app->m_selectedVolumes = QStringList{QStringLiteral("/")};
+    auto* dialog = new ErasureSummary;
+    QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2"))->geometry(), cancelGeometry);
+    QTimer::singleShot(0, dialog, [dialog, button] {
+        QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
+    });
+    QCOMPARE(dialog->exec(), expected);
+    delete dialog;
+    QVERIFY(app->m_selectedFilesFolders.isEmpty());
+    QVERIFY(app->m_selectedVolumes.isEmpty());
+}
+
+void TestErasureSummary::keysDoNotEnd()
+{
+    ErasureSummary dialog;
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(&dialog, Qt::Key(key));
+        // Still open after the keys: only a button ends it.
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2")), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), 0);
+}
+
+void TestErasureSummary::freeSpaceText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("English") << int(LangEnglish) << "This action will erase the free space";
+    QTest::newRow("German") << int(LangGerman) << "Bei dieser Aktion wird der freie Speicherplatz";
+    QTest::newRow("Japanese") << int(LangJapanese) << QStringLiteral("この操作により");
+    QTest::newRow("Dutch") << int(LangDutch) << "Deze actie wist de vrije ruimte";
+}
+
+void TestErasureSummary::freeSpaceText()
+{
+    QFETCH(int, language);
+    QFETCH(QString, start);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(language);
+    app->CurrentProcess = PageUnusedSpace;
+    ErasureSummary dialog;
+    dialog.show();
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->text().startsWith(start));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("label_3"))->isVisible());
+
+    app->CurrentProcess = PageFilesFolders;
+    ErasureSummary filesDialog;
+    filesDialog.show();
+    QVERIFY(filesDialog.findChild<QLabel*>(QStringLiteral("label_3"))->isVisible());
+}
+
+void TestErasureSummary::placement()
+{
+    ErasureSummary dialog;
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(dialog.pos(), QPoint((desk.width() - 386) / 2 + 52, (desk.height() - 157) / 2));
+    QCOMPARE(dialog.size(), QSize(386, 157));
+}
+
+QTEST_MAIN(TestErasureSummary)
+#include "tst_erasuresummary.moc"

@@ -1,0 +1,129 @@
+#include "app/VantorApp.h"
+#include "pages/ResultSummaries.h"
+#include "support/TestRoot.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+APPWIPINGINFO item(const QString& path, qint64 size, const QString& status, qint64 total = 0)
+{
+    APPWIPINGINFO i;
+    i.path = path;
+    i.name = path;
+    i.size = size;
+    i.status = status;
+    i.totalSize = total;
+    return i;
+}
+
+QStringList column(QWidget* summary, int c)
+{
+    auto* table = summary->findChild<QTableWidget*>(QStringLiteral("tableWidget_ProcessCompleted"));
+    QStringList cells;
+    for (int r = 0; r < table->rowCount(); ++r)
+        cells << table->item(r, c)->text();
+    return cells;
+}
+
+QString labelText(QWidget* summary, const char* name)
+{
+    return summary->findChild<QLabel*>(QLatin1String(name))->text();
+}
+
+} // namespace
+
+class TestResultSummaries : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void filesAndFolders();
+    void traces();
+    void freeSpace();
+    void emptyRun();
+    void sizeCounterAtConstruction();
+
+private:
+    TestRoot m_root;
+};
+
+void TestResultSummaries::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(LangEnglish);
+    app->m_bAborted = false;
+    app->m_wipingList.clear();
+}
+
+void TestResultSummaries::filesAndFolders()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_wipingList = {item("/h/a", 1500, "Completed"), item("/h/b", 500, "  completed "),
+                         item("/h/c", 1000, "Aborted"), item("/h/d", 7, "Failed")};
+    app->m_bAborted = true;
+    EraseFileFolder page;
+    page.updateFileFolderErasureSummary();
+    QWidget* s = page.fileFolderSummary();
+    QCOMPARE(column(s, 0), QStringList({"1.", "2.", "3.", "4."}));
+    QCOMPARE(column(s, 2), QStringList({"1.5 KB", "500 Bytes", "1 KB", "7 Bytes"}));
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Completed", "Aborted", "Failed"}));
+    // Only what was erased is counted, and a stopped run says so.
+    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("2 KB removed"));
+    QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));
+}
+
+void TestResultSummaries::traces()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    APPWIPINGINFO plist = item(QString(), 4096, "Completed");
+    plist.name = QStringLiteral("/h/Library/Preferences/x.plist");
+    app->m_wipingList = {item("/h/cache", 1536, "Completed"), plist, item("/h/hist", 2048, "Failed")};
+    EraseFileFolder page;
+    page.updateTracesErasureSummary();
+    QWidget* s = page.tracesSummary();
+    QCOMPARE(column(s, 0), QStringList({"1.", "2."}));
+    QCOMPARE(column(s, 1), QStringList({"/h/cache", "/h/hist"}));
+    QCOMPARE(column(s, 2).first(), QStringLiteral("1.50 KB"));
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed"}));
+    QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("5.50 KB removed"));
+    QCOMPARE(labelText(s, "label"), QStringLiteral("Process Completed"));
+    QVERIFY(!page.fileFolderSummary()->isVisibleTo(&page));
+}
+
+void TestResultSummaries::freeSpace()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_wipingList = {item("/media/usb", 1536, "Aborted", qint64(3) << 30)};
+    app->m_bAborted = true;
+    EraseFileFolder page;
+    page.updateFreeSpaceErasureSummary();
+    QWidget* s = page.freeSpaceSummary();
+    QCOMPARE(column(s, 1), QStringList({"/media/usb"}));
+    QCOMPARE(column(s, 2), QStringList({"1.50 KB"}));
+    QCOMPARE(column(s, 3), QStringList({"3.00 GB"}));
+    QCOMPARE(column(s, 4), QStringList({"Aborted"}));
+    QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));
+}
+
+void TestResultSummaries::emptyRun()
+{
+    EraseFileFolder page;
+    page.updateFileFolderErasureSummary();
+    page.updateTracesErasureSummary();
+    QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
+    QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 bytes removed"));
+    QVERIFY(column(page.tracesSummary(), 0).isEmpty());
+}
+
+void TestResultSummaries::sizeCounterAtConstruction()
+{
+    VantorApp::GetInstance()->m_fileSizeTotal = 2500000;
+    EraseFileFolderSummary summary;
+    QCOMPARE(labelText(&summary, "label_2Process"), QStringLiteral("2.5 MB removed"));
+}
+
+QTEST_MAIN(TestResultSummaries)
+#include "tst_resultsummaries.moc"
