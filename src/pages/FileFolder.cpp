@@ -1,0 +1,636 @@
+#include "pages/FileFolder.h"
+
+#include "app/VantorApp.h"
+#include "pages/FileSearchTask.h"
+#include "pages/PageFormat.h"
+#include "pages/Search_erase.h"
+#include "platform/PlistFormat.h"
+#include "shell/MessageBox.h"
+
+#include <QCheckBox>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QUrl>
+
+QStringList RootFolderPath;
+
+namespace {
+
+// Hidden and system entries are erased like any other, so they are counted and handed over too.
+constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+void inform(const QString& title, const QString& text)
+{
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok);
+    box.exec();
+}
+
+QString absoluteClean(const QString& path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+}
+
+// True when path is folder itself or lies inside it, compared by whole path components.
+bool isUnder(const QString& path, const QString& folder)
+{
+    if (folder == QLatin1String("/"))
+        return true;
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+QStringList forms(const QString& path)
+{
+    const QString clean = absoluteClean(path);
+    QStringList result{clean};
+    const QString canonical = QFileInfo(clean).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != clean)
+        result << canonical;
+    return result;
+}
+
+bool isEmptyFolder(const QString& path)
+{
+    return QDir(path).entryList(kWalkFilter).isEmpty();
+}
+
+SelectedPathInfo makeRecord(const QFileInfo& info)
+{
+    SelectedPathInfo record;
+    record.path = info.absoluteFilePath();
+    record.isLink = info.isSymLink();
+    record.isDir = !record.isLink && info.isDir();
+    record.isFile = record.isLink || info.isFile();
+    record.size = record.isLink || record.isDir ? 0 : info.size();
+    return record;
+}
+
+struct Counts
+{
+    qint64 folders = 0;
+    qint64 files = 0;
+    qint64 bytes = 0;
+};
+
+Counts countPath(const QString& path)
+{
+    Counts counts;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        counts.files = 1; // the link itself; what it points to is never touched
+    } else if (info.isDir()) {
+        QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo entry = it.fileInfo();
+            if (entry.isDir() && !entry.isSymLink()) {
+                ++counts.folders;
+            } else {
+                ++counts.files;
+                if (!entry.isSymLink())
+                    counts.bytes += entry.size();
+            }
+        }
+    } else if (info.exists()) {
+        counts.files = 1;
+        counts.bytes = info.size();
+    }
+    return counts;
+}
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+const char* const kLightTable =
+    "QTableWidget { background-color: white; border: 1px solid #C0C0C0; border-radius: 12px; }"
+    "QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; padding: 0px 8px; "
+    "border: none; border-right: 1px solid #BAB8B8; height: 23px; }"
+    "QHeaderView::section:first { border-top-left-radius: 12px; }"
+    "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }";
+const char* const kDarkTable =
+    "QTableWidget { background-color: rgb(30,30,30); color: white; border: none; border-radius: 12px; }"
+    "QHeaderView::section { background-color: rgb(64,64,64); color: white; padding: 0px 8px; border: none; "
+    "border-right: 1px solid #AFAFAF; height: 23px; }"
+    "QHeaderView::section:first { border-top-left-radius: 12px; }"
+    "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
+    "QTableWidget::item:selected { background-color: #E8F3FB; }";
+
+} // namespace
+
+FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FileFolder"));
+    resize(738, 540);
+    widget_FilesFolders = new QWidget(this);
+    widget_FilesFolders->setObjectName(QStringLiteral("widget_FilesFolders"));
+    widget_FilesFolders->setGeometry(0, 0, 738, 540);
+
+    groupBox_DragDrop = new QGroupBox(widget_FilesFolders);
+    groupBox_DragDrop->setObjectName(QStringLiteral("groupBox_DragDrop"));
+    groupBox_DragDrop->setGeometry(16, 100, 658, 380);
+    groupBox_DragDrop->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    label_3 = new QLabel(groupBox_DragDrop);
+    label_3->setObjectName(QStringLiteral("label_3"));
+    label_3->setGeometry(289, 90, 80, 80);
+    label_3->setAlignment(Qt::AlignCenter);
+    label_DragDrop = new QLabel(groupBox_DragDrop);
+    label_DragDrop->setObjectName(QStringLiteral("label_DragDrop"));
+    label_DragDrop->setGeometry(20, 180, 618, 40);
+    label_DragDrop->setAlignment(Qt::AlignCenter);
+    label_2 = new QLabel(groupBox_DragDrop);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setGeometry(20, 222, 618, 20);
+    label_2->setAlignment(Qt::AlignCenter);
+    pushButton_AddItems = new QPushButton(groupBox_DragDrop);
+    pushButton_AddItems->setObjectName(QStringLiteral("pushButton_AddItems"));
+    pushButton_AddItems->setGeometry(264, 252, 130, 28);
+    pushButton_AddItems->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+
+    pushButton_SearchErase = new QPushButton(widget_FilesFolders);
+    pushButton_SearchErase->setObjectName(QStringLiteral("pushButton_SearchErase"));
+    pushButton_SearchErase->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    label_FileFolder1 = new QLabel(widget_FilesFolders);
+    label_FileFolder1->setObjectName(QStringLiteral("label_FileFolder1"));
+    label_FileFolder1->setGeometry(16, 14, 640, 30);
+    label_FileFolder1->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    label_FileFolder2 = new QLabel(widget_FilesFolders);
+    label_FileFolder2->setObjectName(QStringLiteral("label_FileFolder2"));
+    label_FileFolder2->setTextFormat(Qt::RichText);
+    label_FileFolder2->setWordWrap(true);
+    label_FileFolder2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_FileFolder2->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_FileFolder3 = new QLabel(widget_FilesFolders);
+    label_FileFolder3->setObjectName(QStringLiteral("label_FileFolder3"));
+    label_FileFolder3->setWordWrap(true);
+    label_FileFolder3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_FileFolder3->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    tableWidget_FilesFolders = new QTableWidget(widget_FilesFolders);
+    tableWidget_FilesFolders->setObjectName(QStringLiteral("tableWidget_FilesFolders"));
+    tableWidget_FilesFolders->setFont(QFont(QStringLiteral("Helvetica Neue")));
+    pushButton_AddItems_2 = new QPushButton(widget_FilesFolders);
+    pushButton_AddItems_2->setObjectName(QStringLiteral("pushButton_AddItems_2"));
+    pushButton_AddItems_2->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    label_FileFolder3_2 = new QLabel(widget_FilesFolders);
+    label_FileFolder3_2->setObjectName(QStringLiteral("label_FileFolder3_2"));
+    label_FileFolder3_2->setWordWrap(true);
+    label_FileFolder3_2->hide();
+
+    auto* table = tableWidget_FilesFolders;
+    table->verticalHeader()->setVisible(false);
+    table->setShowGrid(false);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->setDefaultSectionSize(21);
+    table->horizontalHeader()->setDefaultSectionSize(88);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    setAcceptDrops(true);
+    m_search = new Search_erase(this);
+    retranslateUi();
+    m_dark = VantorApp::GetInstance()->m_bDarkTheme;
+    applyTheme(m_dark);
+    layoutLanguage();
+    setupTable({50, 360, 80, 80, 30});
+    if (VantorApp::GetInstance()->m_bFrench)
+        table->setGeometry(16, 120, 658, 360);
+    else
+        table->setGeometry(16, 100, 658, 380);
+    table->hide();
+    pushButton_AddItems_2->hide();
+    pushButton_AddItems->setIconSize(QSize(40, 22));
+    pushButton_AddItems->setFlat(true);
+
+    connect(pushButton_AddItems, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
+    connect(pushButton_AddItems_2, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
+    connect(pushButton_SearchErase, &QPushButton::clicked, this, &FileFolder::OnClickedSearch_Erase);
+    connect(m_search, &Search_erase::ProcessFileFolderPathForSearchErase, this,
+            &FileFolder::ProcessFileSearchErasePath);
+    connect(m_search, &Search_erase::closedByUser, this, &FileFolder::cancelSearch);
+}
+
+FileFolder::~FileFolder()
+{
+    cancelSearch();
+}
+
+void FileFolder::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    label_DragDrop->setText(tr("Drag and Drop Files to Erase"));
+    pushButton_AddItems->setText(tr("Select File"));
+    label_2->setText(tr("or"));
+    pushButton_SearchErase->setText(VantorApp::GetInstance()->m_bItalian ? tr("Cerca e cancella")
+                                                                          : tr("Search && Erase"));
+    label_FileFolder1->setText(tr("Erase Files & Folders"));
+    label_FileFolder2->setText(tr("<html><head/><body><p>Drag and drop files/ folders in the box below or click "
+                                  "'Select File' to add them.</p></body></html>"));
+    label_FileFolder3->setText(
+        tr("<html><head/><body><p>Use 'Search &amp; Erase' to locate and erase specific files.</p></body></html>"));
+    pushButton_AddItems_2->setText(tr("Add Items"));
+    label_FileFolder3_2->setText(tr("icon."));
+    const QString tip = tr("Add file & folder");
+    pushButton_AddItems->setToolTip(
+        (m_dark ? QStringLiteral("<html><head/><body><p style='background-color: white; color: black;border:none;'>")
+                : QStringLiteral("<html><head/><body><p style='background: white; color: black; border:none;'>")) +
+        tip + QStringLiteral("</p></body></html>"));
+}
+
+void FileFolder::setupTable(const QList<int>& widths)
+{
+    auto* table = tableWidget_FilesFolders;
+    table->setRowCount(0);
+    table->setColumnCount(5);
+    table->setHorizontalHeaderLabels({tr("No"), tr("Name"), tr("Folder"), tr("File"), tr("Size")});
+    for (int c = 0; c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c));
+    for (int c = 2; c <= 4; ++c)
+        table->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void FileFolder::layoutLanguage()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    label_FileFolder3_2->hide();
+    // Longer captions get wider buttons; the descriptions keep two lines above the drop area.
+    const bool english = app->languageType() == LangEnglish;
+    label_FileFolder2->setGeometry(16, 46, 660, english ? 24 : 34);
+    label_FileFolder3->setGeometry(16, english ? 70 : 78, 660, 20);
+    pushButton_SearchErase->setGeometry(16, 494, english ? 116 : 190, 26);
+    pushButton_AddItems_2->setGeometry(english ? 500 : 470, 494, english ? 100 : 150, 26);
+    pushButton_AddItems->setGeometry(english ? 264 : 224, 252, english ? 130 : 210, 28);
+}
+
+void FileFolder::applyTheme(bool dark)
+{
+    m_dark = dark;
+    if (!dark) {
+        widget_FilesFolders->setStyleSheet(QStringLiteral("background: transparent; border-radius: 12px;border:0;"));
+        label_FileFolder1->setStyleSheet(QStringLiteral("QLabel {color:#175C9F;font-size: 15px;border:0; }"));
+        label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font-size:12px;}"));
+        label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88);font-size:12px; }"));
+        label_DragDrop->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font-size: 13px ;}"));
+        label_2->setStyleSheet(QStringLiteral("color:rgb(66,79,88)"));
+        label_3->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
+        label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
+        groupBox_DragDrop->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 2px dashed #D3D3D3; border-radius: 12px; color: #D3D3D3; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; }"));
+        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kLightTable));
+    } else {
+        widget_FilesFolders->setStyleSheet(QStringLiteral("background: transparent; border-radius: 12px;"));
+        label_FileFolder1->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251);font-size: 15px ; }"));
+        label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208); font-size:12px;}"));
+        label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }"));
+        label_DragDrop->setStyleSheet(
+            QStringLiteral("QLabel {background-color: transparent; color: rgb(208,208,208);font-weight: "
+                           "110;;font-family: Roboto;font-size: 13px ;}"));
+        label_2->setStyleSheet(QStringLiteral("background-color: transparent;color:rgb(208,208,208);"));
+        label_3->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")));
+        label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
+        groupBox_DragDrop->setStyleSheet(QStringLiteral("QGroupBox {  background-color: rgb(30,30,30); border: none }"));
+        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kDarkTable));
+    }
+    const QString buttons = dark ? QStringLiteral("border:1.4px solid #8C8C8C; border-radius:5px;color:#CBC9C9;")
+                                 : QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;");
+    for (QPushButton* b : {pushButton_AddItems, pushButton_AddItems_2, pushButton_SearchErase})
+        b->setStyleSheet(buttons);
+}
+
+void FileFolder::showFilled(bool filled)
+{
+    groupBox_DragDrop->setVisible(!filled);
+    tableWidget_FilesFolders->setVisible(filled);
+    pushButton_AddItems_2->setVisible(filled || m_dark);
+}
+
+void FileFolder::emptyPage()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_fileRowCounter = 1;
+    app->m_fileSizeTotal = 0;
+    m_selected.clear();
+    tableWidget_FilesFolders->setRowCount(0);
+    groupBox_DragDrop->show();
+    tableWidget_FilesFolders->hide();
+}
+
+void FileFolder::render()
+{
+    emptyPage();
+    pushButton_AddItems_2->hide();
+    show();
+}
+
+void FileFolder::reset()
+{
+    emptyPage();
+}
+
+void FileFolder::AddfileButtonHide()
+{
+    pushButton_AddItems_2->hide();
+    for (int c = 0; c < 5; ++c)
+        tableWidget_FilesFolders->setColumnWidth(c, QList<int>{50, 280, 80, 80, 30}.at(c));
+    tableWidget_FilesFolders->setGeometry(16, 100, 658, 380);
+    label_3->show();
+}
+
+void FileFolder::themechange2()
+{
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    const int theme = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Theme"), 0));
+    const int state = PlistFormat::toInt(settings.value(QStringLiteral("VXF_State"), 0));
+    VantorApp::GetInstance()->m_themeState = state;
+    const bool dark = theme != 0 && state != 0;
+    applyTheme(dark);
+    if (dark) {
+        pushButton_AddItems_2->show();
+        m_search->Darktheme();
+    } else {
+        m_search->whitetheme();
+    }
+    layoutLanguage();
+    for (int c = 2; c <= 4; ++c)
+        tableWidget_FilesFolders->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString FileFolder::formatDecimalSize(qint64 bytes)
+{
+    return PageFormat::formatDecimalSize(bytes);
+}
+
+bool FileFolder::CheckSystemDirectoryPath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    if (VantorApp::RestrictSystemFolder(path))
+        return true;
+    const QStringList reserved = forms(QDir::homePath()) + forms(VantorApp::dataFolder());
+    const QStringList dataForms = forms(VantorApp::dataFolder());
+    for (const QString& candidate : forms(path)) {
+        if (candidate == QLatin1String("/"))
+            return true;
+        // The home folder, the data folder, and any folder holding one of them.
+        for (const QString& r : reserved) {
+            if (isUnder(r, candidate))
+                return true;
+        }
+        for (const QString& d : dataForms) {
+            if (isUnder(candidate, d))
+                return true;
+        }
+    }
+    return false;
+}
+
+void FileFolder::ProcessFileFolderPath(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString absolute = absoluteClean(path);
+    const Counts counts = countPath(absolute);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_fileSizeTotal += counts.bytes;
+    app->m_addedPathList << absolute;
+
+    auto* table = tableWidget_FilesFolders;
+    // The counter is shared with the scheduler's table; never insert beyond this table's end.
+    const int row = qBound(0, app->m_fileRowCounter - 1, table->rowCount());
+    table->insertRow(row);
+    QTableWidgetItem* number = cell(QString::number(app->m_fileRowCounter) + QLatin1Char('.'), Qt::AlignLeft);
+    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    number->setCheckState(Qt::Checked);
+    table->setItem(row, 0, number);
+    table->setItem(row, 1, cell(absolute, Qt::AlignLeft));
+    table->setItem(row, 2, cell(QString::number(counts.folders), Qt::AlignRight));
+    table->setItem(row, 3, cell(QString::number(counts.files), Qt::AlignRight));
+    table->setItem(row, 4, cell(formatDecimalSize(counts.bytes), Qt::AlignRight));
+    ++app->m_fileRowCounter;
+    showFilled(true);
+}
+
+const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
+{
+    m_selected.clear();
+    // Only the folders of this request may be removed after its run.
+    RootFolderPath.clear();
+    auto* table = tableWidget_FilesFolders;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* box = table->item(row, 0);
+        QTableWidgetItem* name = table->item(row, 1);
+        if (!box || !name || box->checkState() != Qt::Checked)
+            continue;
+        const QString path = name->text();
+        // The path may have changed since it was added; never hand over a protected one.
+        if (CheckSystemDirectoryPath(path))
+            continue;
+        RootFolderPath << path;
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isDir() || isEmptyFolder(path)) {
+            m_selected << makeRecord(info);
+            continue;
+        }
+        QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo entry = it.fileInfo();
+            if (entry.isDir() && !entry.isSymLink()) {
+                if (isEmptyFolder(entry.absoluteFilePath()))
+                    m_selected << makeRecord(entry);
+            } else {
+                m_selected << makeRecord(entry);
+            }
+        }
+    }
+    if (RootFolderPath.isEmpty())
+        inform(tr("Select to Erase"), tr("Select files/ folders to erase."));
+    return m_selected;
+}
+
+void FileFolder::addChosenPath(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (CheckSystemDirectoryPath(path)) {
+        inform(tr("Select to Erase"), tr("System files will not be add to erasure list. You can erase user data only."));
+        return;
+    }
+    ProcessFileFolderPath(path);
+}
+
+void FileFolder::OnClickedAddItems()
+{
+    QFileDialog dialog(nullptr, tr("Select File or Directory"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setNameFilter(QStringLiteral("All files (*)"));
+    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    auto* directory = new QCheckBox(tr("Select directory"), &dialog);
+    if (dialog.layout())
+        dialog.layout()->addWidget(directory);
+    connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
+        dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
+    });
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize hint = dialog.sizeHint();
+    dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    addChosenPath(dialog.selectedFiles().first());
+}
+
+void FileFolder::OnClickedSearch_Erase()
+{
+    m_search->clearLineEdit();
+    m_search->show();
+    m_search->raise();
+}
+
+bool FileFolder::searchRunning() const
+{
+    return m_searchTask && m_searchTask->isRunning();
+}
+
+void FileFolder::cancelSearch()
+{
+    if (!m_searchTask)
+        return;
+    m_searchTask->cancel();
+    m_searchTask->wait();
+    m_searchTask->deleteLater();
+    m_searchTask = nullptr;
+    m_search->setSearching(false);
+}
+
+void FileFolder::ProcessFileSearchErasePath(const QString& location, const QString& names)
+{
+    qDebug() << "Search location:" << location;
+    qDebug() << "Search names:" << names;
+    if (searchRunning())
+        return;
+    // The location itself is only searched, never erased; each match is checked on its own.
+    if (VantorApp::RestrictSystemFolder(location)) {
+        inform(tr("Search & Erase"), tr("System files will not be added to erasure list. You can erase user data only."));
+        return;
+    }
+    m_searchTask = new FileSearchTask(location, names, this);
+    connect(m_searchTask, &QThread::finished, this, &FileFolder::onSearchDone);
+    m_search->setSearching(true);
+    m_searchTask->start();
+}
+
+void FileFolder::onSearchDone()
+{
+    FileSearchTask* task = m_searchTask;
+    if (!task || task->cancelled())
+        return;
+    m_searchTask = nullptr;
+    task->deleteLater();
+    m_search->setSearching(false);
+    m_search->close();
+    int added = 0;
+    for (const QString& match : task->matches()) {
+        if (CheckSystemDirectoryPath(match))
+            continue;
+        ProcessFileFolderPath(match);
+        ++added;
+    }
+    if (added == 0)
+        inform(tr("Search & Erase"), tr("No records found."));
+    emit searchFinished(added);
+}
+
+void FileFolder::dragEnterEvent(QDragEnterEvent* event)
+{
+    groupBox_DragDrop->show();
+    tableWidget_FilesFolders->hide();
+    event->acceptProposedAction();
+    emit changed(event->mimeData());
+}
+
+void FileFolder::dragMoveEvent(QDragMoveEvent* event)
+{
+    event->acceptProposedAction();
+}
+
+void FileFolder::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    showFilled(tableWidget_FilesFolders->rowCount() > 0);
+    event->accept();
+}
+
+void FileFolder::dropEvent(QDropEvent* event)
+{
+    if (addDroppedItems(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool FileFolder::addDroppedItems(const QMimeData* mime)
+{
+    QStringList pieces;
+    if (mime->hasUrls()) {
+        for (const QUrl& url : mime->urls())
+            pieces << url.toString();
+    } else {
+        pieces = mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    for (const QString& raw : pieces) {
+        const QString piece = raw.trimmed();
+        if (piece.isEmpty())
+            continue;
+        const QUrl url(piece, QUrl::TolerantMode);
+        QString path;
+        if (url.isLocalFile())
+            path = url.toLocalFile();
+        else if (piece.startsWith(QLatin1Char('/')))
+            path = piece;
+        qDebug() << "Dropped path (raw):" << piece;
+        qDebug() << "Normalized path:" << path;
+        // Text that names no absolute path is not something the user meant to erase.
+        if (path.isEmpty())
+            continue;
+        if (CheckSystemDirectoryPath(path)) {
+            inform(tr("Select to Erase"),
+                   tr("System files will not be added to erasure list. You can erase user data only."));
+            showFilled(tableWidget_FilesFolders->rowCount() > 0);
+            return false;
+        }
+        ProcessFileFolderPath(path);
+    }
+    showFilled(tableWidget_FilesFolders->rowCount() > 0);
+    return true;
+}
+
+void FileFolder::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (VantorApp::GetInstance()->m_bStartupComplete) {
+            retranslateUi();
+            layoutLanguage();
+        }
+        setupTable({50, 280, 80, 80, 30});
+        tableWidget_FilesFolders->setGeometry(16, 150, 658, 330);
+        reset();
+    }
+    QWidget::changeEvent(event);
+}

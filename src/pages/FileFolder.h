@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QMimeData;
+class QPushButton;
+class QTableWidget;
+class Search_erase;
+class FileSearchTask;
+
+// One file or folder handed to the erase request.
+struct SelectedPathInfo
+{
+    QString path;       // absolute, links not resolved
+    bool isFile = false;
+    bool isDir = false;
+    bool isLink = false; // a symbolic link: the link itself is erased, never its target
+    qint64 size = 0;
+};
+
+// The paths the user chose for the current erase request; after the run the
+// worker removes those that are folders left empty. Rebuilt by every hand-over
+// and emptied when the request is cancelled or the run is over.
+extern QStringList RootFolderPath;
+
+// The "Erase Files & Folders" page: a table of checkable rows filled by drop,
+// the add dialog and the name search.
+class FileFolder : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FileFolder(QWidget* parent = nullptr);
+    ~FileFolder() override;
+
+    void render();
+    void reset();
+    const QList<SelectedPathInfo>& getSelectedPathInfo();
+    void ProcessFileFolderPath(const QString& path);
+    // True for a path that must never be erased: an operating-system folder,
+    // "/", the home folder or an ancestor of it, the program's data folder.
+    static bool CheckSystemDirectoryPath(const QString& path);
+    static QString formatDecimalSize(qint64 bytes);
+    // Adds the items of a drop (file URLs or absolute paths, one a line); false
+    // when a system path stopped it.
+    bool addDroppedItems(const QMimeData* mime);
+    // Adds a path chosen in the add dialog, refusing system paths with a message.
+    void addChosenPath(const QString& path);
+
+    Search_erase* searchDialog() const { return m_search; }
+    bool searchRunning() const;
+    void cancelSearch();
+
+public slots:
+    void AddfileButtonHide();
+    void themechange2();
+    void OnClickedAddItems();
+    void OnClickedSearch_Erase();
+    void ProcessFileSearchErasePath(const QString& location, const QString& names);
+
+signals:
+    void changed(const QMimeData* mimeData);
+    // The name search has finished and its matches are in the table.
+    void searchFinished(int matches);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    void setupTable(const QList<int>& widths);
+    void layoutLanguage();
+    void applyTheme(bool dark);
+    void showFilled(bool filled);
+    void emptyPage();
+    void onSearchDone();
+
+    QWidget* widget_FilesFolders = nullptr;
+    QGroupBox* groupBox_DragDrop = nullptr;
+    QLabel* label_DragDrop = nullptr;
+    QPushButton* pushButton_AddItems = nullptr;
+    QLabel* label_2 = nullptr;
+    QLabel* label_3 = nullptr;
+    QPushButton* pushButton_SearchErase = nullptr;
+    QLabel* label_FileFolder1 = nullptr;
+    QLabel* label_FileFolder2 = nullptr;
+    QLabel* label_FileFolder3 = nullptr;
+    QTableWidget* tableWidget_FilesFolders = nullptr;
+    QPushButton* pushButton_AddItems_2 = nullptr;
+    QLabel* label_FileFolder3_2 = nullptr;
+
+    QList<SelectedPathInfo> m_selected;
+    Search_erase* m_search = nullptr;
+    QPointer<FileSearchTask> m_searchTask;
+    bool m_dark = false;
+};

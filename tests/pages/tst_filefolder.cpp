@@ -1,0 +1,288 @@
+#include "app/VantorApp.h"
+#include "pages/FileFolder.h"
+#include "pages/FileSearchTask.h"
+#include "pages/Search_erase.h"
+#include "platform/Root.h"
+#include "support/TestRoot.h"
+
+#include "ModalAnswerer.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+QTableWidget* tableOf(FileFolder& page)
+{
+    return page.findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
+}
+
+QStringList rowTexts(FileFolder& page, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << tableOf(page)->item(row, c)->text();
+    return cells;
+}
+
+bool drop(FileFolder& page, QMimeData* mime)
+{
+    return page.addDroppedItems(mime);
+}
+
+} // namespace
+
+class TestFileFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void protectedPaths_data();
+    void protectedPaths();
+    void folderRowCountsHiddenAndLinks();
+    void handOver();
+    void handOverWithNothingChecked();
+    void dropStopsAtSystemPath();
+    void dropIgnoresPlainText();
+    void searchTerms_data();
+    void searchTerms();
+    void searchThroughPage();
+    void searchCancelled();
+    void searchDialogChecks();
+
+private:
+    QString home() const { return m_root.home(); }
+    TestRoot m_root;
+    QString m_folder;
+    QString m_outside;
+};
+
+void TestFileFolder::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    VantorApp::GetInstance()->setDefaultPaths();
+    m_folder = home() + QStringLiteral("/Docs");
+    m_outside = m_root.base() + QStringLiteral("/outside.txt");
+    QVERIFY(TestRoot::writeFile(m_folder + "/a.txt", QByteArray(1000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_folder + "/sub/b.dat", QByteArray(500, 'b')));
+    QVERIFY(TestRoot::writeFile(m_folder + "/.hidden", QByteArray(20, 'h')));
+    QVERIFY(QDir().mkpath(m_folder + "/empty"));
+    QVERIFY(TestRoot::writeFile(m_outside, QByteArray(7000, 'o')));
+    QVERIFY(QFile::link(m_outside, m_folder + "/link"));
+    QVERIFY(QFile::link(m_root.path("/etc"), home() + "/etclink"));
+    QVERIFY(TestRoot::writeFile(m_root.path("/etc/x.conf"), "c"));
+}
+
+void TestFileFolder::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_addedPathList.clear();
+    app->m_fileRowCounter = 1;
+    app->setLanguageType(LangEnglish);
+}
+
+void TestFileFolder::protectedPaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("refused");
+    const QString h = home();
+    QTest::newRow("root") << "/" << true;
+    QTest::newRow("system folder") << "/usr/bin" << true;
+    QTest::newRow("prefix of a longer name") << "/usrdata/x" << false;
+    QTest::newRow("system case") << "/system/x" << false;
+    QTest::newRow("System") << "/System/Library" << true;
+    QTest::newRow("home itself") << h << true;
+    QTest::newRow("home with slash") << h + "/" << true;
+    QTest::newRow("parent of home") << h + "/.." << true;
+    QTest::newRow("dot-dot back into home") << h + "/Docs/../" << true;
+    QTest::newRow("dot-dot out to etc") << h + "/Docs/../../../../../../../../../../etc/passwd" << true;
+    QTest::newRow("user folder") << h + "/Docs" << false;
+    QTest::newRow("user file") << h + "/Docs/a.txt" << false;
+    QTest::newRow("data folder") << VantorApp::dataFolder() << true;
+    QTest::newRow("inside data folder") << VantorApp::dataFolder() + "/vxf_setting.plist" << true;
+    QTest::newRow("root-prefixed system folder") << m_root.path("/etc/x.conf") << true;
+    QTest::newRow("link into a system folder") << h + "/etclink" << true;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestFileFolder::protectedPaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, refused);
+    QCOMPARE(FileFolder::CheckSystemDirectoryPath(path), refused);
+}
+
+void TestFileFolder::folderRowCountsHiddenAndLinks()
+{
+    FileFolder page;
+    page.ProcessFileFolderPath(m_folder + "/sub/../");
+    page.ProcessFileFolderPath(m_folder + "/a.txt");
+    page.ProcessFileFolderPath(m_folder + "/missing");
+    // sub and empty are folders; a.txt, b.dat, .hidden and the link are files; the link's target is not counted.
+    QCOMPARE(rowTexts(page, 0), QStringList({"1.", m_folder, "2", "4", "1.5 KB"}));
+    QCOMPARE(rowTexts(page, 1), QStringList({"2.", m_folder + "/a.txt", "0", "1", "1 KB"}));
+    QCOMPARE(rowTexts(page, 2), QStringList({"3.", m_folder + "/missing", "0", "0", "0 Bytes"}));
+    QCOMPARE(VantorApp::GetInstance()->m_fileSizeTotal, qint64(2520));
+    QVERIFY(tableOf(page)->isVisibleTo(&page));
+}
+
+void TestFileFolder::handOver()
+{
+    FileFolder page;
+    page.ProcessFileFolderPath(m_folder);
+    page.ProcessFileFolderPath(m_outside);
+    QList<SelectedPathInfo> records = page.getSelectedPathInfo();
+    QMap<QString, SelectedPathInfo> byPath;
+    for (const SelectedPathInfo& r : records)
+        byPath.insert(r.path, r);
+    QCOMPARE(records.size(), 6);
+    QVERIFY(byPath.contains(m_folder + "/.hidden"));
+    QVERIFY(byPath.value(m_folder + "/empty").isDir);
+    QVERIFY(byPath.value(m_folder + "/link").isLink);
+    QCOMPARE(byPath.value(m_folder + "/link").size, qint64(0));
+    QCOMPARE(byPath.value(m_folder + "/sub/b.dat").size, qint64(500));
+    QVERIFY(!byPath.contains(m_folder + "/sub"));
+    QCOMPARE(RootFolderPath, QStringList({m_folder, m_outside}));
+
+    // Unchecked rows drop out, and the folder list is rebuilt, not added to.
+    tableOf(page)->item(0, 0)->setCheckState(Qt::Unchecked);
+    records = page.getSelectedPathInfo();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().path, m_outside);
+    QVERIFY(records.first().isFile);
+    QCOMPARE(RootFolderPath, QStringList({m_outside}));
+}
+
+void TestFileFolder::handOverWithNothingChecked()
+{
+    FileFolder page;
+    page.ProcessFileFolderPath(m_outside);
+    tableOf(page)->item(0, 0)->setCheckState(Qt::Unchecked);
+    ModalAnswerer answers;
+    answers.answer(0);
+    QVERIFY(page.getSelectedPathInfo().isEmpty());
+    QCOMPARE(answers.texts().size(), 1);
+    QVERIFY(answers.lastText().contains(QStringLiteral("Select files/ folders to erase.")));
+    QVERIFY(RootFolderPath.isEmpty());
+}
+
+void TestFileFolder::dropStopsAtSystemPath()
+{
+    FileFolder page;
+    auto* mime = new QMimeData;
+    mime->setText(QUrl::fromLocalFile(m_folder + "/a.txt").toString() + "\n" + QStringLiteral("/etc/passwd\n") +
+                  m_outside + "\n");
+    ModalAnswerer answers;
+    answers.answer(0);
+    QVERIFY(!drop(page, mime));
+    QCOMPARE(tableOf(page)->rowCount(), 1);
+    QCOMPARE(tableOf(page)->item(0, 1)->text(), m_folder + "/a.txt");
+    QVERIFY(answers.lastText().contains(QStringLiteral("System files will not be added")));
+    delete mime;
+}
+
+void TestFileFolder::dropIgnoresPlainText()
+{
+    FileFolder page;
+    auto* mime = new QMimeData;
+    mime->setText(QStringLiteral("hello world\nDocs/a.txt\n") + QUrl::fromLocalFile(m_outside).toString());
+    QVERIFY(drop(page, mime));
+    QCOMPARE(tableOf(page)->rowCount(), 1);
+    QCOMPARE(tableOf(page)->item(0, 1)->text(), m_outside);
+    delete mime;
+}
+
+void TestFileFolder::searchTerms_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QStringList>("found");
+    QTest::newRow("substring, any case") << "A.T" << QStringList{"Docs/a.txt"};
+    QTest::newRow("empty terms dropped") << "b.dat;;" << QStringList{"Docs/sub/b.dat"};
+    QTest::newRow("wildcard") << "a*xt" << QStringList{"Docs/a.txt"};
+    QTest::newRow("two terms, one file once") << "txt;a.t" << QStringList{"Docs/a.txt"};
+    QTest::newRow("term order") << "dat;txt" << QStringList{"Docs/sub/b.dat", "Docs/a.txt"};
+    QTest::newRow("no match") << "zzz" << QStringList{};
+    QTest::newRow("separators only") << ";;" << QStringList{};
+}
+
+void TestFileFolder::searchTerms()
+{
+    QFETCH(QString, names);
+    QFETCH(QStringList, found);
+    QStringList expected;
+    for (const QString& f : found)
+        expected << home() + "/" + f;
+    QCOMPARE(FileSearchTask::search(m_folder, FileSearchTask::splitTerms(names)), expected);
+}
+
+void TestFileFolder::searchThroughPage()
+{
+    FileFolder page;
+    QSignalSpy done(&page, &FileFolder::searchFinished);
+    // The data folder's files and root-prefixed system files are found but never added.
+    QVERIFY(TestRoot::writeFile(VantorApp::dataFolder() + "/notes.conf", "x"));
+    QVERIFY(TestRoot::writeFile(home() + "/mine.conf", "x"));
+    page.ProcessFileSearchErasePath(m_root.base(), QStringLiteral("conf"));
+    QVERIFY(page.searchRunning() || done.count() == 1);
+    QVERIFY(done.wait(5000) || done.count() == 1);
+    QCOMPARE(tableOf(page)->rowCount(), 1);
+    QCOMPARE(tableOf(page)->item(0, 1)->text(), home() + "/mine.conf");
+}
+
+void TestFileFolder::searchCancelled()
+{
+    FileFolder page;
+    QSignalSpy done(&page, &FileFolder::searchFinished);
+    page.ProcessFileSearchErasePath(m_root.base(), QStringLiteral("a"));
+    page.cancelSearch();
+    QTest::qWait(100);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(tableOf(page)->rowCount(), 0);
+    QVERIFY(!page.searchRunning());
+}
+
+void TestFileFolder::searchDialogChecks()
+{
+    Search_erase dialog;
+    QSignalSpy request(&dialog, &Search_erase::ProcessFileFolderPathForSearchErase);
+    auto* names = dialog.findChild<QLineEdit*>(QStringLiteral("textEdit"));
+    ModalAnswerer answers;
+
+    // Too long: one message, the first 64 characters stay.
+    answers.answer(0);
+    names->setText(QString(70, QLatin1Char('n')));
+    QCOMPARE(answers.texts().size(), 1);
+    QCOMPARE(names->text(), QString(64, QLatin1Char('n')));
+
+    // A system folder is refused as the location; a user folder is taken.
+    answers.answer(0);
+    dialog.setChosenLocation(QStringLiteral("/usr/share"));
+    QCOMPARE(dialog.location(), QString());
+    dialog.setChosenLocation(m_folder);
+    QCOMPARE(dialog.location(), m_folder);
+
+    // Three "*" in one name are refused; two in each of several names pass.
+    QVERIFY(dialog.CheckSeprator(QStringLiteral("a*b*c;;x*y;*z;w*")));
+    answers.answer(0);
+    QVERIFY(!dialog.CheckSeprator(QStringLiteral("ok;a*b*c*d")));
+    QCOMPARE(answers.texts().size(), 3);
+
+    names->setText(QStringLiteral("rep;x"));
+    dialog.FileSearchNext();
+    QCOMPARE(request.count(), 1);
+    QCOMPARE(request.first().at(0).toString(), m_folder);
+    QCOMPARE(request.first().at(1).toString(), QStringLiteral("rep;x"));
+
+    // Return in the name field neither searches nor closes.
+    dialog.show();
+    QTest::keyClick(names, Qt::Key_Return);
+    QCOMPARE(request.count(), 1);
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(TestFileFolder)
+#include "tst_filefolder.moc"
