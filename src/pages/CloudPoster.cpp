@@ -1,0 +1,101 @@
+#include "pages/CloudPoster.h"
+
+#include "pages/RunRecords.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+QMutex g_functionMutex;
+CloudPoster::PostFunction g_function;
+std::atomic<int> g_pending{0};
+
+QString send(const QString& operation, const QString& json)
+{
+    CloudPoster::PostFunction function;
+    {
+        QMutexLocker lock(&g_functionMutex);
+        function = g_function;
+    }
+    return function ? function(operation, json) : RunRecords::postToCloud(operation, json);
+}
+
+} // namespace
+
+CloudPoster* CloudPoster::instance()
+{
+    static CloudPoster* const poster = new CloudPoster;
+    return poster;
+}
+
+CloudPoster::CloudPoster()
+{
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("CloudPoster"));
+    m_worker = new QObject;
+    m_worker->moveToThread(m_thread);
+    QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread->start();
+    if (QCoreApplication::instance()) {
+        // Give the last documents of a run a moment to leave, then end the thread before the application goes.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { shutdown(); });
+    }
+}
+
+CloudPoster::~CloudPoster()
+{
+    shutdown();
+}
+
+void CloudPoster::shutdown()
+{
+    if (!m_thread)
+        return;
+    waitForIdle(5000);
+    m_thread->quit();
+    m_thread->wait(5000);
+}
+
+quint64 CloudPoster::post(const QString& operation, const QString& json)
+{
+    static std::atomic<quint64> tickets{0};
+    const quint64 ticket = ++tickets;
+    ++g_pending;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, ticket, operation, json] {
+            const QString reply = send(operation, json);
+            --g_pending;
+            emit replied(ticket, operation, reply);
+        },
+        Qt::QueuedConnection);
+    return ticket;
+}
+
+int CloudPoster::pending() const
+{
+    return g_pending;
+}
+
+bool CloudPoster::waitForIdle(int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (g_pending > 0) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+void CloudPoster::setPostFunction(PostFunction function)
+{
+    QMutexLocker lock(&g_functionMutex);
+    g_function = std::move(function);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QThread;
+
+// Sends the documents of erasure runs to the cloud from a thread of its own,
+// one after the other in the order they were handed in, so a slow or dead
+// service never freezes a window or the Stop button. Replies come back as a
+// queued signal on the thread that owns the poster.
+class CloudPoster : public QObject
+{
+    Q_OBJECT
+public:
+    // Encrypts and posts one document; returns the service's reply (empty on failure).
+    using PostFunction = std::function<QString(const QString& operation, const QString& json)>;
+
+    static CloudPoster* instance();
+
+    // Queues one post; returns its ticket, echoed by replied().
+    quint64 post(const QString& operation, const QString& json);
+    // Posts waiting or running.
+    int pending() const;
+    // Blocks until every queued post is done or the time is up; for shutting down and tests.
+    bool waitForIdle(int timeoutMs);
+
+    // Replaces how a document is sent (nullptr restores the cloud client).
+    static void setPostFunction(PostFunction function);
+
+signals:
+    void replied(quint64 ticket, const QString& operation, const QString& reply);
+
+private:
+    CloudPoster();
+    ~CloudPoster() override;
+    void shutdown();
+
+    QThread* m_thread = nullptr;
+    QObject* m_worker = nullptr;
+};

@@ -1,0 +1,196 @@
+#include "pages/RunRecords.h"
+
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#if __has_include("cloud/VantorCloudService.h")
+#include "cloud/VantorCloudService.h"
+#define VANTOR_HAVE_RECORDS 1
+#endif
+
+namespace {
+
+const char* const kJsonVersion = "6.0.0.0";
+const char* const kRowVersion = "Vantor File Eraser 6.0.0.0";
+
+[[maybe_unused]] QSettings settings()
+{
+    return QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+}
+
+// The people named on reports, as the report settings store them.
+void refreshPeople()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings s(app->m_settingsPath, PlistFormat::format());
+    auto read = [&s](const char* key) {
+        return s.value(QCoreApplication::translate("ReportSettings", key)).toString();
+    };
+    app->m_erasurePersonNameCopy = read("ErasurePersonName");
+    app->m_validatorPersonNameCopy = read("ValidatorPersonName");
+    app->m_erasurePersonDepartmentCopy = read("ErasurePersonDepartment");
+    app->m_validatorPersonDepartmentCopy = read("ValidatorPersonDepartment");
+}
+
+[[maybe_unused]] QString toText(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+namespace RunRecords {
+
+QString cloudIdFromReply(const QString& reply)
+{
+    const QString text = reply.trimmed();
+    const QString prefix = QStringLiteral("Success|");
+    if (!text.startsWith(prefix))
+        return QString();
+    const QString id = text.mid(prefix.size() + 1);
+    if (id.isEmpty() || id.contains(QLatin1Char('|')))
+        return QString();
+    for (const QChar c : id) {
+        if (c.isSpace() || !c.isPrint())
+            return QString();
+    }
+    return id;
+}
+
+void numberLocally()
+{
+    VantorApp* app = VantorApp::GetInstance();
+#ifdef VANTOR_HAVE_RECORDS
+    app->m_localDb.OngetFromProcessInfo();
+#endif
+    app->m_cloudConnected = 0;
+    {
+        QSettings s(app->m_settingsPath, PlistFormat::format());
+        app->m_cloudDummyId += 1;
+        s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
+    }
+    app->m_processId = QStringLiteral("Local") + app->m_nextProcessNumber;
+}
+
+void refreshCloudUser()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings s(app->m_settingsPath, PlistFormat::format());
+    app->m_activeCloudUser = s.value(QStringLiteral("CloudUserId")).toString();
+    app->m_activeCloudPassword = s.value(QStringLiteral("CloudPassword")).toString();
+}
+
+#ifdef VANTOR_HAVE_RECORDS
+
+QString postToCloud(const QString& operation, const QString& json)
+{
+    VantorCloudService service;
+    return service.POSTDATA(operation, service.EncryptData(json));
+}
+
+namespace {
+
+QJsonObject userInfoObject()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    return app->m_jsonCreate.OnCreateUserInfoData(app->m_activeCloudUser,
+                                                  app->encryptPassToXOR(app->m_activeCloudPassword));
+}
+
+} // namespace
+
+QString initialDocument()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    refreshPeople();
+    const int algorithm = PlistFormat::toInt(settings().value(QStringLiteral("VXF_Algorithm")));
+    QJsonObject document;
+    document.insert(QStringLiteral("ProcessInfo"),
+                    QJsonArray{app->m_jsonCreate.OnCreateProcessInfoData(0, 0, 0, 0, app->m_processStartTime,
+                                                                         app->m_processEndTime, app->ErasureKind, 1,
+                                                                         QString())});
+    document.insert(QStringLiteral("VantorUserData"),
+                    QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
+                        0, algorithm, app->m_verification, 0, QString(), app->m_activeCloudUser,
+                        QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
+                        app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
+                        app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
+                        app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString())});
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
+    return toText(document);
+}
+
+QString userInfoDocument()
+{
+    QJsonObject document;
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
+    return toText(document);
+}
+
+QString userDataUpdateDocument()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QJsonObject document;
+    document.insert(QStringLiteral("VantorUserData"),
+                    QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
+                        app->m_processId.toInt(), 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
+                        QString(), QString(), QString(), app->m_digitalSignature, QString(), QString(), QString(),
+                        QString(), QString(), QString(), QString(), app->m_digitalSignatureBase64)});
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
+    return toText(document);
+}
+
+void insertInitialRows()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    LocalDb& db = app->m_localDb;
+    db.OnInsertIntoProcessInfo(app->m_processId, app->m_total, app->m_completed, app->m_failed,
+                               app->m_processStartTime, app->m_processEndTime, app->ErasureKind, app->m_processMode,
+                               QString(), app->m_cloudConnected);
+    refreshPeople();
+    db.OnInsertIntoVantorUserData(app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(),
+                                  app->m_activeCloudUser, QString::fromLatin1(kRowVersion), app->m_macAddress,
+                                  QString(), QStringLiteral("macOS"), app->m_osVersion, app->m_computerName, QString(),
+                                  app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy, QString(),
+                                  app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
+                                  app->m_manufacturer, app->m_computerType, QString());
+    db.OnInsertIntoUserInfoData(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword));
+}
+
+#else // the records and cloud layer is not part of this build yet
+
+QString postToCloud(const QString&, const QString&)
+{
+    return QString();
+}
+
+QString initialDocument()
+{
+    refreshPeople();
+    return QString();
+}
+
+QString userInfoDocument()
+{
+    return QString();
+}
+
+QString userDataUpdateDocument()
+{
+    return QString();
+}
+
+void insertInitialRows()
+{
+    refreshPeople();
+}
+
+#endif
+
+} // namespace RunRecords

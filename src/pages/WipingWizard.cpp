@@ -1,0 +1,455 @@
+#include "pages/WipingWizard.h"
+
+#include "app/VantorApp.h"
+#include "pages/CloudPoster.h"
+#include "pages/FileFolder.h"
+#include "pages/RunRecords.h"
+#include "pages/WipeWorkerLink.h"
+#include "platform/CommandRunner.h"
+#include "shell/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+WipingWizard* g_activeRun = nullptr;
+
+WipingWizard::RestartPrompt& restartPrompt()
+{
+    static WipingWizard::RestartPrompt prompt;
+    return prompt;
+}
+
+bool askRestart(const QString& message)
+{
+    if (restartPrompt())
+        return restartPrompt()(message);
+    MessageBox box(QCoreApplication::translate("WipingWizard", "Restart"), message, MessageIcon::Question,
+                   ButtonRole::YesNo);
+    return box.exec() == 2;
+}
+
+QFont helvetica(int points)
+{
+    return QFont(QStringLiteral("Helvetica Neue"), points);
+}
+
+} // namespace
+
+WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WipingWizard"));
+    setFixedSize(450, 160);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    header_widget = new QWidget(this);
+    header_widget->setObjectName(QStringLiteral("header_widget"));
+    header_widget->setFixedSize(450, 30);
+    header_widget->setAttribute(Qt::WA_StyledBackground);
+    header_widget->setStyleSheet(QStringLiteral(
+        "QWidget { background-color: #E9EFF6; border-top-left-radius: 12px; border-top-right-radius: 12px; }"));
+    Application_logo = new QLabel(header_widget);
+    Application_logo->setObjectName(QStringLiteral("Application_logo"));
+    Application_logo->setGeometry(170, 7, 16, 16);
+    Application_name_lbl = new QLabel(header_widget);
+    Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
+    // Wider than the title area of the form: the German and Dutch titles run longer.
+    Application_name_lbl->setGeometry(75, 5, 300, 21);
+    Application_name_lbl->setFont(helvetica(12));
+    Application_name_lbl->setAlignment(Qt::AlignCenter);
+    Application_name_lbl->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    central_widget = new QWidget(this);
+    central_widget->setObjectName(QStringLiteral("central_widget"));
+    central_widget->setAttribute(Qt::WA_StyledBackground);
+    central_widget->setStyleSheet(QStringLiteral(
+        "QWidget#central_widget { background-color: white; border-bottom-left-radius: 12px; "
+        "border-bottom-right-radius: 12px; }"));
+    layout->addWidget(header_widget);
+    layout->addWidget(central_widget);
+    ErasingLabel = new QLabel(central_widget);
+    ErasingLabel->setObjectName(QStringLiteral("ErasingLabel"));
+    ErasingLabel->setGeometry(10, 5, 330, 16);
+    ErasingLabel->setFont(helvetica(12));
+    ErasingLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    progressBar = new QProgressBar(central_widget);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setGeometry(10, 28, 430, 14);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    progressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid grey; border-radius: 3px; background: white; }"
+        "QProgressBar::chunk { background-color: rgb(12,130,228); width: 20px; }"));
+    WipingLabel = new QLabel(central_widget);
+    WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
+    WipingLabel->setGeometry(10, 48, 431, 31);
+    WipingLabel->setFont(helvetica(12));
+    WipingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WipingLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    StopButton = new QPushButton(central_widget);
+    StopButton->setObjectName(QStringLiteral("StopButton"));
+    StopButton->setGeometry(348, 93, 89, 24);
+    StopButton->setFlat(true);
+    StopButton->setFont(helvetica(13));
+    StopButton->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; background-color: #175C9F; border-radius: 5px; "
+        "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); }"
+        "QPushButton:disabled { background-color: #8FA9C4; }"));
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+
+    setAttribute(Qt::WA_TranslucentBackground);
+    Application_logo->hide();
+    VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bDarkTheme) {
+        central_widget->setStyleSheet(QStringLiteral("QWidget {background-color: rgb(37,37,37); }"));
+        const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); }");
+        ErasingLabel->setStyleSheet(white);
+        WipingLabel->setStyleSheet(white);
+        Application_name_lbl->setStyleSheet(white);
+        header_widget->setStyleSheet(QStringLiteral(
+            "QWidget {background-color: rgb(85,85,85);  border-top-left-radius: 12px;border-top-right-radius: 12px; }"));
+    }
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    move(PageFormat::rightOfCentre(size()));
+
+    // One erasure at a time: a second window never starts a second worker.
+    if (g_activeRun) {
+        StopButton->setEnabled(false);
+        return;
+    }
+    g_activeRun = this;
+    m_started = true;
+
+    app->m_bAborted = false;
+    app->m_completed = 0;
+    app->m_total = 0;
+    app->m_failed = 0;
+    m_totalBytes = 0;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
+            m_totalBytes += item.size;
+        else if (item.type == APPWIPINGINFO::Folder)
+            m_totalBytes += GetDirectorySize(item.path);
+    }
+
+    m_worker = WipeWorkerLink::create(this);
+    WipeWorkerLink::resetBytes(m_worker);
+    ErasingLabel->setText(tr("Erasing In Progress "));
+    applyTitle();
+    if (m_worker) {
+        // The worker emits from its own thread; every slot runs queued on this window's thread.
+        connect(m_worker, SIGNAL(WipingStart(QString)), this, SLOT(StartWipingProcess(QString)));
+        connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SLOT(UpdateWipingStatus(qint64, QString)));
+        connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(CompleteWipingProcess()));
+        connect(m_worker, SIGNAL(OnSendLiveData(QString)), this, SLOT(OnSendDataLive(QString)));
+        connect(m_worker, SIGNAL(OnSendFinalData(QString)), this, SLOT(On_SendFinalData(QString)));
+        connect(m_worker, SIGNAL(OnSendDeletedData(QString)), this, SLOT(On_SendDeletedData(QString)));
+    }
+
+    // The process id, the times and the start rows are settled before the worker
+    // starts, so the worker reads a finished run context and files its rows under it.
+    app->m_bErasureRunning = true;
+    app->m_processStartTime = VantorApp::OnChangeDateTime();
+    app->m_processEndTime = app->m_processStartTime;
+    if (app->m_cloudConnected == 1) {
+        connect(CloudPoster::instance(), &CloudPoster::replied, this, &WipingWizard::onPosterReply);
+        m_initialTicket = CloudPoster::instance()->post(RunRecords::initialOperation(), RunRecords::initialDocument());
+    } else {
+        settleProcessAndStart(QString());
+    }
+}
+
+WipingWizard::~WipingWizard()
+{
+    if (m_stopQuestion)
+        m_stopQuestion->done(3);
+    releaseWorker();
+    if (g_activeRun == this) {
+        g_activeRun = nullptr;
+        VantorApp::GetInstance()->m_bErasureRunning = false;
+    }
+}
+
+bool WipingWizard::runActive()
+{
+    return g_activeRun != nullptr;
+}
+
+void WipingWizard::setRestartPrompt(RestartPrompt prompt)
+{
+    restartPrompt() = std::move(prompt);
+}
+
+void WipingWizard::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    Application_name_lbl->setText(tr("Data Erasure"));
+    StopButton->setText(tr("Stop"));
+    WipingLabel->setText(QString());
+    ErasingLabel->setText(tr("Erasing In Progress"));
+}
+
+void WipingWizard::applyTitle()
+{
+    switch (VantorApp::GetInstance()->ErasureKind) {
+    case 0:
+        Application_name_lbl->setText(tr("Erasing Traces"));
+        break;
+    case 1:
+        Application_name_lbl->setText(tr("Erasing Free space"));
+        break;
+    case 2:
+        Application_name_lbl->setText(tr("Erasing File & Folder"));
+        break;
+    case 4:
+        Application_name_lbl->setText(tr("Schedule Erasure"));
+        break;
+    default:
+        break;
+    }
+}
+
+qint64 WipingWizard::GetDirectorySize(const QString& path)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink())
+            total += info.size();
+    }
+    return total;
+}
+
+void WipingWizard::onPosterReply(quint64 ticket, const QString& operation, const QString& reply)
+{
+    Q_UNUSED(operation);
+    if (ticket != m_initialTicket || m_workerStarted || m_complete)
+        return;
+    settleProcessAndStart(reply);
+}
+
+void WipingWizard::settleProcessAndStart(const QString& initialReply)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString cloudId = app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    if (!cloudId.isEmpty()) {
+        app->m_processId = cloudId;
+        app->m_cloudConnected = 1;
+    } else {
+        RunRecords::numberLocally();
+    }
+    m_cloud = app->m_cloudConnected == 1;
+    RunRecords::insertInitialRows();
+    RunRecords::refreshCloudUser();
+    if (m_cloud) {
+        if (app->CurrentProcess == PageFilesFolders || app->CurrentProcess == PageTraces)
+            post(RunRecords::liveOperation(), RunRecords::userInfoDocument());
+        else if (app->CurrentProcess == PageUnusedSpace)
+            post(RunRecords::deletedOperation(), RunRecords::userInfoDocument());
+    }
+
+    if (!m_worker) {
+        // Nothing can erase: every item is reported as failed, never as done.
+        for (APPWIPINGINFO& item : app->m_wipingList)
+            item.status = QStringLiteral("Failed");
+        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
+        return;
+    }
+    m_workerStarted = true;
+    if (m_stopRequested)
+        WipeWorkerLink::requestStop(m_worker);
+    m_worker->start(QThread::HighestPriority);
+}
+
+void WipingWizard::post(const char* operation, const QString& json)
+{
+    if (m_cloud && !json.isEmpty())
+        CloudPoster::instance()->post(QLatin1String(operation), json);
+}
+
+void WipingWizard::StartWipingProcess(const QString& text)
+{
+    WipingLabel->setText(text);
+}
+
+void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
+{
+    const int percent = PageFormat::progressPercent(done, m_totalBytes);
+    ErasingLabel->setText(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) +
+                          QStringLiteral("% ]"));
+    progressBar->setValue(percent);
+    WipingLabel->show();
+    WipingLabel->setText(QStringLiteral("Path: ") + PageFormat::shortenPath(path));
+    progressBar->repaint();
+}
+
+void WipingWizard::OnSendDataLive(const QString& json)
+{
+    post(RunRecords::liveOperation(), json);
+}
+
+void WipingWizard::On_SendFinalData(const QString& json)
+{
+    post(RunRecords::finalOperation(), json);
+}
+
+void WipingWizard::On_SendDeletedData(const QString& json)
+{
+    post(RunRecords::deletedOperation(), json);
+}
+
+void WipingWizard::on_StopButton_clicked()
+{
+    if (m_complete || m_stopRequested || m_stopQuestion)
+        return;
+    m_stopQuestion = new MessageBox(tr("Stop Process"), tr("Do you want to stop the current process?"),
+                                    MessageIcon::Information, ButtonRole::YesNo);
+    const int answer = m_stopQuestion->exec();
+    delete m_stopQuestion.data();
+    if (m_completionPending) {
+        // The run ended while the question was open: its answer no longer matters.
+        m_completionPending = false;
+        CompleteWipingProcess();
+        return;
+    }
+    if (answer != 2 || m_complete)
+        return;
+    m_stopRequested = true;
+    StopButton->setEnabled(false);
+    VantorApp::GetInstance()->m_bAborted = true;
+    if (m_workerStarted)
+        WipeWorkerLink::requestStop(m_worker);
+}
+
+void WipingWizard::releaseWorker()
+{
+    if (!m_worker)
+        return;
+    QThread* worker = m_worker;
+    m_worker = nullptr;
+    disconnect(worker, nullptr, this, nullptr);
+    WipeWorkerLink::requestStop(worker);
+    worker->wait();
+    delete worker;
+}
+
+void WipingWizard::CompleteWipingProcess()
+{
+    if (m_complete || !m_started)
+        return;
+    if (m_stopQuestion) {
+        m_completionPending = true;
+        m_stopQuestion->done(3);
+        return;
+    }
+    m_complete = true;
+    StopButton->setEnabled(false);
+    releaseWorker();
+
+    VantorApp* app = VantorApp::GetInstance();
+    // A stop asked for before the worker began still makes this a stopped run.
+    const bool aborted = m_stopRequested || app->m_bAborted;
+    app->m_bAborted = aborted;
+    if (aborted) {
+        // Items the worker never reached were not erased.
+        for (APPWIPINGINFO& item : app->m_wipingList) {
+            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
+                item.status = QStringLiteral("Aborted");
+        }
+    }
+    // The identifier describes the process as it ended, with the status stored in English.
+    app->OnCreateDigitalSignature(aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed"));
+    bool numericId = false;
+    app->m_processId.toLongLong(&numericId);
+    if (numericId)
+        post(RunRecords::userDataOperation(), RunRecords::userDataUpdateDocument());
+
+    // The folders of this request are gone or kept now; a later run must never see them.
+    RootFolderPath.clear();
+    app->m_bErasureRunning = false;
+    g_activeRun = nullptr;
+    hide();
+    emit processCompleted();
+    showOutcome();
+    close();
+    emit finished();
+}
+
+void WipingWizard::showOutcome()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const int kind = app->ErasureKind;
+    if (kind != 0 && kind != 1 && kind != 2)
+        return;
+    if (app->m_bAborted) {
+        MessageBox(tr("Process Aborted"), tr("The erasure process was stopped. Items not erased yet were left as they were."),
+                   MessageIcon::Information, ButtonRole::Ok)
+            .exec();
+        return;
+    }
+    if (kind == 0) {
+        if (askRestart(tr("Process to erase traces completed.\nRestart system to allow changes to take effect.")))
+            CommandRunner::instance()->run(QStringLiteral("shutdown"), {QStringLiteral("-r"), QStringLiteral("now")});
+        return;
+    }
+    const QString text = kind == 1 ? tr("Erasure process for free space of selected volume completed.")
+                                   : tr("Erasure process for selected files & folders completed.");
+    MessageBox(tr("Erasure Complete"), text, MessageIcon::Information, ButtonRole::Ok).exec();
+}
+
+void WipingWizard::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QWidget::mousePressEvent(event);
+}
+
+void WipingWizard::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    m_drag.release();
+}
+
+void WipingWizard::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void WipingWizard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void WipingWizard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QFont font(QStringLiteral("Helvetica Neue"), 13);
+        const VantorApp* app = VantorApp::GetInstance();
+        if (app->m_bStartupComplete) {
+            retranslateUi();
+            // Keep saying what kind of erasure runs; the next status update brings the percentage back.
+            applyTitle();
+            font.setPointSize(app->languageType() == LangEnglish ? 15 : 13);
+        }
+        font.setWeight(10);
+        setFont(font);
+        emit languageChanged();
+    }
+    QWidget::changeEvent(event);
+}

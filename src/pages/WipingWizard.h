@@ -1,0 +1,92 @@
+#pragma once
+
+#include "pages/PageFormat.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class MessageBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QThread;
+
+// The small window that runs one interactive erasure: it totals the bytes of
+// the job list, settles the process id and the start rows, starts the worker,
+// shows progress, asks before stopping and reports the outcome.
+class WipingWizard : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WipingWizard(QWidget* parent = nullptr);
+    ~WipingWizard() override;
+
+    qint64 GetDirectorySize(const QString& path);
+    qint64 totalBytes() const { return m_totalBytes; }
+    bool isComplete() const { return m_complete; }
+    // Whether an erasure started by a progress window is still going.
+    static bool runActive();
+    // False when this window was refused because another run was going.
+    bool started() const { return m_started; }
+
+    // Asks whether to restart after a traces run; true means restart now.
+    using RestartPrompt = std::function<bool(const QString& message)>;
+    // Replaces the question (nullptr restores the built-in one).
+    static void setRestartPrompt(RestartPrompt prompt);
+
+signals:
+    void languageChanged();
+    // The run is over and the job list holds each item's status: the working
+    // window shows the summary page now.
+    void processCompleted();
+    // Everything is done, the result message included.
+    void finished();
+
+public slots:
+    void StartWipingProcess(const QString& text);
+    void CompleteWipingProcess();
+    void UpdateWipingStatus(qint64 done, const QString& path);
+    void OnSendDataLive(const QString& json);
+    void On_SendFinalData(const QString& json);
+    void On_SendDeletedData(const QString& json);
+    void on_StopButton_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslateUi();
+    void applyTitle();
+    void onPosterReply(quint64 ticket, const QString& operation, const QString& reply);
+    void settleProcessAndStart(const QString& initialReply);
+    void post(const char* operation, const QString& json);
+    void releaseWorker();
+    void showOutcome();
+
+    QWidget* header_widget = nullptr;
+    QLabel* Application_logo = nullptr;
+    QLabel* Application_name_lbl = nullptr;
+    QWidget* central_widget = nullptr;
+    QLabel* ErasingLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    QLabel* WipingLabel = nullptr;
+    QPushButton* StopButton = nullptr;
+
+    QThread* m_worker = nullptr;
+    qint64 m_totalBytes = 0;
+    QPointer<MessageBox> m_stopQuestion;
+    FramelessDrag m_drag;
+    quint64 m_initialTicket = 0;
+    bool m_started = false;
+    bool m_workerStarted = false;
+    bool m_cloud = false;          // the run posts to the cloud; fixed once the process id is settled
+    bool m_stopRequested = false;
+    bool m_completionPending = false;
+    bool m_complete = false;
+};
