@@ -53,12 +53,11 @@ constexpr int kApplicationSearchDepth = 3;
 
 void collectBundles(const QString& folder, int depth, QStringList& out)
 {
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                                             QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (entry.fileName().endsWith(QLatin1String(".app")))
             out.append(entry.absoluteFilePath());
-        else if (depth > 1)
+        else if (depth > 1 && !entry.isSymLink()) // a linked folder could lead in a circle
             collectBundles(entry.absoluteFilePath(), depth - 1, out);
     }
 }
