@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 
-bool VantorApp::FillVXFAppListInit(const QString& name, bool installed, int parentId, int id, const QString& icon)
+bool VantorApp::FillVXFAppListInit(const QString& name, bool installed, int parentId, int id,
+                                   const QString& icon)
 {
     APPLICATIONINFO record;
     record.name = name;
@@ -46,7 +47,8 @@ void VantorApp::OnSetDrives(int category, int firstId)
     int nextId = firstId;
     for (const DISKINFO& disk : qAsConst(m_diskList)) {
         for (const PARTITIONINFO& volume : disk.volumes) {
-            FillVXFAppListInit(volume.volumeName, true, 7, nextId, QStringLiteral(":/images/images/Traces/Drive.png"));
+            FillVXFAppListInit(volume.volumeName, true, 7, nextId,
+                               QStringLiteral(":/images/images/Traces/Drive.png"));
             CATEGORYINFO node;
             node.name = volume.volumeName;
             node.parentId = 7;

@@ -11,13 +11,13 @@ public:
     {
         return SetTestedAppAttributes(name, candidates, parentId, id, iconPath);
     }
-    bool SetUninstallChatAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                       const QString& iconPath, bool installed)
+    bool SetUninstallChatAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                       int id, const QString& iconPath, bool installed)
     {
         return SetUntestedAppAttributes(name, paths, parentId, id, iconPath, installed);
     }
-    bool SetChatAppContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                     const QString& iconPath)
+    bool SetChatAppContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                     int id, const QString& iconPath)
     {
         return SetContentAttributes(name, paths, parentId, id, iconPath);
     }

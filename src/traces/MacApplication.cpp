@@ -20,32 +20,52 @@ constexpr auto Files = EntryKind::Files;
 #define LS "/Library/Application Support/com.apple.sharedfilelist/com.apple.LSSharedFileList."
 
 const MacApplicationDef kMacApplications[] = {
-    {301000, QT_TRANSLATE_NOOP("macapplication", "Apple Menu"), ":/images/images/Applications/apple_menu.png",
+    {301000,
+     QT_TRANSLATE_NOOP("macapplication", "Apple Menu"),
+     ":/images/images/Applications/apple_menu.png",
      {{Fixed, "/System"}}},
-    {302000, QT_TRANSLATE_NOOP("macapplication", "Disk Utility"), ":/images/images/Applications/diskutility.png",
+    {302000,
+     QT_TRANSLATE_NOOP("macapplication", "Disk Utility"),
+     ":/images/images/Applications/diskutility.png",
      {{Fixed, "/Applications/Utilities/Disk Utility.app"},
       {Fixed, "/System/Applications/Utilities/Disk Utility.app"},
       {Key, "Disk Utility"}}},
-    {303000, QT_TRANSLATE_NOOP("macapplication", "Finder"), ":/images/images/Applications/finder.png",
+    {303000,
+     QT_TRANSLATE_NOOP("macapplication", "Finder"),
+     ":/images/images/Applications/finder.png",
      {{Fixed, "/System"}}},
-    {304000, QT_TRANSLATE_NOOP("macapplication", "iTunes"), ":/images/images/Applications/itunes.png",
+    {304000,
+     QT_TRANSLATE_NOOP("macapplication", "iTunes"),
+     ":/images/images/Applications/itunes.png",
      {{Fixed, "/Applications/iTunes.app"},
       {Fixed, "/System/Applications/iTunes.app"},
       {Key, "iTunes.app"},
       {Fixed, "/Applications/Music.app"},
       {Fixed, "/System/Applications/Music.app"},
       {Key, "Music.app"}}},
-    {305000, QT_TRANSLATE_NOOP("macapplication", "Quick Time Player"), ":/images/images/Applications/quicktime.png",
+    {305000,
+     QT_TRANSLATE_NOOP("macapplication", "Quick Time Player"),
+     ":/images/images/Applications/quicktime.png",
      {{Fixed, "/Applications/QuickTime Player.app"},
       {Fixed, "/System/Applications/QuickTime Player.app"},
       {Key, "QuickTime Player"}}},
-    {306000, QT_TRANSLATE_NOOP("macapplication", "Preview"), ":/images/images/Applications/preview.png",
+    {306000,
+     QT_TRANSLATE_NOOP("macapplication", "Preview"),
+     ":/images/images/Applications/preview.png",
      {{Fixed, "/Applications/Preview.app"}, {Fixed, "/System/Applications/Preview.app"}, {Key, "Preview"}}},
-    {307000, QT_TRANSLATE_NOOP("macapplication", "Calculator"), ":/images/images/Applications/calculator.png",
-     {{Fixed, "/Applications/Calculator.app"}, {Fixed, "/System/Applications/Calculator.app"}, {Key, "Calculator"}}},
-    {308000, QT_TRANSLATE_NOOP("macapplication", "Apple Notes"), ":/images/images/Applications/notes.png",
+    {307000,
+     QT_TRANSLATE_NOOP("macapplication", "Calculator"),
+     ":/images/images/Applications/calculator.png",
+     {{Fixed, "/Applications/Calculator.app"},
+      {Fixed, "/System/Applications/Calculator.app"},
+      {Key, "Calculator"}}},
+    {308000,
+     QT_TRANSLATE_NOOP("macapplication", "Apple Notes"),
+     ":/images/images/Applications/notes.png",
      {{Fixed, "/Applications/Notes.app"}, {Fixed, "/System/Applications/Notes.app"}, {Key, "Notes"}}},
-    {310000, QT_TRANSLATE_NOOP("macapplication", "Photos"), ":/images/images/Applications/iphotos.png",
+    {310000,
+     QT_TRANSLATE_NOOP("macapplication", "Photos"),
+     ":/images/images/Applications/iphotos.png",
      {{Fixed, "/Applications/Photos.app"}, {Fixed, "/System/Applications/Photos.app"}, {Key, "Photos"}}},
 };
 const std::size_t kMacApplicationCount = sizeof kMacApplications / sizeof kMacApplications[0];
@@ -118,7 +138,8 @@ const EntryDef kMacEntries[] = {
     {305001, Home, Second, "/Library/Preferences/com.apple.QuickTimePlayerX.plist"},
     {305001, Home, Second, "/Library/Preferences/com.apple.QuickTimePlayerX.LSSharedFileList.plist"},
     {305001, Home, Second,
-     "/Library/Containers/com.apple.QuickTimePlayerX/Data/Library/Preferences/com.apple.QuickTimePlayerX.plist"},
+     "/Library/Containers/com.apple.QuickTimePlayerX/Data/Library/Preferences/"
+     "com.apple.QuickTimePlayerX.plist"},
     {305001, Home, Path, LS "ApplicationRecentDocuments/com.apple.quicktimeplayerx.sfl2"},
     {305001, Home, Path, LS "ApplicationRecentDocuments/com.apple.quicktimeplayerx.sfl"},
 
@@ -126,7 +147,8 @@ const EntryDef kMacEntries[] = {
     {306001, Home, Second, "/Library/Preferences/com.apple.Preview.LSSharedFileList.plist"},
     {306001, Home, Both, LS "ApplicationRecentDocuments/com.apple.preview.sfl2"},
     {306001, Home, Both, LS "ApplicationRecentDocuments/com.apple.preview.sfl"},
-    {306001, Home, Both, "/Library/Containers/com.apple.Preview/Data/Library/Preferences/com.apple.Preview.plist"},
+    {306001, Home, Both,
+     "/Library/Containers/com.apple.Preview/Data/Library/Preferences/com.apple.Preview.plist"},
     {306001, Home, Both,
      "/Library/Containers/com.apple.Preview/Data/Library/Preferences/com.apple.Preview.ViewState.plist"},
     {306001, Home, Both, LS "ApplicationRecentDocuments/com.apple.preview.sfl3"},
@@ -134,17 +156,22 @@ const EntryDef kMacEntries[] = {
     {307001, Home, Both, "/Library/Preferences/com.apple.calculator.plist"},
     {307001, Home, Both,
      "/Library/Containers/com.apple.calculator/Data/Library/Preferences/com.apple.calculator.plist"},
-    {307001, Home, Both, "/Library/Containers/calculator/Data/Library/Preferences/com.apple.calculator.plist"},
+    {307001, Home, Both,
+     "/Library/Containers/calculator/Data/Library/Preferences/com.apple.calculator.plist"},
 
-    {308001, Home, Files, "/Library/Containers/com.apple.Notes/Data/Library/Caches/com.apple.Notes/Cache.db*"},
+    {308001, Home, Files,
+     "/Library/Containers/com.apple.Notes/Data/Library/Caches/com.apple.Notes/Cache.db*"},
 
     {310001, Home, Second, "/Library/Preferences/com.apple.photos.plist"},
-    {310001, Home, Path, "/Library/Containers/com.apple.Photos/Data/Library/Preferences/com.apple.Photos.plist"},
+    {310001, Home, Path,
+     "/Library/Containers/com.apple.Photos/Data/Library/Preferences/com.apple.Photos.plist"},
     {310001, Home, Path, "/Library/Containers/photos/Data/Library/Preferences/com.apple.Photos.plist"},
 
-    {310002, Home, Files, "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/Cache.db*"},
+    {310002, Home, Files,
+     "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/Cache.db*"},
 
-    {310003, Home, Path, "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/ProjectCache/*"},
+    {310003, Home, Path,
+     "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/ProjectCache/*"},
 };
 const std::size_t kMacEntryCount = sizeof kMacEntries / sizeof kMacEntries[0];
 
@@ -159,7 +186,8 @@ bool macapplication::AddCategoriesFor(int applicationId)
         if (category.parentId != applicationId)
             continue;
         AssembleCategory(kMacEntries, kMacEntryCount, category.id);
-        const QString label = QCoreApplication::translate(kContext, category.label.source, category.label.comment);
+        const QString label =
+            QCoreApplication::translate(kContext, category.label.source, category.label.comment);
         SetMacAppContentAttributes(label, m_pathList, category.parentId, category.id,
                                    QLatin1String(kFolderIcon));
     }

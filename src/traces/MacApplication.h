@@ -18,8 +18,8 @@ public:
     {
         return SetTestedAppAttributes(name, candidates, parentId, id, iconPath);
     }
-    bool SetUninstallMacAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                      const QString& iconPath)
+    bool SetUninstallMacAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                      int id, const QString& iconPath)
     {
         return SetUntestedAppAttributes(name, paths, parentId, id, iconPath, false);
     }

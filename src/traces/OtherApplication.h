@@ -11,13 +11,13 @@ public:
     {
         return SetTestedAppAttributes(name, candidates, parentId, id, iconPath);
     }
-    bool SetUninstallOtherAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                        const QString& iconPath)
+    bool SetUninstallOtherAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                        int id, const QString& iconPath)
     {
         return SetUntestedAppAttributes(name, paths, parentId, id, iconPath, false);
     }
-    bool SetOtherAppContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                      const QString& iconPath)
+    bool SetOtherAppContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                      int id, const QString& iconPath)
     {
         return SetContentAttributes(name, paths, parentId, id, iconPath);
     }

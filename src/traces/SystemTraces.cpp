@@ -105,7 +105,8 @@ bool systemtraces::SystemTracesList(int parentId)
             AddPathForTrash();
         else
             AssembleCategory(kSystemEntries, kSystemEntryCount, category.id);
-        const QString label = QCoreApplication::translate(kContext, category.label.source, category.label.comment);
+        const QString label =
+            QCoreApplication::translate(kContext, category.label.source, category.label.comment);
         SetSysTracesAttributes(label, m_pathList, parentId, category.id, QLatin1String(kFolderIcon));
     }
     return true;

@@ -41,7 +41,8 @@ bool TraceCatalog::FindFileFolder(const QString& pattern, bool folders)
         while (it.hasNext()) {
             const QString full = it.next();
             const QString name = it.fileName().toLower();
-            if (name.size() < prefix.size() + suffix.size() || !name.startsWith(prefix) || !name.endsWith(suffix))
+            if (name.size() < prefix.size() + suffix.size() || !name.startsWith(prefix) ||
+                !name.endsWith(suffix))
                 continue;
             m_matchList.append(folders ? full + QStringLiteral("/*") : full);
         }
@@ -106,8 +107,8 @@ void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, in
     }
 }
 
-bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId,
-                                          int id, const QString& iconPath)
+bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates,
+                                          int parentId, int id, const QString& iconPath)
 {
     const bool installed = !candidates.isEmpty() && CheckApplicationInstallation(candidates.first().path);
     m_pathList.clear();
@@ -137,8 +138,8 @@ bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<P
     return true;
 }
 
-bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                        const QString& iconPath)
+bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
+                                        int id, const QString& iconPath)
 {
     SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true);
     m_pathList.clear();

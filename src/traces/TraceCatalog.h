@@ -100,8 +100,8 @@ public:
     // Record builders. Tested: runs the install test on the first candidate;
     // installed gives a record with installed 1 and no paths. The working
     // path list is empty afterwards either way.
-    bool SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId, int id,
-                                const QString& iconPath);
+    bool SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId,
+                                int id, const QString& iconPath);
     // An application record with no test; paths become the record's.
     bool SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
                                   const QString& iconPath, bool installed);

@@ -31,15 +31,17 @@ private slots:
     void applicationTable()
     {
         const int ids[] = {301000, 302000, 303000, 304000, 305000, 306000, 307000, 308000, 310000};
-        const char* names[] = {"Apple Menu", "Disk Utility", "Finder", "iTunes", "Quick Time Player",
-                               "Preview", "Calculator", "Apple Notes", "Photos"};
+        const char* names[] = {"Apple Menu", "Disk Utility", "Finder",      "iTunes", "Quick Time Player",
+                               "Preview",    "Calculator",   "Apple Notes", "Photos"};
         QCOMPARE(kMacApplicationCount, std::size_t(9));
         for (std::size_t i = 0; i < kMacApplicationCount; ++i) {
             QCOMPARE(kMacApplications[i].id, ids[i]);
             QCOMPARE(QLatin1String(kMacApplications[i].name), QLatin1String(names[i]));
         }
-        QCOMPARE(QLatin1String(kMacApplications[3].icon), QLatin1String(":/images/images/Applications/itunes.png"));
-        QCOMPARE(QLatin1String(kMacApplications[8].icon), QLatin1String(":/images/images/Applications/iphotos.png"));
+        QCOMPARE(QLatin1String(kMacApplications[3].icon),
+                 QLatin1String(":/images/images/Applications/itunes.png"));
+        QCOMPARE(QLatin1String(kMacApplications[8].icon),
+                 QLatin1String(":/images/images/Applications/iphotos.png"));
         QCOMPARE(QLatin1String(kMacApplications[3].steps[5].text), QLatin1String("Music.app"));
         QCOMPARE(kMacApplications[3].steps[2].kind, InstallStepKind::ListKey);
     }
@@ -53,7 +55,8 @@ private slots:
         QTest::newRow("Recent Items") << 301001 << 301000 << "Recent Items" << 12;
         QTest::newRow("Recent Disk Image") << 302001 << 302000 << "Recent Disk Image" << 1;
         QTest::newRow("Recent Folder/Server") << 303001 << 303000 << "Recent Folder/Server" << 19;
-        QTest::newRow("Recent Database") << 304001 << 304000 << "Recent Database" << 5; // media folder left out
+        QTest::newRow("Recent Database")
+            << 304001 << 304000 << "Recent Database" << 5; // media folder left out
         QTest::newRow("Caches") << 304002 << 304000 << "Caches" << 2;
         QTest::newRow("Recent File") << 305001 << 305000 << "Recent File" << 5;
         QTest::newRow("Recent Item") << 306001 << 306000 << "Recent Item" << 7;
@@ -115,21 +118,23 @@ private slots:
         QTest::addColumn<QString>("literal");
         const QString ls = QStringLiteral("/Library/Application Support/com.apple.sharedfilelist/"
                                           "com.apple.LSSharedFileList.");
-        QTest::newRow("recent items plist") << 301001 << 0 << int(EntryKind::Second)
-                                            << "/Library/Preferences/com.apple.recentitems.plist";
-        QTest::newRow("last recent servers") << 301001 << 11 << int(EntryKind::Path) << ls + "RecentServers.sfl3";
-        QTest::newRow("disk utility") << 302001 << 0 << int(EntryKind::Both)
-                                      << "/Library/Preferences/com.apple.DiskUtility.plist";
-        QTest::newRow("finder plist") << 303001 << 0 << int(EntryKind::Second)
-                                      << "/Library/Preferences/com.apple.finder.plist";
+        QTest::newRow("recent items plist")
+            << 301001 << 0 << int(EntryKind::Second) << "/Library/Preferences/com.apple.recentitems.plist";
+        QTest::newRow("last recent servers")
+            << 301001 << 11 << int(EntryKind::Path) << ls + "RecentServers.sfl3";
+        QTest::newRow("disk utility")
+            << 302001 << 0 << int(EntryKind::Both) << "/Library/Preferences/com.apple.DiskUtility.plist";
+        QTest::newRow("finder plist")
+            << 303001 << 0 << int(EntryKind::Second) << "/Library/Preferences/com.apple.finder.plist";
         QTest::newRow("finder last") << 303001 << 18 << int(EntryKind::Path) << ls + "ProjectsItems.sfl4";
         QTest::newRow("itunes searches") << 304001 << 1 << int(EntryKind::Both)
                                          << "/Library/Preferences/com.apple.iTunes.plist/recentSearches/*";
         QTest::newRow("music plist") << 304001 << 4 << int(EntryKind::Both)
                                      << "/Library/Preferences/com.apple.Music.plist";
-        QTest::newRow("qtp container") << 305001 << 2 << int(EntryKind::Second)
-                                       << "/Library/Containers/com.apple.QuickTimePlayerX/Data/Library/Preferences/"
-                                          "com.apple.QuickTimePlayerX.plist";
+        QTest::newRow("qtp container")
+            << 305001 << 2 << int(EntryKind::Second)
+            << "/Library/Containers/com.apple.QuickTimePlayerX/Data/Library/Preferences/"
+               "com.apple.QuickTimePlayerX.plist";
         QTest::newRow("preview sfl3") << 306001 << 6 << int(EntryKind::Both)
                                       << ls + "ApplicationRecentDocuments/com.apple.preview.sfl3";
         QTest::newRow("calculator") << 307001 << 2 << int(EntryKind::Both)
@@ -138,11 +143,12 @@ private slots:
         QTest::newRow("notes wildcard") << 308001 << 0 << int(EntryKind::Files)
                                         << "/Library/Containers/com.apple.Notes/Data/Library/Caches/"
                                            "com.apple.Notes/Cache.db*";
-        QTest::newRow("photos plist") << 310001 << 0 << int(EntryKind::Second)
-                                      << "/Library/Preferences/com.apple.photos.plist";
-        QTest::newRow("thumbnails") << 310003 << 0 << int(EntryKind::Path)
-                                    << "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/"
-                                       "ProjectCache/*";
+        QTest::newRow("photos plist")
+            << 310001 << 0 << int(EntryKind::Second) << "/Library/Preferences/com.apple.photos.plist";
+        QTest::newRow("thumbnails")
+            << 310003 << 0 << int(EntryKind::Path)
+            << "/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/"
+               "ProjectCache/*";
     }
 
     void sampleEntries()
@@ -163,7 +169,8 @@ private slots:
         RecordingCommandRunner runner;
         CommandRunner::setInstance(&runner);
         const QString notesCache =
-            root.home() + QStringLiteral("/Library/Containers/com.apple.Notes/Data/Library/Caches/com.apple.Notes");
+            root.home() +
+            QStringLiteral("/Library/Containers/com.apple.Notes/Data/Library/Caches/com.apple.Notes");
         QVERIFY(TestRoot::writeFile(notesCache + QStringLiteral("/Cache.db"), "x"));
         QVERIFY(TestRoot::writeFile(notesCache + QStringLiteral("/cache.db-wal"), "x"));
         QVERIFY(TestRoot::writeFile(notesCache + QStringLiteral("/NoteStore.sqlite"), "x"));

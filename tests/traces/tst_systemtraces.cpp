@@ -70,11 +70,24 @@ private slots:
     {
         const int ids[] = {601000, 602000, 606000, 607000, 608000, 612000, 613000, 638000, 619000, 624000,
                            625000, 642000, 626000, 627000, 629000, 630000, 631000, 633000, 647000};
-        const char* labels[] = {"Trash", "Cups Logs", "Install Logs", "Mail Logs", "PPP Logs",
-                                "All System Caches", "Web Sharing Logs", "Diagnostic Messages (Syslogs)",
-                                "FSCK Logs", "Bash History", "Disk Utility Logs", "Saved Application State",
-                                "Diagnostic Reports", "Apple System Logs", "Google Drive Logs",
-                                "Flash Player Install Manager Logs", "Sync Service Logs", "LKDC Setup Logs",
+        const char* labels[] = {"Trash",
+                                "Cups Logs",
+                                "Install Logs",
+                                "Mail Logs",
+                                "PPP Logs",
+                                "All System Caches",
+                                "Web Sharing Logs",
+                                "Diagnostic Messages (Syslogs)",
+                                "FSCK Logs",
+                                "Bash History",
+                                "Disk Utility Logs",
+                                "Saved Application State",
+                                "Diagnostic Reports",
+                                "Apple System Logs",
+                                "Google Drive Logs",
+                                "Flash Player Install Manager Logs",
+                                "Sync Service Logs",
+                                "LKDC Setup Logs",
                                 "iOS Simulator Logs"};
         systemtraces s;
         QVERIFY(s.SystemTracesList(7));
@@ -101,17 +114,22 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("Cups Logs") << 602000 << QStringList{"R/private/var/log/cups/*"};
-        QTest::newRow("PPP Logs") << 608000 << QStringList{"R/private/var/log/ppp.log", "R/private/var/log/ppp/*"};
-        QTest::newRow("All System Caches") << 612000 << QStringList{"R/System/Library/Caches/*", "R/Library/Caches/*"};
-        QTest::newRow("Diagnostic Messages") << 638000 << QStringList{"R/private/var/log/DiagnosticMessages/*"};
+        QTest::newRow("PPP Logs") << 608000
+                                  << QStringList{"R/private/var/log/ppp.log", "R/private/var/log/ppp/*"};
+        QTest::newRow("All System Caches")
+            << 612000 << QStringList{"R/System/Library/Caches/*", "R/Library/Caches/*"};
+        QTest::newRow("Diagnostic Messages")
+            << 638000 << QStringList{"R/private/var/log/DiagnosticMessages/*"};
         QTest::newRow("FSCK Logs") << 619000
-                                   << QStringList{"R/private/var/log/fsck_hfs.log", "R/private/var/log/fsck_apfs.log",
+                                   << QStringList{"R/private/var/log/fsck_hfs.log",
+                                                  "R/private/var/log/fsck_apfs.log",
                                                   "~/Library/Logs/fsck_hfs.log"};
         QTest::newRow("Bash History") << 624000 << QStringList{"~/.bash_history"};
-        QTest::newRow("Saved Application State") << 642000 << QStringList{"~/Library/Saved Application State/*"};
-        QTest::newRow("Diagnostic Reports") << 626000
-                                            << QStringList{"R/Library/Logs/DiagnosticReports/*",
-                                                           "~/Library/Logs/DiagnosticReports/*"};
+        QTest::newRow("Saved Application State")
+            << 642000 << QStringList{"~/Library/Saved Application State/*"};
+        QTest::newRow("Diagnostic Reports")
+            << 626000
+            << QStringList{"R/Library/Logs/DiagnosticReports/*", "~/Library/Logs/DiagnosticReports/*"};
         QTest::newRow("Google Drive Logs")
             << 629000 << QStringList{"~/Library/Application Support/Google/Drive/user_default/sync_log.log"};
         QTest::newRow("Sync Service Logs") << 631000 << QStringList{"~/Library/Logs/Sync/syncservices.log"};
@@ -136,7 +154,8 @@ private slots:
     void installLogs()
     {
         const QString log = m_root.path(QStringLiteral("/private/var/log"));
-        for (const char* name : {"install.log", "Install.log.0.gz", "reinstall.log", ".install.log.swp", "system.log"})
+        for (const char* name :
+             {"install.log", "Install.log.0.gz", "reinstall.log", ".install.log.swp", "system.log"})
             QVERIFY(TestRoot::writeFile(log + QLatin1Char('/') + QLatin1String(name), "x"));
         systemtraces s;
         s.SystemTracesList(3);
@@ -155,9 +174,8 @@ private slots:
         using Disks = QList<QStringList>;
         const QString home = QStringLiteral("/Users/anna");
         QTest::newRow("empty disk list") << home << Disks{} << QStringList{"/Users/anna/.Trash/*"};
-        QTest::newRow("root and backup")
-            << home << Disks{{"/", "/Volumes/Backup"}}
-            << QStringList{"/Users/anna/.Trash/*", "/Volumes/Backup/.Trashes/*"};
+        QTest::newRow("root and backup") << home << Disks{{"/", "/Volumes/Backup"}}
+                                         << QStringList{"/Users/anna/.Trash/*", "/Volumes/Backup/.Trashes/*"};
         QTest::newRow("two disks, unmounted volume")
             << home << Disks{{"/Volumes/X", ""}, {}, {"/Volumes/Y"}}
             << QStringList{"/Volumes/X/.Trashes/*", "/Volumes/Y/.Trashes/*", "/Users/anna/.Trash/*"};
@@ -189,8 +207,8 @@ private slots:
         s.SystemTracesList(3);
         QVERIFY(record(s, 624000)->paths.isEmpty());
         QVERIFY(record(s, 642000)->paths.isEmpty());
-        QCOMPARE(paths(record(s, 619000)->paths), expand({"R/private/var/log/fsck_hfs.log",
-                                                          "R/private/var/log/fsck_apfs.log"}));
+        QCOMPARE(paths(record(s, 619000)->paths),
+                 expand({"R/private/var/log/fsck_hfs.log", "R/private/var/log/fsck_apfs.log"}));
         for (const APPLICATIONINFO& r : s.m_recordList) {
             for (const PATHINFO& p : r.paths)
                 QVERIFY2(p.path.startsWith(m_root.root()), qPrintable(p.path));

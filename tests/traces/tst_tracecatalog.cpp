@@ -59,31 +59,35 @@ private slots:
         QTest::addColumn<bool>("folders");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("file mode, prefix") << "Default" << QStringList{"f:Cookies", "f:Cookies-journal", "f:History"}
-                                           << "Cookies*" << false << QStringList{"Cookies", "Cookies-journal"};
+        QTest::newRow("file mode, prefix")
+            << "Default" << QStringList{"f:Cookies", "f:Cookies-journal", "f:History"} << "Cookies*" << false
+            << QStringList{"Cookies", "Cookies-journal"};
         QTest::newRow("case-blind") << "Notes" << QStringList{"f:Cache.db", "f:Cache.db-wal", "f:Other.db"}
                                     << "cache.db*" << false << QStringList{"Cache.db", "Cache.db-wal"};
         QTest::newRow("prefix inside a name does not match")
-            << "Logs" << QStringList{"f:History", "f:OldHistory.txt"} << "History*" << false << QStringList{"History"};
+            << "Logs" << QStringList{"f:History", "f:OldHistory.txt"} << "History*" << false
+            << QStringList{"History"};
         QTest::newRow("folder path containing the prefix")
             << "History/History" << QStringList{"f:a.txt", "f:History.db", "f:notes"} << "History*" << false
             << QStringList{"History.db"};
         QTest::newRow("folder mode under Caches")
-            << "Library/Caches/Google" << QStringList{"d:Cache", "d:Code Cache", "d:GPUCache", "d:cache2", "f:Cache.txt"}
-            << "Cache*" << true << QStringList{"Cache/*", "cache2/*"};
+            << "Library/Caches/Google"
+            << QStringList{"d:Cache", "d:Code Cache", "d:GPUCache", "d:cache2", "f:Cache.txt"} << "Cache*"
+            << true << QStringList{"Cache/*", "cache2/*"};
         QTest::newRow("folder content pattern in folder mode")
             << "Content" << QStringList{"d:a", "d:b", "f:c"} << "*" << true << QStringList{"a/*", "b/*"};
-        QTest::newRow("empty prefix with suffix")
-            << "icons" << QStringList{"f:a.ico", "f:B.ICO", "f:c.png"} << "*.ico" << false
-            << QStringList{"B.ICO", "a.ico"};
+        QTest::newRow("empty prefix with suffix") << "icons" << QStringList{"f:a.ico", "f:B.ICO", "f:c.png"}
+                                                  << "*.ico" << false << QStringList{"B.ICO", "a.ico"};
         QTest::newRow("no hidden entries, no deeper levels")
             << "Hidden" << QStringList{"f:.Cookies", "d:.CookiesDir", "d:sub", "f:sub/Cookies", "f:Cookies"}
             << "Cookies*" << false << QStringList{"Cookies"};
         QTest::newRow("file mode never yields folders")
-            << "Mixed" << QStringList{"d:install.log.d", "f:install.log", "f:Install.log.0.gz", "f:reinstall.log"}
+            << "Mixed"
+            << QStringList{"d:install.log.d", "f:install.log", "f:Install.log.0.gz", "f:reinstall.log"}
             << "install.log*" << false << QStringList{"Install.log.0.gz", "install.log"};
         QTest::newRow("folder mode never follows links")
-            << "Linked" << QStringList{"l:CacheLink", "d:CacheReal"} << "Cache*" << true << QStringList{"CacheReal/*"};
+            << "Linked" << QStringList{"l:CacheLink", "d:CacheReal"} << "Cache*" << true
+            << QStringList{"CacheReal/*"};
         QTest::newRow("missing folder") << "Missing" << QStringList{} << "Cookies*" << false << QStringList{};
     }
 
@@ -95,9 +99,10 @@ private slots:
         QFETCH(bool, folders);
         QFETCH(QStringList, expected);
 
-        const QString folder = m_root.base() + QStringLiteral("/expand/") + QString::fromLatin1(QTest::currentDataTag())
-                                                                                 .replace(QLatin1Char(' '), QLatin1Char('_')) +
-                               QLatin1Char('/') + folderName;
+        const QString folder =
+            m_root.base() + QStringLiteral("/expand/") +
+            QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')) +
+            QLatin1Char('/') + folderName;
         if (!entries.isEmpty())
             makeEntries(folder, entries);
 
@@ -182,13 +187,15 @@ private slots:
     {
         const QString bundle = m_root.base() + QStringLiteral("/builders/App.app");
         QVERIFY(QDir().mkpath(bundle));
-        QVERIFY(QFile::link(m_root.base() + QStringLiteral("/nowhere"), m_root.base() + QStringLiteral("/builders/Broken.app")));
+        QVERIFY(QFile::link(m_root.base() + QStringLiteral("/nowhere"),
+                            m_root.base() + QStringLiteral("/builders/Broken.app")));
 
         Catalog c;
         PATHINFO candidate;
         candidate.path = bundle;
         c.m_pathList = {candidate};
-        QVERIFY(c.SetTestedAppAttributes(QStringLiteral("App"), c.m_pathList, 20, 301000, QStringLiteral(":/i.png")));
+        QVERIFY(c.SetTestedAppAttributes(QStringLiteral("App"), c.m_pathList, 20, 301000,
+                                         QStringLiteral(":/i.png")));
         QVERIFY(c.m_pathList.isEmpty());
         candidate.path = m_root.base() + QStringLiteral("/builders/Missing.app");
         QVERIFY(!c.SetTestedAppAttributes(QStringLiteral("Gone"), {candidate}, 20, 302000, QString()));
@@ -200,7 +207,8 @@ private slots:
         QVERIFY(c.SetUntestedAppAttributes(QStringLiteral("Profile"), {}, 4000, 4020, QString(), true));
         QVERIFY(c.SetUntestedAppAttributes(QStringLiteral("Absent"), {}, 20, 304000, QString(), false));
         c.AppendPath(QStringLiteral("/x/*"));
-        QVERIFY(c.SetContentAttributes(QStringLiteral("Cat"), c.m_pathList, 301000, 301001, QStringLiteral(":/f.png")));
+        QVERIFY(c.SetContentAttributes(QStringLiteral("Cat"), c.m_pathList, 301000, 301001,
+                                       QStringLiteral(":/f.png")));
         QVERIFY(c.m_pathList.isEmpty());
         QVERIFY(c.SetContentAttributes(QStringLiteral("Empty"), {}, 301000, 301002, QString()));
 
@@ -231,11 +239,13 @@ private slots:
         const QStringList none;
         QTest::newRow("first fixed") << QStringList{"/Applications/Preview.app"} << true;
         QTest::newRow("second fixed") << QStringList{"/System/Applications/Preview.app"} << true;
-        QTest::newRow("listed in the user's applications") << QStringList{"~/Applications/Preview.app"} << true;
+        QTest::newRow("listed in the user's applications")
+            << QStringList{"~/Applications/Preview.app"} << true;
         QTest::newRow("listed in a subfolder") << QStringList{"/Applications/Tools/My Preview.app"} << true;
         QTest::newRow("not installed") << none << false;
         QTest::newRow("key only in the root prefix") << QStringList{"/Applications/Other.app"} << false;
-        QTest::newRow("a file in the list is no bundle") << QStringList{"f:/Applications/Tools/Preview.app"} << false;
+        QTest::newRow("a file in the list is no bundle")
+            << QStringList{"f:/Applications/Tools/Preview.app"} << false;
     }
 
     void detection()
@@ -253,11 +263,12 @@ private slots:
         }
         // The root prefix itself must never count as a match for a key.
         const QByteArray key = QFileInfo(root.root()).fileName().toUtf8();
-        const QByteArray previewKey = QTest::currentDataTag() == QByteArray("key only in the root prefix") ? key
-                                                                                                           : "Preview";
-        const InstallStep steps[kMaxInstallSteps] = {{InstallStepKind::FixedPath, "/Applications/Preview.app"},
-                                                     {InstallStepKind::FixedPath, "/System/Applications/Preview.app"},
-                                                     {InstallStepKind::ListKey, previewKey.constData()}};
+        const QByteArray previewKey =
+            QTest::currentDataTag() == QByteArray("key only in the root prefix") ? key : "Preview";
+        const InstallStep steps[kMaxInstallSteps] = {
+            {InstallStepKind::FixedPath, "/Applications/Preview.app"},
+            {InstallStepKind::FixedPath, "/System/Applications/Preview.app"},
+            {InstallStepKind::ListKey, previewKey.constData()}};
         Catalog c;
         QCOMPARE(c.DetectApplication(QStringLiteral("Preview"), steps, 20, 306000, QStringLiteral(":/p.png")),
                  installed);
