@@ -5,7 +5,6 @@
 namespace {
 
 constexpr const char* kContext = "macapplication";
-constexpr const char* kFolderIcon = ":/images/images/Applications/img_Folder.png";
 constexpr auto Fixed = InstallStepKind::FixedPath;
 constexpr auto Key = InstallStepKind::ListKey;
 constexpr auto Home = EntryBase::Home;
@@ -186,10 +185,7 @@ bool macapplication::AddCategoriesFor(int applicationId)
         if (category.parentId != applicationId)
             continue;
         AssembleCategory(kMacEntries, kMacEntryCount, category.id);
-        const QString label =
-            QCoreApplication::translate(kContext, category.label.source, category.label.comment);
-        SetMacAppContentAttributes(label, m_pathList, category.parentId, category.id,
-                                   QLatin1String(kFolderIcon));
+        AddCategoryRecord(kContext, category, category.parentId);
     }
     m_matchList.clear();
     return true;

@@ -8,7 +8,6 @@
 namespace {
 
 constexpr const char* kContext = "systemtraces";
-constexpr const char* kFolderIcon = ":/images/images/Applications/img_Folder.png";
 constexpr auto Home = EntryBase::Home;
 constexpr auto System = EntryBase::System;
 constexpr auto Path = EntryKind::Path;
@@ -105,9 +104,7 @@ bool systemtraces::SystemTracesList(int parentId)
             AddPathForTrash();
         else
             AssembleCategory(kSystemEntries, kSystemEntryCount, category.id);
-        const QString label =
-            QCoreApplication::translate(kContext, category.label.source, category.label.comment);
-        SetSysTracesAttributes(label, m_pathList, parentId, category.id, QLatin1String(kFolderIcon));
+        AddCategoryRecord(kContext, category, parentId);
     }
     return true;
 }

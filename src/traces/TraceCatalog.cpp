@@ -4,6 +4,7 @@
 #include "platform/Root.h"
 #include "platform/SystemFacts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -114,14 +115,8 @@ bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PAT
     m_pathList.clear();
     if (!installed)
         return false;
-    APPLICATIONINFO record;
-    record.name = name;
-    record.parentId = parentId;
-    record.id = id;
-    record.installed = true;
-    record.icon = iconPath;
-    m_recordList.append(record);
-    return true;
+    // An installed application's record carries no paths of its own: they live in its categories.
+    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true);
 }
 
 bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
@@ -144,6 +139,13 @@ bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHI
     SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true);
     m_pathList.clear();
     return true;
+}
+
+bool TraceCatalog::AddCategoryRecord(const char* context, const CategoryDef& category, int parentId)
+{
+    const QString label = QCoreApplication::translate(context, category.label.source, category.label.comment);
+    return SetContentAttributes(label, m_pathList, parentId, category.id,
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
 }
 
 bool TraceCatalog::FreeRecordList()

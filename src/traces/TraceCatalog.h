@@ -108,6 +108,9 @@ public:
     // A category record (installed 1) that takes over paths, which may be empty.
     bool SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
                               const QString& iconPath);
+    // Appends the category record of a table row: its label translated in
+    // context, the working path list as its paths, the folder icon.
+    bool AddCategoryRecord(const char* context, const CategoryDef& category, int parentId);
     // Drops every record. Always true.
     bool FreeRecordList();
 
