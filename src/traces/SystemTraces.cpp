@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 
 namespace {
 
@@ -82,9 +83,10 @@ bool systemtraces::AddPathForTrash()
         for (const PARTITIONINFO& volume : disk.volumes) {
             if (volume.mountPoint.isEmpty())
                 continue;
-            qDebug() << volume.mountPoint;
-            if (volume.mountPoint != QLatin1String("/")) {
-                AppendPath(volume.mountPoint + QStringLiteral("/.Trashes/*"));
+            const QString mountPoint = QDir::cleanPath(volume.mountPoint);
+            qDebug() << mountPoint;
+            if (mountPoint != QLatin1String("/")) {
+                AppendPath(mountPoint + QStringLiteral("/.Trashes/*"));
             } else if (!userTrashListed && !userTrash.isEmpty()) {
                 AppendPath(userTrash);
                 userTrashListed = true;

@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("root and backup") << home << Disks{{"/", "/Volumes/Backup"}}
                                          << QStringList{"/Users/anna/.Trash/*", "/Volumes/Backup/.Trashes/*"};
         QTest::newRow("two disks, unmounted volume")
-            << home << Disks{{"/Volumes/X", ""}, {}, {"/Volumes/Y"}}
+            << home << Disks{{"/Volumes/X", ""}, {}, {"/Volumes/Y/"}}
             << QStringList{"/Volumes/X/.Trashes/*", "/Volumes/Y/.Trashes/*", "/Users/anna/.Trash/*"};
         QTest::newRow("no home") << QString() << Disks{{"/", "/Volumes/Backup"}}
                                  << QStringList{"/Volumes/Backup/.Trashes/*"};
