@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <pwd.h>
@@ -110,9 +111,18 @@ QString SystemFacts::modelName()
 
 QString SystemFacts::macAddress()
 {
-    const QDir net(QStringLiteral("/sys/class/net"));
+    return macAddressIn(QStringLiteral("/sys/class/net"));
+}
+
+QString SystemFacts::macAddressIn(const QString& netFolder)
+{
+    const QDir net(netFolder);
     QStringList names = net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     names.sort();
+    // Interfaces backed by a device (a network card) come first: bridges and
+    // other virtual links sort earlier by name but get new addresses when
+    // they are made again, and the records must name the same computer each time.
+    QString virtualAddress;
     for (const QString& name : names) {
         const QString base = net.filePath(name);
         // ARPHRD_ETHER (1) is the type of wired and wireless Ethernet-like links.
@@ -121,9 +131,12 @@ QString SystemFacts::macAddress()
         const QString addr = readSmallFile(base + QStringLiteral("/address")).toLower();
         if (addr.isEmpty() || addr == QLatin1String("00:00:00:00:00:00"))
             continue;
-        return addr;
+        if (QFileInfo::exists(base + QStringLiteral("/device")))
+            return addr;
+        if (virtualAddress.isEmpty())
+            virtualAddress = addr;
     }
-    return QString();
+    return virtualAddress;
 }
 
 QString SystemFacts::hostName()

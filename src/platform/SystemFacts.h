@@ -17,9 +17,11 @@ public:
     static QString manufacturer();
     // Hardware model from DMI (product_name); empty when unknown.
     static QString modelName();
-    // MAC address of the first Ethernet-like interface (by name order), as
-    // "aa:bb:cc:dd:ee:ff"; empty when there is none.
+    // MAC address of the first Ethernet-like interface (by name order, network
+    // cards before virtual links), as "aa:bb:cc:dd:ee:ff"; empty when there is none.
     static QString macAddress();
+    // The same, from a folder laid out like /sys/class/net.
+    static QString macAddressIn(const QString& netFolder);
     // The computer's host name; empty when it cannot be read.
     static QString hostName();
     // Short name of the user the process runs as.
