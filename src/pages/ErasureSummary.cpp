@@ -122,7 +122,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     }
 
     setGeometry(0, 0, width(), height());
-    move(PageFormat::rightOfCentre(size()));
+    Frameless::placeRightOfCentre(this);
     layoutLabels();
 
     connect(pushButton_Cancel_2, &QPushButton::clicked, this, &ErasureSummary::OnBtnCancel_clicked);
@@ -261,7 +261,7 @@ void ErasureSummary::mousePressEvent(QMouseEvent* event)
 void ErasureSummary::mouseReleaseEvent(QMouseEvent* event)
 {
     QDialog::mouseReleaseEvent(event);
-    m_drag.release();
+    m_drag.release(event);
 }
 
 void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
@@ -272,11 +272,7 @@ void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
 
 void ErasureSummary::keyPressEvent(QKeyEvent* event)
 {
-    // Only the three buttons end the question: Escape does not cancel, Return does not proceed.
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        event->accept();
+    Frameless::handleKey(event);
 }
 
 void ErasureSummary::changeEvent(QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageFormat.h"
+#include "shell/FramelessWindow.h"
 
 #include <QDialog>
 
@@ -51,5 +51,5 @@ private:
     QPushButton* pushButton_Cancel_2 = nullptr;
     QLabel* label_3 = nullptr;
     QWidget* widget = nullptr;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
 };

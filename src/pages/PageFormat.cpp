@@ -1,10 +1,6 @@
 #include "pages/PageFormat.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QStringList>
-#include <QWidget>
 
 #include <cmath>
 
@@ -103,30 +99,5 @@ bool isCompletedStatus(const QString& status)
     return false;
 }
 
-QPoint rightOfCentre(const QSize& size)
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desk = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    return QPoint((desk.width() - size.width()) / 2 + 52, (desk.height() - size.height()) / 2);
-}
-
 } // namespace PageFormat
 
-void FramelessDrag::press(QWidget* window, QMouseEvent* event)
-{
-    m_dragging = false;
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (QRect(QPoint(0, 0), window->size()).contains(event->pos())) {
-        m_dragging = true;
-        m_offset = event->globalPos() - window->frameGeometry().topLeft();
-    }
-}
-
-void FramelessDrag::move(QWidget* window, QMouseEvent* event)
-{
-    if (m_dragging && (event->buttons() & Qt::LeftButton)) {
-        window->move(event->globalPos() - m_offset);
-        event->accept();
-    }
-}

@@ -1,13 +1,8 @@
 #pragma once
 
 #include <QLocale>
-#include <QPoint>
 #include <QString>
 #include <QtGlobal>
-
-class QKeyEvent;
-class QMouseEvent;
-class QWidget;
 
 // Size and path texts shared by the erasure pages, the progress window and the summaries.
 namespace PageFormat {
@@ -32,22 +27,5 @@ int progressPercent(qint64 done, qint64 total);
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);
 
-// Top-left corner for a frameless window of the given size: centred on the
-// primary screen, shifted 52 pixels to the right.
-QPoint rightOfCentre(const QSize& size);
-
 } // namespace PageFormat
 
-// Lets a frameless window be moved by a left-button drag anywhere inside it.
-class FramelessDrag
-{
-public:
-    void press(QWidget* window, QMouseEvent* event);
-    void move(QWidget* window, QMouseEvent* event);
-    void release() { m_dragging = false; }
-    bool dragging() const { return m_dragging; }
-
-private:
-    bool m_dragging = false;
-    QPoint m_offset;
-};

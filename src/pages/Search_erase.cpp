@@ -111,7 +111,7 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     applyLanguageGeometry(false);
     textEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
     lineEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    move(PageFormat::rightOfCentre(size()));
+    Frameless::placeRightOfCentre(this);
 }
 
 Search_erase::~Search_erase() = default;
@@ -344,7 +344,7 @@ void Search_erase::mousePressEvent(QMouseEvent* event)
 void Search_erase::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    m_drag.release();
+    m_drag.release(event);
 }
 
 void Search_erase::mouseMoveEvent(QMouseEvent* event)
@@ -355,10 +355,7 @@ void Search_erase::mouseMoveEvent(QMouseEvent* event)
 
 void Search_erase::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        event->accept();
+    Frameless::handleKey(event);
 }
 
 void Search_erase::changeEvent(QEvent* event)

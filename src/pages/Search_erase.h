@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageFormat.h"
+#include "shell/FramelessWindow.h"
 
 #include <QWidget>
 
@@ -71,6 +71,6 @@ private:
     QLineEdit* lineEdit = nullptr;
     QLabel* LogFile_Lbl = nullptr;
     QPushButton* ok_searchbtn = nullptr;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
     bool m_searching = false;
 };

@@ -1,6 +1,7 @@
 #include "pages/WipingWizard.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "pages/CloudPoster.h"
 #include "pages/FileFolder.h"
 #include "pages/RunRecords.h"
@@ -120,7 +121,7 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
             "QWidget {background-color: rgb(85,85,85);  border-top-left-radius: 12px;border-top-right-radius: 12px; }"));
     }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    move(PageFormat::rightOfCentre(size()));
+    Frameless::placeRightOfCentre(this);
 
     // One erasure at a time: a second window never starts a second worker.
     if (g_activeRun) {
@@ -419,7 +420,7 @@ void WipingWizard::mousePressEvent(QMouseEvent* event)
 void WipingWizard::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
-    m_drag.release();
+    m_drag.release(event);
 }
 
 void WipingWizard::mouseMoveEvent(QMouseEvent* event)
@@ -430,10 +431,7 @@ void WipingWizard::mouseMoveEvent(QMouseEvent* event)
 
 void WipingWizard::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        event->accept();
+    Frameless::handleKey(event);
 }
 
 void WipingWizard::changeEvent(QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/PageFormat.h"
+#include "shell/FramelessWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -81,7 +81,7 @@ private:
     QThread* m_worker = nullptr;
     qint64 m_totalBytes = 0;
     QPointer<MessageBox> m_stopQuestion;
-    FramelessDrag m_drag;
+    WindowDrag m_drag;
     quint64 m_initialTicket = 0;
     bool m_started = false;
     bool m_workerStarted = false;
