@@ -32,13 +32,23 @@ QThread* create(QObject* parent)
 
 void resetBytes(QThread* worker)
 {
+#ifdef VANTOR_HAVE_ENGINE
+    if (auto* wiper = qobject_cast<MainWipeThread*>(worker))
+        wiper->setBytesDone(0);
+#else
     Q_UNUSED(worker);
+#endif
 }
 
 void requestStop(QThread* worker)
 {
-    if (worker)
-        worker->requestInterruption();
+    if (!worker)
+        return;
+#ifdef VANTOR_HAVE_ENGINE
+    if (auto* wiper = qobject_cast<MainWipeThread*>(worker))
+        wiper->requestStop();
+#endif
+    worker->requestInterruption();
 }
 
 void setFactory(Factory f)

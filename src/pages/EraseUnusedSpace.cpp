@@ -1,0 +1,346 @@
+#include "pages/EraseUnusedSpace.h"
+
+// Built once the volume card is part of the tree.
+#if __has_include("volumes/DiskCardWidget.h")
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "platform/Root.h"
+#include "volumes/DiskCardWidget.h"
+#include "volumes/QAutoRefreshDriveThread.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QSet>
+#include <QStorageInfo>
+
+namespace {
+
+EraseUnusedSpace::VolumeSource& source()
+{
+    static EraseUnusedSpace::VolumeSource s;
+    return s;
+}
+
+QString canonicalMountPoint(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+}
+
+const char* const kScrollBar =
+    "QScrollBar:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_bg.png); width: 14px; }"
+    "QScrollBar::handle:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_body.png); }"
+    "QScrollBar::handle:vertical:hover { border-image: url(:/images/images/Scroll_Bar/scrollbar_body_hover.png); }"
+    "QScrollBar::handle:vertical:pressed { border-image: "
+    "url(:/images/images/Scroll_Bar/scrollbar_body_pressed.png); }";
+
+} // namespace
+
+EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EraseUnusedSpace"));
+    resize(738, 520);
+    label_UnusedSpace1 = new QLabel(this);
+    label_UnusedSpace1->setObjectName(QStringLiteral("label_UnusedSpace1"));
+    label_UnusedSpace1->setGeometry(16, 14, 640, 30);
+    label_UnusedSpace1->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    label_UnusedSpace2 = new QLabel(this);
+    label_UnusedSpace2->setObjectName(QStringLiteral("label_UnusedSpace2"));
+    label_UnusedSpace2->setGeometry(16, 44, 671, 40);
+    label_UnusedSpace2->setWordWrap(true);
+    label_UnusedSpace2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_UnusedSpace2->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_UnusedSpace3 = new QLabel(this);
+    label_UnusedSpace3->setObjectName(QStringLiteral("label_UnusedSpace3"));
+    label_UnusedSpace3->setGeometry(16, 80, 671, 22);
+    label_UnusedSpace3->setWordWrap(true);
+    label_UnusedSpace3->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_UnusedSpace2_2 = new QLabel(this);
+    label_UnusedSpace2_2->setObjectName(QStringLiteral("label_UnusedSpace2_2"));
+    groupBox = new QGroupBox(this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox->setGeometry(16, 107, 622, 400);
+    groupBox->setFlat(false);
+    groupBox->setCheckable(false);
+    label_UnusedSpace4 = new QLabel(groupBox);
+    label_UnusedSpace4->setObjectName(QStringLiteral("label_UnusedSpace4"));
+    label_UnusedSpace5 = new QLabel(groupBox);
+    label_UnusedSpace5->setObjectName(QStringLiteral("label_UnusedSpace5"));
+    listWidget = new QListWidget(groupBox);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+    listWidget->setFrameShape(QFrame::NoFrame);
+    listWidget->setIconSize(QSize(25, 25));
+    listWidget->setSpacing(20);
+    listWidget->setGeometry(0, 0, 0, 0);
+    widget_UnusedSpace = new QWidget(this);
+    widget_UnusedSpace->setObjectName(QStringLiteral("widget_UnusedSpace"));
+    progressBar_UnusedSpace = new QProgressBar(widget_UnusedSpace);
+    progressBar_UnusedSpace->setObjectName(QStringLiteral("progressBar_UnusedSpace"));
+    retranslateUi();
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    applyTheme(VantorApp::GetInstance()->m_bDarkTheme, false);
+    label_UnusedSpace1->show();
+    if (VantorApp::GetInstance()->languageType() != LangEnglish)
+        label_UnusedSpace2->setGeometry(16, 44, 671, 40);
+    listWidget->clear();
+    listWidget->setEnabled(true);
+    listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listWidget->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
+
+    m_watcher = new QFileSystemWatcher(this);
+    const QString volumes = Root::path(QStringLiteral("/Volumes"));
+    if (QFileInfo::exists(volumes))
+        m_watcher->addPath(volumes);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &EraseUnusedSpace::OnDeviceChangeDetected);
+
+    for (QWidget* w : {static_cast<QWidget*>(label_UnusedSpace2_2), static_cast<QWidget*>(label_UnusedSpace4),
+                       static_cast<QWidget*>(label_UnusedSpace5), widget_UnusedSpace,
+                       static_cast<QWidget*>(progressBar_UnusedSpace)})
+        w->hide();
+}
+
+EraseUnusedSpace::~EraseUnusedSpace() = default;
+
+void EraseUnusedSpace::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    label_UnusedSpace1->setText(tr("Erase Free Space"));
+    label_UnusedSpace2->setText(
+        tr("<html><head/><body><p>Erase free spaces in your volumes to remove deleted data permanently. This action "
+           "does not affect existing data on the volume. </p></body></html>"));
+    label_UnusedSpace3->setText(tr("Select the volume and click 'Erase Now' to proceed."));
+}
+
+void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
+{
+    if (pageBorder)
+        setStyleSheet(QStringLiteral("border:0;"));
+    if (dark) {
+        label_UnusedSpace1->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251); font-size:15px; }"));
+        const QString text = QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }");
+        label_UnusedSpace2->setStyleSheet(text);
+        label_UnusedSpace3->setStyleSheet(text);
+        listWidget->setStyleSheet(QStringLiteral("QListWidget {color: rgb(255,255,255); }"));
+        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    } else {
+        label_UnusedSpace1->setStyleSheet(QStringLiteral("color: #175C9F"));
+        label_UnusedSpace2->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
+        label_UnusedSpace3->setStyleSheet(QStringLiteral("color: rgb(66,79,88); "));
+        label_UnusedSpace4->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
+        label_UnusedSpace5->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
+        listWidget->setStyleSheet(QStringLiteral("QListWidget {color: rgb(66,79,88); }"));
+        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    }
+}
+
+bool EraseUnusedSpace::lightCards() const
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    return !app->m_bDarkTheme && app->m_themeState != 1;
+}
+
+void EraseUnusedSpace::DarkWhiteTheme()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    applyTheme(app->m_themeState == 1 && app->m_themeIndex != 0, true);
+    OnShowRightPanel();
+}
+
+void EraseUnusedSpace::setVolumeSource(VolumeSource s)
+{
+    source() = std::move(s);
+}
+
+bool EraseUnusedSpace::isErasable(const VolumeFacts& volume)
+{
+    static const QSet<QString> virtualFs = {
+        QStringLiteral("proc"),     QStringLiteral("sysfs"),      QStringLiteral("tmpfs"),
+        QStringLiteral("devtmpfs"), QStringLiteral("devpts"),     QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"),  QStringLiteral("securityfs"), QStringLiteral("debugfs"),
+        QStringLiteral("tracefs"),  QStringLiteral("pstore"),     QStringLiteral("bpf"),
+        QStringLiteral("mqueue"),   QStringLiteral("hugetlbfs"),  QStringLiteral("autofs"),
+        QStringLiteral("configfs"), QStringLiteral("fusectl"),    QStringLiteral("binfmt_misc"),
+        QStringLiteral("ramfs"),    QStringLiteral("squashfs"),   QStringLiteral("overlay"),
+        QStringLiteral("nsfs"),     QStringLiteral("efivarfs"),   QStringLiteral("iso9660"),
+        QStringLiteral("devfs")};
+    static const QSet<QString> networkFs = {
+        QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
+        QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("afs"),
+        QStringLiteral("9p"),    QStringLiteral("ceph"),      QStringLiteral("glusterfs"),
+        QStringLiteral("sshfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("webdav"),
+        QStringLiteral("davfs"), QStringLiteral("fuse.rclone")};
+    const QString fs = volume.fileSystem.toLower();
+    if (!volume.valid || !volume.ready || volume.readOnly || volume.mountPoint.isEmpty())
+        return false;
+    if (virtualFs.contains(fs) || networkFs.contains(fs))
+        return false;
+    return volume.device.startsWith(QLatin1String("/dev/"));
+}
+
+QList<VolumeFacts> EraseUnusedSpace::mountedVolumes()
+{
+    if (source())
+        return source()();
+    QList<VolumeFacts> volumes;
+    for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
+        VolumeFacts v;
+        v.mountPoint = canonicalMountPoint(info.rootPath());
+        v.device = QString::fromUtf8(info.device());
+        v.name = info.displayName() == info.rootPath() ? info.name() : info.displayName();
+        v.fileSystem = QString::fromUtf8(info.fileSystemType());
+        v.totalBytes = info.bytesTotal();
+        v.freeBytes = info.bytesAvailable();
+        v.valid = info.isValid();
+        v.ready = info.isReady();
+        v.readOnly = info.isReadOnly();
+        volumes << v;
+    }
+    return volumes;
+}
+
+bool EraseUnusedSpace::findErasableVolume(const QString& mountPoint, VolumeFacts* found)
+{
+    const QString wanted = canonicalMountPoint(mountPoint);
+    for (const VolumeFacts& v : mountedVolumes()) {
+        if (isErasable(v) && canonicalMountPoint(v.mountPoint) == wanted) {
+            if (found)
+                *found = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+void EraseUnusedSpace::ScanDiskInformation()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->FreeDiskInfo();
+    // The same volume can appear at several mount points and device names repeat;
+    // a volume is known by its canonical mount point, and each is offered once.
+    QSet<QString> seen;
+    for (const VolumeFacts& v : mountedVolumes()) {
+        if (!isErasable(v))
+            continue;
+        const QString mount = canonicalMountPoint(v.mountPoint);
+        if (seen.contains(mount))
+            continue;
+        seen.insert(mount);
+        PARTITIONINFO part;
+        part.deviceNode = v.device;
+        part.volumeName = v.name;
+        part.fileSystem = v.fileSystem;
+        part.mountPoint = mount;
+        part.totalBytes = v.totalBytes;
+        part.freeBytes = v.freeBytes;
+        part.flag = true;
+        DISKINFO disk;
+        disk.mediaName = v.name.isEmpty() ? mount : v.name;
+        disk.size = v.totalBytes;
+        disk.usable = true;
+        disk.volumes << part;
+        app->m_diskList << disk;
+    }
+}
+
+QString EraseUnusedSpace::GetSizeString(qint64 bytes)
+{
+    return PageFormat::cardSizeText(bytes);
+}
+
+void EraseUnusedSpace::OnShowRightPanel()
+{
+    if (QLayout* old = groupBox->layout()) {
+        while (QLayoutItem* item = old->takeAt(0)) {
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->deleteLater();
+            }
+            delete item;
+        }
+        delete old;
+    }
+    m_cards.clear();
+    auto* grid = new QGridLayout(groupBox);
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(18);
+    grid->setContentsMargins(0, 10, 140, 10);
+    listWidget->clear();
+
+    ScanDiskInformation();
+    const bool light = lightCards();
+    const QIcon icon(light ? QStringLiteral(":/images/images/FreeSpace/FreeSpace-Volume.png")
+                           : QStringLiteral(":/images/images/FreeSpace/FreeSpace-Volume DT.png"));
+    int row = 0;
+    int column = 0;
+    for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
+        for (const PARTITIONINFO& part : disk.volumes) {
+            const QString title = (light ? QStringLiteral("<span style='color:rgb(72,72,72)'>")
+                                         : QStringLiteral("<span style='color:rgb(251,251,251)'>")) +
+                                  (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')'))
+                                      .toHtmlEscaped() +
+                                  QStringLiteral("</span>");
+            const QString subtitle = (light ? QStringLiteral("<span style='color:rgb(132,132,132)'>")
+                                            : QStringLiteral("<span style='color:rgb(208,208,208)'>")) +
+                                     GetSizeString(part.freeBytes) + tr(" Free of ") + GetSizeString(part.totalBytes) +
+                                     QStringLiteral("</span>");
+            const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;
+            auto* card = new DiskCardWidget(title, subtitle, percent, icon);
+            card->setProperty("volumeId", part.mountPoint);
+            card->setProperty("mediaName", disk.mediaName);
+            card->setProperty("volumeName", part.volumeName);
+            m_cards << card;
+            connect(card, &DiskCardWidget::cardChecked, this, [this](DiskCardWidget* checked) {
+                for (DiskCardWidget* other : qAsConst(m_cards)) {
+                    if (other != checked)
+                        other->setChecked(false);
+                }
+            });
+            grid->addWidget(card, row, column);
+            if (column == 0) {
+                column = 1;
+            } else {
+                column = 0;
+                ++row;
+            }
+        }
+    }
+    if (column == 1)
+        grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, 1, 1, 1);
+    grid->setRowStretch(m_cards.size() / 2 + 1, 1);
+}
+
+void EraseUnusedSpace::OnDeviceChangeDetected()
+{
+    m_AutoRefreshDriveThread.run();
+}
+
+void EraseUnusedSpace::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        QFont font(QStringLiteral("Helvetica Neue"), 13);
+        const VantorApp* app = VantorApp::GetInstance();
+        if (app->m_bStartupComplete) {
+            retranslateUi();
+            if (app->languageType() == LangEnglish)
+                font.setPointSize(15);
+            label_UnusedSpace1->show();
+        }
+        font.setWeight(10);
+        setFont(font);
+        OnShowRightPanel();
+    }
+    QWidget::changeEvent(event);
+}
+
+#endif

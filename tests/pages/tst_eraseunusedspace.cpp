@@ -1,0 +1,204 @@
+#include "app/VantorApp.h"
+#include "pages/EraseUnusedSpace.h"
+#include "support/TestRoot.h"
+
+#include <QtTest>
+
+class TestEraseUnusedSpace : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void erasable_data();
+    void erasable();
+    void grid();
+    void cardTexts();
+    void oneCheckedAtATime();
+    void noVolumes();
+    void volumeGoneAtStart();
+
+private:
+    TestRoot m_root;
+    QString m_a, m_b, m_c;
+};
+
+#if __has_include("volumes/DiskCardWidget.h")
+#include "volumes/DiskCardWidget.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+
+VolumeFacts volume(const QString& mount, const QString& name, qint64 free, qint64 total,
+                   const QString& fs = QStringLiteral("ext4"), const QString& device = QStringLiteral("/dev/sdb1"))
+{
+    VolumeFacts v;
+    v.mountPoint = mount;
+    v.name = name;
+    v.freeBytes = free;
+    v.totalBytes = total;
+    v.fileSystem = fs;
+    v.device = device;
+    return v;
+}
+
+QString labelTexts(QWidget* card)
+{
+    QStringList texts;
+    for (QLabel* l : card->findChildren<QLabel*>())
+        texts << l->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void TestEraseUnusedSpace::initTestCase()
+{
+    m_a = m_root.base() + "/VolA";
+    m_b = m_root.base() + "/VolB";
+    m_c = m_root.base() + "/VolC";
+    for (const QString& p : {m_a, m_b, m_c})
+        QVERIFY(QDir().mkpath(p));
+}
+
+void TestEraseUnusedSpace::cleanup()
+{
+    EraseUnusedSpace::setVolumeSource(nullptr);
+}
+
+void TestEraseUnusedSpace::erasable_data()
+{
+    QTest::addColumn<QString>("fs");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("erasable");
+    QTest::newRow("ext4 disk") << "ext4" << "/dev/sda1" << false << true << true;
+    QTest::newRow("read-only") << "ext4" << "/dev/sda1" << true << true << false;
+    QTest::newRow("not ready") << "ext4" << "/dev/sda1" << false << false << false;
+    QTest::newRow("tmpfs") << "tmpfs" << "tmpfs" << false << true << false;
+    QTest::newRow("proc") << "proc" << "proc" << false << true << false;
+    QTest::newRow("nfs") << "nfs4" << "server:/export" << false << true << false;
+    QTest::newRow("cifs with a device-like name") << "cifs" << "/dev/share" << false << true << false;
+    QTest::newRow("overlay") << "overlay" << "overlay" << false << true << false;
+}
+
+void TestEraseUnusedSpace::erasable()
+{
+    QFETCH(QString, fs);
+    QFETCH(QString, device);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, ready);
+    QFETCH(bool, erasable);
+    VolumeFacts v = volume(m_a, "A", 1, 2, fs, device);
+    v.readOnly = readOnly;
+    v.ready = ready;
+    QCOMPARE(EraseUnusedSpace::isErasable(v), erasable);
+}
+
+void TestEraseUnusedSpace::grid()
+{
+    // The same volume under a second name of its mount point is offered once; tmpfs not at all.
+    QVERIFY(QFile::link(m_a, m_root.base() + "/AliasA"));
+    EraseUnusedSpace::setVolumeSource([this] {
+        return QList<VolumeFacts>{volume(m_a, "A", 1, 2), volume(m_root.base() + "/AliasA", "A", 1, 2),
+                                  volume(m_b, "B", 1, 2), volume("/dev/shm", "shm", 1, 2, "tmpfs", "tmpfs"),
+                                  volume(m_c, "C", 1, 2)};
+    });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    QCOMPARE(page.cards().size(), 3);
+    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QGroupBox*>("groupBox")->layout());
+    QVERIFY(grid);
+    int row, column, rs, cs;
+    const QList<QPoint> cells = {{0, 0}, {0, 1}, {1, 0}};
+    for (int i = 0; i < 3; ++i) {
+        grid->getItemPosition(grid->indexOf(page.cards().at(i)), &row, &column, &rs, &cs);
+        QCOMPARE(QPoint(row, column), cells.at(i));
+    }
+    QVERIFY(grid->itemAtPosition(1, 1) && grid->itemAtPosition(1, 1)->spacerItem());
+    QCOMPARE(grid->rowStretch(2), 1);
+    QCOMPARE(page.cards().at(0)->property("volumeId").toString(), m_a);
+    QCOMPARE(VantorApp::GetInstance()->m_diskList.size(), 3);
+}
+
+void TestEraseUnusedSpace::cardTexts()
+{
+    EraseUnusedSpace::setVolumeSource([this] {
+        return QList<VolumeFacts>{volume(m_a, "Data", 25LL << 30, 100LL << 30), volume(m_b, "", 0, 0)};
+    });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    const QString first = labelTexts(page.cards().at(0));
+    QVERIFY2(first.contains("<span style='color:rgb(72,72,72)'>Data (Data)</span>"), qPrintable(first));
+    QVERIFY(first.contains("<span style='color:rgb(132,132,132)'>25.00 GB Free of 100.00 GB</span>"));
+    QCOMPARE(page.cards().at(0)->findChild<QProgressBar*>()->value(), 25);
+    const QString second = labelTexts(page.cards().at(1));
+    QVERIFY(second.contains("<span style='color:rgb(72,72,72)'>" + m_b + " ()</span>"));
+    QCOMPARE(page.cards().at(1)->findChild<QProgressBar*>()->value(), 0);
+}
+
+void TestEraseUnusedSpace::oneCheckedAtATime()
+{
+    EraseUnusedSpace::setVolumeSource(
+        [this] { return QList<VolumeFacts>{volume(m_a, "A", 1, 2), volume(m_b, "B", 1, 2)}; });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    DiskCardWidget* a = page.cards().at(0);
+    DiskCardWidget* b = page.cards().at(1);
+    a->setChecked(true);
+    b->setChecked(true);
+    QVERIFY(!a->isChecked());
+    QVERIFY(b->isChecked());
+    b->setChecked(false);
+    QVERIFY(!a->isChecked() && !b->isChecked());
+    b->setChecked(true);
+    // A rebuild (drive change, theme, language) starts with nothing checked.
+    page.OnShowRightPanel();
+    for (DiskCardWidget* card : page.cards())
+        QVERIFY(!card->isChecked());
+}
+
+void TestEraseUnusedSpace::noVolumes()
+{
+    EraseUnusedSpace::setVolumeSource([] { return QList<VolumeFacts>{}; });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    QVERIFY(page.cards().isEmpty());
+    QVERIFY(VantorApp::GetInstance()->m_diskList.isEmpty());
+    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QGroupBox*>("groupBox")->layout());
+    QCOMPARE(grid->rowStretch(1), 1);
+}
+
+void TestEraseUnusedSpace::volumeGoneAtStart()
+{
+    bool mounted = true;
+    EraseUnusedSpace::setVolumeSource([&] {
+        return mounted ? QList<VolumeFacts>{volume(m_a, "A", 1, 2)} : QList<VolumeFacts>{};
+    });
+    QVERIFY(EraseUnusedSpace::findErasableVolume(m_a + "/"));
+    mounted = false;
+    QVERIFY(!EraseUnusedSpace::findErasableVolume(m_a));
+}
+
+#else
+void TestEraseUnusedSpace::initTestCase()
+{
+    QSKIP("the volume card is not part of this tree yet");
+}
+void TestEraseUnusedSpace::cleanup() {}
+void TestEraseUnusedSpace::erasable_data() {}
+void TestEraseUnusedSpace::erasable() {}
+void TestEraseUnusedSpace::grid() {}
+void TestEraseUnusedSpace::cardTexts() {}
+void TestEraseUnusedSpace::oneCheckedAtATime() {}
+void TestEraseUnusedSpace::noVolumes() {}
+void TestEraseUnusedSpace::volumeGoneAtStart() {}
+#endif
+
+QTEST_MAIN(TestEraseUnusedSpace)
+#include "tst_eraseunusedspace.moc"
