@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
 #include "pages/CloudPoster.h"
+#include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
 #include "pages/RunRecords.h"
 #include "pages/WipeWorkerLink.h"
@@ -143,11 +144,25 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
             m_totalBytes += GetDirectorySize(item.path);
     }
 
-    m_worker = WipeWorkerLink::create(this);
-    WipeWorkerLink::resetBytes(m_worker);
     ErasingLabel->setText(tr("Erasing In Progress "));
     applyTitle();
-    if (m_worker) {
+
+    // A volume can go away between the choice and the start; its free space is then not erased at all.
+    bool volumesThere = true;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        if (item.type == APPWIPINGINFO::UnusedSpace && !EraseUnusedSpace::findErasableVolume(item.path))
+            volumesThere = false;
+    }
+    m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
+    if (!m_worker) {
+        m_nothingErased = true;
+        for (APPWIPINGINFO& item : app->m_wipingList)
+            item.status = QStringLiteral("Failed");
+        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
+        return;
+    }
+    WipeWorkerLink::resetBytes(m_worker);
+    {
         // The worker emits from its own thread; every slot runs queued on this window's thread.
         connect(m_worker, SIGNAL(WipingStart(QString)), this, SLOT(StartWipingProcess(QString)));
         connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SLOT(UpdateWipingStatus(qint64, QString)));
@@ -262,13 +277,6 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
             post(RunRecords::deletedOperation(), RunRecords::userInfoDocument());
     }
 
-    if (!m_worker) {
-        // Nothing can erase: every item is reported as failed, never as done.
-        for (APPWIPINGINFO& item : app->m_wipingList)
-            item.status = QStringLiteral("Failed");
-        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
-        return;
-    }
     m_workerStarted = true;
     if (m_stopRequested)
         WipeWorkerLink::requestStop(m_worker);
@@ -371,12 +379,14 @@ void WipingWizard::CompleteWipingProcess()
                 item.status = QStringLiteral("Aborted");
         }
     }
-    // The identifier describes the process as it ended, with the status stored in English.
-    app->OnCreateDigitalSignature(aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed"));
-    bool numericId = false;
-    app->m_processId.toLongLong(&numericId);
-    if (numericId)
-        post(RunRecords::userDataOperation(), RunRecords::userDataUpdateDocument());
+    if (!m_nothingErased) {
+        // The identifier describes the process as it ended, with the status stored in English.
+        app->OnCreateDigitalSignature(aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed"));
+        bool numericId = false;
+        app->m_processId.toLongLong(&numericId);
+        if (numericId)
+            post(RunRecords::userDataOperation(), RunRecords::userDataUpdateDocument());
+    }
 
     // The folders of this request are gone or kept now; a later run must never see them.
     RootFolderPath.clear();
@@ -395,6 +405,12 @@ void WipingWizard::showOutcome()
     const int kind = app->ErasureKind;
     if (kind != 0 && kind != 1 && kind != 2)
         return;
+    if (m_nothingErased) {
+        const QString text = kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
+                                       : tr("The erasure could not be started. Nothing was erased.");
+        MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();
+        return;
+    }
     if (app->m_bAborted) {
         MessageBox(tr("Process Aborted"), tr("The erasure process was stopped. Items not erased yet were left as they were."),
                    MessageIcon::Information, ButtonRole::Ok)

@@ -89,4 +89,5 @@ private:
     bool m_stopRequested = false;
     bool m_completionPending = false;
     bool m_complete = false;
+    bool m_nothingErased = false; // the worker was never started
 };
