@@ -1,7 +1,5 @@
 #include "pages/EraseUnusedSpace.h"
 
-// Built once the volume card is part of the tree.
-#if __has_include("volumes/DiskCardWidget.h")
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -342,5 +340,3 @@ void EraseUnusedSpace::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
-
-#endif

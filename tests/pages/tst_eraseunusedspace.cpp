@@ -23,7 +23,6 @@ private:
     QString m_a, m_b, m_c;
 };
 
-#if __has_include("volumes/DiskCardWidget.h")
 #include "volumes/DiskCardWidget.h"
 
 #include <QGridLayout>
@@ -185,20 +184,6 @@ void TestEraseUnusedSpace::volumeGoneAtStart()
     QVERIFY(!EraseUnusedSpace::findErasableVolume(m_a));
 }
 
-#else
-void TestEraseUnusedSpace::initTestCase()
-{
-    QSKIP("the volume card is not part of this tree yet");
-}
-void TestEraseUnusedSpace::cleanup() {}
-void TestEraseUnusedSpace::erasable_data() {}
-void TestEraseUnusedSpace::erasable() {}
-void TestEraseUnusedSpace::grid() {}
-void TestEraseUnusedSpace::cardTexts() {}
-void TestEraseUnusedSpace::oneCheckedAtATime() {}
-void TestEraseUnusedSpace::noVolumes() {}
-void TestEraseUnusedSpace::volumeGoneAtStart() {}
-#endif
 
 QTEST_MAIN(TestEraseUnusedSpace)
 #include "tst_eraseunusedspace.moc"
