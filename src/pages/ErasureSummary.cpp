@@ -1,6 +1,7 @@
 #include "pages/ErasureSummary.h"
 
 #include "app/VantorApp.h"
+#include "pages/FileFolder.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -134,6 +135,9 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
 ErasureSummary::~ErasureSummary()
 {
     VantorApp::GetInstance()->FreeErasureSummaryList();
+    // A cancelled request leaves nothing for a later run to remove.
+    if (result() != 1)
+        RootFolderPath.clear();
 }
 
 QString ErasureSummary::freeSpaceText(int languageType)

@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QUrl>
 
+#include <algorithm>
+
 QStringList RootFolderPath;
 
 namespace {
@@ -450,6 +452,9 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
             m_selected << makeRecord(info);
             continue;
         }
+        // Files and empty folders first; the other sub-folders follow, deepest first, so
+        // each is empty by the time its turn comes and no bare folder tree is left behind.
+        QList<SelectedPathInfo> emptiedLater;
         QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
@@ -457,10 +462,16 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
             if (entry.isDir() && !entry.isSymLink()) {
                 if (isEmptyFolder(entry.absoluteFilePath()))
                     m_selected << makeRecord(entry);
+                else
+                    emptiedLater << makeRecord(entry);
             } else {
                 m_selected << makeRecord(entry);
             }
         }
+        std::sort(emptiedLater.begin(), emptiedLater.end(), [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
+            return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
+        });
+        m_selected << emptiedLater;
     }
     if (RootFolderPath.isEmpty())
         inform(tr("Select to Erase"), tr("Select files/ folders to erase."));

@@ -277,9 +277,18 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
             post(RunRecords::deletedOperation(), RunRecords::userInfoDocument());
     }
 
+    if (m_stopRequested) {
+        // Stopped while the process id was being settled: nothing was touched.
+        for (APPWIPINGINFO& item : app->m_wipingList) {
+            if (item.type != APPWIPINGINFO::PlistTrace)
+                item.status = QStringLiteral("Aborted");
+        }
+        app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, 0, 0, VantorApp::OnChangeDateTime(),
+                                           QStringLiteral("Aborted"), app->m_cloudConnected);
+        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
+        return;
+    }
     m_workerStarted = true;
-    if (m_stopRequested)
-        WipeWorkerLink::requestStop(m_worker);
     m_worker->start(QThread::HighestPriority);
 }
 

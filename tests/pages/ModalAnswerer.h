@@ -39,7 +39,8 @@ private:
     void poll()
     {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog == m_last || m_actions.isEmpty())
+        // A dialog that was answered may stay the active one until its event loop ends.
+        if (!dialog || dialog->property("modalAnswered").toBool() || m_actions.isEmpty())
             return;
         QStringList labels;
         for (QLabel* label : dialog->findChildren<QLabel*>()) {
@@ -47,15 +48,12 @@ private:
                 labels << label->text();
         }
         m_texts << labels.join(QLatin1Char('|'));
-        m_last = dialog;
+        dialog->setProperty("modalAnswered", true);
         Action action = m_actions.takeFirst();
         action(dialog);
-        // A later dialog may reuse the address of this one once it is deleted.
-        QTimer::singleShot(0, this, [this] { m_last = nullptr; });
     }
 
     QTimer m_timer;
     QList<Action> m_actions;
     QStringList m_texts;
-    QDialog* m_last = nullptr;
 };

@@ -140,13 +140,15 @@ void TestFileFolder::handOver()
     QMap<QString, SelectedPathInfo> byPath;
     for (const SelectedPathInfo& r : records)
         byPath.insert(r.path, r);
-    QCOMPARE(records.size(), 6);
+    QCOMPARE(records.size(), 7);
+    // The sub-folder comes after its file, so it is empty when its turn comes.
+    QCOMPARE(records.at(records.size() - 2).path, m_folder + "/sub");
+    QVERIFY(records.at(records.size() - 2).isDir);
     QVERIFY(byPath.contains(m_folder + "/.hidden"));
     QVERIFY(byPath.value(m_folder + "/empty").isDir);
     QVERIFY(byPath.value(m_folder + "/link").isLink);
     QCOMPARE(byPath.value(m_folder + "/link").size, qint64(0));
     QCOMPARE(byPath.value(m_folder + "/sub/b.dat").size, qint64(500));
-    QVERIFY(!byPath.contains(m_folder + "/sub"));
     QCOMPARE(RootFolderPath, QStringList({m_folder, m_outside}));
 
     // Unchecked rows drop out, and the folder list is rebuilt, not added to.

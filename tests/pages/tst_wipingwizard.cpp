@@ -1,0 +1,493 @@
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "pages/CloudPoster.h"
+#include "pages/ErasureSummary.h"
+#include "pages/FileFolder.h"
+#include "pages/ResultSummaries.h"
+#include "pages/RunRecords.h"
+#include "pages/WipingWizard.h"
+#include "platform/CommandRunner.h"
+#include "platform/PlistFormat.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestRoot.h"
+
+#include "ModalAnswerer.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestWipingWizard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cloudIdFromReply_data();
+    void cloudIdFromReply();
+    void filesRunToSummary();
+    void cancelAtConfirmation();
+    void stopThenYes();
+    void completionWhileQuestionOpen();
+    void secondRunRefused();
+    void cloudReplies_data();
+    void cloudReplies();
+    void slowCloudKeepsWindowResponsive();
+    void tracesRestartThroughRunner();
+    void volumeGoneBeforeStart();
+
+private:
+    // Builds the job list from the files page as the erase request does.
+    void queueFromPage(FileFolder& page);
+    // Runs a progress window to its end, answering the result message.
+    WipingWizard* runToEnd(ModalAnswerer& answers, int timeoutMs = 20000);
+    int processRows();
+
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QString m_docs;
+    QString m_outside;
+};
+
+#if __has_include("engine/MainWipeThread.h")
+#include "engine/MainWipeThread.h"
+
+namespace {
+
+QStringList paths(const QList<LoopbackHttpServer::Request>& requests)
+{
+    QStringList result;
+    for (const auto& r : requests)
+        result << QString::fromLatin1(r.path).section(QLatin1Char('/'), -1);
+    return result;
+}
+
+APPWIPINGINFO fileItem(const QString& path, int type = APPWIPINGINFO::File)
+{
+    APPWIPINGINFO item;
+    item.name = path;
+    item.path = path;
+    item.type = type;
+    item.size = QFileInfo(path).size();
+    return item;
+}
+
+} // namespace
+
+void TestWipingWizard::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
+    VantorCloudService::setTimeouts(2000, 2000, 10000);
+    MainWipeThread::s_startPauseMs = 0;
+    MainWipeThread::s_livePauseMs = 0;
+    MainWipeThread::s_deletedPauseMs = 0;
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    app->m_processMode = 1;
+}
+
+void TestWipingWizard::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_cloudConnected = 0;
+    app->m_wipingList.clear();
+    app->m_bAborted = false;
+    app->m_processId.clear();
+    app->ErasureKind = 2;
+    app->CurrentProcess = PageFilesFolders;
+    m_server.setMode(LoopbackHttpServer::Normal);
+    m_server.setDelay(0);
+    m_server.clearRequests();
+    m_docs = m_root.home() + "/Docs";
+    m_outside = m_root.base() + "/outside.txt";
+    QDir(m_docs).removeRecursively();
+    QVERIFY(TestRoot::writeFile(m_docs + "/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_docs + "/.hidden", QByteArray(100, 'h')));
+    QVERIFY(TestRoot::writeFile(m_docs + "/sub/b.dat", QByteArray(5000, 'b')));
+    QVERIFY(QDir().mkpath(m_docs + "/empty"));
+    QVERIFY(TestRoot::writeFile(m_outside, "outside"));
+    QFile::remove(m_docs + "/link");
+    QVERIFY(QFile::link(m_outside, m_docs + "/link"));
+    QVERIFY(TestRoot::writeFile(m_root.home() + "/keep.txt", "keep"));
+}
+
+void TestWipingWizard::queueFromPage(FileFolder& page)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_wipingList.clear();
+    for (const SelectedPathInfo& r : page.getSelectedPathInfo()) {
+        APPWIPINGINFO item = fileItem(r.path, r.isDir ? APPWIPINGINFO::Folder : APPWIPINGINFO::File);
+        item.size = r.size;
+        app->m_wipingList << item;
+    }
+}
+
+WipingWizard* TestWipingWizard::runToEnd(ModalAnswerer& answers, int timeoutMs)
+{
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    wizard->show();
+    if (!finished.wait(timeoutMs) && finished.isEmpty())
+        qWarning() << "run did not end; dialogs answered:" << answers.texts();
+    return wizard;
+}
+
+int TestWipingWizard::processRows()
+{
+    LocalDb& db = VantorApp::GetInstance()->m_localDb;
+    db.OnSelectAllDataForAll(QString(), QString(), 0);
+    return db.m_processDataInfo.size();
+}
+
+void TestWipingWizard::cloudIdFromReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("well formed") << "Success|X123" << "123";
+    QTest::newRow("trailing newline") << "Success|X123\n" << "123";
+    QTest::newRow("success alone") << "Success" << "";
+    QTest::newRow("no id after the marker") << "Success|X" << "";
+    QTest::newRow("failed") << "Failed" << "";
+    QTest::newRow("garbage") << "<html>oops</html>" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("two bars") << "Success|X1|2" << "";
+}
+
+void TestWipingWizard::cloudIdFromReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, id);
+    QCOMPARE(RunRecords::cloudIdFromReply(reply), id);
+}
+
+void TestWipingWizard::filesRunToSummary()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const int rowsBefore = processRows();
+    FileFolder page;
+    page.ProcessFileFolderPath(m_docs);
+    queueFromPage(page);
+    QCOMPARE(app->m_wipingList.size(), 6); // a.txt, .hidden, sub/b.dat, empty, link, then sub
+
+    ModalAnswerer answers;
+    {
+        ErasureSummary confirm;
+        QTimer::singleShot(0, &confirm, [&confirm] {
+            QTest::mouseClick(confirm.findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+        });
+        QCOMPARE(confirm.exec(), 1);
+    }
+    EraseFileFolder summaryPage;
+    answers.answer(0);
+    WipingWizard* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    connect(wizard, &WipingWizard::processCompleted, &summaryPage, &EraseFileFolder::updateFileFolderErasureSummary);
+    wizard->show();
+    QVERIFY(finished.wait(20000));
+    QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed."));
+
+    // Everything chosen is gone, hidden entries included; the link went, its target and unchosen files stay.
+    QVERIFY(!QFileInfo::exists(m_docs));
+    QVERIFY(QFileInfo::exists(m_outside));
+    QVERIFY(QFileInfo::exists(m_root.home() + "/keep.txt"));
+    QVERIFY(RootFolderPath.isEmpty());
+    QVERIFY(!WipingWizard::runActive());
+    QVERIFY(!app->m_bErasureRunning);
+
+    auto* table = summaryPage.fileFolderSummary()->findChild<QTableWidget*>("tableWidget_ProcessCompleted");
+    QCOMPARE(table->rowCount(), 6);
+    for (int r = 0; r < 6; ++r)
+        QCOMPARE(table->item(r, 4)->text(), QStringLiteral("Completed"));
+    QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("8.1 KB removed"));
+
+    // The records agree with the summary: one process, numbered locally, with its files.
+    QCOMPARE(processRows(), rowsBefore + 1);
+    QVERIFY(app->m_processId.startsWith("Local"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.size(), 1);
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
+    QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 6);
+    QVERIFY(db.OnSelectFromUserDataInfo(app->m_processId));
+    QCOMPARE(db.m_userDataInfo.size(), 1);
+    QVERIFY(!db.m_userDataInfo.first().DigitalSignature.isEmpty());
+    QVERIFY(app->m_digitalIdentifier.contains("Completed"));
+    QCOMPARE(m_server.requests().size(), 0); // not logged in: no request at all
+    delete wizard;
+}
+
+void TestWipingWizard::cancelAtConfirmation()
+{
+    const int rowsBefore = processRows();
+    FileFolder page;
+    page.ProcessFileFolderPath(m_docs);
+    queueFromPage(page);
+    QVERIFY(!RootFolderPath.isEmpty());
+    {
+        ErasureSummary confirm;
+        QTimer::singleShot(0, &confirm, [&confirm] {
+            QTest::mouseClick(confirm.findChild<QPushButton*>("pushButton_Cancel_2"), Qt::LeftButton);
+        });
+        QCOMPARE(confirm.exec(), 0);
+    }
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(processRows(), rowsBefore);
+    // Folders of a cancelled request are never removed by a later run.
+    QVERIFY(RootFolderPath.isEmpty());
+}
+
+void TestWipingWizard::stopThenYes()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    // Many files with many passes each give time to stop in the middle of the run.
+    app->m_wipingList.clear();
+    for (int i = 0; i < 200; ++i) {
+        const QString path = m_docs + QStringLiteral("/many/f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(TestRoot::writeFile(path, QByteArray(256 * 1024, 'x')));
+        APPWIPINGINFO item = fileItem(path);
+        item.algorithmId = 9; // 35 passes
+        app->m_wipingList << item;
+    }
+    ModalAnswerer answers;
+    answers.answer(2); // Yes, stop
+    answers.answer(0); // the result message
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    wizard->show();
+    auto* stop = wizard->findChild<QPushButton*>("StopButton");
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 10000);
+    QTimer::singleShot(0, stop, [stop] { stop->click(); });
+    QVERIFY(finished.wait(30000));
+    QVERIFY(!stop->isEnabled());
+    QVERIFY(app->m_bAborted);
+    QCOMPARE(app->m_wipingList.last().status, QStringLiteral("Aborted"));
+    QVERIFY(QFileInfo::exists(app->m_wipingList.last().path));
+    QVERIFY(answers.texts().last().contains("Process Aborted"));
+    QVERIFY(app->m_digitalIdentifier.contains("Aborted"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
+    EraseFileFolder summaryPage;
+    summaryPage.updateFileFolderErasureSummary();
+    QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_ProcessCompleted")->text(),
+             QStringLiteral("Process Aborted"));
+    delete wizard;
+}
+
+void TestWipingWizard::completionWhileQuestionOpen()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString path = m_docs + "/mid.bin";
+    QVERIFY(TestRoot::writeFile(path, QByteArray(16 * 1024 * 1024, 'x')));
+    APPWIPINGINFO item = fileItem(path);
+    item.algorithmId = 9;
+    app->m_wipingList = {item};
+    ModalAnswerer answers;
+    // Keep the question open until the run has ended, then answer Yes: it must change nothing.
+    answers.act([path](QDialog* question) {
+        auto* poll = new QTimer(question);
+        QObject::connect(poll, &QTimer::timeout, question, [question, path] {
+            if (!QFileInfo::exists(path))
+                QTimer::singleShot(300, question, [question] { question->done(2); });
+        });
+        poll->setSingleShot(false);
+        poll->start(20);
+    });
+    answers.answer(0);
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    auto* stop = wizard->findChild<QPushButton*>("StopButton");
+    QTimer::singleShot(0, stop, [stop] { stop->click(); });
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(answers.texts().size(), 2);
+    QVERIFY(!app->m_bAborted);
+    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    QVERIFY(answers.texts().last().contains("completed"));
+    delete wizard;
+}
+
+void TestWipingWizard::secondRunRefused()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(TestRoot::writeFile(m_docs + "/big.bin", QByteArray(16 * 1024 * 1024, 'x')));
+    APPWIPINGINFO big = fileItem(m_docs + "/big.bin");
+    big.algorithmId = 5;
+    app->m_wipingList = {big};
+    ModalAnswerer answers;
+    answers.answer(0);
+    auto* first = new WipingWizard;
+    QSignalSpy finished(first, &WipingWizard::finished);
+    QVERIFY(first->started());
+    QVERIFY(WipingWizard::runActive());
+    {
+        WipingWizard second;
+        QVERIFY(!second.started());
+    }
+    QVERIFY(WipingWizard::runActive());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    delete first;
+}
+
+void TestWipingWizard::cloudReplies_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("processId");
+    QTest::addColumn<QStringList>("posts");
+    const QStringList all = {"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData", "VantorFinalData",
+                             "UpdateVantorUserData"};
+    QTest::newRow("cloud id") << int(LoopbackHttpServer::Normal) << QByteArray("Success|X123") << "123" << all;
+    QTest::newRow("success without id") << int(LoopbackHttpServer::Normal) << QByteArray("Success") << "Local"
+                                        << QStringList{"VantorFileInitialData"};
+    QTest::newRow("garbage") << int(LoopbackHttpServer::Garbage) << QByteArray() << "Local"
+                             << QStringList{"VantorFileInitialData"};
+    QTest::newRow("refused") << int(LoopbackHttpServer::Close) << QByteArray() << "Local"
+                             << QStringList{"VantorFileInitialData"};
+    QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12") << "ab12"
+                                     << QStringList(all.mid(0, 4));
+}
+
+void TestWipingWizard::cloudReplies()
+{
+    QFETCH(int, mode);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, processId);
+    QFETCH(QStringList, posts);
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setMode(LoopbackHttpServer::Mode(mode));
+    m_server.setDefaultResponse(200, "Success");
+    m_server.setResponse("/api/VantorFileInitialData", 200, reply);
+    app->m_cloudConnected = 1;
+    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    ModalAnswerer answers;
+    answers.answer(0);
+    WipingWizard* wizard = runToEnd(answers);
+    QVERIFY(wizard->isComplete());
+    QVERIFY(CloudPoster::instance()->waitForIdle(15000));
+    QVERIFY(app->m_processId.startsWith(processId));
+    QCOMPARE(paths(m_server.requests()), posts);
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().SendData, QString::number(posts.size() > 1 ? 1 : 0));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 1);
+    delete wizard;
+}
+
+void TestWipingWizard::slowCloudKeepsWindowResponsive()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(5000);
+    m_server.setDefaultResponse(200, "Success");
+    m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
+    app->m_cloudConnected = 1;
+    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    ModalAnswerer answers;
+    answers.answer(0);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    auto* wizard = new WipingWizard;
+    // The constructor returns at once although the cloud takes five seconds to answer.
+    QVERIFY(clock.elapsed() < 1000);
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    wizard->show();
+    QTest::qWait(1000);
+    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    QVERIFY(wizard->findChild<QPushButton*>("StopButton")->isEnabled());
+    QVERIFY(finished.wait(40000));
+    QCOMPARE(app->m_processId, QStringLiteral("77"));
+    QVERIFY(CloudPoster::instance()->waitForIdle(40000));
+    QCOMPARE(paths(m_server.requests()).first(), QStringLiteral("VantorFileInitialData"));
+    QCOMPARE(paths(m_server.requests()).last(), QStringLiteral("UpdateVantorUserData"));
+    delete wizard;
+}
+
+void TestWipingWizard::tracesRestartThroughRunner()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    RecordingCommandRunner runner;
+    CommandRunner::setInstance(&runner);
+    app->ErasureKind = 0;
+    app->CurrentProcess = PageTraces;
+    for (bool restart : {false, true}) {
+        runner.clear();
+        QVERIFY(TestRoot::writeFile(m_docs + "/trace.log", "t"));
+        app->m_wipingList = {fileItem(m_docs + "/trace.log")};
+        QString asked;
+        WipingWizard::setRestartPrompt([&](const QString& message) {
+            asked = message;
+            return restart;
+        });
+        ModalAnswerer answers;
+        delete runToEnd(answers);
+        QVERIFY(asked.startsWith("Process to erase traces completed."));
+        bool rebooted = false;
+        for (const auto& call : runner.calls())
+            rebooted = rebooted || call.program == "shutdown";
+        QCOMPARE(rebooted, restart);
+    }
+    WipingWizard::setRestartPrompt(nullptr);
+    CommandRunner::setInstance(nullptr);
+}
+
+void TestWipingWizard::volumeGoneBeforeStart()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->ErasureKind = 1;
+    app->CurrentProcess = PageUnusedSpace;
+    APPWIPINGINFO volume;
+    volume.type = APPWIPINGINFO::UnusedSpace;
+    volume.path = m_root.base() + "/no-such-volume";
+    volume.size = 1000;
+    app->m_wipingList = {volume};
+    const int rowsBefore = processRows();
+    ModalAnswerer answers;
+    answers.answer(0);
+    delete runToEnd(answers);
+    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
+    QVERIFY(answers.lastText().contains("Nothing was erased."));
+    QCOMPARE(processRows(), rowsBefore);
+}
+
+#else
+
+void TestWipingWizard::initTestCase()
+{
+    QSKIP("the erasure worker is not part of this tree yet");
+}
+void TestWipingWizard::init() {}
+void TestWipingWizard::cloudIdFromReply_data() {}
+void TestWipingWizard::cloudIdFromReply() {}
+void TestWipingWizard::filesRunToSummary() {}
+void TestWipingWizard::cancelAtConfirmation() {}
+void TestWipingWizard::stopThenYes() {}
+void TestWipingWizard::completionWhileQuestionOpen() {}
+void TestWipingWizard::secondRunRefused() {}
+void TestWipingWizard::cloudReplies_data() {}
+void TestWipingWizard::cloudReplies() {}
+void TestWipingWizard::slowCloudKeepsWindowResponsive() {}
+void TestWipingWizard::tracesRestartThroughRunner() {}
+void TestWipingWizard::volumeGoneBeforeStart() {}
+void TestWipingWizard::queueFromPage(FileFolder&) {}
+WipingWizard* TestWipingWizard::runToEnd(ModalAnswerer&, int) { return nullptr; }
+int TestWipingWizard::processRows() { return 0; }
+
+#endif
+
+QTEST_MAIN(TestWipingWizard)
+#include "tst_wipingwizard.moc"
