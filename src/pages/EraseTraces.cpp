@@ -1,6 +1,7 @@
 #include "pages/EraseTraces.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 
@@ -35,7 +36,7 @@ QTreeWidgetItem* makeItem(const QString& name, const QString& icon, int parentId
     item->setText(2, QString::number(id));
     if (dark)
         item->setForeground(0, QColor(QStringLiteral("white")));
-    item->setFont(0, QFont(QStringLiteral("Helvetica Neue"), 13));
+    item->setFont(0, PageFormat::pageFont(13));
     return item;
 }
 
@@ -48,19 +49,20 @@ EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
     label_UnusedSpace1 = new QLabel(this);
     label_UnusedSpace1->setObjectName(QStringLiteral("label_UnusedSpace1"));
     label_UnusedSpace1->setGeometry(16, 10, 640, 30);
-    label_UnusedSpace1->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    label_UnusedSpace1->setFont(PageFormat::pageFont(15));
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label->setFont(PageFormat::pageFont(12));
     label_UnusedSpace3 = new QLabel(this);
     label_UnusedSpace3->setObjectName(QStringLiteral("label_UnusedSpace3"));
     label_UnusedSpace3->setWordWrap(true);
-    label_UnusedSpace3->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_UnusedSpace3->setFont(PageFormat::pageFont(12));
     tabWidget_Internet = new QTabWidget(this);
     tabWidget_Internet->setObjectName(QStringLiteral("tabWidget_Internet"));
     tabWidget_Internet->setUsesScrollButtons(false);
+    tabWidget_Internet->setFont(PageFormat::pageFont(13));
     tabWidget_Internet->setGeometry(16, 124, 664, 348);
     auto makeTab = [this](const char* pageName, const char* viewName, QTreeView*& view) {
         auto* page = new QWidget;
@@ -133,7 +135,7 @@ void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
 {
     m_dark = dark;
     const QString views = dark ? QStringLiteral(
-                                     "QTreeView { background: transparent; color: white; font: 12px Roboto; "
+                                     "QTreeView { background: rgb(30,30,30); color: white; font: 12px Roboto; "
                                      "border: none; }"
                                      "QScrollBar:vertical { width: 16px; background: rgb(50,50,50); }")
                                : QStringLiteral(
@@ -153,7 +155,7 @@ void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
         label->setStyleSheet(text);
         label_UnusedSpace3->setStyleSheet(text);
         tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { width: 143px; height: 24px; border-radius: 6px; color: white; background: rgb(50,50,50); }"
+            "QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: white; background: rgb(50,50,50); }"
             "QTabBar::tab:selected { color: white; background: #5474AD; }"
             "QTabWidget::pane { background: rgb(30, 30, 30); border: none; }"));
     } else {
@@ -164,8 +166,7 @@ void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
         label->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
         label_UnusedSpace3->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
         tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { width: 143px; height: 24px; border-radius: 6px; color: #144A80; background: white; }"
-            "QTabBar::tab:last { width: 144px; }"
+            "QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: #144A80; background: white; }"
             "QTabBar::tab:selected { color: #175C9F; background: #E9EFF6; }"
             "QTabWidget::pane { background: white; border: 1px solid #D3D3D3; }"));
     }
@@ -251,20 +252,26 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
     const bool dark = darkTrees();
     if (dark) {
         tree->setStyleSheet(QStringLiteral(
-            "QTreeWidget { background: transparent; color: white; border: none; }"
+            "QTreeWidget { border: none; }"
             "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings "
             "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
             "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings { "
             "image: url(:/images/images/Icons/expand-list_D.png); }"));
     } else {
         tree->setStyleSheet(QStringLiteral(
-            "QTreeWidget { background: transparent; color: rgb(66, 79, 88); border: none; }"
+            "QTreeWidget { border: none; }"
             "QTreeWidget::item:selected { color: black; background: white; }"
             "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings "
             "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
             "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings { "
             "image: url(:/images/images/Icons/expand-list.png); }"));
     }
+
+    // Colours through the palette: a style sheet on the tree would also restyle its check boxes.
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Base, dark ? QColor(30, 30, 30) : QColor(Qt::white));
+    palette.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(66, 79, 88));
+    tree->setPalette(palette);
 
     QVector<APPLICATIONINFO>& copies = m_copies[row];
     copies.clear();
@@ -340,16 +347,12 @@ QString EraseTraces::getItemFullPath(QTreeWidgetItem* item)
 void EraseTraces::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QFont font(QStringLiteral("Helvetica Neue"), 13);
         const VantorApp* app = VantorApp::GetInstance();
         if (app->m_bStartupComplete) {
             retranslateUi();
             layoutLanguage();
-            if (app->languageType() == LangEnglish)
-                font.setPointSize(15);
         }
-        font.setWeight(10);
-        setFont(font);
+        setFont(PageFormat::languageChangeFont(true));
     }
     QWidget::changeEvent(event);
 }

@@ -50,18 +50,18 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     label_UnusedSpace1 = new QLabel(this);
     label_UnusedSpace1->setObjectName(QStringLiteral("label_UnusedSpace1"));
     label_UnusedSpace1->setGeometry(16, 14, 640, 30);
-    label_UnusedSpace1->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    label_UnusedSpace1->setFont(PageFormat::pageFont(15));
     label_UnusedSpace2 = new QLabel(this);
     label_UnusedSpace2->setObjectName(QStringLiteral("label_UnusedSpace2"));
-    label_UnusedSpace2->setGeometry(16, 44, 671, 40);
+    label_UnusedSpace2->setGeometry(16, 46, 671, 36);
     label_UnusedSpace2->setWordWrap(true);
     label_UnusedSpace2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_UnusedSpace2->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_UnusedSpace2->setFont(PageFormat::pageFont(12));
     label_UnusedSpace3 = new QLabel(this);
     label_UnusedSpace3->setObjectName(QStringLiteral("label_UnusedSpace3"));
-    label_UnusedSpace3->setGeometry(16, 80, 671, 22);
+    label_UnusedSpace3->setGeometry(16, 82, 671, 20);
     label_UnusedSpace3->setWordWrap(true);
-    label_UnusedSpace3->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_UnusedSpace3->setFont(PageFormat::pageFont(12));
     label_UnusedSpace2_2 = new QLabel(this);
     label_UnusedSpace2_2->setObjectName(QStringLiteral("label_UnusedSpace2_2"));
     groupBox = new QGroupBox(this);
@@ -88,8 +88,6 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     applyTheme(VantorApp::GetInstance()->m_bDarkTheme, false);
     label_UnusedSpace1->show();
-    if (VantorApp::GetInstance()->languageType() != LangEnglish)
-        label_UnusedSpace2->setGeometry(16, 44, 671, 40);
     listWidget->clear();
     listWidget->setEnabled(true);
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -326,16 +324,12 @@ void EraseUnusedSpace::OnDeviceChangeDetected()
 void EraseUnusedSpace::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QFont font(QStringLiteral("Helvetica Neue"), 13);
         const VantorApp* app = VantorApp::GetInstance();
         if (app->m_bStartupComplete) {
             retranslateUi();
-            if (app->languageType() == LangEnglish)
-                font.setPointSize(15);
             label_UnusedSpace1->show();
         }
-        font.setWeight(10);
-        setFont(font);
+        setFont(PageFormat::languageChangeFont(true));
         OnShowRightPanel();
     }
     QWidget::changeEvent(event);

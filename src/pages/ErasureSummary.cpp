@@ -1,6 +1,7 @@
 #include "pages/ErasureSummary.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "pages/FileFolder.h"
 
 #include <QEvent>
@@ -11,12 +12,6 @@
 
 namespace {
 
-QFont helvetica(int points, int weight = QFont::Normal)
-{
-    QFont font(QStringLiteral("Helvetica Neue"), points);
-    font.setWeight(weight);
-    return font;
-}
 
 } // namespace
 
@@ -25,7 +20,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("ErasureSummary"));
     setFixedSize(386, 157);
     setWindowModality(Qt::ApplicationModal);
-    setFont(helvetica(10));
+    setFont(PageFormat::pageFont(10));
 
     frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("frame"));
@@ -51,14 +46,14 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     Application_name_lbl = new QLabel(frame_2);
     Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
     Application_name_lbl->setGeometry(97, 4, 192, 21);
-    Application_name_lbl->setFont(helvetica(12));
+    Application_name_lbl->setFont(PageFormat::pageFont(12));
     Application_name_lbl->setAlignment(Qt::AlignCenter);
     Application_name_lbl->setStyleSheet(QStringLiteral("color: #175C9F; background: transparent;"));
 
     next_btn = new QPushButton(frame);
     next_btn->setObjectName(QStringLiteral("next_btn"));
     next_btn->setGeometry(294, 118, 77, 25);
-    next_btn->setFont(helvetica(13));
+    next_btn->setFont(PageFormat::pageFont(13));
     next_btn->setFlat(true);
     next_btn->setAutoDefault(false);
     next_btn->setStyleSheet(QStringLiteral(
@@ -67,19 +62,19 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     label = new QLabel(frame);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(45, 40, 200, 30);
-    label->setFont(helvetica(13, QFont::Bold));
+    label->setFont(PageFormat::pageFont(13, QFont::Bold));
     label->setStyleSheet(QStringLiteral("color: #175C9F; border: none; background: transparent;"));
     label_2 = new QLabel(frame);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(45, 69, 366, 20);
-    label_2->setFont(helvetica(12));
+    label_2->setFont(PageFormat::pageFont(12));
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_2->setWordWrap(true);
     label_2->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
     pushButton_Cancel_2 = new QPushButton(frame);
     pushButton_Cancel_2->setObjectName(QStringLiteral("pushButton_Cancel_2"));
     pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
-    pushButton_Cancel_2->setFont(helvetica(13));
+    pushButton_Cancel_2->setFont(PageFormat::pageFont(13));
     pushButton_Cancel_2->setFlat(true);
     pushButton_Cancel_2->setAutoDefault(false);
     pushButton_Cancel_2->setStyleSheet(QStringLiteral(
@@ -88,7 +83,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     label_3 = new QLabel(frame);
     label_3->setObjectName(QStringLiteral("label_3"));
     label_3->setGeometry(45, 84, 339, 21);
-    label_3->setFont(helvetica(12));
+    label_3->setFont(PageFormat::pageFont(12));
     label_3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_3->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
     widget = new QWidget(frame);
@@ -193,13 +188,14 @@ void ErasureSummary::layoutLabels()
     const VantorApp* app = VantorApp::GetInstance();
     const int lang = app->languageType();
     if (app->CurrentProcess == PageUnusedSpace) {
+        // The warning wraps inside the frame, above the buttons, in every language.
         if (lang == LangEnglish) {
-            label->setGeometry(45, 40, 390, 30);
-            label_2->setGeometry(45, 69, 366, 100);
+            label->setGeometry(45, 40, 330, 30);
+            label_2->setGeometry(45, 69, 330, 48);
             widget->setGeometry(20, 47, 17, 17);
         } else {
-            label->setGeometry(45, 27, 350, 30);
-            label_2->setGeometry(45, 52, lang == LangItalian ? 300 : 350, 70);
+            label->setGeometry(45, 27, 330, 30);
+            label_2->setGeometry(45, 52, lang == LangItalian ? 300 : 330, 64);
             widget->setGeometry(20, 37, 17, 17);
         }
         return;
@@ -282,17 +278,13 @@ void ErasureSummary::keyPressEvent(QKeyEvent* event)
 void ErasureSummary::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QFont font(QStringLiteral("Helvetica Neue"), 13);
         const VantorApp* app = VantorApp::GetInstance();
         if (app->m_bStartupComplete) {
             retranslateUi();
             applyPageTexts();
             layoutLabels();
-            if (app->languageType() == LangEnglish)
-                font.setPointSize(15);
         }
-        font.setWeight(10);
-        setFont(font);
+        setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();
     }
     QDialog::changeEvent(event);

@@ -146,7 +146,7 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     groupBox_DragDrop = new QGroupBox(widget_FilesFolders);
     groupBox_DragDrop->setObjectName(QStringLiteral("groupBox_DragDrop"));
     groupBox_DragDrop->setGeometry(16, 100, 658, 380);
-    groupBox_DragDrop->setFont(QFont(QStringLiteral("Helvetica Neue"), 16));
+    groupBox_DragDrop->setFont(PageFormat::pageFont(16));
     label_3 = new QLabel(groupBox_DragDrop);
     label_3->setObjectName(QStringLiteral("label_3"));
     label_3->setGeometry(289, 90, 80, 80);
@@ -162,32 +162,32 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     pushButton_AddItems = new QPushButton(groupBox_DragDrop);
     pushButton_AddItems->setObjectName(QStringLiteral("pushButton_AddItems"));
     pushButton_AddItems->setGeometry(264, 252, 130, 28);
-    pushButton_AddItems->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    pushButton_AddItems->setFont(PageFormat::pageFont(13));
 
     pushButton_SearchErase = new QPushButton(widget_FilesFolders);
     pushButton_SearchErase->setObjectName(QStringLiteral("pushButton_SearchErase"));
-    pushButton_SearchErase->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    pushButton_SearchErase->setFont(PageFormat::pageFont(13));
     label_FileFolder1 = new QLabel(widget_FilesFolders);
     label_FileFolder1->setObjectName(QStringLiteral("label_FileFolder1"));
     label_FileFolder1->setGeometry(16, 14, 640, 30);
-    label_FileFolder1->setFont(QFont(QStringLiteral("Helvetica Neue"), 15));
+    label_FileFolder1->setFont(PageFormat::pageFont(15));
     label_FileFolder2 = new QLabel(widget_FilesFolders);
     label_FileFolder2->setObjectName(QStringLiteral("label_FileFolder2"));
     label_FileFolder2->setTextFormat(Qt::RichText);
     label_FileFolder2->setWordWrap(true);
     label_FileFolder2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_FileFolder2->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_FileFolder2->setFont(PageFormat::pageFont(12));
     label_FileFolder3 = new QLabel(widget_FilesFolders);
     label_FileFolder3->setObjectName(QStringLiteral("label_FileFolder3"));
     label_FileFolder3->setWordWrap(true);
     label_FileFolder3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_FileFolder3->setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    label_FileFolder3->setFont(PageFormat::pageFont(12));
     tableWidget_FilesFolders = new QTableWidget(widget_FilesFolders);
     tableWidget_FilesFolders->setObjectName(QStringLiteral("tableWidget_FilesFolders"));
-    tableWidget_FilesFolders->setFont(QFont(QStringLiteral("Helvetica Neue")));
+    tableWidget_FilesFolders->setFont(PageFormat::pageFont(13));
     pushButton_AddItems_2 = new QPushButton(widget_FilesFolders);
     pushButton_AddItems_2->setObjectName(QStringLiteral("pushButton_AddItems_2"));
-    pushButton_AddItems_2->setFont(QFont(QStringLiteral("Helvetica Neue"), 13));
+    pushButton_AddItems_2->setFont(PageFormat::pageFont(13));
     label_FileFolder3_2 = new QLabel(widget_FilesFolders);
     label_FileFolder3_2->setObjectName(QStringLiteral("label_FileFolder3_2"));
     label_FileFolder3_2->setWordWrap(true);
@@ -277,8 +277,8 @@ void FileFolder::layoutLanguage()
     const bool english = app->languageType() == LangEnglish;
     label_FileFolder2->setGeometry(16, 46, 660, english ? 24 : 34);
     label_FileFolder3->setGeometry(16, english ? 70 : 78, 660, 20);
-    pushButton_SearchErase->setGeometry(16, 494, english ? 116 : 190, 26);
-    pushButton_AddItems_2->setGeometry(english ? 500 : 470, 494, english ? 100 : 150, 26);
+    pushButton_SearchErase->setGeometry(16, 490, english ? 150 : 210, 28);
+    pushButton_AddItems_2->setGeometry(english ? 524 : 464, 490, english ? 150 : 210, 28);
     pushButton_AddItems->setGeometry(english ? 264 : 224, 252, english ? 130 : 210, 28);
 }
 

@@ -1,5 +1,7 @@
 #include "pages/PageFormat.h"
 
+#include "app/VantorApp.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -82,6 +84,21 @@ int progressPercent(qint64 done, qint64 total)
         return 100;
     // done < total here, so done * 100 cannot exceed what 100 * total fits in long double.
     return int((static_cast<long double>(done) * 100.0L) / static_cast<long double>(total));
+}
+
+QFont pageFont(int size, int weight)
+{
+    QFont font(QStringLiteral("Helvetica Neue"));
+    font.setPixelSize(size);
+    font.setWeight(weight);
+    return font;
+}
+
+QFont languageChangeFont(bool largerInEnglish)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const bool larger = largerInEnglish && app->m_bStartupComplete && app->languageType() == LangEnglish;
+    return pageFont(larger ? 15 : 13, 10);
 }
 
 bool isCompletedStatus(const QString& status)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QLocale>
 #include <QString>
 #include <QtGlobal>
@@ -23,6 +24,14 @@ QString shortenPath(const QString& path);
 
 // Share of done in total as a whole percentage, 0..100; 0 when total is not positive.
 int progressPercent(qint64 done, qint64 total);
+
+// The pages' font at a size the design gives in points, which it means as
+// screen pixels; a point size would come out a third larger on this system.
+QFont pageFont(int size, int weight = QFont::Normal);
+
+// The font a window takes after a language change: 13, or 15 in English once
+// start-up has finished when largerInEnglish, at weight 10.
+QFont languageChangeFont(bool largerInEnglish);
 
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);

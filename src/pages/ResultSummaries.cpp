@@ -37,12 +37,6 @@ bool darkFlag()
     return VantorApp::GetInstance()->m_bDarkTheme;
 }
 
-QFont helvetica(int points, int weight = QFont::Normal)
-{
-    QFont font(QStringLiteral("Helvetica Neue"), points);
-    font.setWeight(weight);
-    return font;
-}
 
 QLabel* makeIcon(QWidget* parent, const char* name)
 {
@@ -60,7 +54,7 @@ QLabel* makeTitle(QWidget* parent, const char* name, int height)
     title->setObjectName(QLatin1String(name));
     // Wider than the form's 171 pixels: "Process Aborted" and the longer translations fit on one line.
     title->setGeometry(163, 50, 331, height);
-    title->setFont(helvetica(15, QFont::Bold));
+    title->setFont(PageFormat::pageFont(15, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: #175C9F;"));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return title;
@@ -71,7 +65,7 @@ QLabel* makeTotal(QWidget* parent)
     auto* total = new QLabel(parent);
     total->setObjectName(QStringLiteral("label_2Process"));
     total->setGeometry(163, 72, 331, 20);
-    total->setFont(helvetica(12));
+    total->setFont(PageFormat::pageFont(12));
     total->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
     total->setAlignment(Qt::AlignCenter);
     total->setWordWrap(true);
@@ -89,6 +83,10 @@ QTableWidget* makeTable(QWidget* parent)
     table->setWordWrap(false);
     table->setGeometry(16, 100, 658, 380);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    // The status column takes what the scroll bar leaves, so it is never cut off.
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->setStyleSheet(QLatin1String(darkFlag() ? kDarkTable : kLightTable));
@@ -144,16 +142,6 @@ QString removedText(const QString& size)
     return size + QCoreApplication::translate("EraseFileFolder", " removed");
 }
 
-QFont languageFont(bool englishLarger)
-{
-    const VantorApp* app = VantorApp::GetInstance();
-    QFont font(QStringLiteral("Helvetica Neue"), 13);
-    if (englishLarger && app->m_bStartupComplete && app->languageType() == LangEnglish)
-        font.setPointSize(15);
-    font.setWeight(10);
-    return font;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -181,7 +169,7 @@ void EraseFileFolderSummary::retranslateUi()
     setWindowTitle(tr("Form"));
     label_ProcessCompleted->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted, {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")},
-               {50, 280, 100, 100, 126});
+               {50, 266, 100, 100, 126});
 }
 
 QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
@@ -211,7 +199,7 @@ void EraseFileFolderSummary::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         render();
-        setFont(languageFont(true));
+        setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();
     }
     QWidget::changeEvent(event);
@@ -227,7 +215,7 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 25);
     tableWidget_ProcessCompleted = makeTable(this);
     setHeaders(tableWidget_ProcessCompleted,
-               {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")}, {50, 272, 120, 100, 100});
+               {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")}, {50, 266, 120, 110, 100});
     label_ProcessCompleted->setText(titleText());
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
@@ -254,7 +242,7 @@ void FreeSpaceSummary::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         setHeaders(tableWidget_ProcessCompleted,
                    {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
-                   {50, 272, 120, 100, 100});
+                   {50, 266, 120, 110, 100});
         tableWidget_ProcessCompleted->setGeometry(16, 100, 658, 380);
         render();
     }
@@ -287,7 +275,7 @@ void TracesSummary::retranslateUi()
     setWindowTitle(tr("Form"));
     label->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted, {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")},
-               {50, 280, 100, 100, 126});
+               {50, 266, 100, 100, 126});
 }
 
 void TracesSummary::render()
@@ -337,7 +325,7 @@ void TracesSummary::changeEvent(QEvent* event)
         if (VantorApp::GetInstance()->m_bStartupComplete)
             retranslateUi();
         render();
-        setFont(languageFont(true));
+        setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();
     }
     QWidget::changeEvent(event);

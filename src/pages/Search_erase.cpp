@@ -1,6 +1,7 @@
 #include "pages/Search_erase.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "shell/MessageBox.h"
 
 #include <QCheckBox>
@@ -34,7 +35,7 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     setMaximumSize(592, 216);
     resize(500, 216);
     setWindowModality(Qt::ApplicationModal);
-    setFont(QFont(QStringLiteral("Helvetica Neue"), 12));
+    setFont(PageFormat::pageFont(12));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -60,7 +61,8 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     Application_logo->setGeometry(170, 6, 16, 16);
     Application_name_lbl = new QLabel(frame);
     Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
-    Application_name_lbl->setGeometry(195, 4, 110, 21);
+    // Centred over the whole title strip; translated titles run longer than the English one.
+    Application_name_lbl->setGeometry(100, 4, 300, 21);
     Application_name_lbl->setAlignment(Qt::AlignCenter);
     Algorithm_Lbl = new QLabel(frame);
     Algorithm_Lbl->setObjectName(QStringLiteral("Algorithm_Lbl"));
@@ -71,7 +73,7 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     Log_Browse_Btn->setFlat(true);
     Info_FN_Label = new QLabel(frame);
     Info_FN_Label->setObjectName(QStringLiteral("Info_FN_Label"));
-    Info_FN_Label->setGeometry(108, 74, 330, 40);
+    Info_FN_Label->setGeometry(108, 74, 371, 40);
     Info_FN_Label->setWordWrap(true);
     Info_FN_Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     textEdit = new QLineEdit(frame);
@@ -137,7 +139,7 @@ void Search_erase::applyLanguageGeometry(bool afterChange)
         return;
     setFixedSize(500, 233);
     frame->setGeometry(0, 0, 500, 233);
-    Application_name_lbl->setGeometry(200, 5, 181, 21);
+    Application_name_lbl->setGeometry(100, 4, 300, 21);
     if (lang == LangSpanish) {
         Algorithm_Lbl->setGeometry(2, 48, 120, 25);
         textEdit->setGeometry(123, 48, 371, 25);
@@ -361,13 +363,11 @@ void Search_erase::keyPressEvent(QKeyEvent* event)
 void Search_erase::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QFont font(QStringLiteral("Helvetica Neue"), 13);
         if (VantorApp::GetInstance()->m_bStartupComplete) {
             retranslateUi();
             applyLanguageGeometry(true);
         }
-        font.setWeight(10);
-        setFont(font);
+        setFont(PageFormat::languageChangeFont(false));
         emit languageChanged();
     }
     QWidget::changeEvent(event);

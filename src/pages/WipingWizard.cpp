@@ -39,10 +39,6 @@ bool askRestart(const QString& message)
     return box.exec() == 2;
 }
 
-QFont helvetica(int points)
-{
-    return QFont(QStringLiteral("Helvetica Neue"), points);
-}
 
 } // namespace
 
@@ -50,6 +46,10 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
     setFixedSize(450, 160);
+    VantorApp* app = VantorApp::GetInstance();
+    const bool dark = app->m_bDarkTheme;
+    const QString labelSheet = dark ? QStringLiteral("QLabel {color: rgb(255,255,255); }")
+                                    : QStringLiteral("color: rgb(66, 79, 88);");
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +57,10 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     header_widget->setObjectName(QStringLiteral("header_widget"));
     header_widget->setFixedSize(450, 30);
     header_widget->setAttribute(Qt::WA_StyledBackground);
-    header_widget->setStyleSheet(QStringLiteral(
-        "QWidget { background-color: #E9EFF6; border-top-left-radius: 12px; border-top-right-radius: 12px; }"));
+    header_widget->setStyleSheet(
+        QStringLiteral("QWidget#header_widget { background-color: %1; border-top-left-radius: 12px; "
+                       "border-top-right-radius: 12px; }")
+            .arg(dark ? QStringLiteral("rgb(85,85,85)") : QStringLiteral("#E9EFF6")));
     Application_logo = new QLabel(header_widget);
     Application_logo->setObjectName(QStringLiteral("Application_logo"));
     Application_logo->setGeometry(170, 7, 16, 16);
@@ -66,22 +68,23 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
     // Wider than the title area of the form: the German and Dutch titles run longer.
     Application_name_lbl->setGeometry(75, 5, 300, 21);
-    Application_name_lbl->setFont(helvetica(12));
+    Application_name_lbl->setFont(PageFormat::pageFont(12));
     Application_name_lbl->setAlignment(Qt::AlignCenter);
-    Application_name_lbl->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    Application_name_lbl->setStyleSheet(dark ? labelSheet : QStringLiteral("color: #175C9F;"));
     central_widget = new QWidget(this);
     central_widget->setObjectName(QStringLiteral("central_widget"));
     central_widget->setAttribute(Qt::WA_StyledBackground);
-    central_widget->setStyleSheet(QStringLiteral(
-        "QWidget#central_widget { background-color: white; border-bottom-left-radius: 12px; "
-        "border-bottom-right-radius: 12px; }"));
+    central_widget->setStyleSheet(
+        QStringLiteral("QWidget#central_widget { background-color: %1; border-bottom-left-radius: 12px; "
+                       "border-bottom-right-radius: 12px; }")
+            .arg(dark ? QStringLiteral("rgb(37,37,37)") : QStringLiteral("white")));
     layout->addWidget(header_widget);
     layout->addWidget(central_widget);
     ErasingLabel = new QLabel(central_widget);
     ErasingLabel->setObjectName(QStringLiteral("ErasingLabel"));
     ErasingLabel->setGeometry(10, 5, 330, 16);
-    ErasingLabel->setFont(helvetica(12));
-    ErasingLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    ErasingLabel->setFont(PageFormat::pageFont(12));
+    ErasingLabel->setStyleSheet(labelSheet);
     progressBar = new QProgressBar(central_widget);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setGeometry(10, 28, 430, 14);
@@ -94,14 +97,14 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     WipingLabel = new QLabel(central_widget);
     WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
     WipingLabel->setGeometry(10, 48, 431, 31);
-    WipingLabel->setFont(helvetica(12));
+    WipingLabel->setFont(PageFormat::pageFont(12));
     WipingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    WipingLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    WipingLabel->setStyleSheet(labelSheet);
     StopButton = new QPushButton(central_widget);
     StopButton->setObjectName(QStringLiteral("StopButton"));
     StopButton->setGeometry(348, 93, 89, 24);
     StopButton->setFlat(true);
-    StopButton->setFont(helvetica(13));
+    StopButton->setFont(PageFormat::pageFont(13));
     StopButton->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; background-color: #175C9F; border-radius: 5px; "
         "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); }"
@@ -111,16 +114,6 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
 
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->m_bDarkTheme) {
-        central_widget->setStyleSheet(QStringLiteral("QWidget {background-color: rgb(37,37,37); }"));
-        const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); }");
-        ErasingLabel->setStyleSheet(white);
-        WipingLabel->setStyleSheet(white);
-        Application_name_lbl->setStyleSheet(white);
-        header_widget->setStyleSheet(QStringLiteral(
-            "QWidget {background-color: rgb(85,85,85);  border-top-left-radius: 12px;border-top-right-radius: 12px; }"));
-    }
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     Frameless::placeRightOfCentre(this);
 
@@ -310,7 +303,17 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    WipingLabel->setText(QStringLiteral("Path: ") + PageFormat::shortenPath(path));
+    QString line = QStringLiteral("Path: ") + PageFormat::shortenPath(path);
+    // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
+    const QFontMetrics metrics(WipingLabel->font());
+    if (metrics.horizontalAdvance(line) > WipingLabel->width()) {
+        int cut = line.size();
+        while (cut > 0 && metrics.horizontalAdvance(line.left(cut)) > WipingLabel->width())
+            cut = line.lastIndexOf(QLatin1Char('/'), cut - 1);
+        if (cut > 0)
+            line.insert(cut + 1, QLatin1Char('\n'));
+    }
+    WipingLabel->setText(line);
     progressBar->repaint();
 }
 
@@ -462,16 +465,13 @@ void WipingWizard::keyPressEvent(QKeyEvent* event)
 void WipingWizard::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        QFont font(QStringLiteral("Helvetica Neue"), 13);
         const VantorApp* app = VantorApp::GetInstance();
         if (app->m_bStartupComplete) {
             retranslateUi();
             // Keep saying what kind of erasure runs; the next status update brings the percentage back.
             applyTitle();
-            font.setPointSize(app->languageType() == LangEnglish ? 15 : 13);
         }
-        font.setWeight(10);
-        setFont(font);
+        setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();
     }
     QWidget::changeEvent(event);
