@@ -164,9 +164,7 @@ void writeHandOffRecords(bool fileFolder)
 {
     writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
     removeFile(launchRequestPath());
-    QDir support(Root::path(QStringLiteral("/Library/Application Support")));
-    support.mkdir(QStringLiteral(".VantorFileEraser"));
-    QDir(support.filePath(QStringLiteral(".VantorFileEraser"))).mkdir(QStringLiteral(".Launcher"));
+    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
     writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
 }
 
