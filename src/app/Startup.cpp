@@ -47,9 +47,9 @@ struct Catalogue
 
 // Folder and catalogue names per language.
 const Catalogue kCatalogues[] = {
-    {LangEnglish, "EN", "LANG_EN", nullptr},  {LangGerman, "DE", "LANG_DE", "qt_de"},
-    {LangFrench, "FR", "LANG_FR", "qt_fr"},   {LangItalian, "IT", "LANG_IT", "qt_it"},
-    {LangSpanish, "ES", "LANG_ES", "qt_es"},  {LangJapanese, "JA", "LANG_JA", "qt_ja"},
+    {LangEnglish, "EN", "LANG_EN", nullptr}, {LangGerman, "DE", "LANG_DE", "qt_de"},
+    {LangFrench, "FR", "LANG_FR", "qt_fr"},  {LangItalian, "IT", "LANG_IT", "qt_it"},
+    {LangSpanish, "ES", "LANG_ES", "qt_es"}, {LangJapanese, "JA", "LANG_JA", "qt_ja"},
     {LangDutch, "DU", "LANG_DU", "qt_du"},
 };
 
@@ -226,8 +226,8 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     resources.cdUp();
     resources.cd(QStringLiteral("Resources"));
     app->m_bundleResourcesPath = resources.absolutePath();
-    app->m_agreementPath = applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) +
-                           QStringLiteral("/Resources");
+    app->m_agreementPath =
+        applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Resources");
 
     // Default files come from the bundle; a file already there is never replaced.
     for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "vxf_setting.plist"}) {
@@ -342,9 +342,7 @@ void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
     }
 }
 
-SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey))
-{
-}
+SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey)) {}
 
 bool SingleInstance::claim()
 {

@@ -115,25 +115,27 @@ void tst_Startup::roles_data()
     QTest::addColumn<QString>("taskName");
 
     QTest::newRow("no argument") << QByteArray() << false << Role::Relaunch << QString();
-    QTest::newRow("only the debug flag") << QByteArray("-NSDocumentRevisionsDebugMode") << true << Role::Relaunch
-                                         << QString();
+    QTest::newRow("only the debug flag")
+        << QByteArray("-NSDocumentRevisionsDebugMode") << true << Role::Relaunch << QString();
     QTest::newRow("document path") << QByteArray("/tmp/a file") << true << Role::Relaunch << "/tmp/a file";
     QTest::newRow("marker") << QByteArray("***ElevatedStartToken***") << true << Role::Privileged
                             << "***ElevatedStartToken***";
-    QTest::newRow("marker other case") << QByteArray("***elevatedstarttoken***") << true << Role::Privileged
-                                       << "***elevatedstarttoken***";
+    QTest::newRow("marker other case")
+        << QByteArray("***elevatedstarttoken***") << true << Role::Privileged << "***elevatedstarttoken***";
     QTest::newRow("traces word") << QByteArray("VantorLauncher") << true << Role::HandOff << "VantorLauncher";
     QTest::newRow("files word") << QByteArray("VantorLauncherFileFolder") << true << Role::HandOff
                                 << "VantorLauncherFileFolder";
-    QTest::newRow("word lower case") << QByteArray("vantorlauncher") << true << Role::Privileged << "vantorlauncher";
-    QTest::newRow("files word upper case") << QByteArray("VANTORLAUNCHERFILEFOLDER") << true << Role::Privileged
-                                           << "VANTORLAUNCHERFILEFOLDER";
+    QTest::newRow("word lower case") << QByteArray("vantorlauncher") << true << Role::Privileged
+                                     << "vantorlauncher";
+    QTest::newRow("files word upper case")
+        << QByteArray("VANTORLAUNCHERFILEFOLDER") << true << Role::Privileged << "VANTORLAUNCHERFILEFOLDER";
     QTest::newRow("word with debug flag") << QByteArray("VantorLauncher-NSDocumentRevisionsDebugMode") << true
                                           << Role::HandOff << "VantorLauncher";
-    QTest::newRow("debug flag other case stays") << QByteArray("VantorLauncher-nsdocumentrevisionsdebugmode") << true
-                                                 << Role::Relaunch << "VantorLauncher-nsdocumentrevisionsdebugmode";
-    QTest::newRow("word with trailing blank") << QByteArray("VantorLauncher ") << true << Role::Relaunch
-                                              << "VantorLauncher ";
+    QTest::newRow("debug flag other case stays")
+        << QByteArray("VantorLauncher-nsdocumentrevisionsdebugmode") << true << Role::Relaunch
+        << "VantorLauncher-nsdocumentrevisionsdebugmode";
+    QTest::newRow("word with trailing blank")
+        << QByteArray("VantorLauncher ") << true << Role::Relaunch << "VantorLauncher ";
 }
 
 void tst_Startup::roles()
@@ -167,8 +169,9 @@ void tst_Startup::markerRecords()
     QCOMPARE(fileBytes(Startup::launchRequestPath()), QByteArray("YziveuDjhpscmczj-4\0", 19));
     QCOMPARE(modeOf(Startup::launcherNamePath()), mode_t(0644));
     QCOMPARE(modeOf(Startup::launchRequestPath()), mode_t(0644));
-    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
-                .isDir());
+    QVERIFY(
+        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
+            .isDir());
 }
 
 void tst_Startup::plantedLinkIsNotFollowed()
@@ -193,7 +196,8 @@ void tst_Startup::linkedRequestIsNotTaken()
     QVERIFY(QFile::link(planted, Startup::launchRequestPath()));
     QVERIFY(!Startup::takeLaunchRequest());
     QCOMPARE(fileBytes(planted), QByteArray("YziveuDjhpscmczj-4\0", 19));
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()) && !QFileInfo(Startup::launchRequestPath()).isSymLink());
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()) &&
+            !QFileInfo(Startup::launchRequestPath()).isSymLink());
 }
 
 void tst_Startup::launchRequest_data()
@@ -286,7 +290,8 @@ void tst_Startup::relaunchTouchesNothing()
 void tst_Startup::outerBundlePaths()
 {
     // The build lays the bundles out so that six levels up holds the outer one.
-    QVERIFY(QFileInfo(Startup::relaunchBundlePath(kMacOsDir) + QStringLiteral("/Contents/MacOS/KestrelFileEraser"))
+    QVERIFY(QFileInfo(Startup::relaunchBundlePath(kMacOsDir) +
+                      QStringLiteral("/Contents/MacOS/KestrelFileEraser"))
                 .isExecutable());
     QCOMPARE(Startup::relaunchBundlePath(kMacOsDir), Startup::handOffBundlePath(kMacOsDir));
     // Without an outer bundle the relaunch names the folder six levels up itself.
@@ -322,8 +327,8 @@ void tst_Startup::languageFlags()
         writeSettings({{QStringLiteral("VXF_Language"), 2}});
     Startup::applyLanguage(app);
     QCOMPARE(app->languageType(), language);
-    const int set = int(app->m_bGerman) + app->m_bFrench + app->m_bItalian + app->m_bSpanish + app->m_bJapanese +
-                    app->m_bDutch;
+    const int set = int(app->m_bGerman) + app->m_bFrench + app->m_bItalian + app->m_bSpanish +
+                    app->m_bJapanese + app->m_bDutch;
     QCOMPARE(set, language == LangEnglish ? 0 : 1);
     QVERIFY(app->m_bStartupComplete);
 }
@@ -333,13 +338,20 @@ void tst_Startup::translators_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("qt");
-    QTest::newRow("English") << int(LangEnglish) << "Cancel" << "&Yes";
-    QTest::newRow("German") << int(LangGerman) << "Abbrechen" << "&Ja";
-    QTest::newRow("French") << int(LangFrench) << "Annuler" << "&Oui";
-    QTest::newRow("Italian") << int(LangItalian) << "Annulla" << "&Sì";
-    QTest::newRow("Spanish") << int(LangSpanish) << "Cancelar" << "&Sí";
-    QTest::newRow("Japanese") << int(LangJapanese) << "キャンセル" << "はい(&Y)";
-    QTest::newRow("Dutch") << int(LangDutch) << "Annuleren" << "&Ja";
+    QTest::newRow("English") << int(LangEnglish) << "Cancel"
+                             << "&Yes";
+    QTest::newRow("German") << int(LangGerman) << "Abbrechen"
+                            << "&Ja";
+    QTest::newRow("French") << int(LangFrench) << "Annuler"
+                            << "&Oui";
+    QTest::newRow("Italian") << int(LangItalian) << "Annulla"
+                             << "&Sì";
+    QTest::newRow("Spanish") << int(LangSpanish) << "Cancelar"
+                             << "&Sí";
+    QTest::newRow("Japanese") << int(LangJapanese) << "キャンセル"
+                              << "はい(&Y)";
+    QTest::newRow("Dutch") << int(LangDutch) << "Annuleren"
+                           << "&Ja";
 }
 
 void tst_Startup::translators()
@@ -412,8 +424,9 @@ void tst_Startup::defaultFiles()
                  fileBytes(kResourcesDir + QLatin1Char('/') + QLatin1String(name)));
     QCOMPARE(modeOf(app->m_settingsPath), mode_t(0600));
     QVERIFY(QFileInfo(data + QStringLiteral("/LocalReport")).isDir());
-    QVERIFY(QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
-                .isDir());
+    QVERIFY(
+        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
+            .isDir());
     QCOMPARE(app->m_bundleResourcesPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_agreementPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_localReportPath, data + QStringLiteral("/LocalReport"));
@@ -426,14 +439,22 @@ void tst_Startup::secondInstance_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << 0 << "Warning" << "Another instance is already running.";
-    QTest::newRow("German") << 1 << "Warnung" << "Eine andere Instanz läuft bereits.";
-    QTest::newRow("French") << 2 << "Avertissement" << "Une autre instance est déjà en cours d'exécution.";
-    QTest::newRow("Italian") << 3 << "Avviso" << "Un'altra istanza è già in esecuzione.";
-    QTest::newRow("Spanish") << 4 << "Advertencia" << "Ya hay otra instancia en ejecución.";
-    QTest::newRow("Japanese") << 5 << "警告" << "別のインスタンスがすでに実行中です。";
-    QTest::newRow("Dutch") << 6 << "Waarschuwing" << "Er is al een andere instantie actief.";
-    QTest::newRow("out of range") << 9 << "Warning" << "Another instance is already running.";
+    QTest::newRow("English") << 0 << "Warning"
+                             << "Another instance is already running.";
+    QTest::newRow("German") << 1 << "Warnung"
+                            << "Eine andere Instanz läuft bereits.";
+    QTest::newRow("French") << 2 << "Avertissement"
+                            << "Une autre instance est déjà en cours d'exécution.";
+    QTest::newRow("Italian") << 3 << "Avviso"
+                             << "Un'altra istanza è già in esecuzione.";
+    QTest::newRow("Spanish") << 4 << "Advertencia"
+                             << "Ya hay otra instancia en ejecución.";
+    QTest::newRow("Japanese") << 5 << "警告"
+                              << "別のインスタンスがすでに実行中です。";
+    QTest::newRow("Dutch") << 6 << "Waarschuwing"
+                           << "Er is al een andere instantie actief.";
+    QTest::newRow("out of range") << 9 << "Warning"
+                                  << "Another instance is already running.";
 }
 
 void tst_Startup::secondInstance()

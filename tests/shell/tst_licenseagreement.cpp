@@ -56,13 +56,20 @@ void tst_LicenseAgreement::textPerLanguage_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("needle");
-    QTest::newRow("English") << int(LangEnglish) << "Eula.txt" << "END-USER LICENSE AGREEMENT";
-    QTest::newRow("German") << int(LangGerman) << "Eula_DE.txt" << "Endgültiges Löschen";
-    QTest::newRow("French") << int(LangFrench) << "Eula_FR.txt" << "Effacement définitif";
-    QTest::newRow("Italian") << int(LangItalian) << "Eula_IT.txt" << "Cancellazione definitiva";
-    QTest::newRow("Spanish") << int(LangSpanish) << "Eula_ES.txt" << "Borrado permanente";
-    QTest::newRow("Japanese") << int(LangJapanese) << "Eula_JP.txt" << "完全消去";
-    QTest::newRow("Dutch") << int(LangDutch) << "Eula_DU.txt" << "Definitief wissen";
+    QTest::newRow("English") << int(LangEnglish) << "Eula.txt"
+                             << "END-USER LICENSE AGREEMENT";
+    QTest::newRow("German") << int(LangGerman) << "Eula_DE.txt"
+                            << "Endgültiges Löschen";
+    QTest::newRow("French") << int(LangFrench) << "Eula_FR.txt"
+                            << "Effacement définitif";
+    QTest::newRow("Italian") << int(LangItalian) << "Eula_IT.txt"
+                             << "Cancellazione definitiva";
+    QTest::newRow("Spanish") << int(LangSpanish) << "Eula_ES.txt"
+                             << "Borrado permanente";
+    QTest::newRow("Japanese") << int(LangJapanese) << "Eula_JP.txt"
+                              << "完全消去";
+    QTest::newRow("Dutch") << int(LangDutch) << "Eula_DU.txt"
+                           << "Definitief wissen";
 }
 
 void tst_LicenseAgreement::textPerLanguage()
@@ -93,9 +100,11 @@ void tst_LicenseAgreement::agreeIsStored()
     QVERIFY(Startup::agreementAccepted());
     // A real property list any plist reader understands.
     QByteArray out;
-    QCOMPARE(runPython(QStringLiteral("import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb'))['VXF_AgreeMent'])"),
-                       {Startup::agreementStorePath()}, &out),
-             0);
+    QCOMPARE(
+        runPython(QStringLiteral(
+                      "import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb'))['VXF_AgreeMent'])"),
+                  {Startup::agreementStorePath()}, &out),
+        0);
     QCOMPARE(out.trimmed(), QByteArray("True"));
 }
 

@@ -68,7 +68,8 @@ void tst_MessageBox::buttons_data()
     QTest::newRow("unnamed 3 falls back to ok") << 3 << QStringList{"OK"} << QList<int>{0} << compact;
     QTest::newRow("proceed") << 4 << QStringList{"Proceed"} << QList<int>{4} << wide;
     QTest::newRow("yes no") << 5 << QStringList{"Yes", "No"} << QList<int>{2, 3} << wide;
-    QTest::newRow("yes no cancel") << 6 << QStringList{"Yes", "No", "Cancel"} << QList<int>{2, 3, 5} << compact;
+    QTest::newRow("yes no cancel") << 6 << QStringList{"Yes", "No", "Cancel"} << QList<int>{2, 3, 5}
+                                   << compact;
     QTest::newRow("proceed cancel") << 7 << QStringList{"Cancel", "Proceed"} << QList<int>{5, 4} << compact;
     QTest::newRow("out of range") << 42 << QStringList{"OK"} << QList<int>{0} << compact;
 }
@@ -114,7 +115,8 @@ void tst_MessageBox::windowManagerCloseRefuses()
 {
     QFETCH(int, role);
     QFETCH(int, expected);
-    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning, static_cast<ButtonRole>(role));
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning,
+                   static_cast<ButtonRole>(role));
     const int result = runWith(box, [&box] { box.close(); });
     QCOMPARE(result, expected);
 }
@@ -188,14 +190,16 @@ void tst_MessageBox::dragMovesWindow()
                       Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
     const QPoint to = box.mapToGlobal(grab) + QPoint(40, 25);
-    QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&box, &move);
     QCOMPARE(box.frameGeometry().topLeft(), start + QPoint(40, 25));
     QMouseEvent release(QEvent::MouseButtonRelease, grab, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &release);
     // Moving without a held button after the release does not drag.
     const QPoint after = box.pos();
-    QMouseEvent hover(QEvent::MouseMove, grab, to + QPoint(30, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, grab, to + QPoint(30, 30), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&box, &hover);
     QCOMPARE(box.pos(), after);
 }
