@@ -366,6 +366,12 @@ bool SingleInstance::claim()
     return !another;
 }
 
+void SingleInstance::release()
+{
+    if (m_segment.isAttached())
+        m_segment.detach();
+}
+
 bool agreementAccepted()
 {
     const QString path = agreementStorePath();
@@ -393,9 +399,13 @@ int relaunch(const QString& applicationDir)
     return 0;
 }
 
-int handOff(const QString& applicationDir)
+int handOff(const QString& applicationDir, SingleInstance& instance)
 {
     writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
+    // The outer bundle starts the real instance at once; were the mark still
+    // held here, that start could take this short-lived process for a running
+    // instance and drop the scheduled run.
+    instance.release();
     Launcher::openBundle(handOffBundlePath(applicationDir));
     QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
     return QCoreApplication::exec();
@@ -450,7 +460,7 @@ int start(const QString& taskName, const QString& applicationDir)
     }
 
     if (role == Role::HandOff)
-        return handOff(applicationDir);
+        return handOff(applicationDir, instance);
 
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)

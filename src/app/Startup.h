@@ -94,6 +94,8 @@ public:
     SingleInstance();
     // True when no other instance runs; this process then holds the mark.
     bool claim();
+    // Gives the mark up before the process ends.
+    void release();
 
 private:
     QSharedMemory m_segment;

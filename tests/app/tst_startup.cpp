@@ -256,8 +256,15 @@ void tst_Startup::launcherKind()
 
 void tst_Startup::handOffThenPrivilegedStart()
 {
-    // First process: the scheduler's start with the launcher word.
+    // First process: the scheduler's start with the launcher word. While it
+    // waits to quit, the outer bundle's start must not find it running.
+    bool claimedMeanwhile = false;
+    QTimer::singleShot(0, [&] {
+        Startup::SingleInstance next;
+        claimedMeanwhile = next.claim();
+    });
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
+    QVERIFY(claimedMeanwhile);
     QCOMPARE(m_opened.size(), 1);
     QCOMPARE(m_opened.first().toLocalFile(),
              QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../..")) +

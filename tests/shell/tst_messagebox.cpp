@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ private slots:
     void theme();
     void placedRightOfCentre();
     void dragMovesWindow();
+    void plainOkIsNeverTranslated();
 };
 
 namespace {
@@ -202,6 +204,26 @@ void tst_MessageBox::dragMovesWindow()
                       Qt::NoModifier);
     QApplication::sendEvent(&box, &hover);
     QCOMPARE(box.pos(), after);
+}
+
+void tst_MessageBox::plainOkIsNeverTranslated()
+{
+    // Spanish translates "OK", so it shows which boxes go through the catalogue.
+    QTranslator spanish;
+    QVERIFY(spanish.load(QStringLiteral("LANG_ES"),
+                         QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/ES")));
+    QCoreApplication::installTranslator(&spanish);
+    auto okText = [](ButtonRole role) {
+        MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, role);
+        return box.findChildren<QPushButton*>().first()->text();
+    };
+    const QString plain = okText(ButtonRole::Ok);
+    const QString withCancel = okText(ButtonRole::OkCancel);
+    const QString fallback = okText(static_cast<ButtonRole>(3));
+    QCoreApplication::removeTranslator(&spanish);
+    QCOMPARE(plain, QStringLiteral("OK"));
+    QCOMPARE(withCancel, QStringLiteral("Aceptar"));
+    QCOMPARE(fallback, QStringLiteral("Aceptar"));
 }
 
 QTEST_MAIN(tst_MessageBox)
