@@ -47,4 +47,172 @@
         <translation>Nee</translation>
     </message>
 </context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-menu</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Schijfhulpprogramma</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorvertoning</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notities</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Recente onderdelen</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Recente schijfkopie</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Recente map/server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Recente database</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Recent onderdeel</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Recente omrekeningen</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Recent gebruikte map</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Gecachte miniaturen</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Prullenmand</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>CUPS-logboeken</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Installatielogboeken</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Mail-logboeken</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>PPP-logboeken</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Alle systeemcaches</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Webdelen-logboeken</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnostische berichten (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>FSCK-logboeken</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Bash-geschiedenis</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Schijfhulpprogramma-logboeken</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Bewaarde programmastatus</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnostische rapporten</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Apple-systeemlogboeken</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-logboeken</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Logboeken van Flash Player-installatiebeheer</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Synchronisatiedienst-logboeken</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC-configuratielogboeken</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-simulatorlogboeken</translation>
+    </message>
+</context>
 </TS>

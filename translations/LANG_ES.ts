@@ -47,4 +47,172 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menú Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utilidad de Discos</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Reproductor QuickTime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Ítems recientes</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Imagen de disco reciente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Carpeta/servidor reciente</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Base de datos reciente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cachés</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Archivo reciente</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Ítem reciente</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Archivos de caché</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Carpeta usada recientemente</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Archivos de caché</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniaturas en caché</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>Registros de CUPS</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Registros de instalación</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Registros de Mail</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>Registros PPP</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Todas las cachés del sistema</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Registros de compartir web</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Mensajes de diagnóstico (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>Registros de FSCK</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Historial de Bash</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Registros de Utilidad de Discos</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Estado guardado de las aplicaciones</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Informes de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Registros del sistema Apple</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Registros de Google Drive</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Registros del gestor de instalación de Flash Player</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Registros del servicio de sincronización</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>Registros de configuración de LKDC</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>Registros del simulador de iOS</translation>
+    </message>
+</context>
 </TS>
