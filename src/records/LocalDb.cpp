@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 std::atomic<int> LocalDb::s_connectionCounter{0};
+std::atomic<int> LocalDb::s_busyTimeoutMs{3000};
 
 namespace {
 
@@ -100,6 +101,16 @@ int LocalDb::nextConnectionNumber()
     return s_connectionCounter.fetch_add(1);
 }
 
+void LocalDb::setBusyTimeout(int milliseconds)
+{
+    s_busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
+}
+
+int LocalDb::busyTimeout()
+{
+    return s_busyTimeoutMs;
+}
+
 QSqlError LocalDb::initDb()
 {
     QMutexLocker lock(&m_mutex);
@@ -158,7 +169,7 @@ LocalDb::Connection::Connection(const QString& literal)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(LocalDb::databasePath());
     // Another connection may be writing; wait for it a little instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
     if (!db.open())
         qDebug() << "LocalDb: cannot open" << m_name << db.lastError();
 }
@@ -181,24 +192,4 @@ bool LocalDb::Connection::isOpen() const
 QSqlDatabase LocalDb::Connection::db() const
 {
     return QSqlDatabase::database(m_name, false);
-}
-
-void LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
-                                     const QString& digitalSignatureBase64)
-{
-    Connection connection(QStringLiteral("OnUpdateProcessInfo"));
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
-                                      "DigitalSignatureBase64 = :DigitalSignatureBase64 "
-                                      "WHERE ProcessID = :ProcessID"))) {
-        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
-        return;
-    }
-    query.bindValue(QStringLiteral(":DigitalSignature"), digitalSignature);
-    query.bindValue(QStringLiteral(":DigitalSignatureBase64"), digitalSignatureBase64);
-    query.bindValue(QStringLiteral(":ProcessID"), processId);
-    if (!query.exec())
-        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
 }

@@ -84,6 +84,32 @@ private slots:
         if (!mac.isEmpty())
             QVERIFY(QRegularExpression(QStringLiteral("^([0-9a-f]{2}:){5}[0-9a-f]{2}$")).match(mac).hasMatch());
     }
+
+    void installedApplications()
+    {
+        TestRoot root;
+        for (const char* folder : {"/Applications/Zeta.app/Contents/Helpers/Helper.app", "/Applications/Alpha.app",
+                                   "/Applications/Utilities/Disk Utility.app", "/Applications/a/b/c/TooDeep.app",
+                                   "/System/Applications/Notes.app"})
+            QVERIFY(QDir().mkpath(root.path(QLatin1String(folder))));
+        QVERIFY(TestRoot::writeFile(root.path(QStringLiteral("/Applications/File.app")), "x"));
+        QVERIFY(QDir().mkpath(root.home() + QStringLiteral("/Applications/Preview.app")));
+        QVERIFY(QFile::link(root.path(QStringLiteral("/System/Applications/Notes.app")),
+                            root.path(QStringLiteral("/Applications/Linked.app"))));
+        QVERIFY(QFile::link(root.path(QStringLiteral("/Applications")),
+                            root.path(QStringLiteral("/Applications/Utilities/Loop"))));
+
+        const QStringList expected{root.path(QStringLiteral("/Applications/Alpha.app")),
+                                   root.path(QStringLiteral("/Applications/Linked.app")),
+                                   root.path(QStringLiteral("/Applications/Utilities/Disk Utility.app")),
+                                   root.path(QStringLiteral("/Applications/Zeta.app")),
+                                   root.path(QStringLiteral("/System/Applications/Notes.app")),
+                                   root.home() + QStringLiteral("/Applications/Preview.app")};
+        QCOMPARE(SystemFacts::installedApplications(), expected);
+        const QString report = SystemFacts::installedApplicationsReport();
+        QCOMPARE(report.count(QLatin1Char('\n')), expected.size());
+        QVERIFY(report.startsWith(QStringLiteral("      Location: ") + expected.first() + QLatin1Char('\n')));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSystemFacts)
