@@ -151,3 +151,10 @@ QString VantorCloudService::EncryptData(const QString& json)
     wrapper.insert(QStringLiteral("SendLiveData"), aes_class().AES_128_CBC_encrypt(json));
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Indented));
 }
+
+QString VantorCloudService::processIdFromInitialReply(const QString& reply)
+{
+    if (!reply.startsWith(QLatin1String("Success|")) || reply.size() < 10)
+        return QString();
+    return reply.mid(9).trimmed();
+}

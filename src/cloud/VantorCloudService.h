@@ -36,6 +36,10 @@ public:
     // The request body of a document: {"SendLiveData": <Base64 ciphertext>}, indented.
     QString EncryptData(const QString& json);
 
+    // The cloud's process id in the reply to an initial-data post
+    // ("Success|" + one character + the id); empty for any other reply.
+    static QString processIdFromInitialReply(const QString& reply);
+
     // libcurl write function: appends the chunk to the QByteArray in userdata.
     static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);
 };
