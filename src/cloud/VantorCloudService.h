@@ -16,6 +16,11 @@ public:
     // The API base address (ends with "/"); the environment variable
     // VANTOR_CLOUD_API replaces it (tests point it at 127.0.0.1).
     static QString apiBaseUrl();
+    // The cloud domains a user may connect to, and their API base addresses.
+    static QString productionDomain();
+    static QString testDomain();
+    static QString productionApiBase();
+    static QString testApiBase();
 
     // Limits of every request, in milliseconds. Tests shorten them.
     static constexpr int kConnectTimeoutMs = 15000;
