@@ -1,5 +1,6 @@
 #include "records/LocalDb.h"
 
+#include "platform/FileModes.h"
 #include "platform/Root.h"
 
 #include <QDebug>
@@ -80,13 +81,6 @@ const char* const kCreateStatements[] = {
     "CustomFieldName1 VARCHAR(260))",
 };
 
-// The records hold the scrambled cloud password: owner access only.
-void restrictDatabaseFile(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 QString dataFolder()
 {
     return QFileInfo(LocalDb::databasePath()).absolutePath();
@@ -125,7 +119,7 @@ QSqlError LocalDb::initDb()
                          QSqlError::ConnectionError);
 
     const QString folder = dataFolder();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    if (!FileModes::makePath(folder)) {
         return QSqlError(QString(), QStringLiteral("Cannot create the data folder %1.").arg(folder),
                          QSqlError::ConnectionError);
     }
@@ -137,13 +131,15 @@ QSqlError LocalDb::initDb()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databasePath());
+        // The records hold the scrambled cloud password: owner only, set before
+        // SQLite first opens the file (its journals take the same mode).
+        FileModes::ensurePrivateFile(databasePath());
         if (!db.open()) {
             result = db.lastError();
             if (result.type() == QSqlError::NoError)
                 result = QSqlError(QString(), QStringLiteral("Cannot open the records database."),
                                    QSqlError::ConnectionError);
         } else {
-            restrictDatabaseFile(databasePath());
             QSqlQuery query(db);
             for (const char* statement : kCreateStatements) {
                 if (!query.exec(QString::fromLatin1(statement))) {
@@ -157,6 +153,12 @@ QSqlError LocalDb::initDb()
         }
     }
     QSqlDatabase::removeDatabase(name);
+    // SQLite opens a file it may not write read-only, and its journal needs the
+    // folder: tables that exist are no use when no erasure could be recorded.
+    if (result.type() == QSqlError::NoError &&
+        !(QFileInfo(folder).isWritable() && QFileInfo(databasePath()).isWritable()))
+        result = QSqlError(QString(), QStringLiteral("The records database %1 cannot be written.").arg(databasePath()),
+                           QSqlError::ConnectionError);
     return result;
 }
 
