@@ -31,7 +31,8 @@ const char kDarkEdit[] = "QLineEdit { background-color: rgb(30,30,30); color: wh
                          "border-radius: 6px; padding: 2px; font-size: 13px; }";
 const char kLightEdit[] = "QLineEdit { background-color: white; color: black; border: 1px solid grey; "
                           "border-radius: 6px; padding: 2px; font-size: 13px; }";
-const char kButton[] = "QPushButton { background-color: #175C9F; border-radius: 5px; color: white; }";
+const char kButton[] =
+    "QPushButton { background-color: #175C9F; border-radius: 5px; color: white; font-size: 13px; }";
 
 void showMessage(const QString& title, const QString& text, MessageIcon icon,
                  ButtonRole role = ButtonRole::Ok)
@@ -70,9 +71,12 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
         ui->Cloud_Url_textEdit->setGeometry(110, 24, 351, 25);
         ui->Cloud_UserID_textEdit->setGeometry(110, 69, 351, 21);
         ui->Cloud_Pwd_LineEdit->setGeometry(110, 114, 351, 25);
-        ui->Cloud_Login_btn->setGeometry(375, 8, 83, 29);
-        ui->Cloud_Logout_btn->setGeometry(375, 8, 83, 29);
+        // Wider buttons for the longer words, on the buttons' own row (not in the title strip).
+        ui->Cloud_Login_btn->setGeometry(375, 240, 83, 29);
+        ui->Cloud_Logout_btn->setGeometry(375, 240, 83, 29);
     }
+
+    fitTexts();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->virtualGeometry();
@@ -95,6 +99,37 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
 connecttocloud::~connecttocloud()
 {
     delete ui;
+}
+
+void connecttocloud::fitTexts()
+{
+    // Translations can be longer than the form's fixed places: the title grows
+    // around its centre, a field label towards the left margin.
+    ensurePolished(); // the style sheets decide the fonts measured here
+    QLabel* title = ui->Application_name_lbl;
+    title->ensurePolished();
+    const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + 4;
+    if (titleWidth > title->width()) {
+        const int centre = title->geometry().center().x();
+        title->setGeometry(qMax(30, centre - titleWidth / 2), title->y(), titleWidth, title->height());
+    }
+    for (QLabel* label : {ui->Cloud_URL, ui->Cloud_UserID, ui->Cloud_Pwd, ui->Cloud_Status}) {
+        label->ensurePolished();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (needed > label->width()) {
+            const int right = label->x() + label->width();
+            const int left = qMax(4, right - needed);
+            label->setGeometry(left, label->y(), right - left, label->height());
+        }
+    }
+    for (QPushButton* button : {ui->Cloud_Login_btn, ui->Cloud_Logout_btn}) {
+        button->ensurePolished();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        if (needed > button->width()) {
+            const int right = button->x() + button->width();
+            button->setGeometry(right - needed, button->y(), needed, button->height());
+        }
+    }
 }
 
 void connecttocloud::setConnectedLook(bool connected)
@@ -130,23 +165,25 @@ void connecttocloud::applyTheme(bool dark)
     const QList<QLineEdit*> edits{ui->Cloud_Url_textEdit, ui->Cloud_UserID_textEdit, ui->Cloud_Pwd_LineEdit};
     if (dark) {
         ui->frame->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
+            QStringLiteral("QFrame#frame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
         ui->frame_2->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(85,85,85); border-top-left-radius: 12px; "
+            QStringLiteral("QFrame#frame_2 { background-color: rgb(85,85,85); border-top-left-radius: 12px; "
                            "border-top-right-radius: 12px; "
                            "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
-        ui->Connecttocloud_GroupBox->setStyleSheet(
-            QStringLiteral("QGroupBox { background-color: rgb(50,50,50); color: white; font-size: 12px; }"));
+        ui->Connecttocloud_GroupBox->setStyleSheet(QStringLiteral(
+            "QGroupBox { background-color: rgb(50,50,50); color: white; font-size: 12px; border: none; }"));
         for (QLabel* label : fieldLabels)
             label->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 12px; }"));
         ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #FFFFFF; }"));
     } else {
-        ui->frame->setStyleSheet(QStringLiteral("QFrame { background-color: white; border-radius: 12px; }"));
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame#frame { background-color: white; border-radius: 12px; }"));
         ui->frame_2->setStyleSheet(
-            QStringLiteral("QFrame { background-color: #E9EFF6; border-top-left-radius: 12px; "
+            QStringLiteral("QFrame#frame_2 { background-color: #E9EFF6; border-top-left-radius: 12px; "
                            "border-top-right-radius: 12px; "
                            "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
-        ui->Connecttocloud_GroupBox->setStyleSheet(QString());
+        ui->Connecttocloud_GroupBox->setStyleSheet(
+            QStringLiteral("QGroupBox { background-color: white; border: none; }"));
         for (QLabel* label : fieldLabels)
             label->setStyleSheet(QStringLiteral("QLabel { color: rgb(66,79,88); }"));
         ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #175C9F; }"));
@@ -336,6 +373,7 @@ void connecttocloud::changeEvent(QEvent* event)
         QFont font(QStringLiteral("Helvetica Neue"), 13);
         if (app->m_bStartupComplete) {
             ui->retranslateUi(this);
+            fitTexts();
             const bool english = app->languageType() == LangEnglish;
             font.setPointSize(english ? 15 : 13);
         }

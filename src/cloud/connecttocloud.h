@@ -57,6 +57,7 @@ protected:
 
 private:
     void applyTheme(bool dark);
+    void fitTexts();
     void setConnectedLook(bool connected);
     // The reply of the account service to the typed credentials.
     QString verifyAccount(const QString& userId, const QString& password);
