@@ -3,8 +3,6 @@
 #include "pages/PageFormat.h"
 #include "support/TestRoot.h"
 
-#include "ModalAnswerer.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>

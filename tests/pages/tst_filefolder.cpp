@@ -5,7 +5,7 @@
 #include "platform/Root.h"
 #include "support/TestRoot.h"
 
-#include "ModalAnswerer.h"
+#include "DialogScript.h"
 
 #include <QLineEdit>
 #include <QMimeData>
@@ -165,7 +165,7 @@ void TestFileFolder::handOverWithNothingChecked()
     FileFolder page;
     page.ProcessFileFolderPath(m_outside);
     tableOf(page)->item(0, 0)->setCheckState(Qt::Unchecked);
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     QVERIFY(page.getSelectedPathInfo().isEmpty());
     QCOMPARE(answers.texts().size(), 1);
@@ -179,7 +179,7 @@ void TestFileFolder::dropStopsAtSystemPath()
     auto* mime = new QMimeData;
     mime->setText(QUrl::fromLocalFile(m_folder + "/a.txt").toString() + "\n" + QStringLiteral("/etc/passwd\n") +
                   m_outside + "\n");
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     QVERIFY(!drop(page, mime));
     QCOMPARE(tableOf(page)->rowCount(), 1);
@@ -253,7 +253,7 @@ void TestFileFolder::searchDialogChecks()
     Search_erase dialog;
     QSignalSpy request(&dialog, &Search_erase::ProcessFileFolderPathForSearchErase);
     auto* names = dialog.findChild<QLineEdit*>(QStringLiteral("textEdit"));
-    ModalAnswerer answers;
+    DialogScript answers;
 
     // Too long: one message, the first 64 characters stay.
     answers.answer(0);

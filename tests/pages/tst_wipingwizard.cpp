@@ -11,7 +11,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
-#include "ModalAnswerer.h"
+#include "DialogScript.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -42,7 +42,7 @@ private:
     // Builds the job list from the files page as the erase request does.
     void queueFromPage(FileFolder& page);
     // Runs a progress window to its end, answering the result message.
-    WipingWizard* runToEnd(ModalAnswerer& answers, int timeoutMs = 20000);
+    WipingWizard* runToEnd(DialogScript& answers, int timeoutMs = 20000);
     int processRows();
 
     TestRoot m_root;
@@ -128,7 +128,7 @@ void TestWipingWizard::queueFromPage(FileFolder& page)
     }
 }
 
-WipingWizard* TestWipingWizard::runToEnd(ModalAnswerer& answers, int timeoutMs)
+WipingWizard* TestWipingWizard::runToEnd(DialogScript& answers, int timeoutMs)
 {
     auto* wizard = new WipingWizard;
     QSignalSpy finished(wizard, &WipingWizard::finished);
@@ -175,7 +175,7 @@ void TestWipingWizard::filesRunToSummary()
     queueFromPage(page);
     QCOMPARE(app->m_wipingList.size(), 6); // a.txt, .hidden, sub/b.dat, empty, link, then sub
 
-    ModalAnswerer answers;
+    DialogScript answers;
     {
         ErasureSummary confirm;
         QTimer::singleShot(0, &confirm, [&confirm] {
@@ -257,7 +257,7 @@ void TestWipingWizard::stopThenYes()
         item.algorithmId = 9; // 35 passes
         app->m_wipingList << item;
     }
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(2); // Yes, stop
     answers.answer(0); // the result message
     auto* wizard = new WipingWizard;
@@ -291,7 +291,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
     APPWIPINGINFO item = fileItem(path);
     item.algorithmId = 9;
     app->m_wipingList = {item};
-    ModalAnswerer answers;
+    DialogScript answers;
     // Keep the question open until the run has ended, then answer Yes: it must change nothing.
     answers.act([path](QDialog* question) {
         auto* poll = new QTimer(question);
@@ -322,7 +322,7 @@ void TestWipingWizard::secondRunRefused()
     APPWIPINGINFO big = fileItem(m_docs + "/big.bin");
     big.algorithmId = 5;
     app->m_wipingList = {big};
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     auto* first = new WipingWizard;
     QSignalSpy finished(first, &WipingWizard::finished);
@@ -369,7 +369,7 @@ void TestWipingWizard::cloudReplies()
     m_server.setResponse("/api/VantorFileInitialData", 200, reply);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     WipingWizard* wizard = runToEnd(answers);
     QVERIFY(wizard->isComplete());
@@ -393,7 +393,7 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     int ticks = 0;
     QTimer ticker;
@@ -433,7 +433,7 @@ void TestWipingWizard::tracesRestartThroughRunner()
             asked = message;
             return restart;
         });
-        ModalAnswerer answers;
+        DialogScript answers;
         delete runToEnd(answers);
         QVERIFY(asked.startsWith("Process to erase traces completed."));
         bool rebooted = false;
@@ -456,7 +456,7 @@ void TestWipingWizard::volumeGoneBeforeStart()
     volume.size = 1000;
     app->m_wipingList = {volume};
     const int rowsBefore = processRows();
-    ModalAnswerer answers;
+    DialogScript answers;
     answers.answer(0);
     delete runToEnd(answers);
     QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
@@ -484,7 +484,7 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive() {}
 void TestWipingWizard::tracesRestartThroughRunner() {}
 void TestWipingWizard::volumeGoneBeforeStart() {}
 void TestWipingWizard::queueFromPage(FileFolder&) {}
-WipingWizard* TestWipingWizard::runToEnd(ModalAnswerer&, int) { return nullptr; }
+WipingWizard* TestWipingWizard::runToEnd(DialogScript&, int) { return nullptr; }
 int TestWipingWizard::processRows() { return 0; }
 
 #endif

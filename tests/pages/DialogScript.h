@@ -10,15 +10,15 @@
 
 #include <functional>
 
-// Answers modal dialogs as they open, in order: each entry either closes the
+// Scripts the modal dialogs of a test as they open, in order: each entry either closes the
 // dialog with a result code or runs an action on it. Records the label texts
 // of every dialog it answered, so a test can check what the user was told.
-class ModalAnswerer : public QObject
+class DialogScript : public QObject
 {
 public:
     using Action = std::function<void(QDialog*)>;
 
-    ModalAnswerer()
+    DialogScript()
     {
         m_timer.setInterval(10);
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
