@@ -290,4 +290,460 @@
         <translation>iOS-Simulator-Protokolle</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Vorgang abgeschlossen</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> entfernt</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sucht nach Nutzungsspuren wie Internetspuren von Webbrowsern, Systemspuren von macOS und Anwendungsspuren von Apps, die bei der Nutzung des Mac entstehen. Diese Option sucht und löscht alle Spuren, um Ihre Privatsphäre zu schützen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Spuren löschen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Anwendungsspuren     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Browseraktivität     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Systemspuren     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie Elemente aus und klicken Sie auf „Jetzt löschen“, um fortzufahren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Freien Speicher löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen Sie den freien Speicher Ihrer Volumes, um gelöschte Daten endgültig zu entfernen. Vorhandene Daten auf dem Volume bleiben unberührt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Wählen Sie das Volume aus und klicken Sie auf „Jetzt löschen“, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> frei von </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Fortfahren bestätigen</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Diese Aktion löscht die ausgewählten Daten endgültig.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Möchten Sie wirklich fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Zu löschende Dateien hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Suchen &amp;&amp; Löschen</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Suchen &amp;&amp; Löschen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Dateien und Ordner löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ziehen Sie Dateien/Ordner in das Feld unten oder klicken Sie auf „Datei auswählen“, um sie hinzuzufügen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit „Suchen &amp;amp; Löschen“ finden und löschen Sie bestimmte Dateien.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>Symbol.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Datei und Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Wählen Sie die zu löschenden Dateien/Ordner aus.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>Systemdateien werden nicht in die Löschliste aufgenommen. Sie können nur Benutzerdaten löschen.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Datei oder Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Suchen &amp; Löschen</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>Systemdateien werden nicht in die Löschliste aufgenommen. Sie können nur Benutzerdaten löschen.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Keine Einträge gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Suchen &amp; Löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Mehrere Dateinamen durch „ ; “ (Semikolon) trennen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speicherort:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Der Dateiname darf höchstens 64
+Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Datei oder Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
+Dieser Ordner kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Geben Sie den zu suchenden Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Wählen Sie den Speicherort für die Suche aus.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ungültige Suchkriterien.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Neustart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Löschen läuft </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Löschen läuft</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Spuren werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Freier Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Dateien und Ordner werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Vorgang anhalten</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr verfügbar. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Der Löschvorgang wurde angehalten. Noch nicht gelöschte Elemente blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Das Löschen der Spuren ist abgeschlossen.
+Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Das Löschen des freien Speichers des ausgewählten Volumes ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Löschen abgeschlossen</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,460 @@
         <translation>iOS-simulatorlogboeken</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proces voltooid</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> verwijderd</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoekt naar gebruikssporen zoals internetsporen van webbrowsers, systeemsporen van macOS en sporen van apps die ontstaan terwijl de Mac wordt gebruikt. Deze optie zoekt en wist alle sporen om uw privacy te beschermen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sporen wissen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Toepassingssporen     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Surfgedrag     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Systeemsporen     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer items en klik op &apos;Nu wissen&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wis de vrije ruimte van uw volumes om verwijderde gegevens definitief te verwijderen. Bestaande gegevens op het volume blijven ongewijzigd. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Selecteer het volume en klik op &apos;Nu wissen&apos; om door te gaan.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> vrij van </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Bevestigen om door te gaan</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Wissen bevestigen</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Deze actie wist de geselecteerde gegevens definitief.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Sleep bestanden hierheen om ze te wissen</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Bestand kiezen</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Zoeken &amp;&amp; wissen</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Zoeken &amp;&amp; wissen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sleep bestanden/mappen naar het vak hieronder of klik op &apos;Bestand kiezen&apos; om ze toe te voegen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gebruik &apos;Zoeken &amp;amp; wissen&apos; om bepaalde bestanden te vinden en te wissen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>pictogram.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Bestand en map toevoegen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Selecteren om te wissen</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Selecteer de bestanden/mappen die u wilt wissen.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>Systeembestanden worden niet aan de wislijst toegevoegd. U kunt alleen gebruikersgegevens wissen.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Bestand of map kiezen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Zoeken &amp; wissen</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>Systeembestanden worden niet aan de wislijst toegevoegd. U kunt alleen gebruikersgegevens wissen.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Geen resultaten gevonden.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Totale ruimte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Zoeken &amp; wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>De bestandsnaam mag niet langer zijn dan 64
+tekens.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Bestand of map kiezen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>U hebt een map van het besturingssysteem gekozen.
+Deze map kan niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Voer de bestandsnaam in die u zoekt.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Kies de locatie waarin gezocht moet worden.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ongeldige zoekcriteria.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Opnieuw opstarten</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Bezig met wissen </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Bezig met wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Gepland wissen</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Het geselecteerde volume is niet meer beschikbaar. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Wissen mislukt</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Het wisproces is gestopt. Items die nog niet gewist waren, zijn ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Het wissen van sporen is voltooid.
+Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Wissen voltooid</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,460 @@
         <translation>iOS Simulator Logs</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Process Aborted</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Process Completed</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> removed</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Total Size</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Application Traces     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Browsing Activity     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  System Traces     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Erase Free Space</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Select the volume and click &apos;Erase Now&apos; to proceed.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> Free of </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Confirm to Proceed</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Proceed</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirm Erasure</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>This action will erase selected data permanently.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Are you sure you want to proceed?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Drag and Drop Files to Erase</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Search &amp;&amp; Erase</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Erase Files &amp; Folders</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Add Items</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icon.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Add file &amp; folder</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Select files/ folders to erase.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>System files will not be add to erasure list. You can erase user data only.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Select File or Directory</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Search &amp; Erase</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>System files will not be added to erasure list. You can erase user data only.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>No records found.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Total Space</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Search &amp; Erase</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Search Files</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>File name can&apos;t be more than 64
+characters.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Select File or Directory</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Enter file name to search.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Select the location path to perform search.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Invalid search criteria.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Total Size</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Erasing In Progress </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Data Erasure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Erasing In Progress</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Erasing Traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Erasing Free space</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Erasing File &amp; Folder</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Stop Process</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Do you want to stop the current process?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>The selected volume is no longer available. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>The erasure could not be started. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Erasure Failed</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Process Aborted</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>The erasure process was stopped. Items not erased yet were left as they were.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Process to erase traces completed.
+Restart system to allow changes to take effect.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Erasure process for free space of selected volume completed.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Erasure process for selected files &amp; folders completed.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Erasure Complete</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,460 @@
         <translation>Registros del simulador de iOS</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Proceso completado</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> eliminados</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Busca huellas de uso, como rastros de Internet de los navegadores, rastros del sistema de macOS y rastros de las aplicaciones que se crean mientras se usa el Mac. Esta opción busca y borra todos los rastros para proteger su privacidad.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borrar rastros&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Rastros de aplicaciones     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navegación     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Rastros del sistema     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione elementos y haga clic en &quot;Borrar ahora&quot; para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borre el espacio libre de sus volúmenes para eliminar definitivamente los datos borrados. Los datos existentes del volumen no se modifican. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Seleccione el volumen y haga clic en &quot;Borrar ahora&quot; para continuar.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> libres de </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Confirmar para continuar</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirmar borrado</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Esta acción borrará definitivamente los datos seleccionados.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>¿Seguro que desea continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Arrastre y suelte los archivos que desea borrar</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Buscar &amp;&amp; borrar</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Buscar &amp;&amp; borrar</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Borrar archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Arrastre archivos o carpetas al cuadro de abajo o haga clic en &quot;Seleccionar archivo&quot; para añadirlos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &quot;Buscar y borrar&quot; para encontrar y borrar archivos concretos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icono.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Añadir archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleccionar para borrar</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Seleccione los archivos o carpetas que desea borrar.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>Los archivos del sistema no se añaden a la lista de borrado. Solo puede borrar datos de usuario.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleccionar archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>Los archivos del sistema no se añaden a la lista de borrado. Solo puede borrar datos de usuario.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>No se encontraron resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Espacio total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con &quot; ; &quot; (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>El nombre de archivo no puede superar los 64
+caracteres.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleccionar archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Ha seleccionado una carpeta del sistema operativo.
+La carpeta seleccionada no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Introduzca el nombre del archivo que desea buscar.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleccione la ubicación en la que buscar.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criterios de búsqueda no válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Borrado en curso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Borrado de datos</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Borrando rastros</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Borrando espacio libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Borrando archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Borrado programado</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener proceso</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>El volumen seleccionado ya no está disponible. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Error en el borrado</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Se detuvo el proceso de borrado. Los elementos aún no borrados no se han modificado.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>El borrado de rastros ha finalizado.
+Reinicie el sistema para que se apliquen los cambios.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>El borrado del espacio libre del volumen seleccionado ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Borrado completado</translation>
+    </message>
+</context>
 </TS>

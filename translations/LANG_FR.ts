@@ -290,4 +290,460 @@
         <translation>Journaux du simulateur iOS</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échoué</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processus terminé</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> supprimés</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Recherche les traces d&apos;utilisation, comme les traces Internet des navigateurs, les traces système de macOS et les traces des applications créées pendant l&apos;utilisation du Mac. Cette option recherche et efface toutes les traces pour protéger votre vie privée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacer les traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Traces d&apos;applications     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navigation     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Traces système     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacez l&apos;espace libre de vos volumes pour supprimer définitivement les données effacées. Les données existantes du volume ne sont pas touchées. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Sélectionnez le volume et cliquez sur « Effacer maintenant » pour continuer.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> libres sur </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Confirmer pour continuer</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirmer l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Cette action efface définitivement les données sélectionnées.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Voulez-vous vraiment continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Glissez-déposez les fichiers à effacer</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Rechercher &amp;&amp; effacer</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Rechercher &amp;&amp; effacer</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Effacer des fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Glissez-déposez des fichiers/dossiers dans la zone ci-dessous ou cliquez sur « Choisir un fichier » pour les ajouter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez « Rechercher &amp;amp; effacer » pour trouver et effacer des fichiers précis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icône.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Ajouter un fichier ou un dossier</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Sélection à effacer</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Sélectionnez les fichiers/dossiers à effacer.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>Les fichiers système ne sont pas ajoutés à la liste d&apos;effacement. Vous ne pouvez effacer que des données utilisateur.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Choisir un fichier ou un dossier</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Rechercher &amp; effacer</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>Les fichiers système ne sont pas ajoutés à la liste d&apos;effacement. Vous ne pouvez effacer que des données utilisateur.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Aucun résultat trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Espace total</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Rechercher &amp; effacer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Le nom de fichier ne peut pas dépasser 64
+caractères.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Choisir un fichier ou un dossier</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Vous avez choisi un dossier du système d&apos;exploitation.
+Ce dossier ne peut pas être effacé.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Saisissez le nom du fichier à rechercher.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Choisissez l&apos;emplacement où rechercher.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Critères de recherche non valides.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Effacement en cours </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Effacement des données</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Effacement des traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Effacement de l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Effacement des fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Effacement planifié</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Le volume sélectionné n&apos;est plus disponible. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Échec de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Le processus d&apos;effacement a été arrêté. Les éléments pas encore effacés n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>L&apos;effacement des traces est terminé.
+Redémarrez le système pour appliquer les modifications.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Effacement terminé</translation>
+    </message>
+</context>
 </TS>

@@ -290,4 +290,460 @@
         <translation>Log del simulatore iOS</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di macOS e le tracce delle applicazioni create durante l&apos;uso del Mac. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Tracce applicazioni     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Navigazione     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su &quot;Cancella ora&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati esistenti sul volume non vengono modificati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Seleziona il volume e fai clic su &quot;Cancella ora&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> liberi su </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Conferma per procedere</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Conferma cancellazione</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Vuoi davvero procedere?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Trascina qui i file da cancellare</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oppure</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trascina file/cartelle nel riquadro qui sotto oppure fai clic su &quot;Seleziona file&quot; per aggiungerli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa &quot;Cerca e cancella&quot; per trovare e cancellare file specifici.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icona.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Aggiungi file e cartelle</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Seleziona i file/le cartelle da cancellare.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Spazio totale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Il nome del file non può superare 64
+caratteri.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+La cartella selezionata non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Inserisci il nome del file da cercare.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleziona il percorso in cui cercare.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criteri di ricerca non validi.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>Riavvia</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Cancellazione in corso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Cancellazione tracce</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Cancellazione spazio libero</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Cancellazione file e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Cancellazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>La cancellazione delle tracce è completata.
+Riavvia il sistema per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Cancellazione completata</translation>
+    </message>
+</context>
 </TS>

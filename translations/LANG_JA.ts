@@ -290,4 +290,460 @@
         <translation>iOS シミュレータのログ</translation>
     </message>
 </context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>処理が完了しました</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> を削除しました</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、macOS のシステム履歴、Mac の使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;履歴の消去&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    アプリの履歴     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    閲覧履歴     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  システムの履歴     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;項目を選択し、「今すぐ消去」をクリックして続行します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>空き領域の消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除済みデータを完全に取り除きます。ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>ボリュームを選択し、「今すぐ消去」をクリックして続行します。</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> 空き / </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>続行の確認</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>消去の確認</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>この操作により、選択したデータが完全に消去されます。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>続行してもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>消去するファイルをドラッグ＆ドロップ</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>ファイルとフォルダーの消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;下のボックスにファイル/フォルダーをドラッグ＆ドロップするか、「ファイルを選択」をクリックして追加します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;「検索して消去」で特定のファイルを探して消去できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>項目を追加</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>アイコン。</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>ファイルとフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>消去対象の選択</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>消去するファイル/フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>システムファイルは消去リストに追加されません。消去できるのはユーザーデータのみです。</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>ファイルまたはフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>システムファイルは消去リストに追加されません。消去できるのはユーザーデータのみです。</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>該当するファイルは見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>ボリューム</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>全体の容量</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン) で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルの検索</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>ファイル名は 64 文字以内で
+入力してください。</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>ファイルまたはフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>オペレーティングシステムのフォルダーが選択されました。
+選択したフォルダーは消去できません。</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>検索するファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>検索する場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>検索条件が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>消去中 </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>データ消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>履歴を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>空き領域を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>ファイルとフォルダーを消去中</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>スケジュール消去</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>選択したボリュームは利用できなくなりました。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>消去を開始できませんでした。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>消去に失敗しました</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>消去処理を停止しました。まだ消去されていない項目はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>履歴の消去が完了しました。
+変更を有効にするにはシステムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>選択したボリュームの空き領域の消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>選択したファイルとフォルダーの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>消去完了</translation>
+    </message>
+</context>
 </TS>
