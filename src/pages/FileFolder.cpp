@@ -26,7 +26,10 @@
 
 #include <algorithm>
 
+// The erasure worker's module owns the list once it is part of the build.
+#if !__has_include("engine/MainWipeThread.h")
 QStringList RootFolderPath;
+#endif
 
 namespace {
 

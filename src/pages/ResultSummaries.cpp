@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QTableWidget>
 
+// The working window's module owns the flag once it is part of the build.
+#if !__has_include("shell/ShellGlobals.h")
 bool bSkipTheme = false;
+#endif
 
 namespace {
 
