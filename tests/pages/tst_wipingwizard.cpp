@@ -5,6 +5,7 @@
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
 #include "pages/RunRecords.h"
+#include "pages/WipeWorkerLink.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
@@ -18,6 +19,24 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+// A worker that erases nothing and never reports: the window's own texts are under test with it.
+class IdleWorker : public QThread
+{
+    Q_OBJECT
+public:
+    using QThread::QThread;
+signals:
+    void WipingStart(QString path);
+    void WipingStatus(qint64 bytesDone, QString path);
+    void WipingComplete();
+    void OnSendLiveData(QString json);
+    void OnSendFinalData(QString json);
+    void OnSendDeletedData(QString json);
+
+protected:
+    void run() override {}
+};
 
 class TestWipingWizard : public QObject
 {
@@ -37,6 +56,8 @@ private slots:
     void slowCloudKeepsWindowResponsive();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
+    void titleAndProgressLine_data();
+    void titleAndProgressLine();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -143,27 +164,6 @@ int TestWipingWizard::processRows()
     LocalDb& db = VantorApp::GetInstance()->m_localDb;
     db.OnSelectAllDataForAll(QString(), QString(), 0);
     return db.m_processDataInfo.size();
-}
-
-void TestWipingWizard::cloudIdFromReply_data()
-{
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("id");
-    QTest::newRow("well formed") << "Success|X123" << "123";
-    QTest::newRow("trailing newline") << "Success|X123\n" << "123";
-    QTest::newRow("success alone") << "Success" << "";
-    QTest::newRow("no id after the marker") << "Success|X" << "";
-    QTest::newRow("failed") << "Failed" << "";
-    QTest::newRow("garbage") << "<html>oops</html>" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("two bars") << "Success|X1|2" << "";
-}
-
-void TestWipingWizard::cloudIdFromReply()
-{
-    QFETCH(QString, reply);
-    QFETCH(QString, id);
-    QCOMPARE(RunRecords::cloudIdFromReply(reply), id);
 }
 
 void TestWipingWizard::filesRunToSummary()
@@ -466,28 +466,87 @@ void TestWipingWizard::volumeGoneBeforeStart()
 
 #else
 
-void TestWipingWizard::initTestCase()
-{
-    QSKIP("the erasure worker is not part of this tree yet");
-}
+// Without the erasure worker in the tree only the window's own texts can be checked.
+#define NEEDS_WORKER QSKIP("the erasure worker is not part of this tree yet")
+void TestWipingWizard::initTestCase() {}
 void TestWipingWizard::init() {}
-void TestWipingWizard::cloudIdFromReply_data() {}
-void TestWipingWizard::cloudIdFromReply() {}
-void TestWipingWizard::filesRunToSummary() {}
-void TestWipingWizard::cancelAtConfirmation() {}
-void TestWipingWizard::stopThenYes() {}
-void TestWipingWizard::completionWhileQuestionOpen() {}
-void TestWipingWizard::secondRunRefused() {}
+void TestWipingWizard::filesRunToSummary() { NEEDS_WORKER; }
+void TestWipingWizard::cancelAtConfirmation() { NEEDS_WORKER; }
+void TestWipingWizard::stopThenYes() { NEEDS_WORKER; }
+void TestWipingWizard::completionWhileQuestionOpen() { NEEDS_WORKER; }
+void TestWipingWizard::secondRunRefused() { NEEDS_WORKER; }
 void TestWipingWizard::cloudReplies_data() {}
-void TestWipingWizard::cloudReplies() {}
-void TestWipingWizard::slowCloudKeepsWindowResponsive() {}
-void TestWipingWizard::tracesRestartThroughRunner() {}
-void TestWipingWizard::volumeGoneBeforeStart() {}
+void TestWipingWizard::cloudReplies() { NEEDS_WORKER; }
+void TestWipingWizard::slowCloudKeepsWindowResponsive() { NEEDS_WORKER; }
+void TestWipingWizard::tracesRestartThroughRunner() { NEEDS_WORKER; }
+void TestWipingWizard::volumeGoneBeforeStart() { NEEDS_WORKER; }
 void TestWipingWizard::queueFromPage(FileFolder&) {}
 WipingWizard* TestWipingWizard::runToEnd(DialogScript&, int) { return nullptr; }
 int TestWipingWizard::processRows() { return 0; }
 
 #endif
+
+void TestWipingWizard::cloudIdFromReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("well formed") << "Success|X123" << "123";
+    QTest::newRow("trailing newline") << "Success|X123\n" << "123";
+    QTest::newRow("success alone") << "Success" << "";
+    QTest::newRow("no id after the marker") << "Success|X" << "";
+    QTest::newRow("failed") << "Failed" << "";
+    QTest::newRow("garbage") << "<html>oops</html>" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("two bars") << "Success|X1|2" << "";
+}
+
+void TestWipingWizard::cloudIdFromReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, id);
+    QCOMPARE(RunRecords::cloudIdFromReply(reply), id);
+}
+
+void TestWipingWizard::titleAndProgressLine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("traces") << 0 << "Erasing Traces" << qint64(42) << "Erasing In Progress [ 42% ]";
+    QTest::newRow("free space") << 1 << "Erasing Free space" << qint64(0) << "Erasing In Progress [ 0% ]";
+    QTest::newRow("files") << 2 << "Erasing File & Folder" << qint64(100) << "Erasing In Progress [ 100% ]";
+    QTest::newRow("scheduled") << 4 << "Schedule Erasure" << qint64(99) << "Erasing In Progress [ 99% ]";
+    QTest::newRow("other kind, more than the total") << 5 << "Data Erasure" << qint64(250)
+                                                     << "Erasing In Progress [ 100% ]";
+}
+
+void TestWipingWizard::titleAndProgressLine()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(qint64, done);
+    QFETCH(QString, line);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    app->m_cloudConnected = 0;
+    app->ErasureKind = kind;
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.size = 100;
+    app->m_wipingList = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard;
+        QCOMPARE(wizard.totalBytes(), qint64(100));
+        QCOMPARE(wizard.findChild<QLabel*>("Application_name_lbl")->text(), title);
+        wizard.UpdateWipingStatus(done, QStringLiteral("/h/a.txt"));
+        QCOMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), line);
+        QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/a.txt"));
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
 
 QTEST_MAIN(TestWipingWizard)
 #include "tst_wipingwizard.moc"
