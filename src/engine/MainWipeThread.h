@@ -10,6 +10,7 @@
 #include <atomic>
 
 struct APPWIPINGINFO;
+class ReservedPool;
 
 // Every path checked on the files-and-folders page, gathered by the erase
 // requests; after each run the worker removes those that are left as empty folders.
@@ -101,7 +102,8 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool logLine);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
-    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
+    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification,
+                              ReservedPool* pool);
     int OnCreateFile(QString* createdPath);
 
     // Record keeping (one row per file, folder and volume item; the process row at the end).

@@ -3,10 +3,12 @@
 #include "app/VantorApp.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeTypes.h"
+#include "platform/Ext4Volume.h"
 
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 namespace {
+
+const int kMaxFillFiles = 4096;
 
 qint64 freeBytes(const QString& volume)
 {
@@ -32,9 +36,13 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         return false;
     if (!OnMakeandRemoveDir(volume, false))
         return false;
-    const FillResult fill = FillDataInFile(volume, size, algorithm, verification);
-    // The temporary files go whatever happened, a stop or an error included.
+    ReservedPool pool(volume);
+    const FillResult fill = FillDataInFile(volume, size, algorithm, verification, &pool);
+    checkpointJournal(volume);
+    // The temporary files go whatever happened, a stop or an error included;
+    // only then is the pool given back.
     const bool removed = OnMakeandRemoveDir(volume, true);
+    pool.restore();
     qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
@@ -82,16 +90,20 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
 }
 
 MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
-                                                          int verification)
+                                                          int verification, ReservedPool* pool)
 {
     // The volume is filled until it is full: the requested size is the free
     // space as it was when the request was made and only sets the check
-    // schedule. A file system with a file size limit gets further files.
+    // schedule. After a full volume or a file size limit the fill goes on in
+    // a new file for as long as new files still take bytes: once the data of
+    // a file is on the medium, the file system often finds room it had held
+    // back for writes in flight. The number of files is bounded all the same.
     FillResult result;
+    int files = 0;
     const qint64 chunk = m_bufferSize;
     qint64 basis = size > 0 ? size : freeBytes(volume);
     bool hardError = false;
-    while (!m_bStop.load() && !hardError) {
+    while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
         const int fd = OnCreateFile(&path);
         if (fd < 0) {
@@ -145,10 +157,13 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         m_ctx.fd = -1;
         m_ctx.mayEndShort = false;
         OnCloseDisk(fd);
-        // A file that took nothing means no further file can take anything either.
-        if (m_ctx.volumeFull || !m_ctx.fileLimitHit || offset == 0)
+        if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
+            break; // stopped, or a failure
+        // A file that took nothing: the room left is what the file system
+        // keeps back; borrow that once, else the volume is full.
+        if (offset == 0 && !(pool && pool->release()))
             break;
-        basis = freeBytes(volume);
+        basis = std::max<qint64>(freeBytes(volume), chunk);
     }
     return result;
 }

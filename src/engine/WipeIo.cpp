@@ -350,7 +350,17 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         if (!writeFully(ctx.fd, data, len, offset + pos, &moved)) {
             ctx.lastError = errno;
             if (ctx.mayEndShort && (errno == ENOSPC || errno == EFBIG)) {
-                (errno == ENOSPC ? ctx.volumeFull : ctx.fileLimitHit) = true;
+                const int reason = errno;
+                // A file system that refuses a large write may still take a
+                // small one: room is often counted in pages or blocks.
+                for (const qint64 piece : {qint64(4096), qint64(512)}) {
+                    while (moved < len) {
+                        const qint64 n = std::min(piece, len - moved);
+                        if (!writeFully(ctx.fd, data + moved, n, offset + pos + moved, &moved))
+                            break;
+                    }
+                }
+                (reason == ENOSPC ? ctx.volumeFull : ctx.fileLimitHit) = true;
                 length = pos + moved;
                 break;
             }
