@@ -45,8 +45,8 @@ QString documentText(const char* listKey, const QJsonObject& object, VantorApp* 
 {
     QJsonObject doc;
     doc.insert(QLatin1String(listKey), QJsonArray{object});
-    doc.insert(QStringLiteral("UserInfoData"),
-               QJsonArray{app->m_jsonCreate.OnCreateUserInfoData(app->m_activeCloudUser, userInfoPassword(app))});
+    doc.insert(QStringLiteral("UserInfoData"), QJsonArray{app->m_jsonCreate.OnCreateUserInfoData(
+                                                   app->m_activeCloudUser, userInfoPassword(app))});
     return QString::fromUtf8(QJsonDocument(doc).toJson());
 }
 
@@ -54,7 +54,8 @@ QString documentText(const char* listKey, const QJsonObject& object, VantorApp* 
 // data volume; elsewhere a volume path is used as it is.
 QString volumePathForSystem(const QString& path)
 {
-    if (path != QLatin1String("/") || !SystemFacts::osName().contains(QLatin1String("mac"), Qt::CaseInsensitive))
+    if (path != QLatin1String("/") ||
+        !SystemFacts::osName().contains(QLatin1String("mac"), Qt::CaseInsensitive))
         return path;
     const QString version = SystemFacts::osVersion();
     qDebug() << "MainWipeThread: system version" << version;
@@ -126,10 +127,28 @@ void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool forc
     emit WipingStatus(bytes, path);
 }
 
+bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int verification,
+                              const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
+{
+    const qint64 base = m_bytesDone.load();
+    const qint64 planned = length;
+    m_ctx.onBlockWritten = [&](double done) {
+        reportProgress(progressPath, base + static_cast<qint64>(done * double(planned)), false);
+    };
+    const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
+    m_ctx.onBlockWritten = nullptr;
+    if (counted) {
+        m_bytesDone += length;
+        reportProgress(progressPath, m_bytesDone.load(), false);
+    }
+    return counted;
+}
+
 void MainWipeThread::logItem(const QString& prefix, const QString& path, const QString& outcome)
 {
     VantorApp::GetInstance()->CreateLogFile(
-        prefix + path + outcome + QDateTime::currentDateTime().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+        prefix + path + outcome +
+        QDateTime::currentDateTime().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
 }
 
 void MainWipeThread::run()
@@ -199,7 +218,8 @@ void MainWipeThread::run()
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
         }
-        reportProgress(item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path, m_bytesDone.load(), true);
+        reportProgress(item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path, m_bytesDone.load(),
+                       true);
     }
 
     removeAllFolders(RootFolderPath);
@@ -217,35 +237,38 @@ void MainWipeThread::run()
 
 // ---------------------------------------------------------------- records
 
-void MainWipeThread::recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
+// The outcome goes into the item and the run's counters; the item's end time is now.
+QString MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 {
     VantorApp* app = VantorApp::GetInstance();
-    const QString status = outcomeText(outcome);
-    item.status = status;
+    item.status = outcomeText(outcome);
     ++app->m_total;
     ++(outcome == Completed ? app->m_completed : app->m_failed);
     app->m_itemEndTime = VantorApp::OnChangeDateTime();
+    return item.status;
+}
+
+void MainWipeThread::recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString status = applyOutcome(item, outcome);
     const QString fileName = outcome == Failed ? item.path : QFileInfo(item.path).fileName();
 
     if (app->m_cloudConnected.load() == 1) {
         const QJsonObject file = app->m_jsonCreate.OnCreateVantorFileData(
-            fileName, item.path, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime, sizeText, QString(),
-            app->m_processId.toInt());
+            fileName, item.path, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime, sizeText,
+            QString(), app->m_processId.toInt());
         emit OnSendLiveData(documentText("EraseFileData", file, app));
         pause(s_livePauseMs);
     }
-    app->m_localDb.OnInsertIntoVantorFileData(app->m_processId, fileName, item.path, status, app->m_itemStartTime,
-                                              app->m_itemEndTime, sizeText, QString());
+    app->m_localDb.OnInsertIntoVantorFileData(app->m_processId, fileName, item.path, status,
+                                              app->m_itemStartTime, app->m_itemEndTime, sizeText, QString());
 }
 
 void MainWipeThread::recordVolumeItem(APPWIPINGINFO& item, Outcome outcome)
 {
     VantorApp* app = VantorApp::GetInstance();
-    const QString status = outcomeText(outcome);
-    item.status = status;
-    ++app->m_total;
-    ++(outcome == Completed ? app->m_completed : app->m_failed);
-    app->m_itemEndTime = VantorApp::OnChangeDateTime();
+    const QString status = applyOutcome(item, outcome);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString letter = outcome == Completed ? QStringLiteral("D") : QStringLiteral("C");
 
@@ -269,7 +292,8 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
     app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, app->m_completed, app->m_failed,
                                        app->m_processEndTime, processStatus, cloud);
     if (cloud == 1) {
-        const QString code = processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
+        const QString code =
+            processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
         const QJsonObject process = app->m_jsonCreate.OnCreateProcessInfoData(
             app->m_processId.toInt(), app->m_total, app->m_completed, app->m_failed, app->m_processStartTime,
             app->m_processEndTime, app->ErasureKind, 1, code);

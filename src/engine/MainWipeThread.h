@@ -99,6 +99,9 @@ private:
     void reportProgress(const QString& path, qint64 bytes, bool force);
     void logItem(const QString& prefix, const QString& path, const QString& outcome);
 
+    // One chunk with progress inside it; a counted chunk adds to bytes done.
+    bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
+                  const QString& progressPath, bool* sequenceOk);
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool logLine);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
@@ -107,6 +110,7 @@ private:
     int OnCreateFile(QString* createdPath);
 
     // Record keeping (one row per file, folder and volume item; the process row at the end).
+    QString applyOutcome(APPWIPINGINFO& item, Outcome outcome);
     void recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(APPWIPINGINFO& item, Outcome outcome);
     void recordProcessEnd(const QString& processStatus);

@@ -73,7 +73,8 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return finish(false, kAccessDenied);
     if (isPlistName(displayPath)) {
         const bool removed = removeTreeAt(dirFd, name.constData());
-        SystemCmd(QStringLiteral("killall"), {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
+        SystemCmd(QStringLiteral("killall"),
+                  {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
         logItem(kPlistPrefix, displayPath, removed ? kSuccess : kFailure);
         return removed;
     }
@@ -91,43 +92,24 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
 
     const qint64 size = st.st_size;
     const qint64 chunk = m_bufferSize;
-    const qint64 interval = verifyInterval(size, chunk, verification);
+    ChunkSchedule schedule(size, chunk, verification);
     bool allCounted = true;
     bool stopped = false;
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
-    qint64 offset = 0;
-    qint64 counter = 0;
-    int milestone = 0;
-    while (offset < size) {
-        const qint64 percent = offset * 100 / size;
+    for (qint64 offset = 0; offset < size; offset += chunk) {
         if (m_bStop.load()) {
             stopped = true;
             break;
         }
-        ChunkPlan plan;
-        plan.first = offset == 0;
-        plan.milestone = milestone == percent;
-        plan.last = size - offset <= chunk;
-        plan.periodic = counter % interval == 0;
+        const ChunkPlan plan = schedule.plan(offset);
         qint64 length = std::min(chunk, size - offset);
-        const qint64 base = m_bytesDone.load();
-        m_ctx.onBlockWritten = [&](double done) {
-            reportProgress(displayPath, base + static_cast<qint64>(done * double(length)), false);
-        };
         bool sequenceOk = false;
-        const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, &sequenceOk);
-        m_ctx.onBlockWritten = nullptr;
-        if (counted) {
-            m_bytesDone += length;
-            reportProgress(displayPath, m_bytesDone.load(), false);
-        }
+        const bool counted =
+            runChunk(offset, length, algorithm, verification, plan, displayPath, &sequenceOk);
         // A chunk rescued by the fallback write did not get the chosen passes.
         allCounted = allCounted && counted && sequenceOk;
-        ++counter;
-        if (plan.milestone)
-            ++milestone;
-        offset += chunk;
+        schedule.advance(plan);
     }
     m_ctx.fd = -1;
 
@@ -224,7 +206,8 @@ bool MainWipeThread::OnWipePlist(const QString& path)
     }
     const bool removed = removeTreeAt(AT_FDCWD, native.constData());
     // The daemon caches property lists; it reloads them when restarted.
-    SystemCmd(QStringLiteral("killall"), {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
+    SystemCmd(QStringLiteral("killall"),
+              {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
     logItem(kPlistPrefix, path, removed ? kSuccess : kFailure);
     return removed;
 }
@@ -242,7 +225,8 @@ void MainWipeThread::removeAllFolders(const QStringList& folders)
             qDebug() << "Path does not exist:" << path;
             continue;
         }
-        if (!QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+        if (!QDir(path)
+                 .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                  .isEmpty()) {
             qDebug() << "Folder not empty, skipping remove:" << path;
             continue;

@@ -49,7 +49,8 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
 
 bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
 {
-    m_workFolder = (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + workFolderName();
+    m_workFolder =
+        (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + workFolderName();
     const QByteArray native = QFile::encodeName(m_workFolder);
     struct stat st;
     if (!remove) {
@@ -75,8 +76,8 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
 {
     // A fresh name each time; O_EXCL makes sure the file is new and ours.
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const QString path = m_workFolder + QLatin1Char('/') + tempFilePrefix() +
-                             QString::number(m_ctx.rng.next() >> 33);
+        const QString path =
+            m_workFolder + QLatin1Char('/') + tempFilePrefix() + QString::number(m_ctx.rng.next() >> 33);
         const int fd = ::open(QFile::encodeName(path).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -116,29 +117,15 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         m_ctx.mayEndShort = true;
         m_ctx.volumeFull = false;
         m_ctx.fileLimitHit = false;
-        const qint64 interval = verifyInterval(basis, chunk, verification);
+        ChunkSchedule schedule(basis, chunk, verification);
         qint64 offset = 0;
-        qint64 counter = 0;
-        int milestone = 0;
         while (!m_bStop.load()) {
-            const qint64 percent = basis > 0 ? offset * 100 / basis : 100;
-            ChunkPlan plan;
-            plan.first = offset == 0;
-            plan.milestone = milestone == percent;
-            plan.last = offset < basis && basis - offset <= chunk;
-            plan.periodic = counter % interval == 0;
+            const ChunkPlan plan = schedule.plan(offset);
             qint64 length = chunk;
-            const qint64 base = m_bytesDone.load();
-            m_ctx.onBlockWritten = [&](double done) {
-                reportProgress(volume, base + static_cast<qint64>(done * double(length)), false);
-            };
             bool sequenceOk = false;
-            const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, &sequenceOk);
-            m_ctx.onBlockWritten = nullptr;
+            const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
             if (counted) {
-                m_bytesDone += length;
                 result.written += length;
-                reportProgress(volume, m_bytesDone.load(), false);
             } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
                 // Not the normal end of a full volume: a write or a check failed.
                 result.failed = true;
@@ -147,9 +134,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
             }
             if (length > 0 && !sequenceOk)
                 result.failed = true;
-            ++counter;
-            if (plan.milestone)
-                ++milestone;
+            schedule.advance(plan);
             offset += length;
             if (m_ctx.volumeFull || m_ctx.fileLimitHit)
                 break;

@@ -179,9 +179,9 @@ private:
 struct Step
 {
     enum Kind { Pass, Check, FinalCheck, Current } kind = Pass;
-    char code = 0;            // 'F' fill, 'R' random, 'H' high random, 'P' pattern, 'Q' pattern from a high draw, 'T'
-    unsigned char byte = 0;   // fill byte
-    int modulus = 0;          // P and Q
+    char code = 0; // 'F' fill, 'R' random, 'H' high random, 'P' pattern, 'Q' pattern from a high draw, 'T'
+    unsigned char byte = 0; // fill byte
+    int modulus = 0;        // P and Q
     unsigned char triple[3] = {0, 0, 0};
     QString token;
 };
@@ -213,8 +213,9 @@ QString sequenceText(int algorithm)
         return q.join(QLatin1Char(' '));
     }
     case 9:
-        return QStringLiteral("P43 P44 P45 P46 55 AA T924924 T492492 T249249 00 11 22 33 44 55 66 77 88 99 AA BB "
-                              "CC DD EE FF T924924 T492492 T249249 T6DB6DB TB6DB6D TDB6DB6 P43 P44 P45 P46");
+        return QStringLiteral(
+            "P43 P44 P45 P46 55 AA T924924 T492492 T249249 00 11 22 33 44 55 66 77 88 99 AA BB "
+            "CC DD EE FF T924924 T492492 T249249 T6DB6DB TB6DB6D TDB6DB6 P43 P44 P45 P46");
     case 10:
         return QStringLiteral("R R 00 R R 00");
     case 11:
@@ -366,9 +367,14 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
             }
             return false;
         }
+        // Start putting the block on the medium now, so the disk works while
+        // the next block is made and the flush at the end of the pass finds
+        // little left to do.
+        ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
         pos += len;
         if (ctx.onBlockWritten && length > 0)
-            ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) / std::max(1, ctx.writesInChunk));
+            ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) /
+                               std::max(1, ctx.writesInChunk));
     }
     // Every pass must reach the medium before the next one replaces it in the cache.
     if (::fsync(ctx.fd) != 0) {
@@ -400,6 +406,10 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
     PassSource src(ctx, ctx.lastPass);
     for (qint64 pos = 0; pos < length; pos += ctx.blockSize) {
         const qint64 len = std::min(ctx.blockSize, length - pos);
+        // Ask for the next block while this one is compared.
+        if (pos + len < length)
+            ::posix_fadvise(ctx.fd, offset + pos + len, std::min(ctx.blockSize, length - pos - len),
+                            POSIX_FADV_WILLNEED);
         if (!readFully(ctx.fd, ctx.readBlock, len, offset + pos)) {
             ctx.lastError = errno;
             return Compare::ReadFailed;
@@ -625,8 +635,8 @@ qint64 verifyInterval(qint64 sizeBasis, qint64 chunkLength, int mode)
     }
 }
 
-bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode, const ChunkPlan& plan,
-               bool* sequenceOk)
+bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode,
+               const ChunkPlan& plan, bool* sequenceOk)
 {
     const bool ok = WipeNow(ctx, offset, length, algorithm);
     if (sequenceOk)
@@ -651,4 +661,26 @@ bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, i
     if (length <= 0 || !WipeNow(ctx, offset, length, 17))
         return false;
     return Verification(ctx, offset, length, false, true);
+}
+
+ChunkSchedule::ChunkSchedule(qint64 sizeBasis, qint64 chunkLength, int mode)
+    : m_basis(sizeBasis), m_chunk(chunkLength), m_interval(verifyInterval(sizeBasis, chunkLength, mode))
+{
+}
+
+ChunkPlan ChunkSchedule::plan(qint64 offset) const
+{
+    ChunkPlan p;
+    p.first = offset == 0;
+    p.last = offset < m_basis && m_basis - offset <= m_chunk;
+    p.periodic = m_counter % m_interval == 0;
+    p.milestone = m_milestone == (m_basis > 0 ? offset * 100 / m_basis : 100);
+    return p;
+}
+
+void ChunkSchedule::advance(const ChunkPlan& plan)
+{
+    ++m_counter;
+    if (plan.milestone)
+        ++m_milestone; // one step per chunk at most: once passed, a percent is never caught up
 }

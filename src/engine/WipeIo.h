@@ -40,11 +40,11 @@ private:
 struct WipePass
 {
     enum Kind {
-        Fill,      // every byte is `byte`
-        Random,    // a random stream from `seed`
-        RandomHigh,// a random stream from `seed`, every byte with its top bit set
-        Printable, // byte i of the chunk is `byte` XOR (i mod 256)
-        Triple,    // bytes t0 t1 t2 repeated; the last 1..3 bytes of a full chunk stay 00
+        Fill,       // every byte is `byte`
+        Random,     // a random stream from `seed`
+        RandomHigh, // a random stream from `seed`, every byte with its top bit set
+        Printable,  // byte i of the chunk is `byte` XOR (i mod 256)
+        Triple,     // bytes t0 t1 t2 repeated; the last 1..3 bytes of a full chunk stay 00
     };
     Kind kind = Fill;
     unsigned char byte = 0;
@@ -86,9 +86,9 @@ struct WipeContext
     // Unused-space fill: a write that finds the volume (or the file's size
     // limit) full ends the chunk there instead of failing it.
     bool mayEndShort = false;
-    bool volumeFull = false;    // ENOSPC seen
-    bool fileLimitHit = false;  // EFBIG seen
-    int lastError = 0;          // errno of the last failed call
+    bool volumeFull = false;   // ENOSPC seen
+    bool fileLimitHit = false; // EFBIG seen
+    int lastError = 0;         // errno of the last failed call
 
     // Progress inside a chunk: called after every block written, with the
     // fraction of the chunk's writes done so far (0..1).
@@ -147,5 +147,23 @@ struct ChunkPlan
     bool periodic = false;
     bool milestone = false;
 };
-bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode, const ChunkPlan& plan,
-               bool* sequenceOk = nullptr);
+bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode,
+               const ChunkPlan& plan, bool* sequenceOk = nullptr);
+
+// The check schedule of one file (or one temporary file of the fill): which
+// chunk is the first, the last, a periodic one or a percent milestone.
+class ChunkSchedule
+{
+public:
+    ChunkSchedule(qint64 sizeBasis, qint64 chunkLength, int mode);
+    ChunkPlan plan(qint64 offset) const;
+    // After every chunk, whatever its verdict.
+    void advance(const ChunkPlan& plan);
+
+private:
+    qint64 m_basis;
+    qint64 m_chunk;
+    qint64 m_interval;
+    qint64 m_counter = 0;
+    qint64 m_milestone = 0;
+};

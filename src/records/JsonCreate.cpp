@@ -36,8 +36,8 @@ QJsonObject JsonCreate::OnCreateVantorDeletedData(const QString& driveLetter, co
 
 QJsonObject JsonCreate::OnCreateProcessInfoData(int processId, int totalFiles, int successfullyErased,
                                                 int failedToErase, const QString& processStartTime,
-                                                const QString& processEndTime, int processType, int erasureType,
-                                                const QString& status) const
+                                                const QString& processEndTime, int processType,
+                                                int erasureType, const QString& status) const
 {
     QJsonObject o;
     o.insert(QStringLiteral("ProcessId"), processId);

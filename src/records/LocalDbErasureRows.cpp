@@ -23,14 +23,15 @@ void LocalDb::OnInsertIntoVantorFileData(const QString& processId, const QString
     if (!connection.isOpen())
         return;
     QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
-                                      "FileStartTime, FileEndTime, FileSize, Error) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
+                           "FileStartTime, FileEndTime, FileSize, Error) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
         qDebug() << "LocalDb::OnInsertIntoVantorFileData:" << query.lastError();
         return;
     }
-    for (const QString& value : {processId, fileName, filePath, fileStatus, fileStartTime, fileEndTime, fileSize,
-                                 error})
+    for (const QString& value :
+         {processId, fileName, filePath, fileStatus, fileStartTime, fileEndTime, fileSize, error})
         query.addBindValue(value);
     execLogged(query, "LocalDb::OnInsertIntoVantorFileData:");
 }
@@ -44,9 +45,10 @@ void LocalDb::OnInsertIntoBitVantorDeletedData(const QString& processId, const Q
     if (!connection.isOpen())
         return;
     QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("INSERT INTO VantorDeletedData (ProcessID, DriveLetter, DriveLabel, "
-                                      "TotalUnusedSpace, ErasedUnusedSpace, Status, FileStartTime, FileEndTime) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
+    if (!query.prepare(
+            QStringLiteral("INSERT INTO VantorDeletedData (ProcessID, DriveLetter, DriveLabel, "
+                           "TotalUnusedSpace, ErasedUnusedSpace, Status, FileStartTime, FileEndTime) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"))) {
         qDebug() << "LocalDb::OnInsertIntoBitVantorDeletedData:" << query.lastError();
         return;
     }
@@ -69,10 +71,11 @@ void LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int 
     if (!connection.isOpen())
         return;
     QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("UPDATE ProcessInfo SET TotalFiles = :TotalFiles, "
-                                      "SuccesfullErased = :SuccesfullErased, FailedToErase = :FailedToErase, "
-                                      "ProcessEndTime = :ProcessEndTime, Status = :Status, SendData = :SendData "
-                                      "WHERE ProcessID = :ProcessID"))) {
+    if (!query.prepare(
+            QStringLiteral("UPDATE ProcessInfo SET TotalFiles = :TotalFiles, "
+                           "SuccesfullErased = :SuccesfullErased, FailedToErase = :FailedToErase, "
+                           "ProcessEndTime = :ProcessEndTime, Status = :Status, SendData = :SendData "
+                           "WHERE ProcessID = :ProcessID"))) {
         qDebug() << "LocalDb::OnUpdateProcessInfo:" << query.lastError();
         return;
     }

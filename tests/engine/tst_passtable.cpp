@@ -57,9 +57,10 @@ private slots:
         for (int m = 42; m <= 74; ++m)
             eight << QStringLiteral("Q%1").arg(m);
         QTest::newRow("8") << 8 << eight.join(QLatin1Char(' '));
-        QTest::newRow("9") << 9
-                           << "P43 P44 P45 P46 55 AA T924924 T492492 T249249 00 11 22 33 44 55 66 77 88 99 AA BB CC "
-                              "DD EE FF T924924 T492492 T249249 T6DB6DB TB6DB6D TDB6DB6 P43 P44 P45 P46";
+        QTest::newRow("9")
+            << 9
+            << "P43 P44 P45 P46 55 AA T924924 T492492 T249249 00 11 22 33 44 55 66 77 88 99 AA BB CC "
+               "DD EE FF T924924 T492492 T249249 T6DB6DB TB6DB6D TDB6DB6 P43 P44 P45 P46";
         QTest::newRow("10") << 10 << "R R 00 R R 00";
         QTest::newRow("11") << 11 << "00 P43";
         QTest::newRow("12") << 12 << seq12;

@@ -30,7 +30,8 @@ bool run(const QString& program, const QStringList& args)
 qint64 freeBytes(const QString& path)
 {
     struct statvfs v;
-    return ::statvfs(QFile::encodeName(path).constData(), &v) == 0 ? qint64(v.f_bavail) * qint64(v.f_frsize) : 0;
+    return ::statvfs(QFile::encodeName(path).constData(), &v) == 0 ? qint64(v.f_bavail) * qint64(v.f_frsize)
+                                                                   : 0;
 }
 
 // A small file system of the test's own, inside its temporary root: an ext4
@@ -52,7 +53,8 @@ public:
         if (image.open(QIODevice::WriteOnly) && image.resize(bytes)) {
             image.close();
             if (run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
-                run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
+                run(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
                 m_kind = Ext4;
                 return;
             }
@@ -60,8 +62,9 @@ public:
         m_why = QStringLiteral("no loop-mounted ext4 image on this machine");
         if (ext4Only)
             return;
-        if (run(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                          QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_mount}))
+        if (run(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_mount}))
             m_kind = Tmpfs;
         else
             m_why += QStringLiteral(", and no tmpfs either");
@@ -94,7 +97,8 @@ public:
     {
         if (m_kind != Ext4 || m_mounted)
             return false;
-        m_mounted = run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount});
+        m_mounted =
+            run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount});
         return m_mounted;
     }
 
@@ -155,12 +159,14 @@ private:
     static QByteArray marker()
     {
         return QByteArray("MRK-") +
-               QByteArray::number(QRandomGenerator::global()->generate64(), 36).toUpper() + QByteArray("-END");
+               QByteArray::number(QRandomGenerator::global()->generate64(), 36).toUpper() +
+               QByteArray("-END");
     }
 
     static QStringList leftovers(const QString& volume)
     {
-        return QDir(volume).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+        return QDir(volume)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
             .filter(QStringLiteral("$$"));
     }
 
@@ -173,7 +179,8 @@ private:
         q.addBindValue(id);
         if (!q.exec() || !q.next())
             return {};
-        return {q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toString()};
+        return {q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                q.value(3).toString()};
     }
 
     // Runs one unused-space item through the worker; stopAfter > 0 presses
@@ -227,7 +234,8 @@ private slots:
         const APPWIPINGINFO done = runVolume(volume.path());
         QCOMPARE(done.status, QStringLiteral("Completed"));
         // Everything that was free was written, and then given back.
-        QVERIFY2(done.bytesWritten >= before, qPrintable(QStringLiteral("%1 < %2").arg(done.bytesWritten).arg(before)));
+        QVERIFY2(done.bytesWritten >= before,
+                 qPrintable(QStringLiteral("%1 < %2").arg(done.bytesWritten).arg(before)));
         QVERIFY(leftovers(volume.path()).isEmpty());
         QVERIFY(freeBytes(volume.path()) >= before);
         QCOMPARE(deletedRow(QStringLiteral("Space%1").arg(m_case)),

@@ -102,7 +102,8 @@ private:
     {
         LocalDb::Connection c(QStringLiteral("test"));
         QSqlQuery q(c.db());
-        q.prepare(QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
+        q.prepare(QStringLiteral(
+            "SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
         q.addBindValue(id);
         q.exec();
         QStringList rows;
@@ -183,7 +184,8 @@ private slots:
         QFETCH(int, algorithm);
         MainWipeThread worker;
         tune(worker);
-        const QString path = dir(QStringLiteral("sched")) + QStringLiteral("/f%1_%2").arg(mode).arg(algorithm);
+        const QString path =
+            dir(QStringLiteral("sched")) + QStringLiteral("/f%1_%2").arg(mode).arg(algorithm);
         QVERIFY(TestRoot::writeFile(path, QByteArray(64 * 65536, 'x')));
         QVERIFY(worker.OnFileWipeNow(path, algorithm, mode));
         QTEST(worker.context().compareCount, "compares");
@@ -217,7 +219,8 @@ private slots:
     void hostileNames()
     {
         QFETCH(QByteArray, name);
-        const QByteArray base = QFile::encodeName(dir(QStringLiteral("hostile/%1").arg(QTest::currentDataTag())));
+        const QByteArray base =
+            QFile::encodeName(dir(QStringLiteral("hostile/%1").arg(QTest::currentDataTag())));
         // Qt cannot clean names that are not valid UTF-8 away; this test does.
         const auto cleanup = qScopeGuard([base] { removeTreeAt(AT_FDCWD, base.constData()); });
         const bool textSafe = QFile::encodeName(QFile::decodeName(name)) == name;
@@ -355,8 +358,9 @@ private slots:
         QCOMPARE(worker.bytesDone(), qint64(2501500));
         QCOMPARE(status.last().at(0).toLongLong(), qint64(2501500));
 
-        QCOMPARE(fileRows(id), (QStringList{locked + QStringLiteral("|Failed"), QStringLiteral("plain.bin|Completed"),
-                                            QStringLiteral("folder|Completed")}));
+        QCOMPARE(fileRows(id),
+                 (QStringList{locked + QStringLiteral("|Failed"), QStringLiteral("plain.bin|Completed"),
+                              QStringLiteral("folder|Completed")}));
         QCOMPARE(processRow(id), (QVariantList{3, 2, 1, QStringLiteral("Failed"), 1}));
 
         QCOMPARE(live.size(), 3);
@@ -366,7 +370,12 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("FileSize")).toString(), QStringLiteral("2"));
         QCOMPARE(first.value(QStringLiteral("UserInfoData")).toArray().size(), 1);
         const QJsonObject second = QJsonDocument::fromJson(live.at(1).at(0).toString().toUtf8()).object();
-        QCOMPARE(second.value(QStringLiteral("EraseFileData")).toArray().at(0).toObject().value("FileSize").toString(),
+        QCOMPARE(second.value(QStringLiteral("EraseFileData"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("FileSize")
+                     .toString(),
                  QStringLiteral("2500"));
         QCOMPARE(final.size(), 1);
         const QJsonObject process = QJsonDocument::fromJson(final.at(0).at(0).toString().toUtf8())
