@@ -179,10 +179,12 @@ void MainWipeThread::run()
         bool recorded = true;
         switch (item.type) {
         case APPWIPINGINFO::File: {
-            const QString size = sizeText(QFileInfo(item.path).isFile() ? QFileInfo(item.path).size() : 0);
+            const QFileInfo info(item.path);
+            const QString size = sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
             emit WipingStart(item.path);
-            const bool ok = OnFileWipeNow(item.path, item.algorithmId, item.verification);
+            // The start is taken before the work, so records show how long it took.
             app->m_itemStartTime = VantorApp::OnChangeDateTime();
+            const bool ok = OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
             recordFileItem(item, outcome, size);
             break;
@@ -190,8 +192,8 @@ void MainWipeThread::run()
         case APPWIPINGINFO::Folder: {
             const QString size = QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0));
             emit WipingStart(item.path);
-            const bool ok = OnDirWipeNow(item.path, item.algorithmId, item.verification);
             app->m_itemStartTime = VantorApp::OnChangeDateTime();
+            const bool ok = OnDirWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
             recordFileItem(item, outcome, size);
             break;
