@@ -1,6 +1,10 @@
 #include "app/VantorApp.h"
 
 #include "platform/Root.h"
+#include "traces/ChatApplication.h"
+#include "traces/MacApplication.h"
+#include "traces/OtherApplication.h"
+#include "traces/SystemTraces.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,6 +102,10 @@ bool VantorApp::FreeMemory()
     FreeApplicationInfo(m_internetTracesList);
     FreeApplicationInfo(m_systemTracesList);
     FreeApplicationInfo(m_appList);
+    m_macapplication.FreeMacApplicationList();
+    m_chatapplication.FreeChatApplicationList();
+    m_otherapplication.FreeOtherApplicationList();
+    m_systemtraces.FreeSystemApplicationList();
     FreeErasureSummaryList();
     return true;
 }

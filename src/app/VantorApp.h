@@ -149,6 +149,16 @@ public:
     QVector<APPLICATIONINFO> m_applicationTracesList;
     QVector<APPLICATIONINFO> m_internetTracesList;
     QVector<APPLICATIONINFO> m_systemTracesList;
+    // Catalog list operations. The record overload puts a copy onto the trace
+    // list of parentId 3, 5 or 4 first, then the record onto m_appList.
+    bool FillVXFAppListInit(const QString& name, bool installed, int parentId, int id, const QString& icon);
+    bool FillVXFAppListInit(const QVector<APPLICATIONINFO>& list);
+    void FillApplicationTracesList(const QVector<APPLICATIONINFO>& list);
+    void FillInternetTracesList(const QVector<APPLICATIONINFO>& list);
+    void FillSystemTracesList(const QVector<APPLICATIONINFO>& list);
+    // With category 7: one node per mounted volume of m_diskList (filled
+    // beforehand), ids from firstId, onto m_appList and m_categoryList.
+    void OnSetDrives(int category, int firstId);
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
@@ -217,6 +227,9 @@ private:
     VantorApp();
     static VantorApp* m_instance;
 };
+
+// The operating-system version of the running system (e.g. "12"); empty when unknown.
+QString getSysVersion();
 
 // The version of the program, as records, reports and the update check know it.
 inline const char* VantorVersionText()

@@ -39,9 +39,9 @@ const char* const kProtectedFolders[] = {
 
 // The real path behind a path that may not exist yet: the longest existing
 // ancestor is resolved through its symbolic links and the rest appended.
-QString canonicalForm(const QString& cleanAbsolute)
+QString canonicalForm(const QString& absolutePath)
 {
-    QString existing = cleanAbsolute;
+    QString existing = absolutePath;
     QString rest;
     while (!existing.isEmpty()) {
         const QString canonical = QFileInfo(existing).canonicalFilePath();
@@ -54,20 +54,16 @@ QString canonicalForm(const QString& cleanAbsolute)
         rest = rest.isEmpty() ? last : last + QLatin1Char('/') + rest;
         existing = slash == 0 ? (existing.size() > 1 ? QStringLiteral("/") : QString()) : existing.left(slash);
     }
-    return cleanAbsolute;
+    return absolutePath;
 }
 
-// Component-wise: "/usr" protects "/usr" and "/usr/bin", not "/usr2".
-bool underFolder(const QString& path, const QString& folder)
-{
-    return path == folder || path.startsWith(folder + QLatin1Char('/'));
-}
-
+// A plain, case-sensitive text comparison: a folder also covers any longer
+// name that begins with it ("/bin" covers "/binaries", "/private/var/ma"
+// covers "/private/var/mail"). Refusing a little too much is the safe side.
 bool matchesList(const QString& path)
 {
     for (const char* folder : kProtectedFolders) {
-        const QString f = QString::fromLatin1(folder);
-        if (underFolder(path, f))
+        if (path.startsWith(QLatin1String(folder)))
             return true;
     }
     return false;
@@ -79,8 +75,12 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
 {
     if (path.trimmed().isEmpty())
         return false;
-    const QString clean = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
-    QStringList candidates = {clean, canonicalForm(clean)};
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path);
+    const QString clean = QDir::cleanPath(absolute);
+    // The text as given, with ".." folded, and the real folder behind it. The
+    // real folder is also resolved from the unfolded text, because ".." after
+    // a symbolic link leads to the link target's parent, not back to the link's.
+    QStringList candidates = {clean, canonicalForm(clean), canonicalForm(absolute)};
 
     // A path under the installation's root prefix is judged by the folder it stands for.
     const QString prefix = Root::prefix();

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 
+#include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 
@@ -9,30 +10,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 QString getSysVersion()
 {
     return SystemFacts::osVersion();
 }
 
 namespace {
-
-// The settings file holds the cloud password: it is created for its owner only,
-// and an existing one is narrowed to that if a copy left it wider.
-void ensurePrivateSettingsFile(const QString& path)
-{
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0077) != 0)
-            ::fchmod(fd, st.st_mode & 0700);
-        ::close(fd);
-    }
-}
 
 QString text(const QSettings& s, const char* key)
 {
@@ -73,8 +56,9 @@ bool VantorApp::InitSettings(bool save)
 
     const bool fileExisted = QFileInfo::exists(m_settingsPath);
     if (!m_settingsPath.isEmpty()) {
-        QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
-        ensurePrivateSettingsFile(m_settingsPath);
+        FileModes::makePath(QFileInfo(m_settingsPath).absolutePath());
+        // The file holds the cloud password: owner only, from its first byte on.
+        FileModes::ensurePrivateFile(m_settingsPath);
     }
 
     {
@@ -188,19 +172,17 @@ bool VantorApp::InitSettings(bool save)
         }
     }
 
-    // Fresh system facts from the running system. The operating-system name and
-    // the manufacturer keep what the file held, as the records expect.
+    // Fresh system facts from the running system: the records describe the
+    // computer the erasure ran on, whatever an older or copied file says.
     const QString mac = SystemFacts::macAddress();
     qDebug() << "MAC address:" << mac;
     m_macAddress = mac;
+    m_osName = SystemFacts::osName();
     m_osVersion = getSysVersion();
+    m_manufacturer = SystemFacts::manufacturer();
     const QString host = SystemFacts::hostName();
     if (!host.isEmpty())
         m_computerName = host;
-    if (m_osName.isEmpty())
-        m_osName = SystemFacts::osName();
-    if (m_manufacturer.isEmpty())
-        m_manufacturer = SystemFacts::manufacturer();
 
     if (!m_cloudUserId.isEmpty() && !m_cloudPassword.isEmpty())
         m_cloudConnected = 1;
@@ -218,9 +200,9 @@ bool VantorApp::InitSettings(bool save)
     if (!logBase.isEmpty()) {
         const QString logFolder = logBase + QStringLiteral("/VXLOGFILE");
         if (!QFileInfo::exists(logFolder))
-            QDir().mkdir(logFolder);
+            FileModes::makeFolder(logFolder);
     }
     if (!m_taskPath.isEmpty() && !QFileInfo::exists(m_taskPath))
-        QDir().mkdir(m_taskPath);
+        FileModes::makeFolder(m_taskPath);
     return true;
 }

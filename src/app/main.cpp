@@ -1,13 +1,6 @@
-#include "app/VantorApp.h"
-
-#include <QApplication>
+#include "app/Startup.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    VantorApp* vapp = VantorApp::GetInstance();
-    vapp->setDefaultPaths();
-    vapp->m_applicationPath = QCoreApplication::applicationDirPath();
-    vapp->UpdateSettings();
-    return 0;
+    return Startup::main(argc, argv);
 }

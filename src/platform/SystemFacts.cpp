@@ -1,7 +1,10 @@
 #include "platform/SystemFacts.h"
 
+#include "platform/Root.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <pwd.h>
@@ -42,6 +45,22 @@ QString dmiValue(const char* field)
 {
     const QString v = readSmallFile(QStringLiteral("/sys/class/dmi/id/") + QLatin1String(field));
     return isPlaceholder(v) ? QString() : v;
+}
+
+// Bundles live at the top of an applications folder or in a subfolder such
+// as "Utilities"; deeper levels hold no installed applications, and a bundle
+// itself is never searched (applications carry helper bundles inside).
+constexpr int kApplicationSearchDepth = 3;
+
+void collectBundles(const QString& folder, int depth, QStringList& out)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName().endsWith(QLatin1String(".app")))
+            out.append(entry.absoluteFilePath());
+        else if (depth > 1 && !entry.isSymLink()) // a linked folder could lead in a circle
+            collectBundles(entry.absoluteFilePath(), depth - 1, out);
+    }
 }
 
 } // namespace
@@ -92,9 +111,18 @@ QString SystemFacts::modelName()
 
 QString SystemFacts::macAddress()
 {
-    const QDir net(QStringLiteral("/sys/class/net"));
+    return macAddressIn(QStringLiteral("/sys/class/net"));
+}
+
+QString SystemFacts::macAddressIn(const QString& netFolder)
+{
+    const QDir net(netFolder);
     QStringList names = net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System);
     names.sort();
+    // Interfaces backed by a device (a network card) come first: bridges and
+    // other virtual links sort earlier by name but get new addresses when
+    // they are made again, and the records must name the same computer each time.
+    QString virtualAddress;
     for (const QString& name : names) {
         const QString base = net.filePath(name);
         // ARPHRD_ETHER (1) is the type of wired and wireless Ethernet-like links.
@@ -103,9 +131,12 @@ QString SystemFacts::macAddress()
         const QString addr = readSmallFile(base + QStringLiteral("/address")).toLower();
         if (addr.isEmpty() || addr == QLatin1String("00:00:00:00:00:00"))
             continue;
-        return addr;
+        if (QFileInfo::exists(base + QStringLiteral("/device")))
+            return addr;
+        if (virtualAddress.isEmpty())
+            virtualAddress = addr;
     }
-    return QString();
+    return virtualAddress;
 }
 
 QString SystemFacts::hostName()
@@ -124,4 +155,23 @@ QString SystemFacts::userName()
     if (::getpwuid_r(::geteuid(), &pwd, buf, sizeof buf, &result) == 0 && result)
         return QString::fromLocal8Bit(result->pw_name);
     return QString::fromLocal8Bit(qgetenv("USER"));
+}
+
+QStringList SystemFacts::installedApplications()
+{
+    QStringList bundles;
+    collectBundles(Root::path(QStringLiteral("/Applications")), kApplicationSearchDepth, bundles);
+    collectBundles(Root::path(QStringLiteral("/System/Applications")), kApplicationSearchDepth, bundles);
+    const QString home = QDir::homePath();
+    if (!home.isEmpty() && home != QLatin1String("/"))
+        collectBundles(home + QStringLiteral("/Applications"), kApplicationSearchDepth, bundles);
+    return bundles;
+}
+
+QString SystemFacts::installedApplicationsReport()
+{
+    QString report;
+    for (const QString& bundle : installedApplications())
+        report += QStringLiteral("      Location: ") + bundle + QLatin1Char('\n');
+    return report;
 }

@@ -1,5 +1,6 @@
 #include "records/LocalDb.h"
 
+#include "platform/FileModes.h"
 #include "platform/Root.h"
 
 #include <QDebug>
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 
 std::atomic<int> LocalDb::s_connectionCounter{0};
+std::atomic<int> LocalDb::s_busyTimeoutMs{3000};
 
 namespace {
 
@@ -79,13 +81,6 @@ const char* const kCreateStatements[] = {
     "CustomFieldName1 VARCHAR(260))",
 };
 
-// The records hold the scrambled cloud password: owner access only.
-void restrictDatabaseFile(const QString& path)
-{
-    if (QFileInfo::exists(path))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
-
 QString dataFolder()
 {
     return QFileInfo(LocalDb::databasePath()).absolutePath();
@@ -106,6 +101,16 @@ int LocalDb::nextConnectionNumber()
     return s_connectionCounter.fetch_add(1);
 }
 
+void LocalDb::setBusyTimeout(int milliseconds)
+{
+    s_busyTimeoutMs = milliseconds < 0 ? 0 : milliseconds;
+}
+
+int LocalDb::busyTimeout()
+{
+    return s_busyTimeoutMs;
+}
+
 QSqlError LocalDb::initDb()
 {
     QMutexLocker lock(&m_mutex);
@@ -114,7 +119,7 @@ QSqlError LocalDb::initDb()
                          QSqlError::ConnectionError);
 
     const QString folder = dataFolder();
-    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+    if (!FileModes::makePath(folder)) {
         return QSqlError(QString(), QStringLiteral("Cannot create the data folder %1.").arg(folder),
                          QSqlError::ConnectionError);
     }
@@ -126,13 +131,15 @@ QSqlError LocalDb::initDb()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(databasePath());
+        // The records hold the scrambled cloud password: owner only, set before
+        // SQLite first opens the file (its journals take the same mode).
+        FileModes::ensurePrivateFile(databasePath());
         if (!db.open()) {
             result = db.lastError();
             if (result.type() == QSqlError::NoError)
                 result = QSqlError(QString(), QStringLiteral("Cannot open the records database."),
                                    QSqlError::ConnectionError);
         } else {
-            restrictDatabaseFile(databasePath());
             QSqlQuery query(db);
             for (const char* statement : kCreateStatements) {
                 if (!query.exec(QString::fromLatin1(statement))) {
@@ -146,6 +153,12 @@ QSqlError LocalDb::initDb()
         }
     }
     QSqlDatabase::removeDatabase(name);
+    // SQLite opens a file it may not write read-only, and its journal needs the
+    // folder: tables that exist are no use when no erasure could be recorded.
+    if (result.type() == QSqlError::NoError &&
+        !(QFileInfo(folder).isWritable() && QFileInfo(databasePath()).isWritable()))
+        result = QSqlError(QString(), QStringLiteral("The records database %1 cannot be written.").arg(databasePath()),
+                           QSqlError::ConnectionError);
     return result;
 }
 
@@ -155,7 +168,7 @@ LocalDb::Connection::Connection(const QString& literal)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(LocalDb::databasePath());
     // Another connection may be writing; wait for it a little instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
     if (!db.open())
         qDebug() << "LocalDb: cannot open" << m_name << db.lastError();
 }
@@ -178,24 +191,4 @@ bool LocalDb::Connection::isOpen() const
 QSqlDatabase LocalDb::Connection::db() const
 {
     return QSqlDatabase::database(m_name, false);
-}
-
-void LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
-                                     const QString& digitalSignatureBase64)
-{
-    Connection connection(QStringLiteral("OnUpdateProcessInfo"));
-    if (!connection.isOpen())
-        return;
-    QSqlQuery query(connection.db());
-    if (!query.prepare(QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
-                                      "DigitalSignatureBase64 = :DigitalSignatureBase64 "
-                                      "WHERE ProcessID = :ProcessID"))) {
-        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
-        return;
-    }
-    query.bindValue(QStringLiteral(":DigitalSignature"), digitalSignature);
-    query.bindValue(QStringLiteral(":DigitalSignatureBase64"), digitalSignatureBase64);
-    query.bindValue(QStringLiteral(":ProcessID"), processId);
-    if (!query.exec())
-        qDebug() << "LocalDb::OnUpdateVantorUserData:" << query.lastError();
 }

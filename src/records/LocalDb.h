@@ -3,9 +3,67 @@
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
+
+// One row of ProcessInfo, every value as text (NULL reads as an empty text).
+struct ProcessDataInfo
+{
+    QString SuccesfullErased;
+    QString TotalFiles;
+    QString FailedToErase;
+    QString ProcessStartTime;
+    QString ProcessEndTime;
+    QString ProcessID;
+    QString ProcessType;
+    QString EraserType;
+    QString Status;
+    QString SendData;
+};
+
+// One row of VantorUserData (the columns the reports and the upload use).
+struct UserDataInfo
+{
+    QString SoftwareVersion;
+    QString MacAddress;
+    QString OSName;
+    QString OSVersion;
+    QString ComputerName;
+    QString DigitalSignature;
+    QString ErasurePerson;
+    QString ValidatorPerson;
+    QString DepartmentAddress;
+    QString DepartmentName;
+    QString WipingAlgorithm;
+    QString Verification;
+    QString ProductID;
+    QString Manufacturer;
+    QString ComputerType;
+    QString DigitalSignatureBase64;
+};
+
+// One row of VantorFileData; the times and the error are not read back.
+struct FileDataInfo
+{
+    QString FileName;
+    QString FilePath;
+    QString FileStatus;
+    QString FileSize;
+};
+
+// One row of VantorDeletedData; DriveLetter is never read back and stays empty.
+struct DeletedDataInfo
+{
+    QString DriveLetter;
+    QString DriveLabel;
+    QString TotalUnusedSpace;
+    QString ErasedUnusedSpace;
+    QString Status;
+    int Reserved = 0;
+};
 
 // The local store of erasure records: one SQLite file with six tables. Every
 // operation opens a connection of its own, named by its literal and a
@@ -27,9 +85,79 @@ public:
     // or the file cannot be opened.
     QSqlError initDb();
 
+    // ---- writers ----
+    // Every writer binds its values, logs a failure with the database's own
+    // error text and returns whether the statement took effect; callers that
+    // must go on whatever happens (the erasure) may ignore the result.
+
+    // One erased file or folder item.
+    bool OnInsertIntoVantorFileData(const QString& processId, const QString& fileName, const QString& filePath,
+                                    const QString& fileStatus, const QString& startTime, const QString& endTime,
+                                    const QString& fileSize, const QString& error);
+    // One erased unused space of a volume.
+    bool OnInsertIntoBitVantorDeletedData(const QString& processId, const QString& driveLetter,
+                                          const QString& driveLabel, qint64 totalUnusedSpace,
+                                          qint64 erasedUnusedSpace, const QString& status,
+                                          const QString& startTime, const QString& endTime);
+    // The process row at the start of a run; TotalFiles is at least erased + failed.
+    bool OnInsertIntoProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
+                                 const QString& startTime, const QString& endTime, int processType,
+                                 int eraserType, const QString& status, int sendData);
+    // The final counts and status of a process; an empty status is stored as "Completed".
+    // False also when no process row has that id.
+    bool OnUpdateProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
+                             const QString& endTime, const QString& status, int sendData);
+    // Gives the process row (SendData 1), its file rows and its user-data row the
+    // cloud's id, and with alsoDeletedData its free-space rows too, all in one
+    // transaction: on any failure every row keeps the old id.
+    bool OnUpdateFileDataInfo(const QString& oldProcessId, const QString& newProcessId,
+                              bool alsoDeletedData = false);
+    // Gives the free-space rows of a process the cloud's id.
+    bool OnUpdateDeletedDataInfo(const QString& oldProcessId, const QString& newProcessId);
+    // The cloud user of a process start; the password already scrambled.
+    bool OnInsertIntoUserInfoData(const QString& userId, const QString& password);
     // Stores the digital signature and its Base64 form in a process's user-data row.
-    void OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
+    bool OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
                                 const QString& digitalSignatureBase64);
+    // The computer, user and report names of a process.
+    bool OnInsertIntoVantorUserData(const QString& processId, int wipingAlgorithm, int verification,
+                                    int productId, const QString& emailId, const QString& userId,
+                                    const QString& softwareVersion, const QString& macAddress,
+                                    const QString& domainProfile, const QString& osName,
+                                    const QString& osVersion, const QString& computerName,
+                                    const QString& digitalSignature, const QString& erasurePerson,
+                                    const QString& validatorPerson, const QString& erasureProcess,
+                                    const QString& departmentName, const QString& departmentAddress,
+                                    const QString& manufacturer, const QString& computerType,
+                                    const QString& digitalSignatureBase64);
+    // Finds the highest local process number and writes the next one (decimal text)
+    // to VantorApp::m_nextProcessNumber and the id found to m_lastStoredProcessId.
+    // On failure both keep their values and false is returned.
+    bool OngetFromProcessInfo();
+    // The number that follows the highest "Local" number among the stored ids (1
+    // for an empty table), or -1 when the table cannot be read or no higher
+    // number exists.
+    static qint64 nextLocalProcessNumber(QString* lastProcessId = nullptr);
+
+    // ---- readers ----
+    // Each empties its list first and fills it with the rows found; false when
+    // the statement could not be run (the list then stays empty).
+    bool OnSelectFromProcessInfo(const QString& processId);
+    bool OnSelectFromUserDataInfo(const QString& processId);
+    bool OnSelectFromFileDataInfo(const QString& processId);
+    bool OnSelectFromEraseDeletedDataInfo(const QString& processId);
+    // Process rows of a kind (0 all, 1 files and folders, 2 traces, 3 free space);
+    // kind 0 ignores the dates, kinds 1 to 3 keep start times within from..to.
+    bool OnSelectAllDataForAll(const QString& from, const QString& to, int kind);
+    // Process rows with a start time within from..to (inclusive), of a kind as above.
+    bool OnSelectAllData(const QString& from, const QString& to, int kind);
+    static ProcessDataInfo mapToProcessDataInfo(const QSqlRecord& row);
+    static UserDataInfo mapToUserDataInfo(const QSqlRecord& row);
+
+    QVector<ProcessDataInfo> m_processDataInfo;
+    QVector<UserDataInfo> m_userDataInfo;
+    QVector<FileDataInfo> m_fileDataInfo;
+    QVector<DeletedDataInfo> m_deletedDataInfo;
 
     // Rows of an erasure run. Each opens a connection of its own; the outcome
     // only goes to the debug output.
@@ -46,6 +174,11 @@ public:
 
     // The next connection number; every operation takes one.
     static int nextConnectionNumber();
+
+    // How long an operation waits for another connection's write lock before it
+    // gives up with "database is locked".
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
 
     // One operation's connection: opened on construction under literal + number,
     // closed and removed from Qt's registry on destruction. Use db() only from
@@ -68,4 +201,5 @@ public:
 private:
     QMutex m_mutex;
     static std::atomic<int> s_connectionCounter;
+    static std::atomic<int> s_busyTimeoutMs;
 };

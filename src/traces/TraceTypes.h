@@ -11,6 +11,8 @@ struct PATHINFO
 {
     QString path;
     QString second;
+    // A plain path (no "*") that names a folder: erase it as a folder, not as a file.
+    bool isFolder = false;
 };
 
 // One node of a traces tree. The tree is encoded by ids: a node's parent is

@@ -156,6 +156,13 @@ private slots:
         const QString id = app()->OnCreateDigitalIdentifierString(
             QStringLiteral("Completed"), 1, QStringLiteral("Local12"), QStringLiteral("6.0.0.0"), 2, 3, 3, 0,
             QStringLiteral("2024-03-02 09:05:03"), QStringLiteral("2024-03-02 09:06:10"), 0, 2);
+        const QString expected = QStringLiteral("ProcessStatusCompletedProcessModeStandardReportIDLocal12"
+                                                "SoftwareVersion6.0.0.0Erase File Folder\u0003Successful\u0003Failed") +
+                                 QChar(0) +
+                                 QStringLiteral("ComputerNamehost-1ProcessStartTime2024-03-02 09:05:03"
+                                                "ProcessEndTime2024-03-02 09:06:10MethodNIST 800-88 Clear"
+                                                "VerificationTotal Verification");
+        QCOMPARE(id, expected);
         QCOMPARE(VantorApp::OnGetHashFromText(id), QStringLiteral("eb7acf92aece81e1d98d4c91ef6d916a"));
     }
 

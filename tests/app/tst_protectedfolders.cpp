@@ -44,10 +44,10 @@ private slots:
         QTest::newRow("every prefix: cores") << "/cores/core.1" << true;
         QTest::newRow("every prefix: sbin") << "/sbin/init" << true;
         QTest::newRow("audit") << "/private/var/audit/a" << true;
-        // Compared by path component, not by text.
-        QTest::newRow("binaries") << "/binaries/x" << false;
-        QTest::newRow("usr2") << "/usr2" << false;
-        QTest::newRow("private var mail") << "/private/var/mail" << false;
+        // Compared as text: a folder also covers longer names that begin with it.
+        QTest::newRow("binaries") << "/binaries/x" << true;
+        QTest::newRow("usr2") << "/usr2" << true;
+        QTest::newRow("private var mail") << "/private/var/mail" << true;
         // Tricky forms.
         QTest::newRow("dot dot back in") << "/usr/../usr/bin" << true;
         QTest::newRow("dot dot from home") << "/home/me/../../etc/passwd" << true;
@@ -73,6 +73,9 @@ private slots:
         QTest::newRow("link into real usr/bin") << m_root.path("/Users/me/linkToUsrBin") << true;
         QTest::newRow("ordinary user folder") << m_root.path("/Users/me/Documents") << false;
         QTest::newRow("prefixed dot dot") << m_root.path("/Users/me/../../System") << true;
+        // ".." after a link climbs from the link's target, not from the link.
+        QTest::newRow("dot dot after link") << m_root.path("/Users/me/linkToSystem/../Library") << true;
+        QTest::newRow("dot dot after real usr link") << m_root.path("/Users/me/linkToUsrBin/../lib") << true;
     }
 
     void linksAndRootPrefix()

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
+#include "platform/SystemFacts.h"
 #include "support/TestRoot.h"
 
 #include <QFile>
@@ -39,6 +40,9 @@ private slots:
         QVERIFY(settingsPath().startsWith(m_root.root()));
     }
 
+    // A test may point the paths at a root of its own; every test starts from ours.
+    void init() { app()->setDefaultPaths(); }
+
     void createsFileWithDocumentedKeys()
     {
         resetFile();
@@ -62,6 +66,13 @@ private slots:
             QCOMPARE(s.value(QLatin1String(key)).toString(), QStringLiteral("0"));
         QVERIFY(!s.contains(QStringLiteral("VXF_Language")));
         QVERIFY(!s.contains(QStringLiteral("CloudDummyID")));
+        for (const char* key : {"VXF_LogPath", "SupportLink", "ErasurePersonName", "ReportHeader", "CloudURL",
+                                "CloudUserId", "CloudPassword"})
+            QCOMPARE(s.value(QLatin1String(key)).toString(), QString());
+        // The computer's facts come from the running system, not from fixed texts.
+        QCOMPARE(s.value("OSName").toString(), SystemFacts::osName());
+        QCOMPARE(s.value("Version").toString(), SystemFacts::osVersion());
+        QCOMPARE(s.value("SystemManufacturer").toString(), SystemFacts::manufacturer());
 
         // The data folder's tables and folders come with the first load.
         QVERIFY(QFile::exists(m_root.path("/Applications/VantorFileEraser/VantorFile")));
@@ -171,7 +182,7 @@ private slots:
         QCOMPARE(s.value("VXF_UpdateSchedule").toString(), QStringLiteral("2"));
         // Written back as text, still read as the same number.
         QCOMPARE(s.value("VXF_Algorithm").toString(), QStringLiteral("4"));
-        QVERIFY(!s.value("ModelName").toString().isEmpty());
+        QCOMPARE(s.value("ModelName").toString(), SystemFacts::hostName());
     }
 
     void cloudConnectedNeedsBothCredentials()
@@ -187,11 +198,44 @@ private slots:
 
     void systemFactsComeFromTheRunningSystem()
     {
-        resetFile();
+        // A file copied from another computer names that computer; the load
+        // describes this one all the same.
+        writeSettings({{"OSName", "macOS"},
+                       {"Version", "10.15.7"},
+                       {"SystemManufacturer", "Apple Inc."},
+                       {"MAcAddress", "00:11:22:33:44:55"},
+                       {"ModelName", "other-host"}});
         QVERIFY(app()->InitSettings(false));
-        QVERIFY(app()->m_osName != QLatin1String("macOS"));
+        QCOMPARE(app()->m_osName, SystemFacts::osName());
         QVERIFY(!app()->m_osName.isEmpty());
-        QVERIFY(!app()->m_computerName.isEmpty());
+        QCOMPARE(app()->m_osVersion, SystemFacts::osVersion());
+        QCOMPARE(app()->m_manufacturer, SystemFacts::manufacturer());
+        QCOMPARE(app()->m_macAddress, SystemFacts::macAddress());
+        QCOMPARE(app()->m_computerName, SystemFacts::hostName());
+    }
+
+    void foldersAreNotOpenToEveryone()
+    {
+        // Even a process started with an empty umask makes nothing that others may write.
+        TestRoot other;
+        const mode_t oldMask = ::umask(0);
+        app()->setDefaultPaths();
+        const bool loaded = app()->InitSettings(false);
+        ::umask(oldMask);
+        QVERIFY(loaded);
+        const QString data = other.path("/Applications/VantorFileEraser");
+        for (const QString& folder : {other.path("/Applications"), data, data + QStringLiteral("/VXLOGFILE"),
+                                      data + QStringLiteral("/VXFTASK")}) {
+            struct stat st;
+            QVERIFY2(::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode),
+                     qPrintable(folder));
+            QVERIFY2((st.st_mode & 0022) == 0, qPrintable(folder));
+        }
+        for (const QString& file : {app()->m_settingsPath, data + QStringLiteral("/VantorFile")}) {
+            struct stat st;
+            QVERIFY2(::stat(QFile::encodeName(file).constData(), &st) == 0, qPrintable(file));
+            QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        }
     }
 
     void updateSettingsReadsTheFiveKeys()

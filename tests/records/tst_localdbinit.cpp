@@ -8,7 +8,35 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <functional>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Runs fn in a child process that has given up root (when the test runs as
+// root), so that folder permissions hold for it; returns fn's result, or -1.
+int callAsUnprivilegedUser(const std::function<int()>& fn)
+{
+    if (::geteuid() != 0)
+        return fn();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        const uid_t nobody = 65534;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(2);
+        ::_exit(fn());
+    }
+    int wstatus = 0;
+    if (::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus))
+        return -1;
+    return WEXITSTATUS(wstatus);
+}
+
+} // namespace
 
 class TestLocalDbInit : public QObject
 {
@@ -125,18 +153,38 @@ private slots:
         QVERIFY(!QFile::exists(LocalDb::databasePath()));
     }
 
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("withDatabase");
+        QTest::newRow("no database yet") << false;
+        QTest::newRow("database already there") << true;
+    }
+
     void readOnlyFolder()
     {
-        if (::geteuid() == 0)
-            QSKIP("root ignores folder permissions; the blocked-folder case covers this");
+        QFETCH(bool, withDatabase);
         TestRoot other;
-        QVERIFY(QDir().mkpath(other.path("/Applications/VantorFileEraser")));
-        QFile::setPermissions(other.path("/Applications/VantorFileEraser"),
-                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        LocalDb db;
-        QVERIFY(db.initDb().type() != QSqlError::NoError);
-        QFile::setPermissions(other.path("/Applications/VantorFileEraser"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString data = other.path("/Applications/VantorFileEraser");
+        QVERIFY(QDir().mkpath(data));
+        if (withDatabase) {
+            LocalDb db;
+            QCOMPARE(db.initDb().type(), QSqlError::NoError);
+            QFile::setPermissions(LocalDb::databasePath(), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        }
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadOther | QFileDevice::ExeOther;
+        for (const QString& folder : {other.base(), other.root(), other.path("/Applications")})
+            QVERIFY(QFile::setPermissions(folder, open));
+        QVERIFY(QFile::setPermissions(data, open & ~QFileDevice::WriteOwner));
+
+        // Root writes anywhere, so the call is made as an unprivileged user then.
+        const int status = callAsUnprivilegedUser([] {
+            LocalDb db;
+            return db.initDb().type() != QSqlError::NoError ? 0 : 1;
+        });
+        QVERIFY(QFile::setPermissions(data, open));
+        QCOMPARE(status, 0);
+        QCOMPARE(QFile::exists(LocalDb::databasePath()), withDatabase);
     }
 };
 

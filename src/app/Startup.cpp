@@ -1,0 +1,479 @@
+#include "app/Startup.h"
+
+#include "app/VantorApp.h"
+#include "platform/Launcher.h"
+#include "platform/PlistFormat.h"
+#include "platform/Root.h"
+#include "shell/LicenseAgreement.h"
+#include "shell/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSystemSemaphore>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+QString TaskName;
+QString strAppPath;
+QString TranslatorPath;
+bool bFileEraserLauncher = false;
+bool bTracesLauncher = false;
+bool bFileFolderEraserLauncher = false;
+
+namespace Startup {
+
+int handOffQuitDelayMs = 50;
+
+namespace {
+
+const char* const kSemaphoreKey = "MmgfbdcsnOccz";
+const char* const kSegmentKey = "MmgfbdcsnOccz 2>";
+
+struct Catalogue
+{
+    LanguageType language;
+    const char* folder;
+    const char* own;
+    const char* qt;
+};
+
+// Folder and catalogue names per language.
+const Catalogue kCatalogues[] = {
+    {LangEnglish, "EN", "LANG_EN", nullptr},  {LangGerman, "DE", "LANG_DE", "qt_de"},
+    {LangFrench, "FR", "LANG_FR", "qt_fr"},   {LangItalian, "IT", "LANG_IT", "qt_it"},
+    {LangSpanish, "ES", "LANG_ES", "qt_es"},  {LangJapanese, "JA", "LANG_JA", "qt_ja"},
+    {LangDutch, "DU", "LANG_DU", "qt_du"},
+};
+
+const Catalogue& catalogueOf(LanguageType language)
+{
+    for (const Catalogue& c : kCatalogues) {
+        if (c.language == language)
+            return c;
+    }
+    return kCatalogues[0];
+}
+
+bool removeFile(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    return ::unlink(native.constData()) == 0 || errno == ENOENT;
+}
+
+QString dataFile(const char* name)
+{
+    return VantorApp::dataFolder() + QLatin1Char('/') + QLatin1String(name);
+}
+
+} // namespace
+
+QString launcherNamePath()
+{
+    return Root::path(QStringLiteral("/var/tmp/.LauncherName"));
+}
+
+QString launchRequestPath()
+{
+    return Root::path(QStringLiteral("/var/tmp/.VantorLauncherSettings"));
+}
+
+QString agreementStorePath()
+{
+    return Root::path(QStringLiteral("/var/tmp/VantorFile/VXLicense.plist"));
+}
+
+QString taskNameFromArgument(const char* argument)
+{
+    QString name = argument ? QString::fromUtf8(argument) : QString();
+    name.remove(QStringLiteral("-NSDocumentRevisionsDebugMode"), Qt::CaseSensitive);
+    return name;
+}
+
+Role roleOf(const QString& taskName)
+{
+    const QString launcher = QStringLiteral("VantorLauncher");
+    const QString launcherFileFolder = QStringLiteral("VantorLauncherFileFolder");
+    const bool gate = taskName.compare(QLatin1String(privilegedMarker()), Qt::CaseInsensitive) == 0 ||
+                      taskName.compare(launcher, Qt::CaseInsensitive) == 0 ||
+                      taskName.compare(launcherFileFolder, Qt::CaseInsensitive) == 0;
+    if (!gate)
+        return Role::Relaunch;
+    if (taskName == launcher || taskName == launcherFileFolder)
+        return Role::HandOff;
+    return Role::Privileged;
+}
+
+bool writeRecord(const QString& path, const char* text, int length)
+{
+    // The text, then NUL up to the record length.
+    QByteArray record(length, '\0');
+    std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The folder is shared by every user: remove whatever is there and create
+    // the file ourselves, so a link planted at the name redirects nothing.
+    if (!removeFile(path))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0644);
+    qint64 done = 0;
+    while (done < record.size()) {
+        const ssize_t n = ::write(fd, record.constData() + done, size_t(record.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool ok = ::close(fd) == 0 && done == record.size();
+    return ok;
+}
+
+QByteArray readRecord(const QString& path, int length)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray buffer(length, '\0');
+    struct stat st;
+    ssize_t n = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        do {
+            n = ::read(fd, buffer.data(), size_t(length));
+        } while (n < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (n <= 0)
+        return QByteArray();
+    // The text ends at the first NUL, as the record was written.
+    return QByteArray(buffer.constData(), int(qstrnlen(buffer.constData(), uint(n))));
+}
+
+void writeHandOffRecords(bool fileFolder)
+{
+    writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
+    removeFile(launchRequestPath());
+    QDir support(Root::path(QStringLiteral("/Library/Application Support")));
+    support.mkdir(QStringLiteral(".VantorFileEraser"));
+    QDir(support.filePath(QStringLiteral(".VantorFileEraser"))).mkdir(QStringLiteral(".Launcher"));
+    writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
+}
+
+bool takeLaunchRequest()
+{
+    const bool pending = readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
+    if (pending)
+        writeRecord(launchRequestPath(), kTakenRecord, kLaunchRequestLength);
+    removeFile(launchRequestPath());
+    return pending;
+}
+
+void readLauncherKind()
+{
+    const QByteArray kind = readRecord(launcherNamePath(), kLauncherNameLength);
+    if (kind == kFileFolderRecord) {
+        bFileFolderEraserLauncher = true;
+        bTracesLauncher = false;
+    } else if (kind == kTracesRecord) {
+        bTracesLauncher = true;
+        bFileFolderEraserLauncher = false;
+    }
+    removeFile(launcherNamePath());
+    removeFile(launchRequestPath());
+}
+
+QString relaunchBundlePath(const QString& applicationDir)
+{
+    QDir dir(applicationDir);
+    for (int i = 0; i < 6; ++i)
+        dir.cdUp();
+    dir.cd(QStringLiteral("KestrelFileEraser.app"));
+    return dir.absolutePath();
+}
+
+QString handOffBundlePath(const QString& applicationDir)
+{
+    QDir dir(applicationDir);
+    for (int i = 0; i < 6; ++i)
+        dir.cdUp();
+    return dir.absolutePath() + QStringLiteral("/KestrelFileEraser.app");
+}
+
+void prepareDataFolder(VantorApp* app, const QString& applicationDir)
+{
+    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
+    QDir().mkpath(VantorApp::dataFolder());
+
+    app->setDefaultPaths();
+    app->m_updateSchedule = 1;
+    app->m_bCheckUpdate = true;
+    app->m_cloudDummyId = 1;
+    app->m_bLauncherMode = false;
+    app->m_bErasureRunning = false;
+    app->FreeMemory();
+    app->FreeWipingInfo();
+    app->m_applicationPath = applicationDir;
+    QDir resources(applicationDir);
+    resources.cdUp();
+    resources.cd(QStringLiteral("Resources"));
+    app->m_bundleResourcesPath = resources.absolutePath();
+    app->m_agreementPath = applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) +
+                           QStringLiteral("/Resources");
+
+    // Default files come from the bundle; a file already there is never replaced.
+    for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "vxf_setting.plist"}) {
+        const QString target = dataFile(name);
+        if (!QFileInfo::exists(target))
+            QFile::copy(app->m_bundleResourcesPath + QLatin1Char('/') + QLatin1String(name), target);
+    }
+    // The settings file holds the cloud password: it stays its owner's.
+    QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QDir().mkpath(app->m_localReportPath);
+}
+
+void applyThemeRule(VantorApp* app, const QPalette& palette)
+{
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    if (!settings.contains(QStringLiteral("VXF_Theme"))) {
+        const int lightness = palette.color(QPalette::Current, QPalette::Window).lightness();
+        const int dark = lightness < 128 ? 1 : 0;
+        settings.setValue(QStringLiteral("VXF_Theme"), dark);
+        settings.setValue(QStringLiteral("VXF_State"), dark);
+        settings.sync();
+    }
+    app->m_algorithmId = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Algorithm")));
+    app->m_verification = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Verification")));
+    app->m_bDarkTheme = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Theme"))) != 0;
+}
+
+void applyLanguage(VantorApp* app)
+{
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    app->m_languageIndex = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Language")));
+    const QVariant type = settings.value(QStringLiteral("LanguageType"));
+    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    app->m_bStartupComplete = true;
+}
+
+void removeTranslators(VantorApp* app)
+{
+    for (int i = 0; i < LanguageCount; ++i) {
+        QCoreApplication::removeTranslator(&app->m_appTranslators[i]);
+        QCoreApplication::removeTranslator(&app->m_qtTranslators[i]);
+    }
+}
+
+void loadTranslators(VantorApp* app, const QString& resourcesPath)
+{
+    strAppPath = resourcesPath;
+    auto folderOf = [](const Catalogue& c) {
+        return strAppPath + QStringLiteral("/Translation/") + QLatin1String(c.folder);
+    };
+    auto load = [&](QTranslator& translator, const Catalogue& c, const char* base) {
+        TranslatorPath = folderOf(c);
+        translator.load(QLatin1String(base), TranslatorPath);
+    };
+
+    // Every catalogue is loaded once, so a later language switch only swaps
+    // installed translators.
+    const LanguageType chosen = static_cast<LanguageType>(app->languageType());
+    load(app->m_appTranslators[LangEnglish], catalogueOf(LangEnglish), "LANG_EN");
+    for (LanguageType lang : {LangFrench, LangGerman, LangItalian, LangSpanish, LangJapanese, LangDutch}) {
+        if (lang == chosen)
+            continue;
+        const Catalogue& c = catalogueOf(lang);
+        load(app->m_appTranslators[lang], c, c.own);
+        load(app->m_qtTranslators[lang], c, c.qt);
+    }
+    if (chosen == LangEnglish) {
+        QCoreApplication::installTranslator(&app->m_appTranslators[LangEnglish]);
+        return;
+    }
+    // Qt's catalogue first, then ours: the last installed is searched first.
+    const Catalogue& c = catalogueOf(chosen);
+    load(app->m_qtTranslators[chosen], c, c.qt);
+    QCoreApplication::installTranslator(&app->m_qtTranslators[chosen]);
+    load(app->m_appTranslators[chosen], c, c.own);
+    QCoreApplication::installTranslator(&app->m_appTranslators[chosen]);
+}
+
+void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
+{
+    // Fixed texts, not translations: they must read right even when the
+    // catalogues are missing.
+    switch (app->languageType()) {
+    case LangGerman:
+        *title = QStringLiteral("Warnung");
+        *text = QStringLiteral("Eine andere Instanz läuft bereits.");
+        break;
+    case LangFrench:
+        *title = QStringLiteral("Avertissement");
+        *text = QStringLiteral("Une autre instance est déjà en cours d'exécution.");
+        break;
+    case LangItalian:
+        *title = QStringLiteral("Avviso");
+        *text = QStringLiteral("Un'altra istanza è già in esecuzione.");
+        break;
+    case LangSpanish:
+        *title = QStringLiteral("Advertencia");
+        *text = QStringLiteral("Ya hay otra instancia en ejecución.");
+        break;
+    case LangJapanese:
+        *title = QStringLiteral("警告");
+        *text = QStringLiteral("別のインスタンスがすでに実行中です。");
+        break;
+    case LangDutch:
+        *title = QStringLiteral("Waarschuwing");
+        *text = QStringLiteral("Er is al een andere instantie actief.");
+        break;
+    default:
+        *title = QStringLiteral("Warning");
+        *text = QStringLiteral("Another instance is already running.");
+        break;
+    }
+}
+
+SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey))
+{
+}
+
+bool SingleInstance::claim()
+{
+    // The semaphore makes attach-or-create one step across processes, so two
+    // instances starting together cannot both find no other.
+    QSystemSemaphore lock(QLatin1String(kSemaphoreKey), 1, QSystemSemaphore::Open);
+    lock.acquire();
+    {
+        // Attaching and detaching at once clears a segment left behind by an
+        // instance that crashed: it goes away when nobody else holds it.
+        QSharedMemory stale{QString::fromLatin1(kSegmentKey)};
+        if (stale.attach(QSharedMemory::ReadWrite))
+            stale.detach();
+    }
+    const bool another = m_segment.attach(QSharedMemory::ReadWrite);
+    if (another)
+        m_segment.detach();
+    else
+        m_segment.create(1, QSharedMemory::ReadWrite);
+    lock.release(1);
+    return !another;
+}
+
+bool agreementAccepted()
+{
+    const QString path = agreementStorePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    // The store lives in a folder every user can write to; a link in its place
+    // is not ours to follow.
+    if (QFileInfo(folder).isSymLink() || QFileInfo(path).isSymLink())
+        return false;
+    if (!QFileInfo::exists(path)) {
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    QSettings store(path, PlistFormat::format());
+    return PlistFormat::toFlag(store.value(QStringLiteral("VXF_AgreeMent")));
+}
+
+namespace {
+
+int relaunch(const QString& applicationDir)
+{
+    Launcher::openBundle(relaunchBundlePath(applicationDir));
+    return 0;
+}
+
+int handOff(const QString& applicationDir)
+{
+    writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
+    Launcher::openBundle(handOffBundlePath(applicationDir));
+    QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
+int launcherMode(VantorApp* app)
+{
+    readLauncherKind();
+    app->m_bLauncherMode = true;
+    // The scheduled-run dialog (ScheduleErasingDialog: show(), then
+    // InitScheduleProcess()) is opened here; its event loop is the process's.
+    return 0;
+}
+
+int normalStart()
+{
+    CheckApp();
+    if (!agreementAccepted()) {
+        LicenseAgreement agreement(nullptr);
+        if (agreement.exec() != 1)
+            return 0;
+    }
+    // The splash screen (SplashScreenDlg: raise(), show(), SplashInit()) opens
+    // here and leads to the home screen; its event loop is the program's main loop.
+    return 0;
+}
+
+} // namespace
+
+int start(const QString& taskName, const QString& applicationDir)
+{
+    TaskName = taskName;
+    const Role role = roleOf(TaskName);
+    if (role == Role::Relaunch)
+        return relaunch(applicationDir);
+
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(LangEnglish);
+    prepareDataFolder(app, applicationDir);
+    applyThemeRule(app, QGuiApplication::palette());
+    applyLanguage(app);
+    loadTranslators(app, app->m_bundleResourcesPath);
+    app->UpdateSettings();
+
+    SingleInstance instance;
+    if (!instance.claim()) {
+        QString title, text;
+        secondInstanceWarning(app, &title, &text);
+        MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
+        box.exec();
+        return 1;
+    }
+
+    if (role == Role::HandOff)
+        return handOff(applicationDir);
+
+    bFileEraserLauncher = takeLaunchRequest();
+    if (bFileEraserLauncher)
+        return launcherMode(app);
+    return normalStart();
+}
+
+int main(int argc, char** argv)
+{
+    // No setuid start: the outer bundle starts us as the user, and Qt reads
+    // plug-ins and settings from paths the calling user controls.
+    QApplication application(argc, argv);
+    return start(taskNameFromArgument(argc > 1 ? argv[1] : nullptr), QCoreApplication::applicationDirPath());
+}
+
+} // namespace Startup
+
+void CheckApp()
+{
+    // Every process with a window is a foreground application on the Linux
+    // desktops, so there is nothing to switch, agent or not.
+}

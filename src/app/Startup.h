@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPalette>
+#include <QSharedMemory>
+#include <QString>
+
+class VantorApp;
+
+// State of the start-up shared with the windows it opens: the scheduled-run
+// dialog reads which kind of run the launcher asked for.
+extern QString TaskName;       // the first argument, without "-NSDocumentRevisionsDebugMode"
+extern QString strAppPath;     // the bundle's Resources folder, base of the translations
+extern QString TranslatorPath; // folder of the catalogue being loaded
+extern bool bFileEraserLauncher;       // a privileged start found a pending launch request
+extern bool bTracesLauncher;           // the scheduled run erases traces
+extern bool bFileFolderEraserLauncher; // the scheduled run erases files and folders
+
+// Start-up of the program: which role a process plays (relaunch, launcher
+// hand-off, privileged start), the ground every role prepares, and the
+// launcher marker files that carry a scheduled run from one process to the
+// next.
+namespace Startup {
+
+// The only argument the outer bundle passes; any other start asks it to run.
+inline const char* privilegedMarker()
+{
+    return "***ElevatedStartToken***";
+}
+
+// Fixed-length marker records: the text and one NUL byte, no line end.
+const int kLauncherNameLength = 12;
+const int kLaunchRequestLength = 19;
+const char* const kTracesRecord = "TracesErase";
+const char* const kFileFolderRecord = "FileFolderE";
+const char* const kPendingRecord = "YziveuDjhpscmczj-4";
+const char* const kTakenRecord = "EtmlnpYmcjmtkmoo-5";
+
+// How long the hand-off process stays before it quits, in milliseconds.
+extern int handOffQuitDelayMs;
+
+QString launcherNamePath();  // "/var/tmp/.LauncherName", root-prefixed
+QString launchRequestPath(); // "/var/tmp/.VantorLauncherSettings", root-prefixed
+QString agreementStorePath(); // "/var/tmp/VantorFile/VXLicense.plist", root-prefixed
+
+enum class Role { Relaunch, HandOff, Privileged };
+
+// The task name from the raw first argument (nullptr when there is none).
+QString taskNameFromArgument(const char* argument);
+// The role a task name selects: the gate ignores case, the hand-off needs the exact word.
+Role roleOf(const QString& taskName);
+
+// Writes `text` plus a NUL as one record. Whatever sits at the path (a file,
+// or a link planted there) is removed first and the record is created anew,
+// never through a link, readable by everyone but writable by the owner only.
+bool writeRecord(const QString& path, const char* text, int length);
+// The record's text up to its NUL; empty when the file is missing, is a link
+// or cannot be read.
+QByteArray readRecord(const QString& path, int length);
+
+// The hand-off: both records for the next start. `fileFolder` selects the
+// files-and-folders kind, else traces.
+void writeHandOffRecords(bool fileFolder);
+// A privileged start: true when a launch request was pending. The request
+// file is gone afterwards whatever it held.
+bool takeLaunchRequest();
+// Launcher mode: sets bTracesLauncher / bFileFolderEraserLauncher from the
+// launcher-name record, then removes both marker files.
+void readLauncherKind();
+
+// Outer bundle paths, relative to the application folder (six levels up).
+QString relaunchBundlePath(const QString& applicationDir);
+QString handOffBundlePath(const QString& applicationDir);
+
+// Folders, default files and path fields of the singleton.
+void prepareDataFolder(VantorApp* app, const QString& applicationDir);
+// The first-start theme rule on the settings file; sets the dark-theme flag.
+void applyThemeRule(VantorApp* app, const QPalette& palette);
+// Sets the language flags from "LanguageType" and marks start-up finished.
+void applyLanguage(VantorApp* app);
+// Loads all catalogues once and installs those of the chosen language.
+void loadTranslators(VantorApp* app, const QString& resourcesPath);
+// Removes every installed translator of the singleton (used before loading
+// again, e.g. by tests).
+void removeTranslators(VantorApp* app);
+
+// The second-instance warning, chosen by the language flags (fixed texts).
+void secondInstanceWarning(const VantorApp* app, QString* title, QString* text);
+
+// Holds the segment that marks this process as the running instance.
+class SingleInstance
+{
+public:
+    SingleInstance();
+    // True when no other instance runs; this process then holds the mark.
+    bool claim();
+
+private:
+    QSharedMemory m_segment;
+};
+
+// The agreement store: true once the user accepted the end-user agreement.
+bool agreementAccepted();
+
+// The whole start, after the application object exists. `applicationDir`
+// is where the executable lives.
+int start(const QString& taskName, const QString& applicationDir);
+
+// The process entry: builds the application object and runs start().
+int main(int argc, char** argv);
+
+} // namespace Startup
+
+// Brings the process to the foreground unless it should run as an agent.
+void CheckApp();

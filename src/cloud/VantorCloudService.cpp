@@ -1,0 +1,153 @@
+#include "cloud/VantorCloudService.h"
+
+#include "cloud/aes_class.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+const char kProductionApiBase[] = "http://cloud.vantorfileeraser.com/api/VantorFileIn/";
+
+// The service's own HTTP credential, the same in every installation; the
+// user's cloud account travels inside the documents.
+const char kServiceCredential[] = "QuartzLedger7:Pmt4Hawk";
+
+std::atomic<int> s_connectTimeoutMs{VantorCloudService::kConnectTimeoutMs};
+std::atomic<int> s_probeTimeoutMs{VantorCloudService::kProbeTimeoutMs};
+std::atomic<int> s_postTimeoutMs{VantorCloudService::kPostTimeoutMs};
+
+// curl_global_init is not thread-safe and is meant to run once per process.
+CURLcode globalInit()
+{
+    static std::once_flag once;
+    static CURLcode code = CURLE_OK;
+    std::call_once(once, [] { code = curl_global_init(CURL_GLOBAL_ALL); });
+    return code;
+}
+
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// The options every request shares. Certificate and host checks keep libcurl's
+// secure defaults; only http and https are spoken, also after a redirect.
+void setCommonOptions(CURL* curl, const QByteArray& url, QByteArray* response, int totalMs)
+{
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(s_connectTimeoutMs.load()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(totalMs));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VantorCloudService::WriteCallback);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
+}
+
+// The reply of a finished transfer: empty unless the transfer completed and
+// the server did not answer with an HTTP error.
+QString replyOf(CURL* curl, CURLcode code, const QByteArray& response, long* status, const char* what)
+{
+    long httpStatus = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
+    if (status)
+        *status = httpStatus;
+    if (code != CURLE_OK) {
+        std::fprintf(stderr, "%s failed: %s\n", what, curl_easy_strerror(code));
+        return QString();
+    }
+    if (httpStatus >= 400) {
+        std::fprintf(stderr, "%s: the server answered with HTTP status %ld\n", what, httpStatus);
+        return QString();
+    }
+    const int nul = response.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? response : response.left(nul));
+}
+
+} // namespace
+
+QString VantorCloudService::apiBaseUrl()
+{
+    const QByteArray overridden = qgetenv("VANTOR_CLOUD_API");
+    return overridden.isEmpty() ? QString::fromLatin1(kProductionApiBase) : QString::fromUtf8(overridden);
+}
+
+void VantorCloudService::setTimeouts(int connectMs, int probeMs, int postMs)
+{
+    s_connectTimeoutMs = connectMs;
+    s_probeTimeoutMs = probeMs;
+    s_postTimeoutMs = postMs;
+}
+
+size_t VantorCloudService::WriteCallback(char* data, size_t size, size_t count, void* userdata)
+{
+    const size_t bytes = size * count;
+    static_cast<QByteArray*>(userdata)->append(data, int(bytes));
+    return bytes;
+}
+
+QString VantorCloudService::Get(const char* url, const char* userpwd, long& status)
+{
+    status = 0;
+    if (globalInit() != CURLE_OK)
+        return QString();
+    EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return QString();
+    QByteArray response;
+    setCommonOptions(curl.get(), QByteArray(url), &response, s_probeTimeoutMs);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
+    curl_easy_setopt(curl.get(), CURLOPT_USERPWD, userpwd);
+    curl_easy_setopt(curl.get(), CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_MAXREDIRS, 5L);
+    const CURLcode code = curl_easy_perform(curl.get());
+    return replyOf(curl.get(), code, response, &status, "curl_easy_perform()");
+}
+
+QString VantorCloudService::IsServiceLive()
+{
+    long status = 0;
+    const QByteArray url = apiBaseUrl().toUtf8();
+    return Get(url.constData(), kServiceCredential, status).toLower();
+}
+
+QString VantorCloudService::POSTDATA(const QString& operation, const QString& body)
+{
+    const CURLcode init = globalInit();
+    if (init != CURLE_OK) {
+        std::fprintf(stderr, "curl_global_init() failed: %s\n", curl_easy_strerror(init));
+        return QStringLiteral("curl Initialization Failed");
+    }
+    EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl)
+        return QString();
+    const QByteArray url = (apiBaseUrl() + operation).toUtf8();
+    const QByteArray bytes = body.toUtf8();
+    QByteArray response;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+        curl_slist_append(nullptr, "Content-Type: application/json"), &curl_slist_free_all);
+    setCommonOptions(curl.get(), url, &response, s_postTimeoutMs);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl_easy_setopt(curl.get(), CURLOPT_USERPWD, kServiceCredential);
+    curl_easy_setopt(curl.get(), CURLOPT_POST, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(bytes.size()));
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, bytes.constData());
+    const CURLcode code = curl_easy_perform(curl.get());
+    return replyOf(curl.get(), code, response, nullptr, "curl_easy_perform()");
+}
+
+QString VantorCloudService::EncryptData(const QString& json)
+{
+    QJsonObject wrapper;
+    wrapper.insert(QStringLiteral("SendLiveData"), aes_class().AES_128_CBC_encrypt(json));
+    return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Indented));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+// The program's only client of the cloud API: a liveness probe, the document
+// posts and the encrypted payload wrapper. Every request is synchronous, on
+// libcurl's easy interface, and bounded by a connect time-out and a total
+// time-out, so a dead or silent server never hangs the caller. A request that
+// did not complete, or that the server refused with an HTTP error, gives an
+// empty reply: nothing is ever taken for sent that was not.
+class VantorCloudService
+{
+public:
+    // The API base address (ends with "/"); the environment variable
+    // VANTOR_CLOUD_API replaces it (tests point it at 127.0.0.1).
+    static QString apiBaseUrl();
+
+    // Limits of every request, in milliseconds. Tests shorten them.
+    static constexpr int kConnectTimeoutMs = 15000;
+    static constexpr int kProbeTimeoutMs = 60000;
+    static constexpr int kPostTimeoutMs = 120000;
+    static void setTimeouts(int connectMs, int probeMs, int postMs);
+
+    // One GET; the body on success, empty otherwise. status gets the HTTP
+    // status code (0 when no answer came).
+    QString Get(const char* url, const char* userpwd, long& status);
+    // The body of the base address in lower case ("running" when the service
+    // is up), empty when it could not be reached.
+    QString IsServiceLive();
+    // Posts the body to the base address followed by the operation; returns
+    // the reply, or an empty text when the post failed or timed out, or
+    // "curl Initialization Failed" when libcurl cannot start.
+    QString POSTDATA(const QString& operation, const QString& body);
+    // The request body of a document: {"SendLiveData": <Base64 ciphertext>}, indented.
+    QString EncryptData(const QString& json);
+
+    // libcurl write function: appends the chunk to the QByteArray in userdata.
+    static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);
+};

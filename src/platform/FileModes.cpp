@@ -1,0 +1,52 @@
+#include "platform/FileModes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kFolderMode = 0755;
+
+} // namespace
+
+bool FileModes::makeFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (::mkdir(QFile::encodeName(path).constData(), kFolderMode) == 0)
+        return true;
+    return errno == EEXIST && QFileInfo(path).isDir();
+}
+
+bool FileModes::makePath(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !makePath(parent))
+        return false;
+    return makeFolder(clean);
+}
+
+bool FileModes::ensurePrivateFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        ok = (st.st_mode & 0077) == 0 || ::fchmod(fd, st.st_mode & 0700) == 0;
+    }
+    ::close(fd);
+    return ok;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Creates the program's own folders and private files with the least
+// permissions that work. Folders are 0755 at most, whatever the process umask
+// allows: nobody else may put files where the program reads its settings and
+// records from. Files holding secrets are owner-only.
+class FileModes
+{
+public:
+    // Creates the folder and any missing parents; true when it exists afterwards.
+    static bool makePath(const QString& path);
+    // Creates the last component only; true when it exists afterwards.
+    static bool makeFolder(const QString& path);
+    // Creates the file 0600 when it is missing (never through a symbolic link)
+    // and narrows an existing one to its owner. True when it is a regular file
+    // for its owner only afterwards.
+    static bool ensurePrivateFile(const QString& path);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "records/LocalDb.h"
+
+#include <QPair>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// Values of one statement: a pair with an empty name is bound by position,
+// one with a name (":Status") by that name. Nothing is ever pasted into the
+// statement text, so quotes and other characters in names and paths are stored
+// as they are.
+using SqlBinds = QVector<QPair<QString, QVariant>>;
+
+// Prepares, binds and executes one statement on the query; logs a failure with
+// the operation's name and the database's error text. With rowsAffected it
+// reports how many rows the statement changed.
+bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, const SqlBinds& binds,
+                  int* rowsAffected = nullptr);
+
+// One statement on a connection of its own under the given literal.
+bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
+                     int* rowsAffected = nullptr);
+
+// A bound value for a text: a null text is stored as SQL NULL, an empty one as ''.
+inline QVariant sqlText(const QString& text)
+{
+    return text.isNull() ? QVariant(QVariant::String) : QVariant(text);
+}

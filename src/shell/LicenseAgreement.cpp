@@ -1,0 +1,99 @@
+#include "shell/LicenseAgreement.h"
+
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "platform/Root.h"
+#include "ui_LicenseAgreement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTextStream>
+
+LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui::LicenseAgreement)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    Frameless::placeRightOfCentre(this);
+
+    QFile file(VantorApp::GetInstance()->m_agreementPath + agreementFile());
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // The texts are stored as UTF-8 whatever the locale says, so the
+        // accented and Japanese texts read right everywhere.
+        QTextStream in(&file);
+        in.setCodec("UTF-8");
+        ui->AgreementTextEdit->setPlainText(in.readAll());
+    }
+}
+
+LicenseAgreement::~LicenseAgreement()
+{
+    delete ui;
+}
+
+QString LicenseAgreement::agreementFile()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bJapanese)
+        return QStringLiteral("/Eula_JP.txt");
+    if (app->m_bGerman)
+        return QStringLiteral("/Eula_DE.txt");
+    if (app->m_bFrench)
+        return QStringLiteral("/Eula_FR.txt");
+    if (app->m_bItalian)
+        return QStringLiteral("/Eula_IT.txt");
+    if (app->m_bSpanish)
+        return QStringLiteral("/Eula_ES.txt");
+    if (app->m_bDutch)
+        return QStringLiteral("/Eula_DU.txt");
+    return QStringLiteral("/Eula.txt");
+}
+
+void LicenseAgreement::on_Agree_Btn_clicked()
+{
+    const QString store = Startup::agreementStorePath();
+    const QString folder = QFileInfo(store).absolutePath();
+    QDir().mkpath(folder);
+    // A link in the shared folder is not followed; the consent is then simply
+    // asked again at the next start.
+    if (!QFileInfo(folder).isSymLink() && !QFileInfo(store).isSymLink()) {
+        QSettings settings(store, PlistFormat::format());
+        settings.setValue(QStringLiteral("VXF_AgreeMent"), true);
+        settings.sync();
+    }
+    done(1);
+}
+
+void LicenseAgreement::on_Disagree_Btn_clicked()
+{
+    {
+        QSettings refusal(Root::path(QStringLiteral("/Users/Shared/VXLicense.plist")), PlistFormat::format());
+        refusal.setValue(QStringLiteral("VXF_AgreeMent"), QStringLiteral("0"));
+    }
+    done(0);
+}
+
+void LicenseAgreement::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    m_drag.press(this, event);
+}
+
+void LicenseAgreement::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    m_drag.release(event);
+}
+
+void LicenseAgreement::mouseMoveEvent(QMouseEvent* event)
+{
+    QDialog::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void LicenseAgreement::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}

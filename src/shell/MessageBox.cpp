@@ -1,0 +1,204 @@
+#include "shell/MessageBox.h"
+
+#include "app/VantorApp.h"
+#include "ui_MessageBox.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+const char* const kBlue = "QPushButton { background-color: #175C9F; color: white; border: none; border-radius: 5px; }";
+const char* const kBlueDark =
+    "QPushButton { background-color: #2979FF; color: white; border: none; border-radius: 5px; }";
+const char* const kImage = "color:black; border-image: url(:/images/images/ButtonImage/button 1.png);";
+const char* const kImageDark =
+    "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: rgb(255, 255, "
+    "255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button HoverDT.png);}"
+    "QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  pressDT.png);}";
+const char* const kOutline =
+    "QPushButton { background-color: white; color: #175C9F; border: 1.5px solid #175C9F; border-radius: 5px; }";
+const char* const kOutlineDark = "QPushButton { border:1.4px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }";
+
+QString sheet(bool dark, const char* light, const char* darkSheet)
+{
+    return QString::fromLatin1(dark ? darkSheet : light);
+}
+
+QString iconPath(MessageIcon icon, bool dark)
+{
+    QString name;
+    switch (icon) {
+    case MessageIcon::Warning:
+        name = QStringLiteral("Warning");
+        break;
+    case MessageIcon::Question:
+        name = QStringLiteral("Question");
+        break;
+    case MessageIcon::Information:
+    default:
+        name = QStringLiteral("Information");
+        break;
+    }
+    return QStringLiteral(":/images/images/Message/") + name + (dark ? QStringLiteral("D.png") : QStringLiteral(".png"));
+}
+
+} // namespace
+
+MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon icon, ButtonRole role,
+                       QWidget* parent)
+    : QDialog(parent), ui(new Ui::MessageBox)
+{
+    ui->setupUi(this);
+    Frameless::placeRightOfCentre(this);
+    setStyleSheet(QStringLiteral("QDialog { background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;}"));
+
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    if (dark) {
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame { background-color: rgb(50, 50, 50);color:rgb(251,251,251); border-radius: 12px; }"));
+        ui->frame_2->setStyleSheet(QStringLiteral(
+            "QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   border-top-right-radius: 12px; "
+            "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
+        ui->label->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85);color:white;"));
+        ui->MessageString->setStyleSheet(
+            QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: rgb(255, 255, 255); }"));
+    }
+
+    ui->label->setText(title);
+    ui->MessageString->setText(text);
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    const QSize wide(77, 25);
+    const QSize compact(64, 28);
+    switch (role) {
+    case ButtonRole::Ok:
+        // A plain acknowledgement reads "OK" in every language.
+        m_pOk = addButton(ui->Widget_1_Btn, QStringLiteral("OK"), wide, sheet(dark, kBlue, kBlueDark),
+                          &MessageBox::OnBTnClickedOk);
+        break;
+    case ButtonRole::OkCancel:
+        m_pOk = addButton(ui->Widget_2_Btn, tr("OK"), wide, sheet(dark, kImage, kBlueDark), &MessageBox::OnBTnClickedOk);
+        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), wide, QString::fromLatin1(kImage),
+                              &MessageBox::OnBTnClickedCancel);
+        m_refusal = ResultCancel;
+        break;
+    case ButtonRole::Proceed:
+        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), wide, sheet(dark, kBlue, kBlueDark),
+                               &MessageBox::OnBTnClickedProceed);
+        m_refusal = ResultCancel;
+        break;
+    case ButtonRole::YesNo:
+        m_pYes = addButton(ui->Widget_2_Btn, tr("Yes"), wide, sheet(dark, kOutline, kOutlineDark),
+                           &MessageBox::OnBTnClickedYes);
+        ui->Widget_2_Btn->layout()->setContentsMargins(30, 0, 0, 0);
+        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet(dark, kBlue, kBlueDark), &MessageBox::OnBTnClickedNo);
+        m_refusal = ResultNo;
+        break;
+    case ButtonRole::YesNoCancel:
+        m_pYes = addButton(ui->Widget_3_Btn, tr("Yes"), compact, sheet(dark, kImage, kImageDark),
+                           &MessageBox::OnBTnClickedYes);
+        m_pNo = addButton(ui->Widget_2_Btn, tr("No"), compact, sheet(dark, kImage, kImageDark),
+                          &MessageBox::OnBTnClickedNo);
+        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), compact, sheet(dark, kImage, kImageDark),
+                              &MessageBox::OnBTnClickedCancel);
+        m_refusal = ResultCancel;
+        break;
+    case ButtonRole::ProceedCancel:
+        m_pCancel = addButton(ui->Widget_2_Btn, tr("Cancel"), compact, QString::fromLatin1(kImage),
+                              &MessageBox::OnBTnClickedCancel);
+        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), compact, QString::fromLatin1(kImage),
+                               &MessageBox::OnBTnClickedProceed);
+        m_refusal = ResultCancel;
+        break;
+    default:
+        m_pOk = addButton(ui->Widget_1_Btn, tr("OK"), compact, sheet(dark, kImage, kImageDark),
+                          &MessageBox::OnBTnClickedOk);
+        break;
+    }
+
+    ui->IconLabel->setPixmap(QPixmap(iconPath(icon, dark)));
+}
+
+MessageBox::~MessageBox()
+{
+    delete ui;
+}
+
+QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSize& size, const QString& sheet,
+                                   void (MessageBox::*handler)())
+{
+    auto* button = new QPushButton(text, slot);
+    button->setFlat(true);
+    button->setFixedSize(size);
+    button->setStyleSheet(sheet);
+    // Keys never press a button: the box closes only by a click.
+    button->setAutoDefault(false);
+    slot->layout()->setContentsMargins(0, 0, 0, 0);
+    slot->layout()->addWidget(button);
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void MessageBox::finish(int code)
+{
+    done(code);
+}
+
+void MessageBox::reject()
+{
+    finish(m_refusal);
+}
+
+void MessageBox::OnBTnClickedOk()
+{
+    finish(ResultOk);
+}
+
+void MessageBox::OnBTnClickedCancel()
+{
+    finish(ResultCancel);
+}
+
+void MessageBox::OnBTnClickedYes()
+{
+    finish(ResultYes);
+}
+
+void MessageBox::OnBTnClickedNo()
+{
+    finish(ResultNo);
+}
+
+void MessageBox::OnBTnClickedProceed()
+{
+    finish(ResultProceed);
+}
+
+void MessageBox::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    m_drag.press(this, event);
+}
+
+void MessageBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    m_drag.release(event);
+}
+
+void MessageBox::mouseMoveEvent(QMouseEvent* event)
+{
+    QDialog::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void MessageBox::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}

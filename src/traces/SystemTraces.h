@@ -1,0 +1,33 @@
+#pragma once
+
+#include "traces/TraceCatalog.h"
+
+// Traces the operating system and a few services leave behind: the trash of
+// every volume, logs, caches, the shell history, saved application state.
+class systemtraces : public TraceCatalog
+{
+public:
+    // Appends the nineteen category records, with parentId. Always true.
+    bool SystemTracesList(int parentId);
+    // Fills the working path list with the trash of the user and of every
+    // other volume of the application's disk list.
+    bool AddPathForTrash();
+
+    bool SetSysTracesAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
+                                const QString& iconPath)
+    {
+        return SetContentAttributes(name, paths, parentId, id, iconPath);
+    }
+    bool FreeSystemApplicationList() { return FreeRecordList(); }
+};
+
+inline systemtraces m_systemtraces;
+
+constexpr int kTrashCategoryId = 601000;
+
+// The family's tables, in build order (also read by the tests). The trash
+// category has no entries: its patterns come from the disk list.
+extern const CategoryDef kSystemCategories[];
+extern const std::size_t kSystemCategoryCount;
+extern const EntryDef kSystemEntries[];
+extern const std::size_t kSystemEntryCount;

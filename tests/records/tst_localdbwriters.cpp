@@ -1,0 +1,252 @@
+#include "app/VantorApp.h"
+#include "records/LocalDb.h"
+#include "support/TestRoot.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <thread>
+
+class TestLocalDbWriters : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    LocalDb m_db;
+
+    // The rows of a statement as lists of texts; typeof() columns make the stored types visible.
+    static QList<QStringList> rows(const QString& sql)
+    {
+        LocalDb::Connection c(QStringLiteral("check"));
+        QSqlQuery q(c.db());
+        QList<QStringList> result;
+        if (!q.exec(sql))
+            return {{QStringLiteral("error: ") + q.lastError().text()}};
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
+            result << row;
+        }
+        return result;
+    }
+
+    static void exec(const QString& sql)
+    {
+        LocalDb::Connection c(QStringLiteral("exec"));
+        QSqlQuery q(c.db());
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+    }
+
+    void addProcess(const QString& id)
+    {
+        QVERIFY(m_db.OnInsertIntoProcessInfo(id, 1, 1, 0, "2026-01-02 10:00:00", "2026-01-02 10:05:00", 2, 1,
+                                             QString(), 1));
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(LocalDb::databasePath());
+        QCOMPARE(m_db.initDb().type(), QSqlError::NoError);
+        LocalDb::setBusyTimeout(3000);
+    }
+
+    void processRowInsertAndUpdate()
+    {
+        QVERIFY(
+            m_db.OnInsertIntoProcessInfo("Local1", 3, 2, 2, "2026-01-02 10:00:00", "", 2, 1, QString(), 1));
+        QCOMPARE(rows("SELECT TotalFiles, SuccesfullErased, FailedToErase, ProcessEndTime, Status, SendData, "
+                      "typeof(TotalFiles), typeof(ProcessType) FROM ProcessInfo"),
+                 (QList<QStringList>{{"4", "2", "2", "", "<null>", "1", "text", "integer"}}));
+
+        QVERIFY(m_db.OnUpdateProcessInfo("Local1", 3, 2, 2, "2026-01-02 10:09:00", QString(), 0));
+        QCOMPARE(rows("SELECT TotalFiles, ProcessEndTime, Status, SendData FROM ProcessInfo"),
+                 (QList<QStringList>{{"3", "2026-01-02 10:09:00", "Completed", "0"}}));
+        QVERIFY(m_db.OnUpdateProcessInfo("Local1", 3, 1, 2, "2026-01-02 10:09:00", "Aborted", 1));
+        QCOMPARE(rows("SELECT Status FROM ProcessInfo"), (QList<QStringList>{{"Aborted"}}));
+
+        // Refused rows are reported, never taken for stored ones.
+        QVERIFY(!m_db.OnUpdateProcessInfo("Local2", 1, 1, 0, "", "Completed", 1));
+        QVERIFY(
+            !m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 11:00:00", "", 2, 1, QString(), 1));
+        QVERIFY(!m_db.OnInsertIntoProcessInfo("Local3", 1, 1, 0, QString(), "", 2, 1, QString(), 1));
+        QCOMPARE(rows("SELECT count(*) FROM ProcessInfo"), (QList<QStringList>{{"1"}}));
+    }
+
+    void hostileTextsStoredIntact_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quotes") << "it's \"here\"'; DROP TABLE ProcessInfo; --";
+        QTest::newRow("japanese") << QString::fromUtf8("消去レポート_ファイル.txt");
+        QTest::newRow("newline and backslash") << "line1\nline2\\C:\\dir";
+        QTest::newRow("dollar and backtick") << "$(rm -rf x) `id` %1 ?";
+    }
+
+    void hostileTextsStoredIntact()
+    {
+        QFETCH(QString, text);
+        const QString id = QStringLiteral("Local'") + text;
+        addProcess(id);
+        QVERIFY(m_db.OnInsertIntoVantorFileData(id, text, "/tmp/" + text, "Completed", "2026-01-02 10:00:00",
+                                                "2026-01-02 10:00:01", "12", QString()));
+        QVERIFY(m_db.OnInsertIntoBitVantorDeletedData(id, text, text, 5000000000LL, 4000000000LL, "Completed",
+                                                      "2026-01-02 10:00:00", "2026-01-02 10:00:01"));
+        QVERIFY(m_db.OnInsertIntoUserInfoData(text, "a7b8"));
+        QCOMPARE(rows("SELECT ProcessID, FileName, FilePath, Error FROM VantorFileData"),
+                 (QList<QStringList>{{id, text, "/tmp/" + text, "<null>"}}));
+        QCOMPARE(
+            rows("SELECT ProcessID, DriveLetter, DriveLabel, TotalUnusedSpace, typeof(TotalUnusedSpace), "
+                 "ErasedUnusedSpace FROM VantorDeletedData"),
+            (QList<QStringList>{{id, text, text, "5000000000", "text", "4000000000"}}));
+        QCOMPARE(rows("SELECT UserID, Password FROM UserInfoData"), (QList<QStringList>{{text, "a7b8"}}));
+        QCOMPARE(rows("SELECT count(*) FROM ProcessInfo"), (QList<QStringList>{{"1"}}));
+    }
+
+    void userDataInsertAndSignature()
+    {
+        QVERIFY(m_db.OnInsertIntoVantorUserData("Local1", 12, 2, 0, QString(), "user@x",
+                                                "Vantor File Eraser 6.0.0.0", "aa:bb", QString(), "macOS",
+                                                "14.1", "host", QString(), "Ann O'Neil", "Val", QString(),
+                                                "Dept", "Addr", "Apple Inc.", "", QString()));
+        QCOMPARE(
+            rows("SELECT WipingAlgorithm, typeof(WipingAlgorithm), Verification, ProductID, EmailId, UserID, "
+                 "ErasurePerson, ComputerType, DigitalSignature FROM VantorUserData"),
+            (QList<QStringList>{
+                {"12", "integer", "2", "0", "<null>", "user@x", "Ann O'Neil", "", "<null>"}}));
+        QVERIFY(m_db.OnUpdateVantorUserData("hash'1", "Local1", "aGFzaA=="));
+        QCOMPARE(rows("SELECT DigitalSignature, DigitalSignatureBase64 FROM VantorUserData"),
+                 (QList<QStringList>{{"hash'1", "aGFzaA=="}}));
+        QVERIFY(m_db.OnUpdateVantorUserData("x", "Local9", "eA==")); // no such row: nothing changes
+        QCOMPARE(rows("SELECT DigitalSignature FROM VantorUserData"), (QList<QStringList>{{"hash'1"}}));
+    }
+
+    void nextProcessNumber_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << QStringList{} << "1";
+        QTest::newRow("numeric order") << QStringList{"Local9", "Local10", "Local2"} << "11";
+        QTest::newRow("short cloud ids") << QStringList{"12345", "987"} << "1";
+        QTest::newRow("cloud id counts from sixth char") << QStringList{"Local3", "1234567"} << "68";
+        QTest::newRow("beyond 32 bits") << QStringList{"Local4294967296"} << "4294967297";
+        QTest::newRow("trailing text") << QStringList{"Local12abc", "Local5"} << "13";
+    }
+
+    void nextProcessNumber()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, expected);
+        for (const QString& id : ids)
+            addProcess(id);
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_nextProcessNumber.clear();
+        QVERIFY(m_db.OngetFromProcessInfo());
+        QCOMPARE(app->m_nextProcessNumber, expected);
+    }
+
+    void nextProcessNumberNeverWraps()
+    {
+        addProcess("Local9223372036854775807");
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_nextProcessNumber = "7";
+        QVERIFY(!m_db.OngetFromProcessInfo());
+        QCOMPARE(app->m_nextProcessNumber, QString("7"));
+    }
+
+    void replaceIdMovesAllRows_data()
+    {
+        QTest::addColumn<bool>("withDeletedData");
+        QTest::newRow("files") << false;
+        QTest::newRow("files and free space") << true;
+    }
+
+    void replaceIdMovesAllRows()
+    {
+        QFETCH(bool, withDeletedData);
+        QVERIFY(
+            m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+        QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "b", "/b", "Completed", "", "", "1", QString()));
+        QVERIFY(m_db.OnInsertIntoVantorUserData("Local1", 0, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                {}, {}, {}, {}, {}, {}));
+        QVERIFY(m_db.OnInsertIntoBitVantorDeletedData("Local1", "v", "v", 1, 1, "Completed", "", ""));
+        QVERIFY(m_db.OnUpdateFileDataInfo("Local1", "777", withDeletedData));
+        QCOMPARE(rows("SELECT ProcessID, SendData FROM ProcessInfo"), (QList<QStringList>{{"777", "1"}}));
+        QCOMPARE(rows("SELECT DISTINCT ProcessID FROM VantorFileData"), (QList<QStringList>{{"777"}}));
+        QCOMPARE(rows("SELECT ProcessId FROM VantorUserData"), (QList<QStringList>{{"777"}}));
+        QCOMPARE(rows("SELECT ProcessID FROM VantorDeletedData"),
+                 (QList<QStringList>{{withDeletedData ? "777" : "Local1"}}));
+        if (!withDeletedData) {
+            QVERIFY(m_db.OnUpdateDeletedDataInfo("Local1", "777"));
+            QCOMPARE(rows("SELECT ProcessID FROM VantorDeletedData"), (QList<QStringList>{{"777"}}));
+        }
+    }
+
+    void replaceIdFailureLeavesRowsUnchanged()
+    {
+        addProcess("Local1");
+        QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+        QVERIFY(m_db.OnInsertIntoVantorUserData("Local1", 0, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                {}, {}, {}, {}, {}, {}));
+        // A user-data row already holds the new id: the third statement fails after two succeeded.
+        QVERIFY(m_db.OnInsertIntoVantorUserData("777", 0, 0, 0, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                                {}, {}, {}, {}, {}, {}));
+        QVERIFY(!m_db.OnUpdateFileDataInfo("Local1", "777", true));
+        QCOMPARE(rows("SELECT ProcessID, SendData FROM ProcessInfo"), (QList<QStringList>{{"Local1", "1"}}));
+        QCOMPARE(rows("SELECT ProcessID FROM VantorFileData"), (QList<QStringList>{{"Local1"}}));
+        QCOMPARE(rows("SELECT ProcessId FROM VantorUserData ORDER BY ProcessId"),
+                 (QList<QStringList>{{"777"}, {"Local1"}}));
+        // An id that names no process is not reported as replaced.
+        QVERIFY(!m_db.OnUpdateFileDataInfo("Local5", "778"));
+    }
+
+    void lockedDatabaseFailsCleanly()
+    {
+        LocalDb::setBusyTimeout(50);
+        {
+            LocalDb::Connection holder(QStringLiteral("holder"));
+            QSqlQuery q(holder.db());
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QElapsedTimer timer;
+            timer.start();
+            QVERIFY(
+                !m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+            QVERIFY(!m_db.OnSelectFromProcessInfo("Local1"));
+            QVERIFY(m_db.m_processDataInfo.isEmpty());
+            QVERIFY(timer.elapsed() < 2000);
+            QVERIFY(q.exec("ROLLBACK"));
+        }
+        QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+    }
+
+    void corruptDatabaseFailsCleanly()
+    {
+        QVERIFY(TestRoot::writeFile(LocalDb::databasePath(), QByteArray(4096, '\x5a')));
+        QVERIFY(
+            !m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 1));
+        QVERIFY(!m_db.OnUpdateFileDataInfo("Local1", "7"));
+        QVERIFY(!m_db.OngetFromProcessInfo());
+        QVERIFY(!m_db.OnSelectAllDataForAll("", "", 0));
+        QVERIFY(m_db.m_processDataInfo.isEmpty());
+    }
+
+    void writersFromTwoThreads()
+    {
+        auto writeRows = [this](const QString& id) {
+            for (int i = 0; i < 40; ++i)
+                m_db.OnInsertIntoVantorFileData(id, QString::number(i), "/p", "Completed", "", "", "1",
+                                                QString());
+        };
+        std::thread worker(writeRows, QStringLiteral("A"));
+        writeRows(QStringLiteral("B"));
+        worker.join();
+        QCOMPARE(rows("SELECT ProcessID, count(*) FROM VantorFileData GROUP BY ProcessID"),
+                 (QList<QStringList>{{"A", "40"}, {"B", "40"}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalDbWriters)
+#include "tst_localdbwriters.moc"

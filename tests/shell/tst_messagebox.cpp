@@ -1,0 +1,204 @@
+#include "app/VantorApp.h"
+#include "shell/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+
+class tst_MessageBox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void buttons_data();
+    void buttons();
+    void windowManagerCloseRefuses_data();
+    void windowManagerCloseRefuses();
+    void escapeDoesNotClose();
+    void theme_data();
+    void theme();
+    void placedRightOfCentre();
+    void dragMovesWindow();
+};
+
+namespace {
+
+// The buttons left to right, once the box is laid out.
+QList<QPushButton*> buttonsOf(QWidget* box)
+{
+    QList<QPushButton*> list = box->findChildren<QPushButton*>();
+    std::sort(list.begin(), list.end(), [box](QPushButton* a, QPushButton* b) {
+        return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+    });
+    return list;
+}
+
+// Runs the box and performs `action` on it from inside its event loop.
+int runWith(MessageBox& box, const std::function<void()>& action)
+{
+    QTimer::singleShot(0, &box, action);
+    QTimer::singleShot(5000, &box, [&box] { box.done(-99); }); // never hang
+    return box.exec();
+}
+
+} // namespace
+
+void tst_MessageBox::init()
+{
+    VantorApp::GetInstance()->m_bDarkTheme = false;
+}
+
+void tst_MessageBox::buttons_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QSize>("size");
+
+    const QSize wide(77, 25), compact(64, 28);
+    QTest::newRow("ok") << 0 << QStringList{"OK"} << QList<int>{0} << wide;
+    QTest::newRow("ok cancel") << 1 << QStringList{"OK", "Cancel"} << QList<int>{0, 5} << wide;
+    QTest::newRow("unnamed 2 falls back to ok") << 2 << QStringList{"OK"} << QList<int>{0} << compact;
+    QTest::newRow("unnamed 3 falls back to ok") << 3 << QStringList{"OK"} << QList<int>{0} << compact;
+    QTest::newRow("proceed") << 4 << QStringList{"Proceed"} << QList<int>{4} << wide;
+    QTest::newRow("yes no") << 5 << QStringList{"Yes", "No"} << QList<int>{2, 3} << wide;
+    QTest::newRow("yes no cancel") << 6 << QStringList{"Yes", "No", "Cancel"} << QList<int>{2, 3, 5} << compact;
+    QTest::newRow("proceed cancel") << 7 << QStringList{"Cancel", "Proceed"} << QList<int>{5, 4} << compact;
+    QTest::newRow("out of range") << 42 << QStringList{"OK"} << QList<int>{0} << compact;
+}
+
+void tst_MessageBox::buttons()
+{
+    QFETCH(int, role);
+    QFETCH(QStringList, texts);
+    QFETCH(QList<int>, codes);
+    QFETCH(QSize, size);
+
+    for (int i = 0; i < texts.size(); ++i) {
+        MessageBox box(QStringLiteral("Title"), QStringLiteral("Text"), MessageIcon::Question,
+                       static_cast<ButtonRole>(role));
+        QStringList seen;
+        const int result = runWith(box, [&] {
+            const QList<QPushButton*> list = buttonsOf(&box);
+            for (QPushButton* b : list) {
+                seen << b->text();
+                QCOMPARE(b->size(), size);
+            }
+            if (i < list.size())
+                list.at(i)->click();
+        });
+        QCOMPARE(seen, texts);
+        QCOMPARE(result, codes.at(i));
+    }
+}
+
+void tst_MessageBox::windowManagerCloseRefuses_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ok") << 0 << int(MessageBox::ResultOk);
+    QTest::newRow("ok cancel") << 1 << int(MessageBox::ResultCancel);
+    QTest::newRow("proceed") << 4 << int(MessageBox::ResultCancel);
+    QTest::newRow("yes no") << 5 << int(MessageBox::ResultNo);
+    QTest::newRow("yes no cancel") << 6 << int(MessageBox::ResultCancel);
+    QTest::newRow("proceed cancel") << 7 << int(MessageBox::ResultCancel);
+}
+
+void tst_MessageBox::windowManagerCloseRefuses()
+{
+    QFETCH(int, role);
+    QFETCH(int, expected);
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning, static_cast<ButtonRole>(role));
+    const int result = runWith(box, [&box] { box.close(); });
+    QCOMPARE(result, expected);
+}
+
+void tst_MessageBox::escapeDoesNotClose()
+{
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning, ButtonRole::YesNo);
+    bool stillOpen = false;
+    const int result = runWith(box, [&box, &stillOpen] {
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTest::keyClick(&box, Qt::Key_Enter);
+        stillOpen = box.isVisible();
+        buttonsOf(&box).last()->click();
+    });
+    QVERIFY(stillOpen);
+    QCOMPARE(result, int(MessageBox::ResultNo));
+}
+
+void tst_MessageBox::theme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("light information") << false << 0 << ":/images/images/Message/Information.png";
+    QTest::newRow("light warning") << false << 1 << ":/images/images/Message/Warning.png";
+    QTest::newRow("light question") << false << 2 << ":/images/images/Message/Question.png";
+    QTest::newRow("dark information") << true << 0 << ":/images/images/Message/InformationD.png";
+    QTest::newRow("dark warning") << true << 1 << ":/images/images/Message/WarningD.png";
+    QTest::newRow("dark question") << true << 2 << ":/images/images/Message/QuestionD.png";
+}
+
+void tst_MessageBox::theme()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, icon);
+    QFETCH(QString, image);
+    VantorApp::GetInstance()->m_bDarkTheme = dark;
+    MessageBox box(QStringLiteral("Title"), QStringLiteral("Message"), static_cast<MessageIcon>(icon),
+                   ButtonRole::Ok);
+    auto* iconLabel = box.findChild<QLabel*>(QStringLiteral("IconLabel"));
+    QVERIFY(iconLabel);
+    QCOMPARE(iconLabel->pixmap(Qt::ReturnByValue).toImage(), QPixmap(image).toImage());
+    auto* text = box.findChild<QLabel*>(QStringLiteral("MessageString"));
+    QCOMPARE(text->text(), QStringLiteral("Message"));
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Title"));
+    QCOMPARE(text->styleSheet().contains(QLatin1String("rgb(37, 37, 37)")), dark);
+    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
+    // A theme change after construction leaves an open box as it is.
+    VantorApp::GetInstance()->m_bDarkTheme = !dark;
+    QCOMPARE(text->styleSheet().contains(QLatin1String("rgb(37, 37, 37)")), dark);
+}
+
+void tst_MessageBox::placedRightOfCentre()
+{
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, ButtonRole::Ok);
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(box.size(), QSize(386, 157));
+    QCOMPARE(box.pos(), QPoint((desktop.width() - 386) / 2 + 52, (desktop.height() - 157) / 2));
+}
+
+void tst_MessageBox::dragMovesWindow()
+{
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, ButtonRole::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.frameGeometry().topLeft();
+    const QPoint grab(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, box.mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    const QPoint to = box.mapToGlobal(grab) + QPoint(40, 25);
+    QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QCOMPARE(box.frameGeometry().topLeft(), start + QPoint(40, 25));
+    QMouseEvent release(QEvent::MouseButtonRelease, grab, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &release);
+    // Moving without a held button after the release does not drag.
+    const QPoint after = box.pos();
+    QMouseEvent hover(QEvent::MouseMove, grab, to + QPoint(30, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &hover);
+    QCOMPARE(box.pos(), after);
+}
+
+QTEST_MAIN(tst_MessageBox)
+#include "tst_messagebox.moc"

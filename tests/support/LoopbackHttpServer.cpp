@@ -1,0 +1,214 @@
+#include "support/LoopbackHttpServer.h"
+
+#include <QDeadlineTimer>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+// One client connection; lives in the server thread. Requests on a connection
+// are answered one after the other (keep-alive is honoured).
+class LoopbackHttpConnection : public QObject
+{
+public:
+    LoopbackHttpConnection(LoopbackHttpServer* server, QTcpSocket* socket)
+        : QObject(socket), m_server(server), m_socket(socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, [this] { onData(); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+private:
+    void onData()
+    {
+        m_buffer += m_socket->readAll();
+        while (!m_busy && parseOne()) {
+        }
+    }
+
+    // Takes one whole request from the buffer and answers it; false when more bytes are needed.
+    bool parseOne()
+    {
+        const int end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0)
+            return false;
+        LoopbackHttpServer::Request request;
+        const QList<QByteArray> lines = m_buffer.left(end).split('\n');
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.path = first.value(1);
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                       lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length").toInt();
+        if (request.headers.value("expect").toLower() == "100-continue" && !m_continued) {
+            m_continued = true;
+            m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+        }
+        if (m_buffer.size() < end + 4 + length)
+            return false;
+        request.body = m_buffer.mid(end + 4, length);
+        m_buffer.remove(0, end + 4 + length);
+        m_continued = false;
+        m_server->record(request);
+        answer(request);
+        return true;
+    }
+
+    void answer(const LoopbackHttpServer::Request& request)
+    {
+        switch (m_server->mode()) {
+        case LoopbackHttpServer::Close:
+            m_socket->abort();
+            return;
+        case LoopbackHttpServer::Garbage:
+            m_socket->write("\x01\x02 this is not HTTP \xff\xfe\r\n\r\n");
+            m_socket->flush();
+            m_socket->disconnectFromHost();
+            return;
+        case LoopbackHttpServer::Slow: {
+            m_busy = true;
+            QPointer<QTcpSocket> socket = m_socket;
+            const QByteArray path = request.path;
+            QTimer::singleShot(m_server->delay(), this, [this, socket, path] {
+                if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+                    return;
+                m_busy = false;
+                sendResponse(path);
+                onData();
+            });
+            return;
+        }
+        case LoopbackHttpServer::Normal:
+            sendResponse(request.path);
+            return;
+        }
+    }
+
+    void sendResponse(const QByteArray& fullPath)
+    {
+        const QByteArray path =
+            fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
+        const LoopbackHttpServer::Response r = m_server->responseFor(path);
+        QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Status\r\n";
+        out += "Content-Type: " + r.contentType + "\r\n";
+        out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n";
+        out += r.body;
+        m_socket->write(out);
+        m_socket->flush();
+    }
+
+    LoopbackHttpServer* m_server;
+    QTcpSocket* m_socket;
+    QByteArray m_buffer;
+    bool m_busy = false;
+    bool m_continued = false;
+};
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    QMutexLocker lock(&m_mutex);
+    start();
+    m_changed.wait(&m_mutex, 10000); // until run() has a port (or failed)
+}
+
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    quit();
+    wait();
+}
+
+void LoopbackHttpServer::run()
+{
+    QTcpServer server;
+    connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+        while (QTcpSocket* socket = server.nextPendingConnection())
+            new LoopbackHttpConnection(this, socket);
+    });
+    {
+        QMutexLocker lock(&m_mutex);
+        if (server.listen(QHostAddress::LocalHost, 0))
+            m_port = server.serverPort();
+        m_changed.wakeAll();
+    }
+    if (m_port != 0)
+        exec();
+}
+
+QString LoopbackHttpServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+void LoopbackHttpServer::setMode(Mode mode)
+{
+    QMutexLocker lock(&m_mutex);
+    m_mode = mode;
+}
+
+void LoopbackHttpServer::setDelay(int milliseconds)
+{
+    QMutexLocker lock(&m_mutex);
+    m_delayMs = milliseconds;
+}
+
+void LoopbackHttpServer::setResponse(const QByteArray& path, int status, const QByteArray& body,
+                                     const QByteArray& contentType)
+{
+    QMutexLocker lock(&m_mutex);
+    m_responses.insert(path, Response{status, body, contentType});
+}
+
+QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+void LoopbackHttpServer::clearRequests()
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests.clear();
+}
+
+bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    while (m_requests.size() < count) {
+        if (!m_changed.wait(&m_mutex, deadline))
+            return m_requests.size() >= count;
+    }
+    return true;
+}
+
+void LoopbackHttpServer::record(const Request& request)
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests.append(request);
+    m_changed.wakeAll();
+}
+
+LoopbackHttpServer::Response LoopbackHttpServer::responseFor(const QByteArray& path) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_responses.contains(path))
+        return m_responses.value(path);
+    return m_responses.value(QByteArray(), Response{404, QByteArray("not found"), QByteArray("text/plain")});
+}
+
+LoopbackHttpServer::Mode LoopbackHttpServer::mode() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_mode;
+}
+
+int LoopbackHttpServer::delay() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_delayMs;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+// A small HTTP/1.1 server on 127.0.0.1 for tests, running in a thread of its
+// own so that blocking clients (libcurl on the test's thread) get answered. It
+// records every request and answers by the mode and the responses set:
+//   LoopbackHttpServer server;                     // listens on a free port
+//   server.setResponse("/api/x", 200, "running");  // per path; others get the default
+//   server.setMode(LoopbackHttpServer::Slow);      // or Garbage, Close
+//   ... client calls server.url("/api/x") ...
+//   server.requests().first().header("authorization")
+class LoopbackHttpServer : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum Mode {
+        Normal,  // answer with the response of the path (or the default response)
+        Garbage, // send bytes that are not HTTP, then close
+        Slow,    // wait delay() before answering normally
+        Close,   // close the connection without a byte of answer
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;                       // with the query, as sent
+        QHash<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray body;
+        QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
+    };
+
+    LoopbackHttpServer();
+    ~LoopbackHttpServer() override;
+
+    bool isListening() const { return m_port != 0; }
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by the path.
+    QString url(const QString& path = QString()) const;
+
+    void setMode(Mode mode);
+    void setDelay(int milliseconds);
+    // The answer to requests of one path (query ignored); an empty path sets the default.
+    void setResponse(const QByteArray& path, int status, const QByteArray& body,
+                     const QByteArray& contentType = "text/plain");
+    void setDefaultResponse(int status, const QByteArray& body) { setResponse(QByteArray(), status, body); }
+
+    QList<Request> requests() const;
+    void clearRequests();
+    // Waits until at least count requests have been received.
+    bool waitForRequests(int count, int timeoutMs = 5000) const;
+
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType;
+    };
+
+protected:
+    void run() override;
+
+private:
+    friend class LoopbackHttpConnection;
+    void record(const Request& request);
+    Response responseFor(const QByteArray& path) const;
+    Mode mode() const;
+    int delay() const;
+
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_changed;
+    QList<Request> m_requests;
+    QHash<QByteArray, Response> m_responses;
+    Mode m_mode = Normal;
+    int m_delayMs = 0;
+    quint16 m_port = 0;
+};
