@@ -159,19 +159,6 @@ public:
     QVector<FileDataInfo> m_fileDataInfo;
     QVector<DeletedDataInfo> m_deletedDataInfo;
 
-    // Rows of an erasure run. Each opens a connection of its own; the outcome
-    // only goes to the debug output.
-    void OnInsertIntoVantorFileData(const QString& processId, const QString& fileName, const QString& filePath,
-                                    const QString& fileStatus, const QString& fileStartTime,
-                                    const QString& fileEndTime, const QString& fileSize, const QString& error);
-    void OnInsertIntoBitVantorDeletedData(const QString& processId, const QString& driveLetter,
-                                          const QString& driveLabel, qint64 totalUnusedSpace,
-                                          qint64 erasedUnusedSpace, const QString& status,
-                                          const QString& fileStartTime, const QString& fileEndTime);
-    // An empty status is stored as "Completed".
-    void OnUpdateProcessInfo(const QString& processId, int totalFiles, int successfullyErased, int failedToErase,
-                             const QString& processEndTime, const QString& status, int sendData);
-
     // The next connection number; every operation takes one.
     static int nextConnectionNumber();
 
