@@ -10,7 +10,6 @@
 #include <atomic>
 
 struct APPWIPINGINFO;
-class ReservedPool;
 
 // Every path checked on the files-and-folders page, gathered by the erase
 // requests; after each run the worker removes those that are left as empty folders.
@@ -105,8 +104,7 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool logLine);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
-    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification,
-                              ReservedPool* pool);
+    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     int OnCreateFile(QString* createdPath);
 
     // Record keeping (one row per file, folder and volume item; the process row at the end).

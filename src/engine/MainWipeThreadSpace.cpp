@@ -3,7 +3,7 @@
 #include "app/VantorApp.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeTypes.h"
-#include "platform/Ext4Volume.h"
+#include "platform/VolumeMaintenance.h"
 
 #include <QDebug>
 #include <QFile>
@@ -36,13 +36,15 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         return false;
     if (!OnMakeandRemoveDir(volume, false))
         return false;
-    ReservedPool pool(volume);
-    const FillResult fill = FillDataInFile(volume, size, algorithm, verification, &pool);
-    checkpointJournal(volume);
-    // The temporary files go whatever happened, a stop or an error included;
-    // only then is the pool given back.
+    const FillResult fill = FillDataInFile(volume, size, algorithm, verification);
+    if (!m_bStop.load() && !fill.failed) {
+        // While the fill holds every block a file can get, what is still
+        // free is only what the file system keeps back.
+        checkpointJournal(volume);
+        discardFreeSpace(volume);
+    }
+    // The temporary files go whatever happened, a stop or an error included.
     const bool removed = OnMakeandRemoveDir(volume, true);
-    pool.restore();
     qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
@@ -91,7 +93,7 @@ int MainWipeThread::OnCreateFile(QString* createdPath)
 }
 
 MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
-                                                          int verification, ReservedPool* pool)
+                                                          int verification)
 {
     // The volume is filled until it is full: the requested size is the free
     // space as it was when the request was made and only sets the check
@@ -144,10 +146,8 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         OnCloseDisk(fd);
         if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
             break; // stopped, or a failure
-        // A file that took nothing: the room left is what the file system
-        // keeps back; borrow that once, else the volume is full.
-        if (offset == 0 && !(pool && pool->release()))
-            break;
+        if (offset == 0)
+            break; // a new file took nothing: the volume is full
         basis = std::max<qint64>(freeBytes(volume), chunk);
     }
     return result;
