@@ -80,17 +80,22 @@ echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_m
 
 # (a) one large file, one pass and three passes. Verification mode 0 still
 # reads the first and the last chunk back from the medium; mode 3 (no check)
-# shows the write path alone.
+# shows the write path alone. Our times include cutting the file to zero
+# length and removing it, which is why dd is also shown followed by rm.
 big="$work/big.bin"
 make_big "$big"; t_ours1="$(ours file "$big" 6 0)"
 make_big "$big"; t_dd="$(timed dd if=/dev/zero of="$big" bs=4M count=$((file_mb / 4)) conv=notrunc,fsync)"
+t0="$(now)"; rm -f "$big"; t_rm="$(elapsed "$t0" "$(now)")"
+t_ddrm="$(awk -v a="$t_dd" -v b="$t_rm" 'BEGIN { printf "%.2f", a + b }')"
 make_big "$big"; t_shred1="$(timed shred -n 1 -u "$big")"
 make_big "$big"; t_ours0="$(ours file "$big" 6 3)"
 make_big "$big"; t_ours3="$(ours file "$big" 16 0)"
 make_big "$big"; t_shred3="$(timed shred -n 3 -u "$big")"
 line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync" "$t_dd"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync + rm" "$t_ddrm"
 line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "shred -n 1 -u" "$t_shred1"
 line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync" "$t_dd"
+line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync + rm" "$t_ddrm"
 line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "dd fsync x1" "$t_dd"
 line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "shred -n 3 -u" "$t_shred3"
 

@@ -381,6 +381,8 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         ctx.lastError = errno;
         return false;
     }
+    // What was written is of no use to anyone in memory; leave the cache to others.
+    ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
     ++ctx.writesDone;
     return true;
 }
