@@ -47,4 +47,19 @@
         <translation>Nee</translation>
     </message>
 </context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+</context>
 </TS>

@@ -47,4 +47,19 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+</context>
 </TS>

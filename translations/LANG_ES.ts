@@ -47,4 +47,19 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+</context>
 </TS>

@@ -47,4 +47,19 @@
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
 </TS>

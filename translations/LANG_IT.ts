@@ -47,4 +47,19 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
 </TS>
