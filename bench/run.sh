@@ -132,10 +132,13 @@ else
     volume="$mnt"
 fi
 t_space="$(ours space "$volume" 6 0)"
+t_space0="$(ours space "$volume" 6 3)"
 t0="$(now)"
 dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
 t_space_dd="$(elapsed "$t0" "$(now)")"
 rm -f "$volume/dd-fill"
-line "unused space, 1 pass ($kind)" "$t_space" "dd fill fsync" "$t_space_dd"
+echo "Unused space: $kind"
+line "unused space, 1 pass" "$t_space" "dd fill fsync" "$t_space_dd"
+line "unused space, 1 pass, no read-back" "$t_space0" "dd fill fsync" "$t_space_dd"
 
 echo "Peak resident memory of our runs: $(sort -n "$scratch/peaks" | tail -1) KiB"

@@ -399,6 +399,8 @@ bool flush(WipeContext& ctx)
 
 enum class Compare { Equal, Different, ReadFailed };
 
+const qint64 kReadAheadBlocks = 4;
+
 Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
 {
     ++ctx.compareCount;
@@ -408,10 +410,11 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
     PassSource src(ctx, ctx.lastPass);
     for (qint64 pos = 0; pos < length; pos += ctx.blockSize) {
         const qint64 len = std::min(ctx.blockSize, length - pos);
-        // Ask for the next block while this one is compared.
-        if (pos + len < length)
-            ::posix_fadvise(ctx.fd, offset + pos + len, std::min(ctx.blockSize, length - pos - len),
-                            POSIX_FADV_WILLNEED);
+        // Keep a few blocks of reads in flight ahead of the one compared.
+        const qint64 ahead = pos == 0 ? 0 : pos + (kReadAheadBlocks - 1) * ctx.blockSize;
+        const qint64 aheadLen = pos == 0 ? kReadAheadBlocks * ctx.blockSize : ctx.blockSize;
+        if (ahead < length)
+            ::posix_fadvise(ctx.fd, offset + ahead, std::min(aheadLen, length - ahead), POSIX_FADV_WILLNEED);
         if (!readFully(ctx.fd, ctx.readBlock, len, offset + pos)) {
             ctx.lastError = errno;
             return Compare::ReadFailed;
