@@ -178,22 +178,18 @@ void MainWipeThread::run()
         Outcome outcome = Completed;
         bool recorded = true;
         switch (item.type) {
-        case APPWIPINGINFO::File: {
+        case APPWIPINGINFO::File:
+        case APPWIPINGINFO::Folder: {
+            const bool folder = item.type == APPWIPINGINFO::Folder;
             const QFileInfo info(item.path);
-            const QString size = sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
+            const QString size =
+                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
+                       : sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
             emit WipingStart(item.path);
             // The start is taken before the work, so records show how long it took.
             app->m_itemStartTime = VantorApp::OnChangeDateTime();
-            const bool ok = OnFileWipeNow(item.path, item.algorithmId, item.verification);
-            outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
-            recordFileItem(item, outcome, size);
-            break;
-        }
-        case APPWIPINGINFO::Folder: {
-            const QString size = QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0));
-            emit WipingStart(item.path);
-            app->m_itemStartTime = VantorApp::OnChangeDateTime();
-            const bool ok = OnDirWipeNow(item.path, item.algorithmId, item.verification);
+            const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
+                                   : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
             recordFileItem(item, outcome, size);
             break;
