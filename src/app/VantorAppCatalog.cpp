@@ -150,7 +150,7 @@ bool VantorApp::GetVXFInfo()
     }
 
     const QString driveIcon = QStringLiteral(":/images/images/Traces/Drive.png");
-    FillVXFAppListInit(QCoreApplication::translate("QObject", QT_TRANSLATE_NOOP("QObject", "Erase Now")), true, 0, 7,
+    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7,
                        driveIcon);
     m_getvolumes.CreateDisklist();
     OnSetDrives(7, 705000);
