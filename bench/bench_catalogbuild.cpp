@@ -77,18 +77,10 @@ bool makeFixture(const QString& root, const QString& home)
 
 void resetCatalog()
 {
-    VantorApp* a = VantorApp::GetInstance();
-    a->m_appList.clear();
-    a->m_categoryList.clear();
-    a->m_applicationTracesList.clear();
-    a->m_internetTracesList.clear();
-    a->m_systemTracesList.clear();
-    a->m_diskList.clear();
+    // What the program releases at exit, and the lists it keeps until the end.
+    VantorApp::GetInstance()->FreeMemory();
+    VantorApp::GetInstance()->m_categoryList.clear();
     m_internetactivity.FreeRecordList();
-    m_macapplication.FreeMacApplicationList();
-    m_chatapplication.FreeChatApplicationList();
-    m_otherapplication.FreeOtherApplicationList();
-    m_systemtraces.FreeSystemApplicationList();
     m_getvolumes.FreeGetVolumesInfo();
 }
 
@@ -96,6 +88,7 @@ void resetCatalog()
 
 int main(int argc, char** argv)
 {
+    qputenv("QT_LOGGING_RULES", "*.debug=false"); // the build logs every trash folder it lists
     QCoreApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 

@@ -19,18 +19,10 @@ namespace {
 // The catalog is built once per process; the tests start every build from nothing.
 void resetCatalog()
 {
-    VantorApp* a = VantorApp::GetInstance();
-    a->m_appList.clear();
-    a->m_categoryList.clear();
-    a->m_applicationTracesList.clear();
-    a->m_internetTracesList.clear();
-    a->m_systemTracesList.clear();
-    a->m_diskList.clear();
+    // What the program releases at exit, and the lists it keeps until the end.
+    VantorApp::GetInstance()->FreeMemory();
+    VantorApp::GetInstance()->m_categoryList.clear();
     m_internetactivity.FreeRecordList();
-    m_macapplication.FreeMacApplicationList();
-    m_chatapplication.FreeChatApplicationList();
-    m_otherapplication.FreeOtherApplicationList();
-    m_systemtraces.FreeSystemApplicationList();
     m_getvolumes.FreeGetVolumesInfo();
 }
 
