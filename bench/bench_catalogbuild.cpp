@@ -39,18 +39,21 @@ bool writeFile(const QString& path, const QByteArray& data = "x")
 bool makeFixture(const QString& root, const QString& home)
 {
     bool ok = true;
-    for (const char* bundle : {"/Applications/Google Chrome.app", "/Applications/Firefox.app",
-                               "/Applications/Opera.app", "/Applications/Safari.app", "/Applications/Skype.app",
-                               "/Applications/VLC.app", "/System/Applications/Messages.app"})
+    for (const char* bundle :
+         {"/Applications/Google Chrome.app", "/Applications/Firefox.app", "/Applications/Opera.app",
+          "/Applications/Safari.app", "/Applications/Skype.app", "/Applications/VLC.app",
+          "/System/Applications/Messages.app"})
         ok &= QDir().mkpath(root + QLatin1String(bundle));
 
     const QString chrome = home + QStringLiteral("/Library/Application Support/Google/Chrome");
     ok &= writeFile(chrome + QStringLiteral("/Local State"),
                     R"({"profile":{"info_cache":{"Default":{},"Profile 1":{}}}})");
     for (const char* profile : {"Default", "Profile 1"}) {
-        for (const char* f : {"Cookies", "Cookies-journal", "History", "History-journal", "Login Data", "Web Data",
-                              "Favicons", "Top Sites", "Bookmarks", "Sessions/Session_1", "Sessions/Tabs_1"})
-            ok &= writeFile(chrome + QLatin1Char('/') + QLatin1String(profile) + QLatin1Char('/') + QLatin1String(f));
+        for (const char* f :
+             {"Cookies", "Cookies-journal", "History", "History-journal", "Login Data", "Web Data",
+              "Favicons", "Top Sites", "Bookmarks", "Sessions/Session_1", "Sessions/Tabs_1"})
+            ok &= writeFile(chrome + QLatin1Char('/') + QLatin1String(profile) + QLatin1Char('/') +
+                            QLatin1String(f));
         ok &= QDir().mkpath(home + QStringLiteral("/Library/Caches/Google/Chrome/") + QLatin1String(profile) +
                             QStringLiteral("/Cache"));
     }
@@ -64,8 +67,8 @@ bool makeFixture(const QString& root, const QString& home)
         for (const char* f : {"cookies.sqlite", "cookies.sqlite-wal", "places.sqlite", "formhistory.sqlite",
                               "logins.json", "sessionstore.jsonlz4"})
             ok &= writeFile(dir + QLatin1Char('/') + QLatin1String(f));
-        ok &= QDir().mkpath(home + QStringLiteral("/Library/Caches/Firefox/Profiles/") + QLatin1String(profile) +
-                            QStringLiteral("/cache2"));
+        ok &= QDir().mkpath(home + QStringLiteral("/Library/Caches/Firefox/Profiles/") +
+                            QLatin1String(profile) + QStringLiteral("/cache2"));
     }
 
     const QString opera = home + QStringLiteral("/Library/Application Support/com.operasoftware.Opera");
@@ -115,7 +118,7 @@ int main(int argc, char** argv)
         records = VantorApp::GetInstance()->m_appList.size();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("catalog build: %d runs, %d records; min %.2f ms, median %.2f ms, max %.2f ms\n", runs, records,
-                ms.front(), ms[ms.size() / 2], ms.back());
+    std::printf("catalog build: %d runs, %d records; min %.2f ms, median %.2f ms, max %.2f ms\n", runs,
+                records, ms.front(), ms[ms.size() / 2], ms.back());
     return 0;
 }

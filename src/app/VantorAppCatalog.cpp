@@ -137,7 +137,8 @@ bool VantorApp::GetVXFInfo()
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_startStamp = now.toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"));
-    CreateLogFile(QStringLiteral("Vantor File Eraser start ") + now.toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
+    CreateLogFile(QStringLiteral("Vantor File Eraser start ") +
+                  now.toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
     CreateLogFile(QString(68, QLatin1Char('-')));
 
     // Qt answers "/" when HOME is unset or empty; that is no home folder.
@@ -150,8 +151,7 @@ bool VantorApp::GetVXFInfo()
     }
 
     const QString driveIcon = QStringLiteral(":/images/images/Traces/Drive.png");
-    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7,
-                       driveIcon);
+    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7, driveIcon);
     m_getvolumes.CreateDisklist();
     OnSetDrives(7, 705000);
 
@@ -162,13 +162,14 @@ bool VantorApp::GetVXFInfo()
         node.id = id;
         m_categoryList.append(node);
     };
-    auto addFamily = [this](const QVector<APPLICATIONINFO>& records, void (VantorApp::*fillTraces)(
-                                                                        const QVector<APPLICATIONINFO>&)) {
+    auto addFamily = [this](const QVector<APPLICATIONINFO>& records,
+                            void (VantorApp::*fillTraces)(const QVector<APPLICATIONINFO>&)) {
         FillVXFAppListInit(records);
         (this->*fillTraces)(records);
     };
 
-    addCategory(topLabel(kApplicationTraces), 4, QStringLiteral(":/images/images/Traces/Application_Traces.png"));
+    addCategory(topLabel(kApplicationTraces), 4,
+                QStringLiteral(":/images/images/Traces/Application_Traces.png"));
     FillVXFAppListInit(topLabel(kMacApplication), true, 4, 20,
                        QStringLiteral(":/images/images/Applications/mac_application.png"));
     m_macapplication.MacApplicationList(20);
@@ -182,7 +183,8 @@ bool VantorApp::GetVXFInfo()
     m_otherapplication.OtherApplicationList(40);
     addFamily(m_otherapplication.m_recordList, &VantorApp::FillApplicationTracesList);
 
-    addCategory(topLabel(kBrowsingActivity), 5, QStringLiteral(":/images/images/Traces/InternetActivity.png"));
+    addCategory(topLabel(kBrowsingActivity), 5,
+                QStringLiteral(":/images/images/Traces/InternetActivity.png"));
     m_internetactivity.InetrnetApplicationList(5);
     addFamily(m_internetactivity.m_recordList, &VantorApp::FillInternetTracesList);
 

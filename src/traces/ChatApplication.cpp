@@ -17,7 +17,9 @@ const ApplicationDef kChatApplications[] = {
     {401000,
      QT_TRANSLATE_NOOP("QApplication", "Messages"),
      ":/images/images/Applications/messages.png",
-     {{Fixed, "/Applications/Messages.app"}, {Fixed, "/System/Applications/Messages.app"}, {Key, "Messages"}}},
+     {{Fixed, "/Applications/Messages.app"},
+      {Fixed, "/System/Applications/Messages.app"},
+      {Key, "Messages"}}},
     {403000,
      QT_TRANSLATE_NOOP("QApplication", "Skype"),
      ":/images/images/Applications/skype.png",
@@ -32,27 +34,31 @@ const ApplicationDef kChatApplications[] = {
      {{Fixed, "/Applications/ICQ.app"}, {Key, "ICQ"}}},
 };
 
-constexpr LabelDef kChatHistory = {"Chat History",      "Historique des discussions", "チャット履歴", "Chatverlauf",
-                                   "Historial de chat", "Cronologia chat",            "Chatgeschiedenis"};
+constexpr LabelDef kChatHistory = {"Chat History",    "Historique des discussions", "チャット履歴",
+                                   "Chatverlauf",     "Historial de chat",          "Cronologia chat",
+                                   "Chatgeschiedenis"};
 // "Cache" has texts of its own in Japanese, French and German only.
 constexpr LabelDef kCache = {"Cache", "Cache", "キャッシュ", "Zwischenspeicher", nullptr, nullptr, nullptr};
 
 const LabelledCategoryDef kChatCategories[] = {
     {401000, 401001, kChatHistory, "jfdsin"},
-    {401000, 401002,
-     {"Recent Items", "Éléments récents", "最近の項目", "Aktuelle Elemente", "Ítems recientes", "Oggetti recenti",
-      "Recente items"},
+    {401000,
+     401002,
+     {"Recent Items", "Éléments récents", "最近の項目", "Aktuelle Elemente", "Ítems recientes",
+      "Oggetti recenti", "Recente items"},
      "jfdsin"},
     {401000, 401003, kCache, "jfd"},
     {403000, 403001, kCache, "jfd"},
     {403000, 403002, {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr}, "jfdsi"},
-    {403000, 403003,
+    {403000,
+     403003,
      {"Settings", "Paramètres", "設定方法", "Einstellungen", "Configuración", "Impostazioni", "Instellingen"},
      "jfdsin"},
     {406000, 406001, kChatHistory, "jfdsin"},
-    {406000, 406002,
-     {"Contact List Cache", "Cache de la liste de contacts", "コンタクトリストキャッシュ", "Kontaktlisten-Cache",
-      "Caché de lista de contactos", "Cache elenco contatti", "Contactlijstcache"},
+    {406000,
+     406002,
+     {"Contact List Cache", "Cache de la liste de contacts", "コンタクトリストキャッシュ",
+      "Kontaktlisten-Cache", "Caché de lista de contactos", "Cache elenco contatti", "Contactlijstcache"},
      "jfdsin"},
     {407000, 407001, kChatHistory, "jfdsin"},
     {407000, 407002, kCache, "jfd"},
@@ -96,13 +102,21 @@ constexpr std::size_t kChatEntryCount = sizeof kChatEntries / sizeof kChatEntrie
 
 bool chatapplication::ChatApplicationList(int parentId)
 {
-    return AddApplications(kChatApplications, sizeof kChatApplications / sizeof kChatApplications[0], parentId,
-                           [this](int id) {
+    return AddApplications(kChatApplications, sizeof kChatApplications / sizeof kChatApplications[0],
+                           parentId, [this](int id) {
                                switch (id) {
-                               case 401000: AddListForiChat(); break;
-                               case 403000: AddListForSkype(); break;
-                               case 406000: AddListForAdium(); break;
-                               default: AddListForICQ(); break;
+                               case 401000:
+                                   AddListForiChat();
+                                   break;
+                               case 403000:
+                                   AddListForSkype();
+                                   break;
+                               case 406000:
+                                   AddListForAdium();
+                                   break;
+                               default:
+                                   AddListForICQ();
+                                   break;
                                }
                            });
 }
@@ -132,9 +146,11 @@ bool chatapplication::AddListForICQ()
         if (category.id == 407001 && !home.isEmpty()) {
             // Each account keeps its conversations in an "archive" folder. Linked
             // folders are not followed: an archive must lie where ICQ keeps it.
-            for (const char* base : {"/Library/Containers/com.icq.macicq/Data/Library/Application Support/ICQ",
-                                     "/Library/Application Support/ICQ"}) {
-                QDirIterator it(home + QLatin1String(base), QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+            for (const char* base :
+                 {"/Library/Containers/com.icq.macicq/Data/Library/Application Support/ICQ",
+                  "/Library/Application Support/ICQ"}) {
+                QDirIterator it(home + QLatin1String(base),
+                                QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
                 while (it.hasNext()) {
                     const QString archive = it.next() + QStringLiteral("/archive");
                     const QFileInfo info(archive);

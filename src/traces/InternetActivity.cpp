@@ -23,13 +23,14 @@ constexpr auto Containing = EntryKind::FilesContaining;
 // Labels shared by several browsers.
 constexpr LabelDef kCookies = {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr};
 constexpr LabelDef kSession = {"Session", "Session", "セッション", "Sitzung", "Sesión", "Sessione", "Sessie"};
-constexpr LabelDef kFormValues = {"Form Values",           " Valeurs du formulaire", "フォームの値 ",
-                                  "Formularwerte",         "Valores del formulario", "Valori del modulo",
+constexpr LabelDef kFormValues = {"Form Values",     " Valeurs du formulaire", "フォームの値 ",
+                                  "Formularwerte",   "Valores del formulario", "Valori del modulo",
                                   "Formulierwaarden"};
-constexpr LabelDef kInternetCache = {"Internet Cache",    "Cache Internet", "インターネットキャッシュ",
-                                     "Internet-Cache",    "Caché de Internet", "Cache Internet",
+constexpr LabelDef kInternetCache = {"Internet Cache", "Cache Internet",    "インターネットキャッシュ",
+                                     "Internet-Cache", "Caché de Internet", "Cache Internet",
                                      "Internet-cache"};
-constexpr LabelDef kHistory = {"History", "Histoire", "歴史", "Geschichte", "Historia", "Storia", "Geschiedenis"};
+constexpr LabelDef kHistory = {"History",  "Histoire", "歴史",        "Geschichte",
+                               "Historia", "Storia",   "Geschiedenis"};
 constexpr LabelDef kPageIcon = {"Page Icon",       "Icône de page",      "ページアイコン", "Seiten-Symbol",
                                 "Icono de página", "Icona della pagina", "Pagina-icoon"};
 constexpr LabelDef kTopSites = {"Top Sites",          "Sites Principaux", "トップサイト", "Top-Webseiten",
@@ -43,10 +44,12 @@ constexpr LabelDef kSavedLogin = {"Saved login & Password",
                                   "Opgeslagen inloggen & wachtwoord"};
 constexpr LabelDef kBookmarks = {"Bookmarks",  "Marque-pages", "ブックマーク", "Bookmarks",
                                  "Marcadores", "Segnalibri",   "Bladwijzers"};
-constexpr LabelDef kDownloadList = {"Download List",   "Télécharger la liste", "ダウンロードリスト", "Download-Liste",
-                                    "Descargar lista", "Elenco download",      "Downloadlijst"};
-constexpr LabelDef kPageHistory = {"Page History",        "Historique de la page",   "履歴", "Seitenverlauf",
-                                   "Historial de página", "Cronologia della pagina", "Paginageschiedenis"};
+constexpr LabelDef kDownloadList = {"Download List",  "Télécharger la liste", "ダウンロードリスト",
+                                    "Download-Liste", "Descargar lista",      "Elenco download",
+                                    "Downloadlijst"};
+constexpr LabelDef kPageHistory = {"Page History",      "Historique de la page", "履歴",
+                                   "Seitenverlauf",     "Historial de página",   "Cronologia della pagina",
+                                   "Paginageschiedenis"};
 
 // ---- browsers ----
 
@@ -146,18 +149,12 @@ const LabelDef kFirefoxLabels[] = {
 };
 
 const ProfileEntry kFirefoxEntries[] = {
-    {1, false, Files, "/cookies.sqlite*"},
-    {2, false, Files, "/downloads*"},
-    {2, false, Files, "/places.sqlite*"},
-    {3, true, Folders, "/Cache*"},
-    {4, false, Files, "/places.sqlite*"},
-    {5, false, Files, "/formhistory*"},
-    {6, false, Files, "/places.sqlite*"},
-    {6, false, Path, "/bookmarkbackups/*"},
-    {7, false, Files, "/session*"},
-    {7, false, Path, "/sessionstore-backups/*"},
-    {8, false, Path, "/signons.sqlite"},
-    {8, false, Path, "/logins.json"},
+    {1, false, Files, "/cookies.sqlite*"}, {2, false, Files, "/downloads*"},
+    {2, false, Files, "/places.sqlite*"},  {3, true, Folders, "/Cache*"},
+    {4, false, Files, "/places.sqlite*"},  {5, false, Files, "/formhistory*"},
+    {6, false, Files, "/places.sqlite*"},  {6, false, Path, "/bookmarkbackups/*"},
+    {7, false, Files, "/session*"},        {7, false, Path, "/sessionstore-backups/*"},
+    {8, false, Path, "/signons.sqlite"},   {8, false, Path, "/logins.json"},
     {8, false, Files, "/logins*"},
 };
 
@@ -178,8 +175,8 @@ const LabelDef kOperaLabels[] = {
      "Cronologia delle digitazioni", "Invoergeschiedenis"},
     {"Icons & Thumbnails", "Icônes et vignettes", "アイコンとサムネイル", "Symbole und Miniaturansichten",
      "Iconos y miniaturas", "Icone e miniature", "Pictogrammen & miniaturen"},
-    {"Blocked Content", "Contenu bloqué", "ブロックされたコンテンツ", "Blockierter Inhalt", "Contenido bloqueado",
-     "Contenuto bloccato", "Geblokkeerde inhoud"},
+    {"Blocked Content", "Contenu bloqué", "ブロックされたコンテンツ", "Blockierter Inhalt",
+     "Contenido bloqueado", "Contenuto bloccato", "Geblokkeerde inhoud"},
     kSession,
     {"Stash", "Réserve", "スタッシュ", "Zwischenlager", "Reserva", "Riserva", "Voorraad"},
 };
@@ -256,8 +253,8 @@ const LabelDef kSafariLabels[] = {
     kHistory,
     kFormValues,
     kPageIcon,
-    {"Last Session", "Dernière session", "最後のセッション", "Letzte Sitzung", "Última sesión", "Ultima sessione",
-     "Laatste sessie"},
+    {"Last Session", "Dernière session", "最後のセッション", "Letzte Sitzung", "Última sesión",
+     "Ultima sessione", "Laatste sessie"},
     kBookmarks,
     kTopSites,
     {"Reading List", "Liste de lecture", "読書リスト", "Leseliste", "Lista de lectura", "Lista di lettura",
@@ -296,7 +293,8 @@ const EntryDef kSafariEntries[] = {
     {4007, Home, Files, "/Library/Safari/History*"},
     {4007, Home, Path, "/Library/Safari/LastSession.plist"},
     {4007, Home, Path, "/Library/Safari/RecentlyClosedTabs.plist"},
-    {4007, Home, Path, "/Library/Containers/com.apple.Safari/Data/Library/Preferences/com.apple.Safari.plist"},
+    {4007, Home, Path,
+     "/Library/Containers/com.apple.Safari/Data/Library/Preferences/com.apple.Safari.plist"},
 
     {4008, Home, Path, "/Library/Safari/Bookmarks.plist"},
     {4008, Home, Second, "/Library/Safari/Bookmarks.plist"},
@@ -347,8 +345,7 @@ const EntryDef kICabEntries[] = {
 
 #undef IP
 
-template <typename T, std::size_t N>
-constexpr int countOf(const T (&)[N])
+template <typename T, std::size_t N> constexpr int countOf(const T (&)[N])
 {
     return int(N);
 }
@@ -436,7 +433,8 @@ bool internetactivity::CreateProfileList(const QString& name, const QString& fol
     profile.absolute = absolute;
     m_profileList.append(profile);
     return SetUninstallIntAppAttributes(name, QVector<PATHINFO>(), parentId, id,
-                                        QStringLiteral(":/images/images/Applications/profile_users.png"), true);
+                                        QStringLiteral(":/images/images/Applications/profile_users.png"),
+                                        true);
 }
 
 bool internetactivity::FreeAppUserProfileList()
@@ -460,8 +458,8 @@ bool internetactivity::AddListForGoogleChrome()
     constexpr int kChrome = 1000;
     const int categoryCount = countOf(kChromeLabels);
     const QString home = HomePath();
-    const QString data = home.isEmpty() ? QString()
-                                        : home + QStringLiteral("/Library/Application Support/Google/Chrome");
+    const QString data =
+        home.isEmpty() ? QString() : home + QStringLiteral("/Library/Application Support/Google/Chrome");
     CreateProfileList(QStringLiteral("DEFAULT"), QStringLiteral("Default"), kChrome, kChrome + kProfileIdStep,
                       false);
 
@@ -498,9 +496,8 @@ bool internetactivity::AddListForGoogleChrome()
     for (const APPUSERPROFILE& profile : qAsConst(m_profileList)) {
         const QString cache = home + QStringLiteral("/Library/Caches/Google/Chrome/") + profile.folder;
         buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntries,
-                               countOf(kChromeEntries), data.isEmpty() ? QString() : data + QLatin1Char('/') +
-                                                                                         profile.folder,
-                               cache);
+                               countOf(kChromeEntries),
+                               data.isEmpty() ? QString() : data + QLatin1Char('/') + profile.folder, cache);
     }
     m_matchList.clear();
     return FreeAppUserProfileList();

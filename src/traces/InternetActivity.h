@@ -46,7 +46,6 @@ public:
     {
         return SetContentAttributes(name, paths, parentId, id, iconPath);
     }
-
 };
 
 inline internetactivity m_internetactivity;

@@ -30,16 +30,19 @@ const ApplicationDef kOtherApplications[] = {
 };
 
 const LabelledCategoryDef kOtherCategories[] = {
-    {501000, 501001,
+    {501000,
+     501001,
      {"Recent File", "Dossier récent", "最近のファイル", "Aktuelle Datei", "Fichero reciente", "File recente",
       "Recent dossier"},
      "jfdisn"},
     {502000, 502001, {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr}, "jfdsi"},
-    {502000, 502002,
+    {502000,
+     502002,
      {"Internet Cache", "Cache Internet", "インターネットキャッシュ", "Internet-Cache", "Caché de Internet",
       "Cache Internet", "Internet-cache"},
      "jfdsin"},
-    {503000, 503001,
+    {503000,
+     503001,
      {"Playlist", "Playlist", "プレイリスト", "Wiedergabeliste", "Lista de reproducción", "Playlist",
       "afspeellijst"},
      "jfdsin"},
@@ -75,24 +78,33 @@ bool otherapplication::OtherApplicationList(int parentId)
     return AddApplications(kOtherApplications, sizeof kOtherApplications / sizeof kOtherApplications[0],
                            parentId, [this](int id) {
                                switch (id) {
-                               case 501000: AddListForVLC(); break;
-                               case 502000: AddListForAdobeFlashPlayer(); break;
-                               default: AddListForMPlayer(); break;
+                               case 501000:
+                                   AddListForVLC();
+                                   break;
+                               case 502000:
+                                   AddListForAdobeFlashPlayer();
+                                   break;
+                               default:
+                                   AddListForMPlayer();
+                                   break;
                                }
                            });
 }
 
 bool otherapplication::AddListForVLC()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount, 501000);
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+                                 501000);
 }
 
 bool otherapplication::AddListForAdobeFlashPlayer()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount, 502000);
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+                                 502000);
 }
 
 bool otherapplication::AddListForMPlayer()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount, 503000);
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+                                 503000);
 }

@@ -168,20 +168,19 @@ bool TraceCatalog::FindFilesContaining(const QString& pattern)
 QString ChooseLabel(const LabelDef& label, const char* order)
 {
     const VantorApp* app = VantorApp::GetInstance();
+    const struct
+    {
+        char key;
+        bool set;
+        const char* text;
+    } languages[] = {{'j', app->m_bJapanese, label.ja}, {'f', app->m_bFrench, label.fr},
+                     {'d', app->m_bGerman, label.de},   {'s', app->m_bSpanish, label.es},
+                     {'i', app->m_bItalian, label.it},  {'n', app->m_bDutch, label.nl}};
     for (const char* o = order; o && *o; ++o) {
-        const char* text = nullptr;
-        bool set = false;
-        switch (*o) {
-        case 'j': set = app->m_bJapanese; text = label.ja; break;
-        case 'f': set = app->m_bFrench; text = label.fr; break;
-        case 'd': set = app->m_bGerman; text = label.de; break;
-        case 's': set = app->m_bSpanish; text = label.es; break;
-        case 'i': set = app->m_bItalian; text = label.it; break;
-        case 'n': set = app->m_bDutch; text = label.nl; break;
-        default: break;
+        for (const auto& language : languages) {
+            if (language.key == *o && language.set && language.text)
+                return QString::fromUtf8(language.text);
         }
-        if (set && text)
-            return QString::fromUtf8(text);
     }
     return QString::fromUtf8(label.en);
 }

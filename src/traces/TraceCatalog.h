@@ -10,11 +10,11 @@
 
 // How one catalog entry turns into a PATHINFO node.
 enum class EntryKind {
-    Path,    // the full path in the path slot (erased by overwriting)
-    Second,  // the full path in the second slot (removed as a property-list trace)
-    Both,    // the same full path in both slots
-    Files,   // a wildcard, expanded now into the matching files
-    Folders, // a wildcard, expanded now into one "<folder>/*" per matching subfolder
+    Path,            // the full path in the path slot (erased by overwriting)
+    Second,          // the full path in the second slot (removed as a property-list trace)
+    Both,            // the same full path in both slots
+    Files,           // a wildcard, expanded now into the matching files
+    Folders,         // a wildcard, expanded now into one "<folder>/*" per matching subfolder
     FilesContaining, // the files directly in the folder whose name contains the last segment
 };
 
@@ -160,11 +160,13 @@ public:
     // Appends the records of an application table: each application found is
     // followed by what addCategories(id) appends. Always true.
     template <typename AddCategories>
-    bool AddApplications(const ApplicationDef* table, std::size_t count, int parentId, AddCategories addCategories)
+    bool AddApplications(const ApplicationDef* table, std::size_t count, int parentId,
+                         AddCategories addCategories)
     {
         for (std::size_t i = 0; i < count; ++i) {
             const ApplicationDef& app = table[i];
-            if (DetectApplication(TranslatedName(app.name), app.steps, parentId, app.id, QString::fromUtf8(app.icon)))
+            if (DetectApplication(TranslatedName(app.name), app.steps, parentId, app.id,
+                                  QString::fromUtf8(app.icon)))
                 addCategories(app.id);
         }
         return true;

@@ -161,17 +161,18 @@ private slots:
         QTest::addColumn<bool>("japanese");
         QTest::addColumn<QStringList>("labels"); // ids 7, 4, 20, 30, 40, 5, 3
         QTest::newRow("english") << false << false << false
-                                 << QStringList{"Erase Now",         "Application Traces", "Mac Application",
-                                                "Chat Application",  "Other Application",  "Browsing Activity",
+                                 << QStringList{"Erase Now",        "Application Traces", "Mac Application",
+                                                "Chat Application", "Other Application",  "Browsing Activity",
                                                 "System Traces"};
         QTest::newRow("german") << true << false << false
-                                << QStringList{"Erase Now",        "Anwendungsspuren", "Mac-Anwendung",
-                                               "Chat-Anwendung",   "Andere Anwendung", "Browseraktivität",
+                                << QStringList{"Erase Now",      "Anwendungsspuren", "Mac-Anwendung",
+                                               "Chat-Anwendung", "Andere Anwendung", "Browseraktivität",
                                                "Spuren löschen"};
         QTest::newRow("french before japanese")
             << false << true << true
-            << QStringList{"Erase Now",         "Traces d'applications", "Application Mac", "Application de chat",
-                           "Autre application", "Activité navigation",   "Traces du système"};
+            << QStringList{"Erase Now",           "Traces d'applications", "Application Mac",
+                           "Application de chat", "Autre application",     "Activité navigation",
+                           "Traces du système"};
     }
 
     void topLabels()

@@ -67,12 +67,18 @@ private slots:
             const char* name;
         };
         const Expected expected[] = {
-            {401000, 30, true, "Messages"},      {401001, 401000, true, "Chat History"},
-            {401002, 401000, true, "Recent Items"}, {401003, 401000, true, "Cache"},
-            {403000, 30, true, "Skype"},         {403001, 403000, true, "Cache"},
-            {403002, 403000, true, "Cookies"},   {403003, 403000, true, "Settings"},
-            {406000, 30, false, "Adium"},        {407000, 30, true, "ICQ"},
-            {407001, 407000, true, "Chat History"}, {407002, 407000, true, "Cache"},
+            {401000, 30, true, "Messages"},
+            {401001, 401000, true, "Chat History"},
+            {401002, 401000, true, "Recent Items"},
+            {401003, 401000, true, "Cache"},
+            {403000, 30, true, "Skype"},
+            {403001, 403000, true, "Cache"},
+            {403002, 403000, true, "Cookies"},
+            {403003, 403000, true, "Settings"},
+            {406000, 30, false, "Adium"},
+            {407000, 30, true, "ICQ"},
+            {407001, 407000, true, "Chat History"},
+            {407002, 407000, true, "Cache"},
         };
         const QVector<APPLICATIONINFO>& r = m_built.m_recordList;
         QCOMPARE(r.size(), int(sizeof expected / sizeof expected[0]));
@@ -107,13 +113,16 @@ private slots:
                            "~/Library/Containers/com.apple.iChat/Data/Library/Caches/*"};
         QTest::newRow("skype cache") << 403001 << QStringList{skype + "/Cache/*", skype + "/GPUCache/*"};
         QTest::newRow("skype cookies, none found") << 403002 << QStringList{};
-        QTest::newRow("skype settings") << 403003 << QStringList{skype + "/skylib/*", skype + "/Local Storage/*"};
+        QTest::newRow("skype settings")
+            << 403003 << QStringList{skype + "/skylib/*", skype + "/Local Storage/*"};
         QTest::newRow("icq history and archives, container first")
             << 407001
-            << QStringList{"~/Library/Application Support/ICQ/history.sqlite",
-                           "~/Library/Containers/com.icq.macicq/Data/Library/Application Support/ICQ/3333/archive/*",
-                           "~/Library/Application Support/ICQ/1111/archive/*"};
-        QTest::newRow("icq cache") << 407002 << QStringList{"~/Library/Caches/com.icq.macicq/ChatImagesCache/*"};
+            << QStringList{
+                   "~/Library/Application Support/ICQ/history.sqlite",
+                   "~/Library/Containers/com.icq.macicq/Data/Library/Application Support/ICQ/3333/archive/*",
+                   "~/Library/Application Support/ICQ/1111/archive/*"};
+        QTest::newRow("icq cache") << 407002
+                                   << QStringList{"~/Library/Caches/com.icq.macicq/ChatImagesCache/*"};
     }
 
     void categoryPatterns()

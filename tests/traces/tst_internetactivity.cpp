@@ -77,8 +77,8 @@ private slots:
         const QString chrome = QLatin1String(kChrome);
         file(chrome + QStringLiteral("/Local State"),
              R"({"profile":{"info_cache":{"Default":{"name":"Person 1"},"Profile 1":{"name":"Work"}}}})");
-        for (const char* f : {"Cookies", "Cookies-journal", "History", "Login Data", "Web Data",
-                              "Sessions/Session_1"})
+        for (const char* f :
+             {"Cookies", "Cookies-journal", "History", "Login Data", "Web Data", "Sessions/Session_1"})
             file(chrome + QStringLiteral("/Default/") + QLatin1String(f));
         file(chrome + QStringLiteral("/Profile 1/Bookmarks"));
         folder(home + chrome + QStringLiteral("/Profile 7"));
@@ -152,21 +152,26 @@ private slots:
         QTest::addColumn<QString>("icon");
         const QString folderIcon = QStringLiteral(":/images/images/Applications/img_Folder.png");
         const QString profileIcon = QStringLiteral(":/images/images/Applications/profile_users.png");
-        QTest::newRow("chrome") << 1000 << "Google Chrome" << ":/images/images/Applications/chrome.png";
+        QTest::newRow("chrome") << 1000 << "Google Chrome"
+                                << ":/images/images/Applications/chrome.png";
         QTest::newRow("chrome default") << 1020 << "DEFAULT" << profileIcon;
         QTest::newRow("chrome profile 1") << 1040 << "PROFILE 1" << profileIcon;
         QTest::newRow("chrome login") << 1029 << "Saved login & Password" << folderIcon;
         QTest::newRow("chrome downloads") << 1051 << "Download List" << folderIcon;
-        QTest::newRow("firefox") << 2000 << "Mozilla Firefox" << ":/images/images/Applications/mozila.png";
+        QTest::newRow("firefox") << 2000 << "Mozilla Firefox"
+                                 << ":/images/images/Applications/mozila.png";
         QTest::newRow("firefox profile") << 2020 << "default" << profileIcon;
         QTest::newRow("firefox absolute profile") << 2040 << "work" << profileIcon;
         QTest::newRow("firefox session") << 2047 << "Session" << folderIcon;
-        QTest::newRow("opera") << 3000 << "Opera" << ":/images/images/Applications/opera.png";
+        QTest::newRow("opera") << 3000 << "Opera"
+                               << ":/images/images/Applications/opera.png";
         QTest::newRow("opera icons") << 3008 << "Icons & Thumbnails" << folderIcon;
         QTest::newRow("opera stash") << 3011 << "Stash" << folderIcon;
-        QTest::newRow("safari") << 4000 << "Safari" << ":/images/images/Applications/safari.png";
+        QTest::newRow("safari") << 4000 << "Safari"
+                                << ":/images/images/Applications/safari.png";
         QTest::newRow("safari reading") << 4010 << "Reading List" << folderIcon;
-        QTest::newRow("icab") << 7000 << "iCab" << ":/images/images/Applications/iCab.png";
+        QTest::newRow("icab") << 7000 << "iCab"
+                              << ":/images/images/Applications/iCab.png";
         QTest::newRow("icab downloads") << 7003 << "Download list" << folderIcon;
         QTest::newRow("icab top sites") << 7007 << "Top Sites" << folderIcon;
     }
@@ -193,28 +198,31 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QString c = QStringLiteral("~") + QLatin1String(kChrome);
         const QString d = c + QStringLiteral("/Default");
-        const QString f = QStringLiteral("~") + QLatin1String(kFirefox) + QStringLiteral("/Profiles/abc.default");
+        const QString f =
+            QStringLiteral("~") + QLatin1String(kFirefox) + QStringLiteral("/Profiles/abc.default");
         const QString o = QStringLiteral("~") + QLatin1String(kOpera);
         const QString s = QStringLiteral("~/Library/Safari");
         const QString i = QStringLiteral("~/Library/Preferences/iCab");
 
         QTest::newRow("chrome cookies")
             << 1021 << true
-            << QStringList{d + "/Cookies", d + "/Cookies-journal", d + "/Local Storage/*", d + "/Service Worker/*",
-                           d + "/File System/*"};
+            << QStringList{d + "/Cookies", d + "/Cookies-journal", d + "/Local Storage/*",
+                           d + "/Service Worker/*", d + "/File System/*"};
         QTest::newRow("chrome session")
             << 1022 << false << QStringList{d + "/Session Storage/*", d + "/Sessions/Session_1"};
         QTest::newRow("chrome form values") << 1024 << false << QStringList{d + "/Web Data"};
         QTest::newRow("chrome cache")
             << 1025 << false
-            << QStringList{d + "/GPUCache/*", QStringLiteral("~/Library/Caches/Google/Chrome/Default/Cache/*")};
+            << QStringList{d + "/GPUCache/*",
+                           QStringLiteral("~/Library/Caches/Google/Chrome/Default/Cache/*")};
         QTest::newRow("chrome history") << 1026 << false << QStringList{d + "/History", d + "/Visited Links"};
         QTest::newRow("chrome top sites") << 1028 << false << QStringList{d + "/History"};
         QTest::newRow("chrome login") << 1029 << false << QStringList{d + "/Login Data"};
         QTest::newRow("chrome downloads")
             << 1031 << false
             << QStringList{d + "/Download Service/*", d + "/shared_proto_db/*", d + "/History"};
-        QTest::newRow("chrome profile 1 bookmarks") << 1050 << false << QStringList{c + "/Profile 1/Bookmarks"};
+        QTest::newRow("chrome profile 1 bookmarks")
+            << 1050 << false << QStringList{c + "/Profile 1/Bookmarks"};
         QTest::newRow("chrome profile 1 tabs") << 1043 << false << QStringList{};
         QTest::newRow("firefox cookies") << 2021 << false << QStringList{f + "/cookies.sqlite"};
         QTest::newRow("firefox downloads") << 2022 << false << QStringList{f + "/places.sqlite"};
@@ -226,9 +234,9 @@ private slots:
             << 2028 << false << QStringList{f + "/signons.sqlite", f + "/logins.json", f + "/logins.json"};
         QTest::newRow("firefox absolute cookies") << 2041 << false << QStringList{"~/ffwork/cookies.sqlite"};
         QTest::newRow("firefox absolute cache") << 2043 << false << QStringList{"~/ffwork/cache2/*"};
-        QTest::newRow("opera login data")
-            << 3006 << true
-            << QStringList{"~/Library/Preferences/Opera Preferences/wand.dat", o + "/Login Data", o + "/Web Data"};
+        QTest::newRow("opera login data") << 3006 << true
+                                          << QStringList{"~/Library/Preferences/Opera Preferences/wand.dat",
+                                                         o + "/Login Data", o + "/Web Data"};
         QTest::newRow("opera page history")
             << 3004 << false
             << QStringList{"~/Library/Preferences/Opera Preferences/global_history.dat", o + "/History"};
@@ -238,8 +246,8 @@ private slots:
         QTest::newRow("safari downloads") << 4002 << false << QStringList{"2:" + s + "/Downloads.plist"};
         QTest::newRow("safari history")
             << 4004 << false
-            << QStringList{s + "/History.db", s + "/History.db", s + "/History.db-lock", s + "/History.db-shm",
-                           s + "/History.db-wal"};
+            << QStringList{s + "/History.db", s + "/History.db", s + "/History.db-lock",
+                           s + "/History.db-shm", s + "/History.db-wal"};
         QTest::newRow("safari page icon")
             << 4006 << false
             << QStringList{"~/Library/Caches/com.apple.Safari/Webpage Previews/*", s + "/IconCache/*",
@@ -256,10 +264,10 @@ private slots:
                            "~/Library/Preferences/com.apple.Safari.RSS.plist",
                            "~/Library/Saved Application State/com.apple.Safari.savedState",
                            "~/Library/Caches/com.apple.Safari/Webpage Previews/*"};
-        QTest::newRow("icab cookies") << 7001 << false << QStringList{i + "/iCab 4 Cookies", i + "/iCab 6 Cookies"};
+        QTest::newRow("icab cookies")
+            << 7001 << false << QStringList{i + "/iCab 4 Cookies", i + "/iCab 6 Cookies"};
         QTest::newRow("icab bookmarks") << 7002 << false << QStringList{i + "/iCab 6 Bookmarks.plist"};
-        QTest::newRow("icab cache")
-            << 7004 << false << QStringList{"~/Library/Caches/iCab/fsCachedData/*"};
+        QTest::newRow("icab cache") << 7004 << false << QStringList{"~/Library/Caches/iCab/fsCachedData/*"};
     }
 
     void categoryPatterns()
@@ -336,15 +344,17 @@ private slots:
         QVERIFY(QDir().mkpath(firefox + QStringLiteral("/Profiles")));
         QVERIFY(QFile::link(outside, firefox + QStringLiteral("/Profiles/linked")));
 
-        QByteArray ini = "Path=Profiles/first\n"              // before any name
+        QByteArray ini = "Path=Profiles/first\n" // before any name
                          "Name=only a name\n"
-                         " Path=Profiles/indented\n"         // not a key
-                         "Name=q\"uo`te $HOME\xff\xfe\n"      // quotes, $, non-UTF-8
+                         " Path=Profiles/indented\n"     // not a key
+                         "Name=q\"uo`te $HOME\xff\xfe\n" // quotes, $, non-UTF-8
                          "Path=Profiles/$(touch pwned) x\n"
-                         "Path=../../../../../../etc\n"      // escapes through the Firefox folder
-                         "Path=/etc\n"                       // absolute outside home
-                         "Path=" + QFile::encodeName(outside) + "\n"
-                         "Path=Profiles/linked\n"            // a link out of home
+                         "Path=../../../../../../etc\n" // escapes through the Firefox folder
+                         "Path=/etc\n"                  // absolute outside home
+                         "Path=" +
+                         QFile::encodeName(outside) +
+                         "\n"
+                         "Path=Profiles/linked\n" // a link out of home
                          "Path=\n";
         for (int i = 0; i < 1000; ++i)
             ini += "[Profile" + QByteArray::number(i) + "]\nName=p" + QByteArray::number(i) +
@@ -409,7 +419,8 @@ private slots:
             QCOMPARE(r.parentId, 7);
             QVERIFY(!r.installed);
             QVERIFY(r.paths.isEmpty());
-            QCOMPARE(r.icon, QStringLiteral(":/images/images/Applications/%1.png").arg(QLatin1String(icons[i])));
+            QCOMPARE(r.icon,
+                     QStringLiteral(":/images/images/Applications/%1.png").arg(QLatin1String(icons[i])));
         }
         app()->m_homePath = m_root.home();
     }

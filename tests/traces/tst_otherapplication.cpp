@@ -39,7 +39,8 @@ private slots:
         QVERIFY(catalog.OtherApplicationList(40));
         const int ids[] = {501000, 501001, 502000, 502001, 502002, 503000};
         const int parents[] = {40, 501000, 40, 502000, 502000, 40};
-        const char* names[] = {"VLC", "Recent File", "Adobe Flash Player", "Cookies", "Internet Cache", "MPlayer"};
+        const char* names[] = {"VLC",     "Recent File",    "Adobe Flash Player",
+                               "Cookies", "Internet Cache", "MPlayer"};
         const QVector<APPLICATIONINFO>& r = catalog.m_recordList;
         QCOMPARE(r.size(), 6);
         for (int i = 0; i < 6; ++i) {
@@ -57,14 +58,16 @@ private slots:
         const QVector<PATHINFO>& vlc = r[1].paths;
         QCOMPARE(vlc.size(), 4);
         QVERIFY(vlc[0].path.isEmpty());
-        QCOMPARE(vlc[0].second, home + QStringLiteral("/Library/Preferences/org.videolan.vlc.LSSharedFileList.plist"));
+        QCOMPARE(vlc[0].second,
+                 home + QStringLiteral("/Library/Preferences/org.videolan.vlc.LSSharedFileList.plist"));
         QCOMPARE(vlc[1].path, sfl + QStringLiteral("org.videolan.vlc.sfl2"));
         QCOMPARE(vlc[2].path, sfl + QStringLiteral("org.videolan.vlc.sfl"));
         QCOMPARE(vlc[3].path, sfl + QStringLiteral("org.videolan.vlc.sfl3"));
         QVERIFY(vlc[3].second.isEmpty());
         const QVector<PATHINFO>& cookies = r[3].paths;
         QCOMPARE(cookies.size(), 2);
-        QCOMPARE(cookies[0].path, home + QStringLiteral("/Library/Preferences/Macromedia/Flash Player/#SharedObjects/*"));
+        QCOMPARE(cookies[0].path,
+                 home + QStringLiteral("/Library/Preferences/Macromedia/Flash Player/#SharedObjects/*"));
         QVERIFY(cookies[1].path.endsWith(QLatin1String("/Flash Player/macromedia.com/support/*")));
         QCOMPARE(r[4].paths.size(), 1);
         QCOMPARE(r[4].paths[0].path, home + QStringLiteral("/Library/Caches/Adobe/Flash Player/*"));
@@ -82,7 +85,8 @@ private slots:
         QVERIFY(playlist);
         QCOMPARE(playlist->paths.size(), 2);
         for (const PATHINFO& p : playlist->paths)
-            QVERIFY(p.path.isEmpty() && p.second.startsWith(root.home() + QStringLiteral("/Library/Preferences/hu.")));
+            QVERIFY(p.path.isEmpty() &&
+                    p.second.startsWith(root.home() + QStringLiteral("/Library/Preferences/hu.")));
     }
 
     void labelsByLanguage_data()
