@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>QuickTime Player</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -169,19 +169,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Aktuelle Elemente</translation>
+        <translation>Benutzte Objekte</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>Aktuelles Disk-Image</translation>
+        <translation>Zuletzt benutztes Image</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Aktueller Ordner/Server</translation>
+        <translation>Zuletzt benutzter Ordner/Server</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>Aktuelle Datenbank</translation>
+        <translation>Zuletzt benutzte Datenbank</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -189,33 +189,33 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Aktuelle Datei</translation>
+        <translation>Zuletzt benutzte Datei</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Aktuelles Element</translation>
+        <translation>Zuletzt benutztes Objekt</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Aktuelle Konvertierungen</translation>
+        <translation>Letzte Umrechnungen</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachet Dateien</translation>
+        <translation>Cache-Dateien</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Kürzlich verwendeter Ordner</translation>
+        <translation>Zuletzt benutzter Ordner</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachet Dateien</translation>
+        <translation>Cache-Dateien</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Zwischengespeichertes Miniaturbild</translation>
+        <translation>Zwischengespeicherte Miniaturen</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>E-Mail-Protokolle</translation>
+        <translation>Mail-Protokolle</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Alle Systemcaches</translation>
+        <translation>Alle System-Caches</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Web-Sharing-Protokolle</translation>
+        <translation>Webfreigabe-Protokolle</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
+        <translation>Festplattendienstprogramm-Protokolle</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Gespeicherter Anwendungsstatus</translation>
+        <translation>Gesicherter Programmstatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple Systemprotokolle</translation>
+        <translation>Apple-Systemprotokolle</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -282,15 +282,15 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installationsmanager-Protokolle</translation>
+        <translation>Protokolle des Flash Player-Installationsmanagers</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Sync-Service-Protokolle</translation>
+        <translation>Synchronisierungsdienst-Protokolle</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC Einrichtungsprotokolle</translation>
+        <translation>LKDC-Einrichtungsprotokolle</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>QuickTime Player</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Recente items</translation>
+        <translation>Recente onderdelen</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -189,20 +189,20 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Recent dossier</translation>
+        <translation>Recent bestand</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Recent item</translation>
+        <translation>Recent onderdeel</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Recente conversies</translation>
+        <translation>Recente omrekeningen</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -211,34 +211,34 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Gecachte miniatuur</translation>
+        <translation>Gecachte miniaturen</translation>
     </message>
 </context>
 <context>
     <name>systemtraces</name>
     <message>
         <source>Trash</source>
-        <translation>Prullenbak</translation>
+        <translation>Prullenmand</translation>
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>CUPS-logs</translation>
+        <translation>CUPS-logboeken</translation>
     </message>
     <message>
         <source>Install Logs</source>
-        <translation>Installatielogs</translation>
+        <translation>Installatielogboeken</translation>
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Maillogs</translation>
+        <translation>Mail-logboeken</translation>
     </message>
     <message>
         <source>PPP Logs</source>
-        <translation>PPP-logs</translation>
+        <translation>PPP-logboeken</translation>
     </message>
     <message>
         <source>All System Caches</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Webdelingslogs</translation>
+        <translation>Webdelen-logboeken</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>FSCK-logs</translation>
+        <translation>FSCK-logboeken</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Schijfhulpprogramma-logs</translation>
+        <translation>Schijfhulpprogramma-logboeken</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Opgeslagen applicatiestatus</translation>
+        <translation>Bewaarde programmastatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -274,27 +274,27 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple systeemlogs</translation>
+        <translation>Apple-systeemlogboeken</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Google Drive-logs</translation>
+        <translation>Google Drive-logboeken</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installatiemanager-logs</translation>
+        <translation>Logboeken van Flash Player-installatiebeheer</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Synchronisatieservice-logs</translation>
+        <translation>Synchronisatiedienst-logboeken</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC-installatielogs</translation>
+        <translation>LKDC-configuratielogboeken</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
-        <translation>iOS-simulatorlogs</translation>
+        <translation>iOS-simulatorlogboeken</translation>
     </message>
 </context>
 </TS>

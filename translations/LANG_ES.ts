@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>Reproductor QuickTime</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Carpeta/Servidor reciente</translation>
+        <translation>Carpeta/servidor reciente</translation>
     </message>
     <message>
         <source>Recent Database</source>
@@ -185,15 +185,15 @@
     </message>
     <message>
         <source>Caches</source>
-        <translation>cachés</translation>
+        <translation>Cachés</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Fichero reciente</translation>
+        <translation>Archivo reciente</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Elemento reciente</translation>
+        <translation>Ítem reciente</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
@@ -202,7 +202,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Archivos caché</translation>
+        <translation>Archivos de caché</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniatura en caché</translation>
+        <translation>Miniaturas en caché</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Registros de correo</translation>
+        <translation>Registros de Mail</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -242,11 +242,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Todos los cachés del sistema</translation>
+        <translation>Todas las cachés del sistema</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Registros de uso compartido web</translation>
+        <translation>Registros de compartir web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Registros de la utilidad de disco</translation>
+        <translation>Registros de Utilidad de Discos</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Estado de la aplicación guardado</translation>
+        <translation>Estado guardado de las aplicaciones</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Registros del sistema de Apple</translation>
+        <translation>Registros del sistema Apple</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Registros del Administrador de Instalación de Flash Player</translation>
+        <translation>Registros del gestor de instalación de Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>

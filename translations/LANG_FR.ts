@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>Lecteur QuickTime</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -189,7 +189,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Dossier récent</translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -202,20 +202,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Fichiers en cache</translation>
+        <translation>Fichiers de cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Dossier utilisé récemment</translation>
+        <translation>Dossier récemment utilisé</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Fichiers en cache</translation>
+        <translation>Fichiers de cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniature mise en cache</translation>
+        <translation>Vignettes en cache</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>Journaux de CUPS</translation>
+        <translation>Journaux CUPS</translation>
     </message>
     <message>
         <source>Install Logs</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Journaux de messagerie</translation>
+        <translation>Journaux de Mail</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Journaux de partage web</translation>
+        <translation>Journaux du partage Web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -262,11 +262,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;utilitaire de disque</translation>
+        <translation>Journaux de l&apos;Utilitaire de disque</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>État de l&apos;application enregistré</translation>
+        <translation>État enregistré des applications</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -278,7 +278,7 @@
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Journaux de Google Drive</translation>
+        <translation>Journaux Google Drive</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>

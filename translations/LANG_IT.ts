@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>QuickTime Player</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Oggetti recenti</translation>
+        <translation>Elementi recenti</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -202,20 +202,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>File nella cache</translation>
+        <translation>File di cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Cartella utilizzata di recente</translation>
+        <translation>Cartella usata di recente</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>File nella cache</translation>
+        <translation>File di cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniatura memorizzata nella cache</translation>
+        <translation>Miniature nella cache</translation>
     </message>
 </context>
 <context>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Log della posta</translation>
+        <translation>Log di Mail</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -246,15 +246,15 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Log di condivisione web</translation>
+        <translation>Log della condivisione Web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messaggi diagnostici (Syslog)</translation>
+        <translation>Messaggi di diagnostica (Syslog)</translation>
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>Log FSCK</translation>
+        <translation>Log di FSCK</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -262,15 +262,15 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Log dell&apos;Utility Disco</translation>
+        <translation>Log di Utility Disco</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Stato dell&apos;applicazione salvato</translation>
+        <translation>Stato salvato delle applicazioni</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
-        <translation>Rapporti diagnostici</translation>
+        <translation>Rapporti di diagnostica</translation>
     </message>
     <message>
         <source>Apple System Logs</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Log del Gestore Installazione Flash Player</translation>
+        <translation>Log del gestore di installazione di Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>Log di configurazione di LKDC</translation>
+        <translation>Log di configurazione LKDC</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>

@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
+        <translation>QuickTime Player</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -169,19 +169,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>最近の項目</translation>
+        <translation>最近使った項目</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>最近のディスクイメージ</translation>
+        <translation>最近使ったディスクイメージ</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>最近使用したフォルダー/サーバー</translation>
+        <translation>最近使ったフォルダ/サーバ</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>最近のデータベース</translation>
+        <translation>最近使ったデータベース</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -189,33 +189,33 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>最近のファイル</translation>
+        <translation>最近使ったファイル</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>最近のアイテム</translation>
+        <translation>最近使った項目</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>最近のコンバージョン</translation>
+        <translation>最近の換算</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>ファイルをキャッシュする</translation>
+        <translation>キャッシュファイル</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>最近使用したフォルダー</translation>
+        <translation>最近使ったフォルダ</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>ファイルをキャッシュする</translation>
+        <translation>キャッシュファイル</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>キャッシュされたサムネイル</translation>
+        <translation>キャッシュされたサムネール</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>PPP Logs</source>
-        <translation>PPPログ</translation>
+        <translation>PPP ログ</translation>
     </message>
     <message>
         <source>All System Caches</source>
@@ -246,23 +246,23 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>ウェブ共有ログ</translation>
+        <translation>Web 共有ログ</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
-        <translation>診断メッセージ（シスログ）</translation>
+        <translation>診断メッセージ（Syslog）</translation>
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>FSCKログ</translation>
+        <translation>FSCK ログ</translation>
     </message>
     <message>
         <source>Bash History</source>
-        <translation>Bash 履歴</translation>
+        <translation>Bash の履歴</translation>
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>ディスクユーティリティログ</translation>
+        <translation>ディスクユーティリティのログ</translation>
     </message>
     <message>
         <source>Saved Application State</source>
@@ -274,27 +274,27 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple システムログ </translation>
+        <translation>Apple システムログ</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Google ドライブログ</translation>
+        <translation>Google ドライブのログ</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player インストールマネージャーログ</translation>
+        <translation>Flash Player インストールマネージャのログ</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>同期サービスログ</translation>
+        <translation>同期サービスのログ</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC セットアップログ</translation>
+        <translation>LKDC 設定ログ</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
-        <translation>iOSシミュレータログ</translation>
+        <translation>iOS シミュレータのログ</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "../volumes/VolumeTable.h"
+#include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
 #include "support/TestRoot.h"
 #include "volumes/GetVolumes.h"
@@ -190,8 +191,13 @@ private slots:
     // root file system must be there with the sizes df reports.
     void thisMachine()
     {
+        // No device name or mount point may ever reach a command line: the scan runs none.
+        RecordingCommandRunner runner;
+        CommandRunner::setInstance(&runner);
         DiskTool tool;
         const GetVolumes gv = scanWith(tool);
+        CommandRunner::setInstance(nullptr);
+        QVERIFY(runner.calls().isEmpty());
         QProcess df;
         df.start(QStringLiteral("df"),
                  {QStringLiteral("-B1"), QStringLiteral("--output=source,size,avail"), QStringLiteral("/")});

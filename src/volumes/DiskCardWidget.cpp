@@ -1,0 +1,123 @@
+#include "volumes/DiskCardWidget.h"
+
+#include "app/VantorApp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCardWidth = 230;
+constexpr int kCardHeight = 176;
+
+const char* const kLightCard =
+    "QFrame {  background: white;  border: 1px solid #D3D3D3;  border-radius: 12px;}";
+const char* const kDarkCard =
+    "QFrame {  background: rgb(30,30,30);  border: 0px solid #D3D3D3;  border-radius: 12px;}";
+
+const char* const kLightCheckBox =
+    "QCheckBox {\n    background-color: transparent;\n}\n"
+    "QCheckBox::indicator {\n    width: 16px;\n    height: 16px;\n    border-radius: 4px;\n"
+    "    background-color: #D3D3D3;\n    border: 1px solid white;\n}\n"
+    "QCheckBox::indicator:checked {\n    background-color: transparent;\n    border: 1px solid #175C9F;\n"
+    "    background-image: url(:/images/images/Home Screen Updated/Dark/SelectD.png);\n"
+    "    background-position: center;\n    background-repeat: no-repeat;\n}\n"
+    "QCheckBox::indicator:unchecked {\n    background-color: transparent;\n    border: 1px solid "
+    "#D3D3D3;\n}\n";
+
+const char* const kDarkCheckBox =
+    "QCheckBox {\n    background-color: transparent;\n}\n"
+    "QCheckBox::indicator {\n    width: 16px;\n    height: 16px;\n    border-radius: 4px;\n"
+    "    background-color: transparent;\n    border: none;\n}\n"
+    "QCheckBox::indicator:checked {\n    background-color: transparent;\n    border: 1px solid #2979FF;\n"
+    "    background-image: url(:/images/images/Home Screen Updated/Dark/select.png);\n"
+    "    background-position: center;\n    background-repeat: no-repeat;\n}\n"
+    "QCheckBox::indicator:unchecked {\n    background-color: transparent;\n    border: 1px solid "
+    "#696969;\n}\n";
+
+const char* const kBarStyle = "QProgressBar { background: #EEE; border-radius: 3px; }"
+                              "QProgressBar::chunk { background: #175C9F; border-radius: 3px; }";
+
+// Labels are frames too: without a sheet of their own they would draw the card's border and background.
+const char* const kPlainLabel = "background: transparent;border:none;";
+
+} // namespace
+
+DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, int percent, const QIcon& icon,
+                               QWidget* parent)
+    : QFrame(parent)
+{
+    setFixedSize(kCardWidth, kCardHeight);
+
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setPixmap(icon.pixmap(40, 40, QIcon::Normal, QIcon::Off));
+    iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto* titleLabel = new QLabel(QStringLiteral("<b>") + title + QStringLiteral("</b>"), this);
+    titleLabel->setAlignment(Qt::AlignLeft);
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSize(11);
+    titleLabel->setFont(titleFont);
+
+    auto* bar = new QProgressBar(this);
+    bar->setRange(0, 100);
+    bar->setValue(percent);
+    bar->setFixedHeight(6);
+    bar->setTextVisible(false);
+    bar->setStyleSheet(QLatin1String(kBarStyle));
+
+    auto* subtitleLabel = new QLabel(subtitle, this);
+    subtitleLabel->setAlignment(Qt::AlignLeft);
+    QFont subtitleFont = subtitleLabel->font();
+    subtitleFont.setPointSize(10);
+    subtitleLabel->setFont(subtitleFont);
+
+    titleLabel->setStyleSheet(QLatin1String(kPlainLabel));
+    subtitleLabel->setStyleSheet(QLatin1String(kPlainLabel));
+    iconLabel->setStyleSheet(QLatin1String(kPlainLabel));
+
+    // The box sits in the lower right corner, outside the layout.
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->move(kCardWidth - 30, kCardHeight - 36);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(iconLabel);
+    layout->addSpacing(14);
+    layout->addWidget(titleLabel);
+    layout->addSpacing(2);
+    layout->addWidget(bar);
+    layout->addSpacing(-4);
+    layout->addWidget(subtitleLabel);
+    layout->addStretch();
+
+    connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
+        if (checked)
+            emit cardChecked(this);
+    });
+
+    // Read once: a theme change rebuilds the cards rather than restyling them.
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    setStyleSheet(QLatin1String(dark ? kDarkCard : kLightCard));
+    m_checkBox->setStyleSheet(QLatin1String(dark ? kDarkCheckBox : kLightCheckBox));
+}
+
+void DiskCardWidget::setChecked(bool checked)
+{
+    m_checkBox->setChecked(checked);
+}
+
+bool DiskCardWidget::isChecked() const
+{
+    return m_checkBox->isChecked();
+}
+
+void DiskCardWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_checkBox->geometry().contains(event->pos()))
+        m_checkBox->toggle();
+    QFrame::mousePressEvent(event);
+}
