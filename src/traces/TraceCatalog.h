@@ -79,8 +79,8 @@ struct LabelledCategoryDef
     const char* order;
 };
 
-// One application of a family table: its id, English name (translated in the
-// "QApplication" context), icon and the steps that find it.
+// One application of a family table: its id, English name (translated in
+// the family's context), icon and the steps that find it.
 struct ApplicationDef
 {
     int id;
@@ -157,8 +157,9 @@ public:
     // order, each with its entries from entries. Always true.
     bool AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count, const EntryDef* entries,
                                std::size_t entryCount, int applicationId);
-    // Appends the records of an application table: each application found is
-    // followed by what addCategories(id) appends. Always true.
+    // Appends the records of an application table, names translated in the
+    // "QApplication" context: each application found is followed by what
+    // addCategories(id) appends. Always true.
     template <typename AddCategories>
     bool AddApplications(const ApplicationDef* table, std::size_t count, int parentId,
                          AddCategories addCategories)
