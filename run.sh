@@ -6,4 +6,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/common.sh"
 vantor_install_missing
 vantor_build "$ROOT"
-exec "$ROOT/build/bundle/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser" "$@"
+LAUNCHER="$ROOT/build/bundle/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    # A machine without a desktop (a server, a container): the windows go to a
+    # virtual screen instead of the program failing to start.
+    echo "No display found: starting on a virtual screen (xvfb-run)." >&2
+    exec xvfb-run -a "$LAUNCHER" "$@"
+fi
+exec "$LAUNCHER" "$@"

@@ -24,8 +24,8 @@ nfiles="${BENCH_FILES:-10000}"
 fs_mb="${BENCH_FS_MB:-256}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON >/dev/null
-cmake --build "$build" -j2 --target wipebench >/dev/null
-bench="$build/bench/wipebench"
+cmake --build "$build" -j2 --target bench_wipe >/dev/null
+bench="$build/bench/bench_wipe"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/vantor-bench.XXXXXX")"
 mnt=""
@@ -53,7 +53,7 @@ elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 ours() { # runs the benchmark program, prints its seconds, notes its peak memory
     local out
-    out="$("$bench" "$@")" || { echo "wipebench $* failed: $out" >&2; exit 1; }
+    out="$("$bench" "$@")" || { echo "bench_wipe $* failed: $out" >&2; exit 1; }
     sed -n 's/.*peak_rss_kib=\([0-9]*\).*/\1/p' <<<"$out" >>"$scratch/peaks"
     sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$out"
 }

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Verbindung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
+    </message>
+</context>
+<context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
@@ -48,18 +138,253 @@
     </message>
 </context>
 <context>
-    <name>QThread</name>
+    <name>QApplication</name>
     <message>
-        <source>Completed</source>
-        <translation>Abgeschlossen</translation>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
     </message>
     <message>
-        <source>Aborted</source>
-        <translation>Abgebrochen</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Anwendungsspuren</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac-Anwendung</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chat-Anwendung</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Andere Anwendung</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browseraktivität</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-Menü</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Festplattendienstprogramm</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Benutzte Objekte</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Zuletzt benutztes Image</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Zuletzt benutzter Ordner/Server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Zuletzt benutzte Datenbank</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt benutzte Datei</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Zuletzt benutztes Objekt</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Letzte Umrechnungen</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Zuletzt benutzter Ordner</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Zwischengespeicherte Miniaturen</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>CUPS-Protokolle</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Installationsprotokolle</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Mail-Protokolle</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>PPP-Protokolle</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Alle System-Caches</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Webfreigabe-Protokolle</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnosemeldungen (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>FSCK-Protokolle</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Bash-Verlauf</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Festplattendienstprogramm-Protokolle</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Gesicherter Programmstatus</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnoseberichte</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Apple-Systemprotokolle</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-Protokolle</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Protokolle des Flash Player-Installationsmanagers</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Synchronisierungsdienst-Protokolle</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC-Einrichtungsprotokolle</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-Simulator-Protokolle</translation>
     </message>
 </context>
 </TS>

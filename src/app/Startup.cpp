@@ -47,9 +47,9 @@ struct Catalogue
 
 // Folder and catalogue names per language.
 const Catalogue kCatalogues[] = {
-    {LangEnglish, "EN", "LANG_EN", nullptr},  {LangGerman, "DE", "LANG_DE", "qt_de"},
-    {LangFrench, "FR", "LANG_FR", "qt_fr"},   {LangItalian, "IT", "LANG_IT", "qt_it"},
-    {LangSpanish, "ES", "LANG_ES", "qt_es"},  {LangJapanese, "JA", "LANG_JA", "qt_ja"},
+    {LangEnglish, "EN", "LANG_EN", nullptr}, {LangGerman, "DE", "LANG_DE", "qt_de"},
+    {LangFrench, "FR", "LANG_FR", "qt_fr"},  {LangItalian, "IT", "LANG_IT", "qt_it"},
+    {LangSpanish, "ES", "LANG_ES", "qt_es"}, {LangJapanese, "JA", "LANG_JA", "qt_ja"},
     {LangDutch, "DU", "LANG_DU", "qt_du"},
 };
 
@@ -164,9 +164,7 @@ void writeHandOffRecords(bool fileFolder)
 {
     writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
     removeFile(launchRequestPath());
-    QDir support(Root::path(QStringLiteral("/Library/Application Support")));
-    support.mkdir(QStringLiteral(".VantorFileEraser"));
-    QDir(support.filePath(QStringLiteral(".VantorFileEraser"))).mkdir(QStringLiteral(".Launcher"));
+    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
     writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
 }
 
@@ -228,8 +226,8 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     resources.cdUp();
     resources.cd(QStringLiteral("Resources"));
     app->m_bundleResourcesPath = resources.absolutePath();
-    app->m_agreementPath = applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) +
-                           QStringLiteral("/Resources");
+    app->m_agreementPath =
+        applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Resources");
 
     // Default files come from the bundle; a file already there is never replaced.
     for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "vxf_setting.plist"}) {
@@ -344,9 +342,7 @@ void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
     }
 }
 
-SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey))
-{
-}
+SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey)) {}
 
 bool SingleInstance::claim()
 {
@@ -368,6 +364,12 @@ bool SingleInstance::claim()
         m_segment.create(1, QSharedMemory::ReadWrite);
     lock.release(1);
     return !another;
+}
+
+void SingleInstance::release()
+{
+    if (m_segment.isAttached())
+        m_segment.detach();
 }
 
 bool agreementAccepted()
@@ -397,9 +399,13 @@ int relaunch(const QString& applicationDir)
     return 0;
 }
 
-int handOff(const QString& applicationDir)
+int handOff(const QString& applicationDir, SingleInstance& instance)
 {
     writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
+    // The outer bundle starts the real instance at once; were the mark still
+    // held here, that start could take this short-lived process for a running
+    // instance and drop the scheduled run.
+    instance.release();
     Launcher::openBundle(handOffBundlePath(applicationDir));
     QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
     return QCoreApplication::exec();
@@ -454,7 +460,7 @@ int start(const QString& taskName, const QString& applicationDir)
     }
 
     if (role == Role::HandOff)
-        return handOff(applicationDir);
+        return handOff(applicationDir, instance);
 
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)

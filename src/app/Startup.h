@@ -9,9 +9,9 @@ class VantorApp;
 
 // State of the start-up shared with the windows it opens: the scheduled-run
 // dialog reads which kind of run the launcher asked for.
-extern QString TaskName;       // the first argument, without "-NSDocumentRevisionsDebugMode"
-extern QString strAppPath;     // the bundle's Resources folder, base of the translations
-extern QString TranslatorPath; // folder of the catalogue being loaded
+extern QString TaskName;               // the first argument, without "-NSDocumentRevisionsDebugMode"
+extern QString strAppPath;             // the bundle's Resources folder, base of the translations
+extern QString TranslatorPath;         // folder of the catalogue being loaded
 extern bool bFileEraserLauncher;       // a privileged start found a pending launch request
 extern bool bTracesLauncher;           // the scheduled run erases traces
 extern bool bFileFolderEraserLauncher; // the scheduled run erases files and folders
@@ -39,8 +39,8 @@ const char* const kTakenRecord = "EtmlnpYmcjmtkmoo-5";
 // How long the hand-off process stays before it quits, in milliseconds.
 extern int handOffQuitDelayMs;
 
-QString launcherNamePath();  // "/var/tmp/.LauncherName", root-prefixed
-QString launchRequestPath(); // "/var/tmp/.VantorLauncherSettings", root-prefixed
+QString launcherNamePath();   // "/var/tmp/.LauncherName", root-prefixed
+QString launchRequestPath();  // "/var/tmp/.VantorLauncherSettings", root-prefixed
 QString agreementStorePath(); // "/var/tmp/VantorFile/VXLicense.plist", root-prefixed
 
 enum class Role { Relaunch, HandOff, Privileged };
@@ -94,6 +94,8 @@ public:
     SingleInstance();
     // True when no other instance runs; this process then holds the mark.
     bool claim();
+    // Gives the mark up before the process ends.
+    void release();
 
 private:
     QSharedMemory m_segment;

@@ -27,6 +27,17 @@ int number(const QSettings& s, const char* key)
     return PlistFormat::toInt(s.value(QLatin1String(key)));
 }
 
+// The five choices every load reads first: method, verification, theme, theme
+// state and the settings window's language.
+void readErasureChoices(VantorApp& app, const QSettings& s)
+{
+    app.m_algorithmId = number(s, "VXF_Algorithm");
+    app.m_verification = number(s, "VXF_Verification");
+    app.m_bDarkTheme = number(s, "VXF_Theme") != 0;
+    app.m_themeState = number(s, "VXF_State");
+    app.m_languageIndex = number(s, "VXF_Language");
+}
+
 QString flagText(bool b)
 {
     return b ? QStringLiteral("1") : QStringLiteral("0");
@@ -38,11 +49,7 @@ void VantorApp::UpdateSettings()
 {
     {
         QSettings s(m_settingsPath, PlistFormat::format());
-        m_algorithmId = number(s, "VXF_Algorithm");
-        m_verification = number(s, "VXF_Verification");
-        m_bDarkTheme = number(s, "VXF_Theme") != 0;
-        m_themeState = number(s, "VXF_State");
-        m_languageIndex = number(s, "VXF_Language");
+        readErasureChoices(*this, s);
         qDebug() << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
                  << m_languageIndex;
     }
@@ -65,11 +72,7 @@ bool VantorApp::InitSettings(bool save)
         QSettings s(m_settingsPath, PlistFormat::format());
 
         // Pass 1.
-        m_algorithmId = number(s, "VXF_Algorithm");
-        m_verification = number(s, "VXF_Verification");
-        m_bDarkTheme = number(s, "VXF_Theme") != 0;
-        m_themeState = number(s, "VXF_State");
-        m_languageIndex = number(s, "VXF_Language");
+        readErasureChoices(*this, s);
         m_erasurePersonName = text(s, "ErasurePersonName");
         m_erasurePersonDepartment = text(s, "ErasurePersonDepartment");
         m_validatorPersonName = text(s, "ValidatorPersonName");
@@ -134,11 +137,7 @@ bool VantorApp::InitSettings(bool save)
             s.sync();
         } else if (fileExisted && !s.allKeys().isEmpty()) {
             // Pass 2.
-            m_algorithmId = number(s, "VXF_Algorithm");
-            m_verification = number(s, "VXF_Verification");
-            m_bDarkTheme = number(s, "VXF_Theme") != 0;
-            m_themeState = number(s, "VXF_State");
-            m_languageIndex = number(s, "VXF_Language");
+            readErasureChoices(*this, s);
             m_logPath = text(s, "VXF_LogPath");
             m_bCheckUpdate = PlistFormat::toFlag(s.value(QStringLiteral("VXF_CheckUpdate")));
             m_updateSchedule = number(s, "VXF_UpdateSchedule");

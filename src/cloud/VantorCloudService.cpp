@@ -15,7 +15,9 @@
 
 namespace {
 
-const char kProductionApiBase[] = "http://cloud.vantorfileeraser.com/api/VantorFileIn/";
+const char kProductionDomain[] = "cloud.vantorfileeraser.com";
+const char kTestDomain[] = "testcloud.vantorfileeraser.com";
+const char kApiPath[] = "/api/VantorFileIn/";
 
 // The service's own HTTP credential, the same in every installation; the
 // user's cloud account travels inside the documents.
@@ -75,7 +77,27 @@ QString replyOf(CURL* curl, CURLcode code, const QByteArray& response, long* sta
 QString VantorCloudService::apiBaseUrl()
 {
     const QByteArray overridden = qgetenv("VANTOR_CLOUD_API");
-    return overridden.isEmpty() ? QString::fromLatin1(kProductionApiBase) : QString::fromUtf8(overridden);
+    return overridden.isEmpty() ? productionApiBase() : QString::fromUtf8(overridden);
+}
+
+QString VantorCloudService::productionDomain()
+{
+    return QString::fromLatin1(kProductionDomain);
+}
+
+QString VantorCloudService::testDomain()
+{
+    return QString::fromLatin1(kTestDomain);
+}
+
+QString VantorCloudService::productionApiBase()
+{
+    return QStringLiteral("http://") + productionDomain() + QLatin1String(kApiPath);
+}
+
+QString VantorCloudService::testApiBase()
+{
+    return QStringLiteral("http://") + testDomain() + QLatin1String(kApiPath);
 }
 
 void VantorCloudService::setTimeouts(int connectMs, int probeMs, int postMs)
@@ -150,4 +172,11 @@ QString VantorCloudService::EncryptData(const QString& json)
     QJsonObject wrapper;
     wrapper.insert(QStringLiteral("SendLiveData"), aes_class().AES_128_CBC_encrypt(json));
     return QString::fromUtf8(QJsonDocument(wrapper).toJson(QJsonDocument::Indented));
+}
+
+QString VantorCloudService::processIdFromInitialReply(const QString& reply)
+{
+    if (!reply.startsWith(QLatin1String("Success|")) || reply.size() < 10)
+        return QString();
+    return reply.mid(9).trimmed();
 }

@@ -16,6 +16,11 @@ public:
     // The API base address (ends with "/"); the environment variable
     // VANTOR_CLOUD_API replaces it (tests point it at 127.0.0.1).
     static QString apiBaseUrl();
+    // The cloud domains a user may connect to, and their API base addresses.
+    static QString productionDomain();
+    static QString testDomain();
+    static QString productionApiBase();
+    static QString testApiBase();
 
     // Limits of every request, in milliseconds. Tests shorten them.
     static constexpr int kConnectTimeoutMs = 15000;
@@ -35,6 +40,10 @@ public:
     QString POSTDATA(const QString& operation, const QString& body);
     // The request body of a document: {"SendLiveData": <Base64 ciphertext>}, indented.
     QString EncryptData(const QString& json);
+
+    // The cloud's process id in the reply to an initial-data post
+    // ("Success|" + one character + the id); empty for any other reply.
+    static QString processIdFromInitialReply(const QString& reply);
 
     // libcurl write function: appends the chunk to the QByteArray in userdata.
     static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);

@@ -157,7 +157,8 @@ QSqlError LocalDb::initDb()
     // folder: tables that exist are no use when no erasure could be recorded.
     if (result.type() == QSqlError::NoError &&
         !(QFileInfo(folder).isWritable() && QFileInfo(databasePath()).isWritable()))
-        result = QSqlError(QString(), QStringLiteral("The records database %1 cannot be written.").arg(databasePath()),
+        result = QSqlError(QString(),
+                           QStringLiteral("The records database %1 cannot be written.").arg(databasePath()),
                            QSqlError::ConnectionError);
     return result;
 }

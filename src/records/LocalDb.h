@@ -154,6 +154,15 @@ public:
     static ProcessDataInfo mapToProcessDataInfo(const QSqlRecord& row);
     static UserDataInfo mapToUserDataInfo(const QSqlRecord& row);
 
+    // ---- upload of a stored record ----
+    // Posts the initial data of a stored process; returns the service's reply,
+    // empty when the post failed or no cloud account is logged in.
+    QString OnCreateInitialString(const QString& processId);
+    // Posts the stored file or free-space rows under the cloud's id and, when the
+    // service accepts them, gives the stored rows that id. Tells the user the
+    // outcome; returns the reply of the last post, empty when nothing was posted.
+    QString OnCreateOfflineString(const QString& localId, const QString& cloudId);
+
     QVector<ProcessDataInfo> m_processDataInfo;
     QVector<UserDataInfo> m_userDataInfo;
     QVector<FileDataInfo> m_fileDataInfo;

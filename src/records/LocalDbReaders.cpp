@@ -31,11 +31,8 @@ bool selectRows(const QString& literal, const char* operation, const QString& sq
                 Sink sink)
 {
     LocalDb::Connection connection(literal);
-    if (!connection.isOpen()) {
-        qWarning().noquote() << "LocalDb:" << operation << "cannot open the records database"
-                             << LocalDb::databasePath();
+    if (!connectionReady(connection, operation))
         return false;
-    }
     QSqlQuery query(connection.db());
     query.setForwardOnly(true);
     if (!runStatement(query, operation, sql, binds))

@@ -20,6 +20,9 @@ using SqlBinds = QVector<QPair<QString, QVariant>>;
 bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, const SqlBinds& binds,
                   int* rowsAffected = nullptr);
 
+// Whether the operation's connection is open; logs the failure when it is not.
+bool connectionReady(const LocalDb::Connection& connection, const char* operation);
+
 // One statement on a connection of its own under the given literal.
 bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
                      int* rowsAffected = nullptr);

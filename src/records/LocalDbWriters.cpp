@@ -33,15 +33,21 @@ bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, c
     return true;
 }
 
+bool connectionReady(const LocalDb::Connection& connection, const char* operation)
+{
+    if (connection.isOpen())
+        return true;
+    qWarning().noquote() << "LocalDb:" << operation << "cannot open the records database"
+                         << LocalDb::databasePath();
+    return false;
+}
+
 bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
                      int* rowsAffected)
 {
     LocalDb::Connection connection(literal);
-    if (!connection.isOpen()) {
-        qWarning().noquote() << "LocalDb:" << operation << "cannot open the records database"
-                             << LocalDb::databasePath();
+    if (!connectionReady(connection, operation))
         return false;
-    }
     QSqlQuery query(connection.db());
     return runStatement(query, operation, sql, binds, rowsAffected);
 }
@@ -134,10 +140,8 @@ bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& n
                                    bool alsoDeletedData)
 {
     Connection connection(kUpdateLiteral);
-    if (!connection.isOpen()) {
-        qWarning().noquote() << "LocalDb: OnUpdateFileDataInfo cannot open the records database";
+    if (!connectionReady(connection, "OnUpdateFileDataInfo"))
         return false;
-    }
     QSqlDatabase db = connection.db();
     // All rows of the process change together or not at all: a process left
     // half under the local id and half under the cloud's id could be neither
@@ -255,7 +259,7 @@ bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlg
 qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
 {
     Connection connection(QStringLiteral("OngetFromProcessInfo"));
-    if (!connection.isOpen())
+    if (!connectionReady(connection, "OngetFromProcessInfo"))
         return -1;
     QSqlQuery query(connection.db());
     // The number is what follows the five characters of "Local"; SQLite reads

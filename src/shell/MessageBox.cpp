@@ -11,17 +11,20 @@
 
 namespace {
 
-const char* const kBlue = "QPushButton { background-color: #175C9F; color: white; border: none; border-radius: 5px; }";
+const char* const kBlue =
+    "QPushButton { background-color: #175C9F; color: white; border: none; border-radius: 5px; }";
 const char* const kBlueDark =
     "QPushButton { background-color: #2979FF; color: white; border: none; border-radius: 5px; }";
 const char* const kImage = "color:black; border-image: url(:/images/images/ButtonImage/button 1.png);";
 const char* const kImageDark =
-    "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: rgb(255, 255, "
+    "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: rgb(255, "
+    "255, "
     "255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button HoverDT.png);}"
     "QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  pressDT.png);}";
-const char* const kOutline =
-    "QPushButton { background-color: white; color: #175C9F; border: 1.5px solid #175C9F; border-radius: 5px; }";
-const char* const kOutlineDark = "QPushButton { border:1.4px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }";
+const char* const kOutline = "QPushButton { background-color: white; color: #175C9F; border: 1.5px solid "
+                             "#175C9F; border-radius: 5px; }";
+const char* const kOutlineDark =
+    "QPushButton { border:1.4px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }";
 
 QString sheet(bool dark, const char* light, const char* darkSheet)
 {
@@ -43,7 +46,8 @@ QString iconPath(MessageIcon icon, bool dark)
         name = QStringLiteral("Information");
         break;
     }
-    return QStringLiteral(":/images/images/Message/") + name + (dark ? QStringLiteral("D.png") : QStringLiteral(".png"));
+    return QStringLiteral(":/images/images/Message/") + name +
+           (dark ? QStringLiteral("D.png") : QStringLiteral(".png"));
 }
 
 } // namespace
@@ -54,15 +58,17 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
 {
     ui->setupUi(this);
     Frameless::placeRightOfCentre(this);
-    setStyleSheet(QStringLiteral("QDialog { background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;}"));
+    setStyleSheet(QStringLiteral(
+        "QDialog { background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;}"));
 
     const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
     if (dark) {
-        ui->frame->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(50, 50, 50);color:rgb(251,251,251); border-radius: 12px; }"));
-        ui->frame_2->setStyleSheet(QStringLiteral(
-            "QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   border-top-right-radius: 12px; "
-            "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
+        ui->frame->setStyleSheet(QStringLiteral(
+            "QFrame { background-color: rgb(50, 50, 50);color:rgb(251,251,251); border-radius: 12px; }"));
+        ui->frame_2->setStyleSheet(
+            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
+                           "border-top-right-radius: 12px; "
+                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
         ui->label->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85);color:white;"));
         ui->MessageString->setStyleSheet(
             QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: rgb(255, 255, 255); }"));
@@ -83,7 +89,8 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
                           &MessageBox::OnBTnClickedOk);
         break;
     case ButtonRole::OkCancel:
-        m_pOk = addButton(ui->Widget_2_Btn, tr("OK"), wide, sheet(dark, kImage, kBlueDark), &MessageBox::OnBTnClickedOk);
+        m_pOk = addButton(ui->Widget_2_Btn, tr("OK"), wide, sheet(dark, kImage, kBlueDark),
+                          &MessageBox::OnBTnClickedOk);
         m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), wide, QString::fromLatin1(kImage),
                               &MessageBox::OnBTnClickedCancel);
         m_refusal = ResultCancel;
@@ -97,7 +104,8 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
         m_pYes = addButton(ui->Widget_2_Btn, tr("Yes"), wide, sheet(dark, kOutline, kOutlineDark),
                            &MessageBox::OnBTnClickedYes);
         ui->Widget_2_Btn->layout()->setContentsMargins(30, 0, 0, 0);
-        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet(dark, kBlue, kBlueDark), &MessageBox::OnBTnClickedNo);
+        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet(dark, kBlue, kBlueDark),
+                          &MessageBox::OnBTnClickedNo);
         m_refusal = ResultNo;
         break;
     case ButtonRole::YesNoCancel:
@@ -130,8 +138,8 @@ MessageBox::~MessageBox()
     delete ui;
 }
 
-QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSize& size, const QString& sheet,
-                                   void (MessageBox::*handler)())
+QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSize& size,
+                                   const QString& sheet, void (MessageBox::*handler)())
 {
     auto* button = new QPushButton(text, slot);
     button->setFlat(true);

@@ -13,7 +13,14 @@ class MessageBox;
 enum class MessageIcon : int { Information = 0, Warning = 1, Question = 2 };
 
 // Values 2 and 3 and anything unlisted give a single OK button.
-enum class ButtonRole : int { Ok = 0, OkCancel = 1, Proceed = 4, YesNo = 5, YesNoCancel = 6, ProceedCancel = 7 };
+enum class ButtonRole : int {
+    Ok = 0,
+    OkCancel = 1,
+    Proceed = 4,
+    YesNo = 5,
+    YesNoCancel = 6,
+    ProceedCancel = 7
+};
 
 // The program's modal message dialog: frameless, rounded, in the light or the
 // dark theme. Build it on the stack with texts already in the UI language,

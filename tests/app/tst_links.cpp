@@ -106,6 +106,11 @@ private slots:
         QVERIFY(app()->OnSubmitEnquiry()); // key missing
         QVERIFY(app()->OnKnowledgeBase()); // a file address is not a link
         QVERIFY(m_opened.isEmpty());
+        // With no support address the mail program still opens, with an empty message.
+        app()->setLanguageType(LangGerman);
+        QVERIFY(app()->OnSupportMail());
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:"))}));
+        app()->setLanguageType(LangEnglish);
     }
 };
 

@@ -41,12 +41,15 @@ private slots:
         // Interfaces as name, type, address, backed by a device.
         QTest::addColumn<QStringList>("interfaces");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first by name") << QStringList{"eth1 1 02:00:00:00:00:02 dev", "eth0 1 02:00:00:00:00:01 dev"}
-                                       << "02:00:00:00:00:01";
+        QTest::newRow("first by name")
+            << QStringList{"eth1 1 02:00:00:00:00:02 dev", "eth0 1 02:00:00:00:00:01 dev"}
+            << "02:00:00:00:00:01";
         QTest::newRow("card before bridge")
-            << QStringList{"docker0 1 02:42:ac:11:00:01 -", "enp3s0 1 3C:97:0E:AA:BB:CC dev"} << "3c:97:0e:aa:bb:cc";
+            << QStringList{"docker0 1 02:42:ac:11:00:01 -", "enp3s0 1 3C:97:0E:AA:BB:CC dev"}
+            << "3c:97:0e:aa:bb:cc";
         QTest::newRow("loopback and zero skipped")
-            << QStringList{"lo 772 00:00:00:00:00:00 -", "a0 1 00:00:00:00:00:00 dev", "wlan0 1 aa:bb:cc:dd:ee:ff dev"}
+            << QStringList{"lo 772 00:00:00:00:00:00 -", "a0 1 00:00:00:00:00:00 dev",
+                           "wlan0 1 aa:bb:cc:dd:ee:ff dev"}
             << "aa:bb:cc:dd:ee:ff";
         QTest::newRow("only virtual") << QStringList{"veth9 1 12:34:56:78:9a:bc -"} << "12:34:56:78:9a:bc";
         QTest::newRow("none") << QStringList{"lo 772 00:00:00:00:00:00 -"} << "";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +26,7 @@ private slots:
     void theme();
     void placedRightOfCentre();
     void dragMovesWindow();
+    void plainOkIsNeverTranslated();
 };
 
 namespace {
@@ -68,7 +70,8 @@ void tst_MessageBox::buttons_data()
     QTest::newRow("unnamed 3 falls back to ok") << 3 << QStringList{"OK"} << QList<int>{0} << compact;
     QTest::newRow("proceed") << 4 << QStringList{"Proceed"} << QList<int>{4} << wide;
     QTest::newRow("yes no") << 5 << QStringList{"Yes", "No"} << QList<int>{2, 3} << wide;
-    QTest::newRow("yes no cancel") << 6 << QStringList{"Yes", "No", "Cancel"} << QList<int>{2, 3, 5} << compact;
+    QTest::newRow("yes no cancel") << 6 << QStringList{"Yes", "No", "Cancel"} << QList<int>{2, 3, 5}
+                                   << compact;
     QTest::newRow("proceed cancel") << 7 << QStringList{"Cancel", "Proceed"} << QList<int>{5, 4} << compact;
     QTest::newRow("out of range") << 42 << QStringList{"OK"} << QList<int>{0} << compact;
 }
@@ -114,7 +117,8 @@ void tst_MessageBox::windowManagerCloseRefuses()
 {
     QFETCH(int, role);
     QFETCH(int, expected);
-    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning, static_cast<ButtonRole>(role));
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Warning,
+                   static_cast<ButtonRole>(role));
     const int result = runWith(box, [&box] { box.close(); });
     QCOMPARE(result, expected);
 }
@@ -188,16 +192,38 @@ void tst_MessageBox::dragMovesWindow()
                       Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
     const QPoint to = box.mapToGlobal(grab) + QPoint(40, 25);
-    QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, box.mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&box, &move);
     QCOMPARE(box.frameGeometry().topLeft(), start + QPoint(40, 25));
     QMouseEvent release(QEvent::MouseButtonRelease, grab, to, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &release);
     // Moving without a held button after the release does not drag.
     const QPoint after = box.pos();
-    QMouseEvent hover(QEvent::MouseMove, grab, to + QPoint(30, 30), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, grab, to + QPoint(30, 30), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(&box, &hover);
     QCOMPARE(box.pos(), after);
+}
+
+void tst_MessageBox::plainOkIsNeverTranslated()
+{
+    // Spanish translates "OK", so it shows which boxes go through the catalogue.
+    QTranslator spanish;
+    QVERIFY(spanish.load(QStringLiteral("LANG_ES"),
+                         QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/ES")));
+    QCoreApplication::installTranslator(&spanish);
+    auto okText = [](ButtonRole role) {
+        MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, role);
+        return box.findChildren<QPushButton*>().first()->text();
+    };
+    const QString plain = okText(ButtonRole::Ok);
+    const QString withCancel = okText(ButtonRole::OkCancel);
+    const QString fallback = okText(static_cast<ButtonRole>(3));
+    QCoreApplication::removeTranslator(&spanish);
+    QCOMPARE(plain, QStringLiteral("OK"));
+    QCOMPARE(withCancel, QStringLiteral("Aceptar"));
+    QCOMPARE(fallback, QStringLiteral("Aceptar"));
 }
 
 QTEST_MAIN(tst_MessageBox)

@@ -36,9 +36,40 @@ const QColor kAmber(0xF2, 0xA5, 0x1A);
 const QColor kGreen(0x2E, 0xA0, 0x4F);
 
 enum class Glyph {
-    None, Folder, Disk, Globe, Gear, Clock, Document, Cloud, CloudCheck, CloudUp, CloudUpFilled, Info, Warning,
-    Question, ArrowUp, ArrowDown, ArrowLeft, ArrowRight, Close, Minus, Plus, Magnifier, Eye, EyeSlash, Check,
-    Sun, Moon, Person, AppGrid, Download, Lock, Monitor, Chat, Logo
+    None,
+    Folder,
+    Disk,
+    Globe,
+    Gear,
+    Clock,
+    Document,
+    Cloud,
+    CloudCheck,
+    CloudUp,
+    CloudUpFilled,
+    Info,
+    Warning,
+    Question,
+    ArrowUp,
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    Close,
+    Minus,
+    Plus,
+    Magnifier,
+    Eye,
+    EyeSlash,
+    Check,
+    Sun,
+    Moon,
+    Person,
+    AppGrid,
+    Download,
+    Lock,
+    Monitor,
+    Chat,
+    Logo
 };
 
 struct Spec
@@ -58,20 +89,27 @@ bool has(const QString& text, const char* part)
 // dark names the program uses without a marker.
 bool isDark(const QString& name, const QString& base)
 {
-    static const QStringList unmarked = {
-        QStringLiteral("Traces/Erase file.png"),           QStringLiteral("Traces/Erase file U.png"),
-        QStringLiteral("FreeSpace/Erase unused.png"),      QStringLiteral("FreeSpace/Erase unused U.png"),
-        QStringLiteral("Report/Report.png"),               QStringLiteral("Report/Report U.png"),
-        QStringLiteral("FileFolder/Erase file and folder.png"),
-        QStringLiteral("FileFolder/Erase file and folder U.png"),
-        QStringLiteral("Scheduler/Shedular Hot.png"),      QStringLiteral("Scheduler/Shedular.png"),
-        QStringLiteral("Home Screen Updated/img_Help.png"), QStringLiteral("Home Screen Updated/img_Update.png"),
-        QStringLiteral("Home Screen Updated/img_About.png"), QStringLiteral("Home Screen Updated/img_back.png"),
-        QStringLiteral("Home Screen Updated/img_Setting.png"), QStringLiteral("Home Screen Updated/img_Cloud.png"),
-        QStringLiteral("Cloud/img_Cloud.png"),             QStringLiteral("Cloud/img_CloudOK.png"),
-        QStringLiteral("Report/Search N.png")};
-    if (unmarked.contains(name) || name.contains(QLatin1String("Dark/")) || name.contains(QLatin1String("DT")) ||
-        name.contains(QLatin1String("_Dark")))
+    static const QStringList unmarked = {QStringLiteral("Traces/Erase file.png"),
+                                         QStringLiteral("Traces/Erase file U.png"),
+                                         QStringLiteral("FreeSpace/Erase unused.png"),
+                                         QStringLiteral("FreeSpace/Erase unused U.png"),
+                                         QStringLiteral("Report/Report.png"),
+                                         QStringLiteral("Report/Report U.png"),
+                                         QStringLiteral("FileFolder/Erase file and folder.png"),
+                                         QStringLiteral("FileFolder/Erase file and folder U.png"),
+                                         QStringLiteral("Scheduler/Shedular Hot.png"),
+                                         QStringLiteral("Scheduler/Shedular.png"),
+                                         QStringLiteral("Home Screen Updated/img_Help.png"),
+                                         QStringLiteral("Home Screen Updated/img_Update.png"),
+                                         QStringLiteral("Home Screen Updated/img_About.png"),
+                                         QStringLiteral("Home Screen Updated/img_back.png"),
+                                         QStringLiteral("Home Screen Updated/img_Setting.png"),
+                                         QStringLiteral("Home Screen Updated/img_Cloud.png"),
+                                         QStringLiteral("Cloud/img_Cloud.png"),
+                                         QStringLiteral("Cloud/img_CloudOK.png"),
+                                         QStringLiteral("Report/Search N.png")};
+    if (unmarked.contains(name) || name.contains(QLatin1String("Dark/")) ||
+        name.contains(QLatin1String("DT")) || name.contains(QLatin1String("_Dark")))
         return true;
     return base.endsWith(QLatin1Char('D')) && !base.endsWith(QLatin1String("OK"));
 }
@@ -138,7 +176,8 @@ void drawGlyph(QPainter& p, const QRectF& r0, Glyph g, const QColor& c)
         p.drawEllipse(box(0.38, 0.38, 0.24, 0.24));
         for (int i = 0; i < 8; ++i) {
             const qreal a = i * M_PI / 4;
-            p.drawLine(at(0.5 + 0.24 * qCos(a), 0.5 + 0.24 * qSin(a)), at(0.5 + 0.38 * qCos(a), 0.5 + 0.38 * qSin(a)));
+            p.drawLine(at(0.5 + 0.24 * qCos(a), 0.5 + 0.24 * qSin(a)),
+                       at(0.5 + 0.38 * qCos(a), 0.5 + 0.38 * qSin(a)));
         }
         p.drawEllipse(box(0.26, 0.26, 0.48, 0.48));
         break;
@@ -256,7 +295,8 @@ void drawGlyph(QPainter& p, const QRectF& r0, Glyph g, const QColor& c)
         p.drawEllipse(box(0.34, 0.34, 0.32, 0.32));
         for (int i = 0; i < 8; ++i) {
             const qreal a = i * M_PI / 4;
-            p.drawLine(at(0.5 + 0.26 * qCos(a), 0.5 + 0.26 * qSin(a)), at(0.5 + 0.4 * qCos(a), 0.5 + 0.4 * qSin(a)));
+            p.drawLine(at(0.5 + 0.26 * qCos(a), 0.5 + 0.26 * qSin(a)),
+                       at(0.5 + 0.4 * qCos(a), 0.5 + 0.4 * qSin(a)));
         }
         break;
     case Glyph::Moon: {
@@ -318,7 +358,9 @@ void drawGlyph(QPainter& p, const QRectF& r0, Glyph g, const QColor& c)
 Glyph glyphForSection(const QString& text)
 {
     if (has(text, "Traces") || has(text, "internetExplorer") || has(text, "InternetActivity"))
-        return has(text, "System") ? Glyph::Monitor : has(text, "Application") ? Glyph::AppGrid : Glyph::Globe;
+        return has(text, "System")        ? Glyph::Monitor
+               : has(text, "Application") ? Glyph::AppGrid
+                                          : Glyph::Globe;
     if (has(text, "FreeSpace") || has(text, "unused") || has(text, "Drive") || has(text, "Volume"))
         return Glyph::Disk;
     if (has(text, "FileFolder") || has(text, "file and folder") || has(text, "Folder"))
@@ -341,7 +383,8 @@ QImage canvas(int w, int h)
     return img;
 }
 
-void roundedFill(QPainter& p, const QRectF& r, qreal radius, const QColor& fill, const QColor& border = QColor())
+void roundedFill(QPainter& p, const QRectF& r, qreal radius, const QColor& fill,
+                 const QColor& border = QColor())
 {
     p.save();
     p.setBrush(fill);
@@ -419,7 +462,8 @@ QImage drawBrand(const Spec& s)
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(img.rect()), 12, 12);
     const qreal mark = img.height() * 0.4;
-    drawGlyph(p, QRectF((img.width() - mark) / 2, img.height() * 0.14, mark, mark), Glyph::Logo, accent(s.dark));
+    drawGlyph(p, QRectF((img.width() - mark) / 2, img.height() * 0.14, mark, mark), Glyph::Logo,
+              accent(s.dark));
     wordmark(p, QRectF(0, img.height() * 0.6, img.width(), img.height() * 0.2), fg, img.height() / 11.0,
              Qt::AlignHCenter);
     return img;
@@ -455,14 +499,16 @@ QImage drawTitleButton(const Spec& s)
     QImage img = canvas(24, 24);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor c = has(s.base, "Close") ? QColor(0xFF, 0x5F, 0x57)
+    QColor c = has(s.base, "Close")      ? QColor(0xFF, 0x5F, 0x57)
                : has(s.base, "Minimize") ? QColor(0xFE, 0xBC, 0x2E)
                                          : QColor(0x28, 0xC8, 0x40);
     if (has(s.base, "Pressed"))
         c = c.darker(125);
     roundedFill(p, QRectF(1, 1, 22, 22), 11, c);
     if (has(s.base, "Hover") || has(s.base, "Pressed")) {
-        const Glyph g = has(s.base, "Close") ? Glyph::Close : has(s.base, "Minimize") ? Glyph::Minus : Glyph::Plus;
+        const Glyph g = has(s.base, "Close")      ? Glyph::Close
+                        : has(s.base, "Minimize") ? Glyph::Minus
+                                                  : Glyph::Plus;
         drawGlyph(p, img.rect(), g, QColor(0x4D, 0x00, 0x00, 0xC0));
     }
     return img;
@@ -563,7 +609,8 @@ QImage drawAppIcon(const Spec& s)
 
 QImage drawScrollPart(const Spec& s)
 {
-    const bool horizontal = s.base.contains(QLatin1String("_h")) || has(s.base, "left") || has(s.base, "right");
+    const bool horizontal =
+        s.base.contains(QLatin1String("_h")) || has(s.base, "left") || has(s.base, "right");
     const QColor track(0x42, 0x42, 0x4C);
     QColor handle(0x9A, 0x9A, 0xA8);
     if (has(s.base, "hover"))
@@ -574,8 +621,10 @@ QImage drawScrollPart(const Spec& s)
         QImage img = canvas(24, 24);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        const Glyph g = has(s.base, "up") ? Glyph::ArrowUp : has(s.base, "down") ? Glyph::ArrowDown
-                        : has(s.base, "left") ? Glyph::ArrowLeft : Glyph::ArrowRight;
+        const Glyph g = has(s.base, "up")     ? Glyph::ArrowUp
+                        : has(s.base, "down") ? Glyph::ArrowDown
+                        : has(s.base, "left") ? Glyph::ArrowLeft
+                                              : Glyph::ArrowRight;
         drawGlyph(p, img.rect(), g, handle);
         return img;
     }
@@ -687,10 +736,11 @@ QImage drawStill(const Spec& s)
     // Left page buttons of the working window.
     const bool pageSelect = b.endsWith(QLatin1String("Select")) && !b.startsWith(QLatin1String("img"));
     const bool pageUnselect = b.endsWith(QLatin1String("Unselect"));
-    const bool pageDark = s.dark && (f == QLatin1String("Traces") || f == QLatin1String("FreeSpace") ||
-                                     f == QLatin1String("Report") || f == QLatin1String("FileFolder") ||
-                                     f == QLatin1String("Scheduler")) &&
-                          (has(b, "Erase ") || b.startsWith(QLatin1String("Report")) || has(b, "Shedular"));
+    const bool pageDark =
+        s.dark &&
+        (f == QLatin1String("Traces") || f == QLatin1String("FreeSpace") || f == QLatin1String("Report") ||
+         f == QLatin1String("FileFolder") || f == QLatin1String("Scheduler")) &&
+        (has(b, "Erase ") || b.startsWith(QLatin1String("Report")) || has(b, "Shedular"));
     if (pageUnselect && f != QLatin1String("Home Screen Updated"))
         return drawPageButton(s, false);
     if (pageSelect && f != QLatin1String("Home Screen Updated"))
@@ -755,10 +805,7 @@ QImage drawStill(const Spec& s)
 class GifWriter
 {
 public:
-    explicit GifWriter(QVector<QRgb> palette) : m_palette(std::move(palette))
-    {
-        m_palette.resize(256);
-    }
+    explicit GifWriter(QVector<QRgb> palette) : m_palette(std::move(palette)) { m_palette.resize(256); }
 
     QByteArray encode(const QVector<QImage>& frames, int delayCs)
     {

@@ -1,9 +1,9 @@
 // Erases one thing the way the worker does and prints how long it took and
 // the peak resident memory of the process, for bench/run.sh.
 //
-//   wipebench file   PATH   ALGORITHM VERIFICATION
-//   wipebench folder PATH   ALGORITHM VERIFICATION
-//   wipebench space  VOLUME ALGORITHM VERIFICATION
+//   bench_wipe file   PATH   ALGORITHM VERIFICATION
+//   bench_wipe folder PATH   ALGORITHM VERIFICATION
+//   bench_wipe space  VOLUME ALGORITHM VERIFICATION
 #include "engine/MainWipeThread.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 5) {
-        std::fprintf(stderr, "usage: wipebench file|folder|space PATH ALGORITHM VERIFICATION\n");
+        std::fprintf(stderr, "usage: bench_wipe file|folder|space PATH ALGORITHM VERIFICATION\n");
         return 2;
     }
     const QString what = args.at(1);

@@ -1,0 +1,385 @@
+#include "cloud/connecttocloud.h"
+
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "shell/MessageBox.h"
+#include "ui_connecttocloud.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSettings>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+bool CloudLogin = false;
+bool CheckCloudConnected = false;
+std::function<void()> connecttocloud::changeCloudIcon;
+
+namespace {
+
+const char kRejectedText[] = "Either user ID or Password is not correct";
+
+const char kDarkEdit[] = "QLineEdit { background-color: rgb(30,30,30); color: white; border: 1px solid grey; "
+                         "border-radius: 6px; padding: 2px; font-size: 13px; }";
+const char kLightEdit[] = "QLineEdit { background-color: white; color: black; border: 1px solid grey; "
+                          "border-radius: 6px; padding: 2px; font-size: 13px; }";
+const char kButton[] =
+    "QPushButton { background-color: #175C9F; border-radius: 5px; color: white; font-size: 13px; }";
+
+void showMessage(const QString& title, const QString& text, MessageIcon icon,
+                 ButtonRole role = ButtonRole::Ok)
+{
+    MessageBox box(title, text, icon, role, VantorApp::GetInstance()->m_messageBoxParent);
+    box.exec();
+}
+
+} // namespace
+
+connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_connecttocloud)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    ui->Application_logo->hide();
+
+    VantorApp* app = VantorApp::GetInstance();
+    // The form's own sheet is meant for the dark look; the light one must be
+    // set too, or the field labels would be white on white.
+    applyTheme(app->m_bDarkTheme);
+
+    if (app->m_bDutch) {
+        ui->Cloud_URL->setGeometry(10, 24, 82, 25);
+        ui->Cloud_UserID->setGeometry(10, 69, 82, 25);
+        ui->Cloud_Pwd->setGeometry(10, 114, 82, 25);
+        ui->Application_name_lbl->setGeometry(191, 7, 125, 16);
+    } else if (app->m_bSpanish) {
+        ui->Cloud_UserID->setGeometry(20, 69, 78, 25);
+        ui->Application_name_lbl->setGeometry(191, 7, 125, 16);
+    } else if (app->m_bFrench) {
+        ui->Cloud_URL->setGeometry(5, 24, 82, 25);
+        ui->Cloud_UserID->setGeometry(5, 69, 100, 25);
+        ui->Cloud_Pwd->setGeometry(5, 114, 100, 25);
+        ui->Application_name_lbl->setGeometry(191, 7, 125, 16);
+        ui->Cloud_Url_textEdit->setGeometry(110, 24, 351, 25);
+        ui->Cloud_UserID_textEdit->setGeometry(110, 69, 351, 21);
+        ui->Cloud_Pwd_LineEdit->setGeometry(110, 114, 351, 25);
+        // Wider buttons for the longer words, on the buttons' own row (not in the title strip).
+        ui->Cloud_Login_btn->setGeometry(375, 240, 83, 29);
+        ui->Cloud_Logout_btn->setGeometry(375, 240, 83, 29);
+    }
+
+    fitTexts();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->virtualGeometry();
+        move((desktop.width() - width()) / 2 + 52, (desktop.height() - height()) / 2);
+    }
+
+    app->m_cloudConnected = app->m_cloudConnected == 1 ? 1 : 0;
+    ui->Cloud_Url_textEdit->setText(VantorCloudService::productionDomain());
+    ui->Cloud_Url_textEdit->setReadOnly(true);
+    if (!app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty())
+        OnResetCloudSetting(1);
+    else
+        OnResetCloudSetting(0);
+    for (QWidget* edit :
+         {static_cast<QWidget*>(ui->Cloud_Url_textEdit), static_cast<QWidget*>(ui->Cloud_UserID_textEdit),
+          static_cast<QWidget*>(ui->Cloud_Pwd_LineEdit)})
+        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+}
+
+connecttocloud::~connecttocloud()
+{
+    delete ui;
+}
+
+void connecttocloud::fitTexts()
+{
+    // Translations can be longer than the form's fixed places: the title grows
+    // around its centre, a field label towards the left margin.
+    ensurePolished(); // the style sheets decide the fonts measured here
+    QLabel* title = ui->Application_name_lbl;
+    title->ensurePolished();
+    const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + 4;
+    if (titleWidth > title->width()) {
+        const int centre = title->geometry().center().x();
+        title->setGeometry(qMax(30, centre - titleWidth / 2), title->y(), titleWidth, title->height());
+    }
+    for (QLabel* label : {ui->Cloud_URL, ui->Cloud_UserID, ui->Cloud_Pwd, ui->Cloud_Status}) {
+        label->ensurePolished();
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (needed > label->width()) {
+            const int right = label->x() + label->width();
+            const int left = qMax(4, right - needed);
+            label->setGeometry(left, label->y(), right - left, label->height());
+        }
+    }
+    for (QPushButton* button : {ui->Cloud_Login_btn, ui->Cloud_Logout_btn}) {
+        button->ensurePolished();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 16;
+        if (needed > button->width()) {
+            const int right = button->x() + button->width();
+            button->setGeometry(right - needed, button->y(), needed, button->height());
+        }
+    }
+}
+
+void connecttocloud::setConnectedLook(bool connected)
+{
+    if (connected) {
+        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
+        ui->Cloud_Status_textLabel->setText(tr("Connected"));
+    } else {
+        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+        ui->Cloud_Status_textLabel->setText(tr("Not Connected"));
+    }
+    ui->Cloud_Login_btn->setVisible(!connected);
+    ui->Cloud_Logout_btn->setVisible(connected);
+    ui->Cloud_Url_textEdit->setEnabled(!connected);
+    ui->Cloud_UserID_textEdit->setEnabled(!connected);
+    ui->Cloud_Pwd_LineEdit->setEnabled(!connected);
+}
+
+void connecttocloud::OnResetCloudSetting(int connected)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    if (connected != 0) {
+        ui->Cloud_UserID_textEdit->setText(app->m_cloudUserId);
+        ui->Cloud_Pwd_LineEdit->setText(app->m_cloudPassword);
+        app->m_cloudConnected = 1;
+    }
+    setConnectedLook(connected != 0);
+}
+
+void connecttocloud::applyTheme(bool dark)
+{
+    const QList<QLabel*> fieldLabels{ui->Cloud_URL, ui->Cloud_UserID, ui->Cloud_Pwd, ui->Cloud_Status};
+    const QList<QLineEdit*> edits{ui->Cloud_Url_textEdit, ui->Cloud_UserID_textEdit, ui->Cloud_Pwd_LineEdit};
+    if (dark) {
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame#frame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
+        ui->frame_2->setStyleSheet(
+            QStringLiteral("QFrame#frame_2 { background-color: rgb(85,85,85); border-top-left-radius: 12px; "
+                           "border-top-right-radius: 12px; "
+                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
+        ui->Connecttocloud_GroupBox->setStyleSheet(QStringLiteral(
+            "QGroupBox { background-color: rgb(50,50,50); color: white; font-size: 12px; border: none; }"));
+        for (QLabel* label : fieldLabels)
+            label->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 12px; }"));
+        ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #FFFFFF; }"));
+    } else {
+        ui->frame->setStyleSheet(
+            QStringLiteral("QFrame#frame { background-color: white; border-radius: 12px; }"));
+        ui->frame_2->setStyleSheet(
+            QStringLiteral("QFrame#frame_2 { background-color: #E9EFF6; border-top-left-radius: 12px; "
+                           "border-top-right-radius: 12px; "
+                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
+        ui->Connecttocloud_GroupBox->setStyleSheet(
+            QStringLiteral("QGroupBox { background-color: white; border: none; }"));
+        for (QLabel* label : fieldLabels)
+            label->setStyleSheet(QStringLiteral("QLabel { color: rgb(66,79,88); }"));
+        ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #175C9F; }"));
+    }
+    for (QLineEdit* edit : edits) {
+        edit->setStyleSheet(QString::fromLatin1(dark ? kDarkEdit : kLightEdit));
+        edit->show();
+        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    }
+    ui->Cloud_Login_btn->setStyleSheet(QString::fromLatin1(kButton));
+    ui->Cloud_Logout_btn->setStyleSheet(QString::fromLatin1(kButton));
+}
+
+void connecttocloud::DarkWhitetheme()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    applyTheme(app->m_themeState != 0 && app->m_themeIndex != 0);
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        app->m_cloudUserId = settings.value(QStringLiteral("CloudUserId")).toString();
+        app->m_cloudPassword = settings.value(QStringLiteral("CloudPassword")).toString();
+    }
+    if (!app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty()) {
+        OnResetCloudSetting(1);
+    } else {
+        ui->Cloud_UserID_textEdit->clear();
+        ui->Cloud_Pwd_LineEdit->clear();
+        setConnectedLook(false);
+    }
+}
+
+void connecttocloud::storeAccount(const QString& settingsPath, const QString& url, const QString& userId,
+                                  const QString& password)
+{
+    // Created for the owner alone before anything is written into it.
+    const QByteArray native = QFile::encodeName(settingsPath);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    {
+        QSettings settings(settingsPath, PlistFormat::format());
+        settings.setValue(QStringLiteral("CloudURL"), url);
+        settings.setValue(QStringLiteral("CloudUserId"), userId);
+        settings.setValue(QStringLiteral("CloudPassword"), password);
+        settings.sync();
+    }
+    QFile::setPermissions(settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString connecttocloud::verifyAccount(const QString& userId, const QString& password)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QJsonObject document;
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{app->m_jsonCreate.OnCreateUserInfoData(
+                                                        userId, app->encryptPassToXOR(password))});
+    const QString text = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    return m_cloud.POSTDATA(QStringLiteral("VantorUserLogin"), m_cloud.EncryptData(text));
+}
+
+void connecttocloud::on_Cloud_Login_btn_clicked()
+{
+    CloudLogin = true;
+    VantorApp* app = VantorApp::GetInstance();
+    const QString url = ui->Cloud_Url_textEdit->text();
+    if (url == VantorCloudService::productionDomain())
+        app->m_apiBaseUrl = VantorCloudService::productionApiBase();
+    else if (url == VantorCloudService::testDomain())
+        app->m_apiBaseUrl = VantorCloudService::testApiBase();
+    if (app->m_apiBaseUrl != VantorCloudService::productionApiBase() &&
+        app->m_apiBaseUrl != VantorCloudService::testApiBase()) {
+        showMessage(tr("Invalid URL"), tr("You have entered an invalid web URL. Failed to connect to Cloud."),
+                    MessageIcon::Warning);
+        return;
+    }
+
+    const QString userId = ui->Cloud_UserID_textEdit->text();
+    const QString password = ui->Cloud_Pwd_LineEdit->text();
+    app->m_activeCloudUser = userId;
+    app->m_activeCloudPassword = password;
+
+    QString live = m_cloud.IsServiceLive();
+    if (live.isEmpty())
+        live = m_cloud.IsServiceLive();
+    // Only the service's own answer counts: an error page or a portal is not the cloud.
+    const bool serviceLive = live.trimmed() == QLatin1String("running");
+    const QString reply = serviceLive ? verifyAccount(userId, password) : QString();
+    qDebug() << "Cloud log-in reply:" << reply;
+
+    if (serviceLive && reply.trimmed() == QLatin1String("Success")) {
+        storeAccount(app->m_settingsPath, url, userId, password);
+        app->m_cloudConnected = 1;
+        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: green;font-size:12pt"));
+        ui->Cloud_Status_textLabel->setText(tr("Connected"));
+        showMessage(tr("Connect to cloud"), tr("You have successfully logged in to your cloud account"),
+                    MessageIcon::Information);
+        if (CheckCloudConnected && changeCloudIcon)
+            changeCloudIcon();
+        emit cloudLoginStatusChanged(true);
+        ui->Cloud_Logout_btn->show();
+        ui->Cloud_Login_btn->hide();
+        ui->Cloud_Url_textEdit->setEnabled(false);
+        ui->Cloud_UserID_textEdit->setEnabled(false);
+        ui->Cloud_Pwd_LineEdit->setEnabled(false);
+        return;
+    }
+
+    app->m_cloudConnected = 0;
+    if (reply.contains(QLatin1String(kRejectedText)) || reply.contains(tr(kRejectedText))) {
+        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+        ui->Cloud_Status_textLabel->setText(reply);
+    } else {
+        showMessage(tr("Connect to cloud"), tr("Unable to connect."), MessageIcon::Information);
+    }
+}
+
+void connecttocloud::on_pushButton_close_clicked()
+{
+    close();
+}
+
+void connecttocloud::on_Cloud_Logout_btn_clicked()
+{
+    CloudLogin = false;
+    MessageBox box(tr("Logout"), tr("Are you sure you want to logout of your cloud account?"),
+                   MessageIcon::Question, ButtonRole::YesNo, nullptr);
+    const int answer = box.exec();
+    if (answer == 3)
+        qDebug() << "No was clicked";
+    if (answer != 2)
+        return;
+    qDebug() << "Yes was clicked";
+    VantorApp* app = VantorApp::GetInstance();
+    storeAccount(app->m_settingsPath, QString(), QString(), QString());
+    app->m_cloudConnected = 0;
+    ui->Cloud_UserID_textEdit->clear();
+    ui->Cloud_Pwd_LineEdit->clear();
+    ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+    ui->Cloud_Status_textLabel->setText(tr("Not Connected"));
+    ui->Cloud_Login_btn->show();
+    ui->Cloud_Logout_btn->hide();
+    if (CheckCloudConnected && changeCloudIcon)
+        changeCloudIcon();
+    emit cloudLoginStatusChanged(false);
+    ui->Cloud_Url_textEdit->setEnabled(true);
+    ui->Cloud_UserID_textEdit->setEnabled(true);
+    ui->Cloud_Pwd_LineEdit->setEnabled(true);
+}
+
+void connecttocloud::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        dragging = true;
+        dragOffset = event->globalPos() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void connecttocloud::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPos() - dragOffset);
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void connecttocloud::mouseReleaseEvent(QMouseEvent* event)
+{
+    dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void connecttocloud::keyPressEvent(QKeyEvent* event)
+{
+    // No key closes the panel; Escape is left to nobody.
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void connecttocloud::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        VantorApp* app = VantorApp::GetInstance();
+        QFont font(QStringLiteral("Helvetica Neue"), 13);
+        if (app->m_bStartupComplete) {
+            ui->retranslateUi(this);
+            fitTexts();
+            const bool english = app->languageType() == LangEnglish;
+            font.setPointSize(english ? 15 : 13);
+        }
+        font.setWeight(10);
+        setFont(font);
+        emit languageChanged();
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "cloud/VantorCloudService.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <functional>
+
+class Ui_connecttocloud;
+
+// True once Login was pressed, false once Logout was pressed (read by the
+// working window's theme code).
+extern bool CloudLogin;
+// True while the working window hosts the pages; the panel then has the
+// window's cloud icon refreshed after a log-in or log-out.
+extern bool CheckCloudConnected;
+
+// The small frameless panel in which the user connects the program to a
+// cloud account and disconnects it again.
+class connecttocloud : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit connecttocloud(QWidget* parent = nullptr);
+    ~connecttocloud() override;
+
+    // The connected look (non-zero) or the not-connected look.
+    void OnResetCloudSetting(int connected);
+    // Re-applies the theme and the look from the stored account.
+    void DarkWhitetheme();
+
+    // Called after a log-in or log-out while CheckCloudConnected is set; the
+    // working window installs its cloud-icon refresh here.
+    static std::function<void()> changeCloudIcon;
+
+    // The settings keys are written for the owner only: they hold the password.
+    static void storeAccount(const QString& settingsPath, const QString& url, const QString& userId,
+                             const QString& password);
+
+signals:
+    void cloudLoginStatusChanged(bool loggedIn);
+    void languageChanged();
+
+private slots:
+    void on_Cloud_Login_btn_clicked();
+    void on_pushButton_close_clicked();
+    void on_Cloud_Logout_btn_clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyTheme(bool dark);
+    void fitTexts();
+    void setConnectedLook(bool connected);
+    // The reply of the account service to the typed credentials.
+    QString verifyAccount(const QString& userId, const QString& password);
+
+    VantorCloudService m_cloud;
+    bool dragging = false;
+    QPoint dragOffset;
+    Ui_connecttocloud* ui;
+};

@@ -1,0 +1,154 @@
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "records/LocalDb.h"
+#include "shell/MessageBox.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const char kSuccessMessage[] = "Erasure report successfully synced with Vantor cloud.";
+const char kFailureMessage[] =
+    "Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.";
+
+void tellUser(const char* text)
+{
+    MessageBox box(QStringLiteral("Upload Report"), QString::fromLatin1(text), MessageIcon::Information,
+                   ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+// The status code the cloud expects for a stored file or free-space status.
+QString statusCode(const QString& status)
+{
+    if (status == QLatin1String("Successful") || status == QLatin1String("Completed"))
+        return QStringLiteral("0");
+    if (status == QLatin1String("Failed"))
+        return QStringLiteral("2");
+    return QStringLiteral("1");
+}
+
+// The value of a stored text among the allowed ones, else 0.
+int oneOf(const QString& text, std::initializer_list<int> allowed)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        return 0;
+    for (int a : allowed) {
+        if (a == value && text == QString::number(a))
+            return value;
+    }
+    return 0;
+}
+
+QJsonObject cloudUser(const VantorApp* app)
+{
+    return app->m_jsonCreate.OnCreateUserInfoData(app->m_activeCloudUser,
+                                                  app->encryptPassToXOR(app->m_activeCloudPassword));
+}
+
+QString post(const QString& operation, const QJsonObject& document)
+{
+    VantorCloudService cloud;
+    const QString text = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+    return cloud.POSTDATA(operation, cloud.EncryptData(text));
+}
+
+} // namespace
+
+QString LocalDb::OnCreateInitialString(const QString& processId)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    // Nothing leaves the machine unless a cloud account is logged in.
+    if (app->m_cloudConnected != 1)
+        return QString();
+    OnSelectFromProcessInfo(processId);
+    OnSelectFromUserDataInfo(processId);
+    const ProcessDataInfo process =
+        m_processDataInfo.isEmpty() ? ProcessDataInfo() : m_processDataInfo.last();
+    const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();
+
+    const int processType = oneOf(process.ProcessType, {0, 1, 2, 4});
+    const bool typeKnown = processType != 0 || process.ProcessType == QLatin1String("0");
+    const QJsonObject processRecord = app->m_jsonCreate.OnCreateProcessInfoData(
+        0, typeKnown ? process.TotalFiles.toInt() : 0, process.SuccesfullErased.toInt(),
+        process.FailedToErase.toInt(), process.ProcessStartTime, process.ProcessEndTime, processType,
+        oneOf(process.EraserType, {0, 1, 2}),
+        process.Status == QLatin1String("Aborted") ? QStringLiteral("1") : QStringLiteral("0"));
+    const QJsonObject userRecord = app->m_jsonCreate.OnCreateVantorUserData(
+        0, user.WipingAlgorithm.toInt(), user.Verification.toInt(), 0, QString(), app->m_activeCloudUser,
+        QStringLiteral("6.0.0.0"), user.MacAddress, QString(), user.OSName, user.OSVersion, user.ComputerName,
+        user.DigitalSignature, user.ErasurePerson, user.ValidatorPerson, QString(), user.DepartmentName,
+        user.DepartmentAddress, user.Manufacturer, user.ComputerType, user.DigitalSignatureBase64);
+
+    QJsonObject document;
+    document.insert(QStringLiteral("ProcessInfo"), QJsonArray{processRecord});
+    document.insert(QStringLiteral("VantorUserData"), QJsonArray{userRecord});
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(app)});
+    const QString reply = post(QStringLiteral("VantorFileInitialData"), document);
+    qDebug() << "OnCreateInitialString reply:" << reply;
+    return reply;
+}
+
+QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cloudId)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    bool numeric = false;
+    const int cloudNumber = cloudId.toInt(&numeric);
+    QString result;
+    const QVector<ProcessDataInfo> processes = m_processDataInfo;
+    for (const ProcessDataInfo& process : processes) {
+        const QString& type = process.ProcessType;
+        const bool files =
+            type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4");
+        const bool freeSpace = type == QLatin1String("1");
+        if (!files && !freeSpace)
+            continue;
+
+        QJsonArray records;
+        if (files) {
+            OnSelectFromFileDataInfo(localId);
+            for (const FileDataInfo& file : qAsConst(m_fileDataInfo)) {
+                // The upload has always sent backslashes doubled; the stored record keeps its path.
+                QString path = file.FilePath;
+                path.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+                records.append(app->m_jsonCreate.OnCreateVantorFileData(
+                    file.FileName, path, statusCode(file.FileStatus), QString(), QString(), file.FileSize,
+                    QString(), cloudNumber));
+            }
+        } else {
+            OnSelectFromEraseDeletedDataInfo(localId);
+            for (const DeletedDataInfo& space : qAsConst(m_deletedDataInfo)) {
+                const qint64 total = space.TotalUnusedSpace.toLongLong();
+                const qint64 erased = space.ErasedUnusedSpace.toLongLong();
+                qDebug() << "Unused space" << total << erased;
+                records.append(app->m_jsonCreate.OnCreateVantorDeletedData(
+                    space.DriveLetter, space.DriveLabel, total, erased, statusCode(space.Status), QString(),
+                    QString(), cloudNumber));
+            }
+        }
+        QJsonObject document;
+        if (!records.isEmpty())
+            document.insert(files ? QStringLiteral("EraseFileData") : QStringLiteral("EraseDeletedData"),
+                            records);
+        document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(app)});
+
+        // Without a log-in, or without an id from the cloud, the rows cannot be
+        // filed under a cloud process: they stay local for a later attempt.
+        if (app->m_cloudConnected != 1 || !numeric || cloudId.isEmpty()) {
+            tellUser(kFailureMessage);
+            continue;
+        }
+        result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
+                      document);
+        if (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace))
+            tellUser(kSuccessMessage);
+        else
+            tellUser(kFailureMessage);
+    }
+    return result;
+}

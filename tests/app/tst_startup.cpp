@@ -1,0 +1,536 @@
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+#include "platform/Launcher.h"
+#include "platform/PlistFormat.h"
+#include "support/TestRoot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSharedMemory>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(Startup::Role)
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void roles_data();
+    void roles();
+    void markerRecords_data();
+    void markerRecords();
+    void plantedLinkIsNotFollowed();
+    void linkedRequestIsNotTaken();
+    void launchRequest_data();
+    void launchRequest();
+    void launcherKind_data();
+    void launcherKind();
+    void handOffThenPrivilegedStart();
+    void relaunchTouchesNothing();
+    void outerBundlePaths();
+    void languageFlags_data();
+    void languageFlags();
+    void translators_data();
+    void translators();
+    void firstStartTheme_data();
+    void firstStartTheme();
+    void storedThemeIsKept();
+    void defaultFiles();
+    void secondInstance_data();
+    void secondInstance();
+    void consentAskedOnceAccepted();
+
+private:
+    void writeSettings(const QVariantMap& values);
+    std::unique_ptr<TestRoot> m_root;
+    QList<QUrl> m_opened;
+};
+
+namespace {
+
+const QString kMacOsDir = QStringLiteral(VANTOR_INNER_MACOS_DIR);
+const QString kResourcesDir = QStringLiteral(VANTOR_INNER_RESOURCES_DIR);
+
+QByteArray fileBytes(const QString& path)
+{
+    return TestRoot::readFile(path);
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+void tst_Startup::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    QVERIFY(m_root->isValid());
+    // The single-instance keys are tied to files in the temporary folder; a
+    // private one keeps parallel test runs apart.
+    qputenv("TMPDIR", QFile::encodeName(m_root->base()));
+    m_opened.clear();
+    Launcher::setHandler([this](const QUrl& url) {
+        m_opened << url;
+        return true;
+    });
+    bFileEraserLauncher = bTracesLauncher = bFileFolderEraserLauncher = false;
+    QDir().mkpath(m_root->path(QStringLiteral("/var/tmp")));
+}
+
+void tst_Startup::cleanup()
+{
+    Startup::removeTranslators(VantorApp::GetInstance());
+    Launcher::setHandler(nullptr);
+    m_root.reset();
+}
+
+void tst_Startup::writeSettings(const QVariantMap& values)
+{
+    QDir().mkpath(VantorApp::dataFolder());
+    QSettings s(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"), PlistFormat::format());
+    for (auto it = values.begin(); it != values.end(); ++it)
+        s.setValue(it.key(), it.value());
+}
+
+void tst_Startup::roles_data()
+{
+    using Startup::Role;
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<Role>("role");
+    QTest::addColumn<QString>("taskName");
+
+    QTest::newRow("no argument") << QByteArray() << false << Role::Relaunch << QString();
+    QTest::newRow("only the debug flag")
+        << QByteArray("-NSDocumentRevisionsDebugMode") << true << Role::Relaunch << QString();
+    QTest::newRow("document path") << QByteArray("/tmp/a file") << true << Role::Relaunch << "/tmp/a file";
+    QTest::newRow("marker") << QByteArray("***ElevatedStartToken***") << true << Role::Privileged
+                            << "***ElevatedStartToken***";
+    QTest::newRow("marker other case")
+        << QByteArray("***elevatedstarttoken***") << true << Role::Privileged << "***elevatedstarttoken***";
+    QTest::newRow("traces word") << QByteArray("VantorLauncher") << true << Role::HandOff << "VantorLauncher";
+    QTest::newRow("files word") << QByteArray("VantorLauncherFileFolder") << true << Role::HandOff
+                                << "VantorLauncherFileFolder";
+    QTest::newRow("word lower case") << QByteArray("vantorlauncher") << true << Role::Privileged
+                                     << "vantorlauncher";
+    QTest::newRow("files word upper case")
+        << QByteArray("VANTORLAUNCHERFILEFOLDER") << true << Role::Privileged << "VANTORLAUNCHERFILEFOLDER";
+    QTest::newRow("word with debug flag") << QByteArray("VantorLauncher-NSDocumentRevisionsDebugMode") << true
+                                          << Role::HandOff << "VantorLauncher";
+    QTest::newRow("debug flag other case stays")
+        << QByteArray("VantorLauncher-nsdocumentrevisionsdebugmode") << true << Role::Relaunch
+        << "VantorLauncher-nsdocumentrevisionsdebugmode";
+    QTest::newRow("word with trailing blank")
+        << QByteArray("VantorLauncher ") << true << Role::Relaunch << "VantorLauncher ";
+}
+
+void tst_Startup::roles()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(bool, present);
+    QFETCH(Startup::Role, role);
+    QFETCH(QString, taskName);
+    const QString name = Startup::taskNameFromArgument(present ? argument.constData() : nullptr);
+    QCOMPARE(name, taskName);
+    QCOMPARE(Startup::roleOf(name), role);
+}
+
+void tst_Startup::markerRecords_data()
+{
+    QTest::addColumn<bool>("fileFolder");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("traces") << false << QByteArray("TracesErase\0", 12);
+    QTest::newRow("files and folders") << true << QByteArray("FileFolderE\0", 12);
+}
+
+void tst_Startup::markerRecords()
+{
+    QFETCH(bool, fileFolder);
+    QFETCH(QByteArray, kind);
+    // A leftover longer file must not leave bytes behind the new record.
+    QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(), QByteArray(40, 'x')));
+    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), QByteArray(40, 'y')));
+    Startup::writeHandOffRecords(fileFolder);
+    QCOMPARE(fileBytes(Startup::launcherNamePath()), kind);
+    QCOMPARE(fileBytes(Startup::launchRequestPath()), QByteArray("YziveuDjhpscmczj-4\0", 19));
+    QCOMPARE(modeOf(Startup::launcherNamePath()), mode_t(0644));
+    QCOMPARE(modeOf(Startup::launchRequestPath()), mode_t(0644));
+    QVERIFY(
+        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
+            .isDir());
+}
+
+void tst_Startup::plantedLinkIsNotFollowed()
+{
+    const QString victim = m_root->base() + QStringLiteral("/victim.txt");
+    QVERIFY(TestRoot::writeFile(victim, "keep me"));
+    QVERIFY(QFile::link(victim, Startup::launcherNamePath()));
+    QVERIFY(QFile::link(victim, Startup::launchRequestPath()));
+    Startup::writeHandOffRecords(false);
+    QCOMPARE(fileBytes(victim), QByteArray("keep me"));
+    QVERIFY(!QFileInfo(Startup::launcherNamePath()).isSymLink());
+    QVERIFY(!QFileInfo(Startup::launchRequestPath()).isSymLink());
+    QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("TracesErase\0", 12));
+}
+
+void tst_Startup::linkedRequestIsNotTaken()
+{
+    // A link to a file holding a pending request is not a request, and taking
+    // it removes the link only.
+    const QString planted = m_root->base() + QStringLiteral("/planted");
+    QVERIFY(TestRoot::writeFile(planted, QByteArray("YziveuDjhpscmczj-4\0", 19)));
+    QVERIFY(QFile::link(planted, Startup::launchRequestPath()));
+    QVERIFY(!Startup::takeLaunchRequest());
+    QCOMPARE(fileBytes(planted), QByteArray("YziveuDjhpscmczj-4\0", 19));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()) &&
+            !QFileInfo(Startup::launchRequestPath()).isSymLink());
+}
+
+void tst_Startup::launchRequest_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("pending") << true << QByteArray("YziveuDjhpscmczj-4\0", 19) << true;
+    QTest::newRow("pending without NUL") << true << QByteArray("YziveuDjhpscmczj-4") << true;
+    QTest::newRow("already taken") << true << QByteArray("EtmlnpYmcjmtkmoo-5\0", 19) << false;
+    QTest::newRow("truncated") << true << QByteArray("YziveuDjhpscmczj-") << false;
+    QTest::newRow("with newline") << true << QByteArray("YziveuDjhpscmczj-4\n") << false;
+    QTest::newRow("other text") << true << QByteArray("hello") << false;
+    QTest::newRow("empty") << true << QByteArray() << false;
+    QTest::newRow("missing") << false << QByteArray() << false;
+}
+
+void tst_Startup::launchRequest()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, pending);
+    if (present)
+        QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), content));
+    QCOMPARE(Startup::takeLaunchRequest(), pending);
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+}
+
+void tst_Startup::launcherKind_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("traces");
+    QTest::addColumn<bool>("fileFolder");
+    QTest::newRow("traces") << true << QByteArray("TracesErase\0", 12) << true << false;
+    QTest::newRow("files") << true << QByteArray("FileFolderE\0", 12) << false << true;
+    QTest::newRow("garbage") << true << QByteArray("FileFolder") << false << false;
+    QTest::newRow("missing") << false << QByteArray() << false << false;
+}
+
+void tst_Startup::launcherKind()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, traces);
+    QFETCH(bool, fileFolder);
+    if (present)
+        QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(), content));
+    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), "x"));
+    Startup::readLauncherKind();
+    QCOMPARE(bTracesLauncher, traces);
+    QCOMPARE(bFileFolderEraserLauncher, fileFolder);
+    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+}
+
+void tst_Startup::handOffThenPrivilegedStart()
+{
+    // First process: the scheduler's start with the launcher word. While it
+    // waits to quit, the outer bundle's start must not find it running.
+    bool claimedMeanwhile = false;
+    QTimer::singleShot(0, [&] {
+        Startup::SingleInstance next;
+        claimedMeanwhile = next.claim();
+    });
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
+    QVERIFY(claimedMeanwhile);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().toLocalFile(),
+             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../..")) +
+                 QStringLiteral("/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"));
+    QVERIFY(QFileInfo::exists(Startup::launchRequestPath()));
+
+    // Second process: the outer bundle's privileged start takes the request.
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+    QVERIFY(bFileEraserLauncher);
+    QVERIFY(bFileFolderEraserLauncher);
+    QVERIFY(!bTracesLauncher);
+    QVERIFY(VantorApp::GetInstance()->m_bLauncherMode);
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
+    QCOMPARE(m_opened.size(), 1);
+    VantorApp::GetInstance()->m_bLauncherMode = false;
+}
+
+void tst_Startup::relaunchTouchesNothing()
+{
+    QCOMPARE(Startup::start(QString(), kMacOsDir), 0);
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().toLocalFile(),
+             QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../../KestrelFileEraser.app")) +
+                 QStringLiteral("/Contents/MacOS/KestrelFileEraser"));
+    QVERIFY(!QFileInfo::exists(VantorApp::dataFolder()));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+}
+
+void tst_Startup::outerBundlePaths()
+{
+    // The build lays the bundles out so that six levels up holds the outer one.
+    QVERIFY(QFileInfo(Startup::relaunchBundlePath(kMacOsDir) +
+                      QStringLiteral("/Contents/MacOS/KestrelFileEraser"))
+                .isExecutable());
+    QCOMPARE(Startup::relaunchBundlePath(kMacOsDir), Startup::handOffBundlePath(kMacOsDir));
+    // Without an outer bundle the relaunch names the folder six levels up itself.
+    const QString deep = m_root->base() + QStringLiteral("/a/b/c/d/e/f");
+    QVERIFY(QDir().mkpath(deep));
+    QCOMPARE(Startup::relaunchBundlePath(deep), m_root->base());
+    QCOMPARE(Startup::handOffBundlePath(deep), m_root->base() + QStringLiteral("/KestrelFileEraser.app"));
+}
+
+void tst_Startup::languageFlags_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("language");
+    for (int i = 0; i <= 6; ++i)
+        QTest::addRow("LanguageType %d", i) << QVariant(i) << i;
+    QTest::newRow("as text") << QVariant(QStringLiteral("3")) << int(LangItalian);
+    QTest::newRow("7") << QVariant(7) << int(LangEnglish);
+    QTest::newRow("-1") << QVariant(-1) << int(LangEnglish);
+    QTest::newRow("missing") << QVariant() << int(LangEnglish);
+}
+
+void tst_Startup::languageFlags()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(int, language);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    app->setLanguageType(LangDutch);
+    app->m_bStartupComplete = false;
+    if (stored.isValid())
+        writeSettings({{QStringLiteral("LanguageType"), stored}});
+    else
+        writeSettings({{QStringLiteral("VXF_Language"), 2}});
+    Startup::applyLanguage(app);
+    QCOMPARE(app->languageType(), language);
+    const int set = int(app->m_bGerman) + app->m_bFrench + app->m_bItalian + app->m_bSpanish +
+                    app->m_bJapanese + app->m_bDutch;
+    QCOMPARE(set, language == LangEnglish ? 0 : 1);
+    QVERIFY(app->m_bStartupComplete);
+}
+
+void tst_Startup::translators_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("English") << int(LangEnglish) << "Cancel"
+                             << "&Yes";
+    QTest::newRow("German") << int(LangGerman) << "Abbrechen"
+                            << "&Ja";
+    QTest::newRow("French") << int(LangFrench) << "Annuler"
+                            << "&Oui";
+    QTest::newRow("Italian") << int(LangItalian) << "Annulla"
+                             << "&Sì";
+    QTest::newRow("Spanish") << int(LangSpanish) << "Cancelar"
+                             << "&Sí";
+    QTest::newRow("Japanese") << int(LangJapanese) << "キャンセル"
+                              << "はい(&Y)";
+    QTest::newRow("Dutch") << int(LangDutch) << "Annuleren"
+                           << "&Ja";
+}
+
+void tst_Startup::translators()
+{
+    QFETCH(int, language);
+    QFETCH(QString, own);
+    QFETCH(QString, qt);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(language);
+    Startup::loadTranslators(app, kResourcesDir);
+    QCOMPARE(QCoreApplication::translate("MessageBox", "Cancel"), own);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qt);
+    // Every catalogue is loaded, so a later switch needs no file access.
+    QVERIFY(!app->m_appTranslators[LangEnglish].isEmpty());
+    for (int lang = LangGerman; lang < LanguageCount; ++lang) {
+        QVERIFY2(!app->m_appTranslators[lang].isEmpty(), qPrintable(QString::number(lang)));
+        QVERIFY2(!app->m_qtTranslators[lang].isEmpty(), qPrintable(QString::number(lang)));
+    }
+}
+
+void tst_Startup::firstStartTheme_data()
+{
+    QTest::addColumn<int>("lightness");
+    QTest::addColumn<int>("dark");
+    QTest::newRow("black") << 0 << 1;
+    QTest::newRow("127") << 127 << 1;
+    QTest::newRow("128") << 128 << 0;
+    QTest::newRow("white") << 255 << 0;
+}
+
+void tst_Startup::firstStartTheme()
+{
+    QFETCH(int, lightness);
+    QFETCH(int, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    writeSettings({{QStringLiteral("LanguageType"), 0}});
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor::fromHsl(0, 0, lightness));
+    Startup::applyThemeRule(app, palette);
+    QCOMPARE(app->m_bDarkTheme, dark != 0);
+    QSettings s(app->m_settingsPath, PlistFormat::format());
+    QCOMPARE(s.value(QStringLiteral("VXF_Theme")).toInt(), dark);
+    QCOMPARE(s.value(QStringLiteral("VXF_State")).toInt(), dark);
+}
+
+void tst_Startup::storedThemeIsKept()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    writeSettings({{QStringLiteral("VXF_Theme"), 0}, {QStringLiteral("VXF_State"), 7}});
+    QPalette black;
+    black.setColor(QPalette::Window, Qt::black);
+    Startup::applyThemeRule(app, black);
+    QVERIFY(!app->m_bDarkTheme);
+    QSettings s(app->m_settingsPath, PlistFormat::format());
+    QCOMPARE(s.value(QStringLiteral("VXF_Theme")).toInt(), 0);
+    QCOMPARE(s.value(QStringLiteral("VXF_State")).toInt(), 7);
+}
+
+void tst_Startup::defaultFiles()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString data = VantorApp::dataFolder();
+    QVERIFY(TestRoot::writeFile(data + QStringLiteral("/left-logo.png"), "mine"));
+    Startup::prepareDataFolder(app, kMacOsDir);
+    QCOMPARE(fileBytes(data + QStringLiteral("/left-logo.png")), QByteArray("mine"));
+    for (const char* name : {"WaterMark.png", "right-logo.png", "vxf_setting.plist"})
+        QCOMPARE(fileBytes(data + QLatin1Char('/') + QLatin1String(name)),
+                 fileBytes(kResourcesDir + QLatin1Char('/') + QLatin1String(name)));
+    QCOMPARE(modeOf(app->m_settingsPath), mode_t(0600));
+    QVERIFY(QFileInfo(data + QStringLiteral("/LocalReport")).isDir());
+    QVERIFY(
+        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
+            .isDir());
+    QCOMPARE(app->m_bundleResourcesPath, QDir(kResourcesDir).absolutePath());
+    QCOMPARE(app->m_agreementPath, QDir(kResourcesDir).absolutePath());
+    QCOMPARE(app->m_localReportPath, data + QStringLiteral("/LocalReport"));
+    QCOMPARE(app->m_updateSchedule, 1);
+    QVERIFY(app->m_bCheckUpdate);
+}
+
+void tst_Startup::secondInstance_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 0 << "Warning"
+                             << "Another instance is already running.";
+    QTest::newRow("German") << 1 << "Warnung"
+                            << "Eine andere Instanz läuft bereits.";
+    QTest::newRow("French") << 2 << "Avertissement"
+                            << "Une autre instance est déjà en cours d'exécution.";
+    QTest::newRow("Italian") << 3 << "Avviso"
+                             << "Un'altra istanza è già in esecuzione.";
+    QTest::newRow("Spanish") << 4 << "Advertencia"
+                             << "Ya hay otra instancia en ejecución.";
+    QTest::newRow("Japanese") << 5 << "警告"
+                              << "別のインスタンスがすでに実行中です。";
+    QTest::newRow("Dutch") << 6 << "Waarschuwing"
+                           << "Er is al een andere instantie actief.";
+    QTest::newRow("out of range") << 9 << "Warning"
+                                  << "Another instance is already running.";
+}
+
+void tst_Startup::secondInstance()
+{
+    QFETCH(int, language);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    writeSettings({{QStringLiteral("LanguageType"), language}});
+
+    // The running instance holds the segment.
+    QSharedMemory running(QStringLiteral("MmgfbdcsnOccz 2>"));
+    QVERIFY2(running.create(1), qPrintable(running.errorString()));
+
+    QString shownTitle, shownText;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        shownTitle = box->findChild<QLabel*>(QStringLiteral("label"))->text();
+        shownText = box->findChild<QLabel*>(QStringLiteral("MessageString"))->text();
+        box->findChild<QPushButton*>()->click();
+    });
+    // A launcher start that finds another instance leaves no marker behind.
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 1);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownText, text);
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
+    QVERIFY(m_opened.isEmpty());
+}
+
+void tst_Startup::consentAskedOnceAccepted()
+{
+    const QString marker = QString::fromLatin1(Startup::privilegedMarker());
+    // First start: the agreement is shown and refused; the program ends with 0.
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        ++shown;
+        dialog->findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click();
+    });
+    QCOMPARE(Startup::start(marker, kMacOsDir), 0);
+    QCOMPARE(shown, 1);
+    QVERIFY(!Startup::agreementAccepted());
+
+    // Next start: shown again, accepted.
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        ++shown;
+        dialog->findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
+    });
+    QCOMPARE(Startup::start(marker, kMacOsDir), 0);
+    QCOMPARE(shown, 2);
+    QVERIFY(Startup::agreementAccepted());
+
+    // Then it is not asked any more.
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            modal = true;
+            dialog->close();
+        }
+    });
+    QCOMPARE(Startup::start(marker, kMacOsDir), 0);
+    QCoreApplication::processEvents();
+    QVERIFY(!modal);
+    QCOMPARE(shown, 2);
+}
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"

@@ -1,0 +1,252 @@
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "cloud/aes_class.h"
+#include "cloud/connecttocloud.h"
+#include "platform/PlistFormat.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestConnectToCloud : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    VantorApp* m_app = nullptr;
+    const QByteArray m_base = "/api/VantorFileIn/";
+
+    template <typename T> static T* child(QWidget* panel, const char* name)
+    {
+        T* widget = panel->findChild<T*>(QString::fromLatin1(name));
+        Q_ASSERT(widget);
+        return widget;
+    }
+
+    QVariant stored(const char* key) const
+    {
+        QSettings settings(m_app->m_settingsPath, PlistFormat::format());
+        return settings.value(QString::fromLatin1(key));
+    }
+
+    static void logIn(connecttocloud& panel, const QString& user, const QString& password)
+    {
+        child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->clear();
+        child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit")->clear();
+        QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_UserID_textEdit"), user);
+        QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit"), password);
+        QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.isListening());
+        qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
+        VantorCloudService::setTimeouts(1000, 400, 400);
+        m_app = VantorApp::GetInstance();
+        m_app->m_settingsPath = m_root.path("/Applications/VantorFileEraser/vxf_setting.plist");
+        QVERIFY(QDir().mkpath(QFileInfo(m_app->m_settingsPath).absolutePath()));
+    }
+
+    void init()
+    {
+        QFile::remove(m_app->m_settingsPath);
+        m_server.clearRequests();
+        m_server.setMode(LoopbackHttpServer::Normal);
+        m_server.setDelay(1500);
+        m_server.setResponse(m_base, 200, "Running");
+        m_server.setResponse(m_base + "VantorUserLogin", 200, "Success");
+        m_app->m_cloudUserId.clear();
+        m_app->m_cloudPassword.clear();
+        m_app->m_cloudConnected = 0;
+    }
+
+    void successfulLogIn()
+    {
+        connecttocloud panel;
+        panel.show();
+        QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
+        ModalAnswerer answerer;
+        logIn(panel, QString::fromUtf8("o'neil@example.com"), "p\"w d");
+
+        QCOMPARE(answerer.messages(),
+                 QStringList{"Connect to cloud|You have successfully logged in to your cloud account"});
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toBool(), true);
+        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QVERIFY(CloudLogin);
+        QCOMPARE(stored("CloudURL").toString(), VantorCloudService::productionDomain());
+        QCOMPARE(stored("CloudUserId").toString(), QString("o'neil@example.com"));
+        QCOMPARE(stored("CloudPassword").toString(), QString("p\"w d"));
+        QCOMPARE(QFile::permissions(m_app->m_settingsPath) & 0x0077, QFileDevice::Permissions());
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Connected"));
+        QVERIFY(child<QPushButton>(&panel, "Cloud_Logout_btn")->isVisible());
+        QVERIFY(!child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
+        QVERIFY(!child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->isEnabled());
+
+        // The account check carried the typed user and the scrambled password, never the plain one.
+        const auto requests = m_server.requests();
+        QCOMPARE(requests.last().path, m_base + "VantorUserLogin");
+        QVERIFY(!requests.last().body.contains("p\"w d"));
+        const QJsonObject wrapper = QJsonDocument::fromJson(requests.last().body).object();
+        const QString json = aes_class().AES_128_CBC_decrypt(wrapper.value("SendLiveData").toString());
+        const QJsonObject user = QJsonDocument::fromJson(json.toUtf8())
+                                     .object()
+                                     .value("UserInfoData")
+                                     .toArray()
+                                     .first()
+                                     .toObject();
+        QCOMPARE(user.value("UserId").toString(), QString("o'neil@example.com"));
+        QCOMPARE(user.value("Password").toString(), m_app->encryptPassToXOR("p\"w d"));
+    }
+
+    void refusedLogIn_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("probe");
+        QTest::addColumn<QByteArray>("login");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("status");
+        const QString unable = "Connect to cloud|Unable to connect.";
+        QTest::newRow("probe answers garbage") << int(LoopbackHttpServer::Garbage) << QByteArray("Running")
+                                               << QByteArray("Success") << unable << "Not Connected";
+        QTest::newRow("probe answers something else")
+            << int(LoopbackHttpServer::Normal) << QByteArray("<html>") << QByteArray("Success") << unable
+            << "Not Connected";
+        QTest::newRow("service too slow") << int(LoopbackHttpServer::Slow) << QByteArray("Running")
+                                          << QByteArray("Success") << unable << "Not Connected";
+        QTest::newRow("connection closed") << int(LoopbackHttpServer::Close) << QByteArray("Running")
+                                           << QByteArray("Success") << unable << "Not Connected";
+        QTest::newRow("account refused") << int(LoopbackHttpServer::Normal) << QByteArray("Running")
+                                         << QByteArray("Either user ID or Password is not correct")
+                                         << QString() << "Either user ID or Password is not correct";
+        QTest::newRow("other reply") << int(LoopbackHttpServer::Normal) << QByteArray("Running")
+                                     << QByteArray("Error 17") << unable << "Not Connected";
+    }
+
+    void refusedLogIn()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, probe);
+        QFETCH(QByteArray, login);
+        QFETCH(QString, message);
+        QFETCH(QString, status);
+        m_server.setMode(LoopbackHttpServer::Mode(mode));
+        m_server.setResponse(m_base, 200, probe);
+        m_server.setResponse(m_base + "VantorUserLogin", 200, login);
+        m_app->m_cloudConnected = 1; // left over from an earlier session
+        connecttocloud panel;
+        panel.show();
+        QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
+        ModalAnswerer answerer;
+        logIn(panel, "me@example.com", "pw");
+        QCOMPARE(answerer.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), status);
+        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!stored("CloudUserId").isValid());
+        QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
+    }
+
+    void unknownDomainIsRefused()
+    {
+        m_app->m_apiBaseUrl.clear();
+        connecttocloud panel;
+        panel.show();
+        child<QLineEdit>(&panel, "Cloud_Url_textEdit")->setText("cloud.example.org");
+        ModalAnswerer answerer;
+        logIn(panel, "me@example.com", "pw");
+        QCOMPARE(answerer.messages(),
+                 QStringList{"Invalid URL|You have entered an invalid web URL. Failed to connect to Cloud."});
+        QVERIFY(m_server.requests().isEmpty());
+        QVERIFY(!stored("CloudUserId").isValid());
+    }
+
+    void logOut()
+    {
+        connecttocloud::storeAccount(m_app->m_settingsPath, VantorCloudService::productionDomain(), "me",
+                                     "pw");
+        connecttocloud panel;
+        panel.DarkWhitetheme();
+        panel.show();
+        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QCOMPARE(child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->text(), QString("me"));
+        QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
+        {
+            ModalAnswerer no({3});
+            QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Logout_btn"), Qt::LeftButton);
+            QCOMPARE(no.messages(),
+                     QStringList{"Logout|Are you sure you want to logout of your cloud account?"});
+        }
+        QVERIFY(!CloudLogin);
+        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QCOMPARE(stored("CloudUserId").toString(), QString("me"));
+        QCOMPARE(spy.count(), 0);
+        {
+            ModalAnswerer yes({2});
+            QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Logout_btn"), Qt::LeftButton);
+        }
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.first().first().toBool(), false);
+        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(stored("CloudUserId").toString(), QString());
+        QCOMPARE(stored("CloudPassword").toString(), QString());
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Not Connected"));
+        QVERIFY(child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->text().isEmpty());
+        QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
+        panel.DarkWhitetheme();
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Not Connected"));
+    }
+
+    void connectedFlagNormalised_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("storedAccount");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2 without account") << 2 << false << 0;
+        QTest::newRow("2 with account") << 2 << true << 1;
+        QTest::newRow("1 stays") << 1 << false << 1;
+    }
+
+    void connectedFlagNormalised()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, storedAccount);
+        QFETCH(int, expected);
+        m_app->m_cloudConnected = flag;
+        if (storedAccount) {
+            m_app->m_cloudUserId = "me";
+            m_app->m_cloudPassword = "pw";
+        }
+        connecttocloud panel;
+        QCOMPARE(m_app->m_cloudConnected.load(), expected);
+        QCOMPARE(child<QPushButton>(&panel, "Cloud_Logout_btn")->isVisibleTo(&panel), storedAccount);
+    }
+
+    void escapeDoesNotClose()
+    {
+        connecttocloud panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTest::keyClick(&panel, Qt::Key_Escape);
+        QVERIFY(panel.isVisible());
+        QTest::mouseClick(child<QPushButton>(&panel, "pushButton_close"), Qt::LeftButton);
+        QVERIFY(!panel.isVisible());
+    }
+};
+
+QTEST_MAIN(TestConnectToCloud)
+#include "tst_connecttocloud.moc"

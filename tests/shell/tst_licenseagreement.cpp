@@ -1,0 +1,147 @@
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "shell/LicenseAgreement.h"
+#include "support/TestRoot.h"
+
+#include <QPushButton>
+#include <QSettings>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+class tst_LicenseAgreement : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void textPerLanguage_data();
+    void textPerLanguage();
+    void agreeIsStored();
+    void disagreeLeavesStore();
+    void closingRefuses();
+    void linkedStoreFolderIsNotUsed();
+
+private:
+    int run(LicenseAgreement& dialog, const std::function<void()>& action);
+    std::unique_ptr<TestRoot> m_root;
+};
+
+void tst_LicenseAgreement::init()
+{
+    m_root = std::make_unique<TestRoot>();
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_agreementPath = QStringLiteral(VANTOR_INNER_RESOURCES_DIR);
+    app->setLanguageType(LangEnglish);
+}
+
+void tst_LicenseAgreement::cleanup()
+{
+    m_root.reset();
+}
+
+int tst_LicenseAgreement::run(LicenseAgreement& dialog, const std::function<void()>& action)
+{
+    QTimer::singleShot(0, &dialog, action);
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-99); }); // never hang
+    return dialog.exec();
+}
+
+void tst_LicenseAgreement::textPerLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("needle");
+    QTest::newRow("English") << int(LangEnglish) << "Eula.txt"
+                             << "END-USER LICENSE AGREEMENT";
+    QTest::newRow("German") << int(LangGerman) << "Eula_DE.txt"
+                            << "Endgültiges Löschen";
+    QTest::newRow("French") << int(LangFrench) << "Eula_FR.txt"
+                            << "Effacement définitif";
+    QTest::newRow("Italian") << int(LangItalian) << "Eula_IT.txt"
+                             << "Cancellazione definitiva";
+    QTest::newRow("Spanish") << int(LangSpanish) << "Eula_ES.txt"
+                             << "Borrado permanente";
+    QTest::newRow("Japanese") << int(LangJapanese) << "Eula_JP.txt"
+                              << "完全消去";
+    QTest::newRow("Dutch") << int(LangDutch) << "Eula_DU.txt"
+                           << "Definitief wissen";
+}
+
+void tst_LicenseAgreement::textPerLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, file);
+    QFETCH(QString, needle);
+    VantorApp::GetInstance()->setLanguageType(language);
+    QCOMPARE(LicenseAgreement::agreementFile(), QLatin1Char('/') + file);
+    LicenseAgreement dialog;
+    const QString text = dialog.findChild<QTextEdit*>(QStringLiteral("AgreementTextEdit"))->toPlainText();
+    QVERIFY2(text.contains(needle), qPrintable(text.left(80)));
+}
+
+void tst_LicenseAgreement::agreeIsStored()
+{
+    QVERIFY(!Startup::agreementAccepted());
+    LicenseAgreement dialog;
+    bool openAfterKeys = false;
+    const int result = run(dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        openAfterKeys = dialog.isVisible();
+        dialog.findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
+    });
+    QVERIFY(openAfterKeys);
+    QCOMPARE(result, 1);
+    QVERIFY(Startup::agreementAccepted());
+    // A real property list any plist reader understands.
+    QByteArray out;
+    QCOMPARE(
+        runPython(QStringLiteral(
+                      "import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb'))['VXF_AgreeMent'])"),
+                  {Startup::agreementStorePath()}, &out),
+        0);
+    QCOMPARE(out.trimmed(), QByteArray("True"));
+}
+
+void tst_LicenseAgreement::disagreeLeavesStore()
+{
+    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/Users/Shared"))));
+    LicenseAgreement dialog;
+    const int result =
+        run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click(); });
+    QCOMPARE(result, 0);
+    QVERIFY(!Startup::agreementAccepted());
+    QSettings refusal(m_root->path(QStringLiteral("/Users/Shared/VXLicense.plist")), PlistFormat::format());
+    QCOMPARE(refusal.value(QStringLiteral("VXF_AgreeMent")).toString(), QStringLiteral("0"));
+}
+
+void tst_LicenseAgreement::closingRefuses()
+{
+    LicenseAgreement dialog;
+    QCOMPARE(run(dialog, [&] { dialog.close(); }), 0);
+    QVERIFY(!Startup::agreementAccepted());
+}
+
+void tst_LicenseAgreement::linkedStoreFolderIsNotUsed()
+{
+    // Someone else's folder linked in at the store's place is neither read nor written.
+    const QString elsewhere = m_root->base() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(TestRoot::writeFile(elsewhere + QStringLiteral("/VXLicense.plist"),
+                                "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>VXF_AgreeMent</key>"
+                                "<true/></dict></plist>"));
+    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/var/tmp"))));
+    QVERIFY(QFile::link(elsewhere, m_root->path(QStringLiteral("/var/tmp/VantorFile"))));
+    QVERIFY(!Startup::agreementAccepted());
+    LicenseAgreement dialog;
+    QCOMPARE(run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click(); }), 1);
+    QVERIFY(!Startup::agreementAccepted());
+}
+
+QTEST_MAIN(tst_LicenseAgreement)
+#include "tst_licenseagreement.moc"
