@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Fichier récent</translation>
+        <translation>Dossier récent</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -277,20 +277,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Dossier récemment utilisé</translation>
+        <translation>Dossier utilisé récemment</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Vignettes en cache</translation>
+        <translation>Miniature mise en cache</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>Journaux CUPS</translation>
+        <translation>Journaux de CUPS</translation>
     </message>
     <message>
         <source>Install Logs</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Journaux de Mail</translation>
+        <translation>Journaux de messagerie</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Journaux du partage Web</translation>
+        <translation>Journaux de partage web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -337,11 +337,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;Utilitaire de disque</translation>
+        <translation>Journaux de l&apos;utilitaire de disque</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>État enregistré des applications</translation>
+        <translation>État de l&apos;application enregistré</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Journaux Google Drive</translation>
+        <translation>Journaux de Google Drive</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
