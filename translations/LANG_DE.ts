@@ -259,19 +259,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Benutzte Objekte</translation>
+        <translation>Aktuelle Elemente</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>Zuletzt benutztes Image</translation>
+        <translation>Aktuelles Disk-Image</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Zuletzt benutzter Ordner/Server</translation>
+        <translation>Aktueller Ordner/Server</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>Zuletzt benutzte Datenbank</translation>
+        <translation>Aktuelle Datenbank</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -279,33 +279,33 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Zuletzt benutzte Datei</translation>
+        <translation>Aktuelle Datei</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Zuletzt benutztes Objekt</translation>
+        <translation>Aktuelles Element</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Letzte Umrechnungen</translation>
+        <translation>Aktuelle Konvertierungen</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cache-Dateien</translation>
+        <translation>Cachet Dateien</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Zuletzt benutzter Ordner</translation>
+        <translation>Kürzlich verwendeter Ordner</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cache-Dateien</translation>
+        <translation>Cachet Dateien</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Zwischengespeicherte Miniaturen</translation>
+        <translation>Zwischengespeichertes Miniaturbild</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Mail-Protokolle</translation>
+        <translation>E-Mail-Protokolle</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -332,11 +332,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Alle System-Caches</translation>
+        <translation>Alle Systemcaches</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Webfreigabe-Protokolle</translation>
+        <translation>Web-Sharing-Protokolle</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Festplattendienstprogramm-Protokolle</translation>
+        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Gesicherter Programmstatus</translation>
+        <translation>Gespeicherter Anwendungsstatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple-Systemprotokolle</translation>
+        <translation>Apple Systemprotokolle</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -372,15 +372,15 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Protokolle des Flash Player-Installationsmanagers</translation>
+        <translation>Flash Player Installationsmanager-Protokolle</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Synchronisierungsdienst-Protokolle</translation>
+        <translation>Sync-Service-Protokolle</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC-Einrichtungsprotokolle</translation>
+        <translation>LKDC Einrichtungsprotokolle</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>

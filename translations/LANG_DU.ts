@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Recente onderdelen</translation>
+        <translation>Recente items</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -279,20 +279,20 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Recent bestand</translation>
+        <translation>Recent dossier</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Recent onderdeel</translation>
+        <translation>Recent item</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Recente omrekeningen</translation>
+        <translation>Recente conversies</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachebestanden</translation>
+        <translation>Cachet bestanden</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachebestanden</translation>
+        <translation>Cachet bestanden</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -312,23 +312,23 @@
     <name>systemtraces</name>
     <message>
         <source>Trash</source>
-        <translation>Prullenmand</translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>CUPS-logboeken</translation>
+        <translation>CUPS-logs</translation>
     </message>
     <message>
         <source>Install Logs</source>
-        <translation>Installatielogboeken</translation>
+        <translation>Installatielogs</translation>
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Mail-logboeken</translation>
+        <translation>Maillogs</translation>
     </message>
     <message>
         <source>PPP Logs</source>
-        <translation>PPP-logboeken</translation>
+        <translation>PPP-logs</translation>
     </message>
     <message>
         <source>All System Caches</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Webdelen-logboeken</translation>
+        <translation>Webdelingslogs</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>FSCK-logboeken</translation>
+        <translation>FSCK-logs</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Schijfhulpprogramma-logboeken</translation>
+        <translation>Schijfhulpprogramma-logs</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Bewaarde programmastatus</translation>
+        <translation>Opgeslagen applicatiestatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -364,27 +364,27 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple-systeemlogboeken</translation>
+        <translation>Apple systeemlogs</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Google Drive-logboeken</translation>
+        <translation>Google Drive-logs</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Logboeken van Flash Player-installatiebeheer</translation>
+        <translation>Flash Player Installatiemanager-logs</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Synchronisatiedienst-logboeken</translation>
+        <translation>Synchronisatieservice-logs</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC-configuratielogboeken</translation>
+        <translation>LKDC-installatielogs</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
-        <translation>iOS-simulatorlogboeken</translation>
+        <translation>iOS-simulatorlogs</translation>
     </message>
 </context>
 </TS>

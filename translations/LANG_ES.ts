@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Carpeta/servidor reciente</translation>
+        <translation>Carpeta/Servidor reciente</translation>
     </message>
     <message>
         <source>Recent Database</source>
@@ -275,15 +275,15 @@
     </message>
     <message>
         <source>Caches</source>
-        <translation>Cachés</translation>
+        <translation>cachés</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Archivo reciente</translation>
+        <translation>Fichero reciente</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Ítem reciente</translation>
+        <translation>Elemento reciente</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Archivos de caché</translation>
+        <translation>Archivos caché</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniaturas en caché</translation>
+        <translation>Miniatura en caché</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Registros de Mail</translation>
+        <translation>Registros de correo</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -332,11 +332,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Todas las cachés del sistema</translation>
+        <translation>Todos los cachés del sistema</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Registros de compartir web</translation>
+        <translation>Registros de uso compartido web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Registros de Utilidad de Discos</translation>
+        <translation>Registros de la utilidad de disco</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Estado guardado de las aplicaciones</translation>
+        <translation>Estado de la aplicación guardado</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Registros del sistema Apple</translation>
+        <translation>Registros del sistema de Apple</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Registros del gestor de instalación de Flash Player</translation>
+        <translation>Registros del Administrador de Instalación de Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>

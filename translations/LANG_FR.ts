@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Fichier récent</translation>
+        <translation>Dossier récent</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -292,20 +292,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Dossier récemment utilisé</translation>
+        <translation>Dossier utilisé récemment</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Vignettes en cache</translation>
+        <translation>Miniature mise en cache</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>Journaux CUPS</translation>
+        <translation>Journaux de CUPS</translation>
     </message>
     <message>
         <source>Install Logs</source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Journaux de Mail</translation>
+        <translation>Journaux de messagerie</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Journaux du partage Web</translation>
+        <translation>Journaux de partage web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -352,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;Utilitaire de disque</translation>
+        <translation>Journaux de l&apos;utilitaire de disque</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>État enregistré des applications</translation>
+        <translation>État de l&apos;application enregistré</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Journaux Google Drive</translation>
+        <translation>Journaux de Google Drive</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>

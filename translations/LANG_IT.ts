@@ -259,7 +259,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Elementi recenti</translation>
+        <translation>Oggetti recenti</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -292,20 +292,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>File di cache</translation>
+        <translation>File nella cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Cartella usata di recente</translation>
+        <translation>Cartella utilizzata di recente</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>File di cache</translation>
+        <translation>File nella cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniature nella cache</translation>
+        <translation>Miniatura memorizzata nella cache</translation>
     </message>
 </context>
 <context>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Log di Mail</translation>
+        <translation>Log della posta</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -336,15 +336,15 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Log della condivisione Web</translation>
+        <translation>Log di condivisione web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messaggi di diagnostica (Syslog)</translation>
+        <translation>Messaggi diagnostici (Syslog)</translation>
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>Log di FSCK</translation>
+        <translation>Log FSCK</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -352,15 +352,15 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Log di Utility Disco</translation>
+        <translation>Log dell&apos;Utility Disco</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Stato salvato delle applicazioni</translation>
+        <translation>Stato dell&apos;applicazione salvato</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
-        <translation>Rapporti di diagnostica</translation>
+        <translation>Rapporti diagnostici</translation>
     </message>
     <message>
         <source>Apple System Logs</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Log del gestore di installazione di Flash Player</translation>
+        <translation>Log del Gestore Installazione Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>Log di configurazione LKDC</translation>
+        <translation>Log di configurazione di LKDC</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
