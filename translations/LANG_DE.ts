@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Anwendungsspuren</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac-Anwendung</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chat-Anwendung</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Andere Anwendung</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browseraktivität</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -162,19 +259,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Benutzte Objekte</translation>
+        <translation>Aktuelle Elemente</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>Zuletzt benutztes Image</translation>
+        <translation>Aktuelles Disk-Image</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Zuletzt benutzter Ordner/Server</translation>
+        <translation>Aktueller Ordner/Server</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>Zuletzt benutzte Datenbank</translation>
+        <translation>Aktuelle Datenbank</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -182,33 +279,33 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Zuletzt benutzte Datei</translation>
+        <translation>Aktuelle Datei</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Zuletzt benutztes Objekt</translation>
+        <translation>Aktuelles Element</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Letzte Umrechnungen</translation>
+        <translation>Aktuelle Konvertierungen</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cache-Dateien</translation>
+        <translation>Cachet Dateien</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Zuletzt benutzter Ordner</translation>
+        <translation>Kürzlich verwendeter Ordner</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cache-Dateien</translation>
+        <translation>Cachet Dateien</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Zwischengespeicherte Miniaturen</translation>
+        <translation>Zwischengespeichertes Miniaturbild</translation>
     </message>
 </context>
 <context>
@@ -227,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Mail-Protokolle</translation>
+        <translation>E-Mail-Protokolle</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -235,11 +332,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Alle System-Caches</translation>
+        <translation>Alle Systemcaches</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Webfreigabe-Protokolle</translation>
+        <translation>Web-Sharing-Protokolle</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -255,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Festplattendienstprogramm-Protokolle</translation>
+        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Gesicherter Programmstatus</translation>
+        <translation>Gespeicherter Anwendungsstatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -267,7 +364,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple-Systemprotokolle</translation>
+        <translation>Apple Systemprotokolle</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -275,15 +372,15 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Protokolle des Flash Player-Installationsmanagers</translation>
+        <translation>Flash Player Installationsmanager-Protokolle</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Synchronisierungsdienst-Protokolle</translation>
+        <translation>Sync-Service-Protokolle</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC-Einrichtungsprotokolle</translation>
+        <translation>LKDC Einrichtungsprotokolle</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>

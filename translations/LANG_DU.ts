@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Applicatie Sporen</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac-applicatie</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chat applicatie</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Andere applicatie</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browse-activiteit</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Systeem sporen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -162,7 +259,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Recente onderdelen</translation>
+        <translation>Recente items</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -182,20 +279,20 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Recent bestand</translation>
+        <translation>Recent dossier</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Recent onderdeel</translation>
+        <translation>Recent item</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Recente omrekeningen</translation>
+        <translation>Recente conversies</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachebestanden</translation>
+        <translation>Cachet bestanden</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -204,7 +301,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachebestanden</translation>
+        <translation>Cachet bestanden</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -215,23 +312,23 @@
     <name>systemtraces</name>
     <message>
         <source>Trash</source>
-        <translation>Prullenmand</translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>CUPS-logboeken</translation>
+        <translation>CUPS-logs</translation>
     </message>
     <message>
         <source>Install Logs</source>
-        <translation>Installatielogboeken</translation>
+        <translation>Installatielogs</translation>
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Mail-logboeken</translation>
+        <translation>Maillogs</translation>
     </message>
     <message>
         <source>PPP Logs</source>
-        <translation>PPP-logboeken</translation>
+        <translation>PPP-logs</translation>
     </message>
     <message>
         <source>All System Caches</source>
@@ -239,7 +336,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Webdelen-logboeken</translation>
+        <translation>Webdelingslogs</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -247,7 +344,7 @@
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>FSCK-logboeken</translation>
+        <translation>FSCK-logs</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -255,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Schijfhulpprogramma-logboeken</translation>
+        <translation>Schijfhulpprogramma-logs</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Bewaarde programmastatus</translation>
+        <translation>Opgeslagen applicatiestatus</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -267,27 +364,27 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple-systeemlogboeken</translation>
+        <translation>Apple systeemlogs</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Google Drive-logboeken</translation>
+        <translation>Google Drive-logs</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Logboeken van Flash Player-installatiebeheer</translation>
+        <translation>Flash Player Installatiemanager-logs</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>Synchronisatiedienst-logboeken</translation>
+        <translation>Synchronisatieservice-logs</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC-configuratielogboeken</translation>
+        <translation>LKDC-installatielogs</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
-        <translation>iOS-simulatorlogboeken</translation>
+        <translation>iOS-simulatorlogs</translation>
     </message>
 </context>
 <context>

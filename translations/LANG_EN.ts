@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -120,6 +135,88 @@
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Application Traces</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac Application</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chat Application</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Other Application</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browsing Activity</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>System Traces</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Rastros aplicacione</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Aplicación Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Aplicación de chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Otra aplicación</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Activida navegación</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Rastros del sistem</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -170,7 +267,7 @@
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Carpeta/servidor reciente</translation>
+        <translation>Carpeta/Servidor reciente</translation>
     </message>
     <message>
         <source>Recent Database</source>
@@ -178,15 +275,15 @@
     </message>
     <message>
         <source>Caches</source>
-        <translation>Cachés</translation>
+        <translation>cachés</translation>
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Archivo reciente</translation>
+        <translation>Fichero reciente</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Ítem reciente</translation>
+        <translation>Elemento reciente</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
@@ -195,7 +292,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Archivos de caché</translation>
+        <translation>Archivos caché</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -208,7 +305,7 @@
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniaturas en caché</translation>
+        <translation>Miniatura en caché</translation>
     </message>
 </context>
 <context>
@@ -227,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Registros de Mail</translation>
+        <translation>Registros de correo</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -235,11 +332,11 @@
     </message>
     <message>
         <source>All System Caches</source>
-        <translation>Todas las cachés del sistema</translation>
+        <translation>Todos los cachés del sistema</translation>
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Registros de compartir web</translation>
+        <translation>Registros de uso compartido web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -255,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Registros de Utilidad de Discos</translation>
+        <translation>Registros de la utilidad de disco</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Estado guardado de las aplicaciones</translation>
+        <translation>Estado de la aplicación guardado</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -267,7 +364,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Registros del sistema Apple</translation>
+        <translation>Registros del sistema de Apple</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -275,7 +372,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Registros del gestor de instalación de Flash Player</translation>
+        <translation>Registros del Administrador de Instalación de Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>

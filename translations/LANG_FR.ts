@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Traces d&apos;applications</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Application Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Application de chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Autre application</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Activité navigation</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Traces du système</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer maintenant</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -182,7 +279,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Fichier récent</translation>
+        <translation>Dossier récent</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -195,20 +292,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Dossier récemment utilisé</translation>
+        <translation>Dossier utilisé récemment</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Fichiers de cache</translation>
+        <translation>Fichiers en cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Vignettes en cache</translation>
+        <translation>Miniature mise en cache</translation>
     </message>
 </context>
 <context>
@@ -219,7 +316,7 @@
     </message>
     <message>
         <source>Cups Logs</source>
-        <translation>Journaux CUPS</translation>
+        <translation>Journaux de CUPS</translation>
     </message>
     <message>
         <source>Install Logs</source>
@@ -227,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Journaux de Mail</translation>
+        <translation>Journaux de messagerie</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -239,7 +336,7 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Journaux du partage Web</translation>
+        <translation>Journaux de partage web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
@@ -255,11 +352,11 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;Utilitaire de disque</translation>
+        <translation>Journaux de l&apos;utilitaire de disque</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>État enregistré des applications</translation>
+        <translation>État de l&apos;application enregistré</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
@@ -271,7 +368,7 @@
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Journaux Google Drive</translation>
+        <translation>Journaux de Google Drive</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>

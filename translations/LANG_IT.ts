@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Tracce applicazioni</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Applicazione Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Applicazione di chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Altra applicazione</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Attività navigazion</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Tracce di sistema</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -162,7 +259,7 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Elementi recenti</translation>
+        <translation>Oggetti recenti</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
@@ -195,20 +292,20 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>File di cache</translation>
+        <translation>File nella cache</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>Cartella usata di recente</translation>
+        <translation>Cartella utilizzata di recente</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>File di cache</translation>
+        <translation>File nella cache</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>Miniature nella cache</translation>
+        <translation>Miniatura memorizzata nella cache</translation>
     </message>
 </context>
 <context>
@@ -227,7 +324,7 @@
     </message>
     <message>
         <source>Mail Logs</source>
-        <translation>Log di Mail</translation>
+        <translation>Log della posta</translation>
     </message>
     <message>
         <source>PPP Logs</source>
@@ -239,15 +336,15 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Log della condivisione Web</translation>
+        <translation>Log di condivisione web</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messaggi di diagnostica (Syslog)</translation>
+        <translation>Messaggi diagnostici (Syslog)</translation>
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>Log di FSCK</translation>
+        <translation>Log FSCK</translation>
     </message>
     <message>
         <source>Bash History</source>
@@ -255,15 +352,15 @@
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>Log di Utility Disco</translation>
+        <translation>Log dell&apos;Utility Disco</translation>
     </message>
     <message>
         <source>Saved Application State</source>
-        <translation>Stato salvato delle applicazioni</translation>
+        <translation>Stato dell&apos;applicazione salvato</translation>
     </message>
     <message>
         <source>Diagnostic Reports</source>
-        <translation>Rapporti di diagnostica</translation>
+        <translation>Rapporti diagnostici</translation>
     </message>
     <message>
         <source>Apple System Logs</source>
@@ -275,7 +372,7 @@
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Log del gestore di installazione di Flash Player</translation>
+        <translation>Log del Gestore Installazione Flash Player</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
@@ -283,7 +380,7 @@
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>Log di configurazione LKDC</translation>
+        <translation>Log di configurazione di LKDC</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
@@ -123,6 +138,88 @@
     </message>
 </context>
 <context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>アプリケーションの</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Macアプリケーション</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>チャットアプリケーション</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>他のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>閲覧アクティビティ</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>システムトレース</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+</context>
+<context>
     <name>macapplication</name>
     <message>
         <source>Apple Menu</source>
@@ -162,19 +259,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>最近使った項目</translation>
+        <translation>最近の項目</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>最近使ったディスクイメージ</translation>
+        <translation>最近のディスクイメージ</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>最近使ったフォルダ/サーバ</translation>
+        <translation>最近使用したフォルダー/サーバー</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>最近使ったデータベース</translation>
+        <translation>最近のデータベース</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -182,33 +279,33 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>最近使ったファイル</translation>
+        <translation>最近のファイル</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>最近使った項目</translation>
+        <translation>最近のアイテム</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>最近の換算</translation>
+        <translation>最近のコンバージョン</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>キャッシュファイル</translation>
+        <translation>ファイルをキャッシュする</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
-        <translation>最近使ったフォルダ</translation>
+        <translation>最近使用したフォルダー</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>キャッシュファイル</translation>
+        <translation>ファイルをキャッシュする</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
-        <translation>キャッシュされたサムネール</translation>
+        <translation>キャッシュされたサムネイル</translation>
     </message>
 </context>
 <context>
@@ -231,7 +328,7 @@
     </message>
     <message>
         <source>PPP Logs</source>
-        <translation>PPP ログ</translation>
+        <translation>PPPログ</translation>
     </message>
     <message>
         <source>All System Caches</source>
@@ -239,23 +336,23 @@
     </message>
     <message>
         <source>Web Sharing Logs</source>
-        <translation>Web 共有ログ</translation>
+        <translation>ウェブ共有ログ</translation>
     </message>
     <message>
         <source>Diagnostic Messages (Syslogs)</source>
-        <translation>診断メッセージ（Syslog）</translation>
+        <translation>診断メッセージ（シスログ）</translation>
     </message>
     <message>
         <source>FSCK Logs</source>
-        <translation>FSCK ログ</translation>
+        <translation>FSCKログ</translation>
     </message>
     <message>
         <source>Bash History</source>
-        <translation>Bash の履歴</translation>
+        <translation>Bash 履歴</translation>
     </message>
     <message>
         <source>Disk Utility Logs</source>
-        <translation>ディスクユーティリティのログ</translation>
+        <translation>ディスクユーティリティログ</translation>
     </message>
     <message>
         <source>Saved Application State</source>
@@ -267,27 +364,27 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple システムログ</translation>
+        <translation>Apple システムログ </translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
-        <translation>Google ドライブのログ</translation>
+        <translation>Google ドライブログ</translation>
     </message>
     <message>
         <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player インストールマネージャのログ</translation>
+        <translation>Flash Player インストールマネージャーログ</translation>
     </message>
     <message>
         <source>Sync Service Logs</source>
-        <translation>同期サービスのログ</translation>
+        <translation>同期サービスログ</translation>
     </message>
     <message>
         <source>LKDC Setup Logs</source>
-        <translation>LKDC 設定ログ</translation>
+        <translation>LKDC セットアップログ</translation>
     </message>
     <message>
         <source>iOS Simulator Logs</source>
-        <translation>iOS シミュレータのログ</translation>
+        <translation>iOSシミュレータログ</translation>
     </message>
 </context>
 <context>

@@ -156,9 +156,15 @@ public:
     void FillApplicationTracesList(const QVector<APPLICATIONINFO>& list);
     void FillInternetTracesList(const QVector<APPLICATIONINFO>& list);
     void FillSystemTracesList(const QVector<APPLICATIONINFO>& list);
-    // With category 7: one node per mounted volume of m_diskList (filled
-    // beforehand), ids from firstId, onto m_appList and m_categoryList.
+    // Copies the disks in (FillDiskInfo); then, with category 7, one node per
+    // mounted volume of m_diskList, ids from firstId, onto m_appList and m_categoryList.
     void OnSetDrives(int category, int firstId);
+    // Appends a copy of the volume parser's disk list to m_diskList.
+    void FillDiskInfo();
+    // Builds the whole trace catalog once, at start-up: the start stamp, the
+    // home folder, the top nodes in the interface language, the volume nodes
+    // and the five families, in that order. Always true.
+    bool GetVXFInfo();
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;

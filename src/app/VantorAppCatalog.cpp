@@ -1,5 +1,73 @@
 #include "app/VantorApp.h"
 
+#include "platform/CommandRunner.h"
+#include "platform/Root.h"
+#include "traces/ChatApplication.h"
+#include "traces/InternetActivity.h"
+#include "traces/MacApplication.h"
+#include "traces/OtherApplication.h"
+#include "traces/SystemTraces.h"
+#include "volumes/GetVolumes.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+// The top nodes of the traces trees. Their labels are chosen by language
+// (French tested first) and then offered to the installed translator.
+constexpr LabelDef kApplicationTraces = {QT_TRANSLATE_NOOP("QObject", "Application Traces"),
+                                         "Traces d'applications",
+                                         "アプリケーションの",
+                                         "Anwendungsspuren",
+                                         "Rastros aplicacione",
+                                         "Tracce applicazioni",
+                                         "Applicatie Sporen"};
+constexpr LabelDef kMacApplication = {QT_TRANSLATE_NOOP("QObject", "Mac Application"),
+                                      "Application Mac",
+                                      "Macアプリケーション",
+                                      "Mac-Anwendung",
+                                      "Aplicación Mac",
+                                      "Applicazione Mac",
+                                      "Mac-applicatie"};
+constexpr LabelDef kChatApplication = {QT_TRANSLATE_NOOP("QObject", "Chat Application"),
+                                       "Application de chat",
+                                       "チャットアプリケーション",
+                                       "Chat-Anwendung",
+                                       "Aplicación de chat",
+                                       "Applicazione di chat",
+                                       "Chat applicatie"};
+constexpr LabelDef kOtherApplication = {QT_TRANSLATE_NOOP("QObject", "Other Application"),
+                                        "Autre application",
+                                        "他のアプリケーション",
+                                        "Andere Anwendung",
+                                        "Otra aplicación",
+                                        "Altra applicazione",
+                                        "Andere applicatie"};
+constexpr LabelDef kBrowsingActivity = {QT_TRANSLATE_NOOP("QObject", "Browsing Activity"),
+                                        "Activité navigation",
+                                        "閲覧アクティビティ",
+                                        "Browseraktivität",
+                                        "Activida navegación",
+                                        "Attività navigazion",
+                                        "Browse-activiteit"};
+constexpr LabelDef kSystemTraces = {QT_TRANSLATE_NOOP("QObject", "System Traces"),
+                                    "Traces du système",
+                                    "システムトレース",
+                                    "Spuren löschen",
+                                    "Rastros del sistem",
+                                    "Tracce di sistema",
+                                    "Systeem sporen"};
+
+QString topLabel(const LabelDef& label)
+{
+    const QByteArray text = ChooseLabel(label, "fjdsin").toUtf8();
+    return QCoreApplication::translate("QObject", text.constData());
+}
+
+} // namespace
+
 bool VantorApp::FillVXFAppListInit(const QString& name, bool installed, int parentId, int id,
                                    const QString& icon)
 {
@@ -40,8 +108,14 @@ void VantorApp::FillSystemTracesList(const QVector<APPLICATIONINFO>& list)
     m_systemTracesList += list;
 }
 
+void VantorApp::FillDiskInfo()
+{
+    m_diskList += m_getvolumes.m_diskList;
+}
+
 void VantorApp::OnSetDrives(int category, int firstId)
 {
+    FillDiskInfo();
     if (category != 7)
         return;
     int nextId = firstId;
@@ -57,4 +131,65 @@ void VantorApp::OnSetDrives(int category, int firstId)
             ++nextId;
         }
     }
+}
+
+bool VantorApp::GetVXFInfo()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_startStamp = now.toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"));
+    CreateLogFile(QStringLiteral("Vantor File Eraser start ") +
+                  now.toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
+    CreateLogFile(QString(68, QLatin1Char('-')));
+
+    // Qt answers "/" when HOME is unset or empty; that is no home folder.
+    m_homePath = QDir::homePath();
+    if (!TraceCatalog::IsUsableHome(m_homePath)) {
+        m_homePath.clear();
+        m_userName = OnIterateBuffer(QStringLiteral("whoami"));
+        if (m_userName.section(QLatin1Char('\n'), 0, 0) == QLatin1String("root"))
+            m_homePath = Root::path(QStringLiteral("/private/var/root"));
+    }
+
+    const QString driveIcon = QStringLiteral(":/images/images/Traces/Drive.png");
+    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7, driveIcon);
+    m_getvolumes.CreateDisklist();
+    OnSetDrives(7, 705000);
+
+    auto addCategory = [this](const QString& label, int id, const QString& icon) {
+        FillVXFAppListInit(label, true, 0, id, icon);
+        CATEGORYINFO node;
+        node.name = label;
+        node.id = id;
+        m_categoryList.append(node);
+    };
+    auto addFamily = [this](const QVector<APPLICATIONINFO>& records,
+                            void (VantorApp::*fillTraces)(const QVector<APPLICATIONINFO>&)) {
+        FillVXFAppListInit(records);
+        (this->*fillTraces)(records);
+    };
+
+    addCategory(topLabel(kApplicationTraces), 4,
+                QStringLiteral(":/images/images/Traces/Application_Traces.png"));
+    FillVXFAppListInit(topLabel(kMacApplication), true, 4, 20,
+                       QStringLiteral(":/images/images/Applications/mac_application.png"));
+    m_macapplication.MacApplicationList(20);
+    addFamily(m_macapplication.m_recordList, &VantorApp::FillApplicationTracesList);
+    FillVXFAppListInit(topLabel(kChatApplication), true, 4, 30,
+                       QStringLiteral(":/images/images/Applications/chat_application.png"));
+    m_chatapplication.ChatApplicationList(30);
+    addFamily(m_chatapplication.m_recordList, &VantorApp::FillApplicationTracesList);
+    FillVXFAppListInit(topLabel(kOtherApplication), true, 4, 40,
+                       QStringLiteral(":/images/images/Applications/other_application.png"));
+    m_otherapplication.OtherApplicationList(40);
+    addFamily(m_otherapplication.m_recordList, &VantorApp::FillApplicationTracesList);
+
+    addCategory(topLabel(kBrowsingActivity), 5,
+                QStringLiteral(":/images/images/Traces/InternetActivity.png"));
+    m_internetactivity.InetrnetApplicationList(5);
+    addFamily(m_internetactivity.m_recordList, &VantorApp::FillInternetTracesList);
+
+    addCategory(topLabel(kSystemTraces), 3, QStringLiteral(":/images/images/Traces/System_Traces.png"));
+    m_systemtraces.SystemTracesList(3);
+    addFamily(m_systemtraces.m_recordList, &VantorApp::FillSystemTracesList);
+    return true;
 }

@@ -6,6 +6,15 @@
 class chatapplication : public TraceCatalog
 {
 public:
+    // Appends the application records, each installed one followed by its
+    // categories; parentId goes into the application records. Always true.
+    bool ChatApplicationList(int parentId);
+    // The categories of one installed application. Always true.
+    bool AddListForiChat();
+    bool AddListForSkype();
+    bool AddListForAdium();
+    bool AddListForICQ();
+
     bool SetChatAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId, int id,
                               const QString& iconPath)
     {

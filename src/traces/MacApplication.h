@@ -34,13 +34,8 @@ public:
 inline macapplication m_macapplication;
 
 // The family's tables, in build order (also read by the tests).
-struct MacApplicationDef
-{
-    int id;
-    const char* name; // English source text in the "macapplication" context
-    const char* icon;
-    InstallStep steps[kMaxInstallSteps];
-};
+// The names are English source texts in the "macapplication" context.
+using MacApplicationDef = ApplicationDef;
 extern const MacApplicationDef kMacApplications[];
 extern const std::size_t kMacApplicationCount;
 extern const CategoryDef kMacCategories[];

@@ -6,6 +6,14 @@
 class otherapplication : public TraceCatalog
 {
 public:
+    // Appends the application records, each installed one followed by its
+    // categories; parentId goes into the application records. Always true.
+    bool OtherApplicationList(int parentId);
+    // The categories of one installed application. Always true.
+    bool AddListForVLC();
+    bool AddListForAdobeFlashPlayer();
+    bool AddListForMPlayer();
+
     bool SetOtherAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId, int id,
                                const QString& iconPath)
     {

@@ -95,6 +95,8 @@ void TraceCatalog::AppendEntry(const EntryDef& entry)
     }
     if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
         FindFileFolder(full, entry.kind == EntryKind::Folders);
+    else if (entry.kind == EntryKind::FilesContaining)
+        FindFilesContaining(full);
     else
         AppendPath(full, entry.kind);
 }
@@ -146,6 +148,65 @@ bool TraceCatalog::AddCategoryRecord(const char* context, const CategoryDef& cat
     const QString label = QCoreApplication::translate(context, category.label.source, category.label.comment);
     return SetContentAttributes(label, m_pathList, parentId, category.id,
                                 QStringLiteral(":/images/images/Applications/img_Folder.png"));
+}
+
+bool TraceCatalog::FindFilesContaining(const QString& pattern)
+{
+    const int slash = pattern.lastIndexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return true;
+    const QString part = pattern.mid(slash + 1);
+    QDirIterator it(pattern.left(slash), QDir::Files);
+    while (it.hasNext()) {
+        const QString full = it.next();
+        if (it.fileName().contains(part, Qt::CaseInsensitive))
+            AppendPath(full);
+    }
+    return true;
+}
+
+QString ChooseLabel(const LabelDef& label, const char* order)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const struct
+    {
+        char key;
+        bool set;
+        const char* text;
+    } languages[] = {{'j', app->m_bJapanese, label.ja}, {'f', app->m_bFrench, label.fr},
+                     {'d', app->m_bGerman, label.de},   {'s', app->m_bSpanish, label.es},
+                     {'i', app->m_bItalian, label.it},  {'n', app->m_bDutch, label.nl}};
+    for (const char* o = order; o && *o; ++o) {
+        for (const auto& language : languages) {
+            if (language.key == *o && language.set && language.text)
+                return QString::fromUtf8(language.text);
+        }
+    }
+    return QString::fromUtf8(label.en);
+}
+
+bool TraceCatalog::AddLabelledCategory(const LabelDef& label, int parentId, int id, const char* order)
+{
+    return SetContentAttributes(ChooseLabel(label, order), m_pathList, parentId, id,
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
+}
+
+bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count,
+                                         const EntryDef* entries, std::size_t entryCount, int applicationId)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (table[i].parentId != applicationId)
+            continue;
+        AssembleCategory(entries, entryCount, table[i].id);
+        AddLabelledCategory(table[i].label, applicationId, table[i].id, table[i].order);
+    }
+    m_matchList.clear();
+    return true;
+}
+
+QString TraceCatalog::TranslatedName(const char* name)
+{
+    return QCoreApplication::translate("QApplication", name);
 }
 
 bool TraceCatalog::FreeRecordList()

@@ -10,11 +10,12 @@
 
 // How one catalog entry turns into a PATHINFO node.
 enum class EntryKind {
-    Path,    // the full path in the path slot (erased by overwriting)
-    Second,  // the full path in the second slot (removed as a property-list trace)
-    Both,    // the same full path in both slots
-    Files,   // a wildcard, expanded now into the matching files
-    Folders, // a wildcard, expanded now into one "<folder>/*" per matching subfolder
+    Path,            // the full path in the path slot (erased by overwriting)
+    Second,          // the full path in the second slot (removed as a property-list trace)
+    Both,            // the same full path in both slots
+    Files,           // a wildcard, expanded now into the matching files
+    Folders,         // a wildcard, expanded now into one "<folder>/*" per matching subfolder
+    FilesContaining, // the files directly in the folder whose name contains the last segment
 };
 
 // Where an entry's literal is rooted.
@@ -48,6 +49,44 @@ struct TextDef
 {
     const char* source;
     const char* comment;
+};
+
+// A label given as fixed text per language (UTF-8). A null text means the
+// language has none of its own and shows the English one.
+struct LabelDef
+{
+    const char* en;
+    const char* fr;
+    const char* ja;
+    const char* de;
+    const char* es;
+    const char* it;
+    const char* nl;
+};
+
+// The label for the interface language. order names the languages whose
+// flags are tested, first set flag wins: j(apanese) f(rench) d(German)
+// s(panish) i(talian) n (Dutch); no flag set gives English.
+QString ChooseLabel(const LabelDef& label, const char* order = "jfdsin");
+
+// One category row of a family table whose labels are fixed per language;
+// order is the flag test order of ChooseLabel.
+struct LabelledCategoryDef
+{
+    int parentId;
+    int id;
+    LabelDef label;
+    const char* order;
+};
+
+// One application of a family table: its id, English name (translated in
+// the family's context), icon and the steps that find it.
+struct ApplicationDef
+{
+    int id;
+    const char* name;
+    const char* icon;
+    InstallStep steps[kMaxInstallSteps];
 };
 
 // One category row of a family table.
@@ -111,6 +150,32 @@ public:
     // Appends the category record of a table row: its label translated in
     // context, the working path list as its paths, the folder icon.
     bool AddCategoryRecord(const char* context, const CategoryDef& category, int parentId);
+    // Appends a category record labelled with fixed per-language text: the
+    // working path list as its paths, the folder icon.
+    bool AddLabelledCategory(const LabelDef& label, int parentId, int id, const char* order = "jfdsin");
+    // Appends the categories of table whose parent is applicationId, in table
+    // order, each with its entries from entries. Always true.
+    bool AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count, const EntryDef* entries,
+                               std::size_t entryCount, int applicationId);
+    // Appends the records of an application table, names translated in the
+    // "QApplication" context: each application found is followed by what
+    // addCategories(id) appends. Always true.
+    template <typename AddCategories>
+    bool AddApplications(const ApplicationDef* table, std::size_t count, int parentId,
+                         AddCategories addCategories)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            const ApplicationDef& app = table[i];
+            if (DetectApplication(TranslatedName(app.name), app.steps, parentId, app.id,
+                                  QString::fromUtf8(app.icon)))
+                addCategories(app.id);
+        }
+        return true;
+    }
+    static QString TranslatedName(const char* name);
+    // Appends every file directly in the pattern's folder whose name contains
+    // the pattern's last segment, case-blind, in folder order. Always true.
+    bool FindFilesContaining(const QString& pattern);
     // Drops every record. Always true.
     bool FreeRecordList();
 

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Compares the erasure engine with dd and shred on the same file system, in
+# one run, and prints one line per case with both times and their ratio.
+#
+#   bench/run.sh [DIR]
+#
+# With DIR the cases run in DIR and the unused-space case fills the file
+# system that holds DIR. Without it a temporary folder is made, and the
+# unused-space case gets a loop-mounted ext4 image of its own (a tmpfs where
+# loop mounts are not allowed).
+#
+# Sizes can be lowered for slow machines:
+#   BENCH_FILE_MB (1024)  size of the single large file
+#   BENCH_FILES   (10000) number of 4 KiB files
+#   BENCH_FS_MB   (256)   size of the scratch file system
+# BUILD_DIR (build/) is where the benchmark program is built.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(dirname "$here")"
+build="${BUILD_DIR:-$root/build}"
+file_mb="${BENCH_FILE_MB:-1024}"
+nfiles="${BENCH_FILES:-10000}"
+fs_mb="${BENCH_FS_MB:-256}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON >/dev/null
+cmake --build "$build" -j2 --target bench_wipe >/dev/null
+bench="$build/bench/bench_wipe"
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/vantor-bench.XXXXXX")"
+mnt=""
+cleanup() {
+    if [ -n "$mnt" ] && mountpoint -q "$mnt"; then umount "$mnt" || umount -l "$mnt"; fi
+    rm -rf "$scratch"
+    if [ -n "${work_own:-}" ]; then rm -rf "$work_own"; fi
+}
+trap cleanup EXIT
+
+# The program keeps its data folder and home inside the scratch folder.
+export VANTOR_ROOT="$scratch/root" HOME="$scratch/home" QT_LOGGING_RULES="*.debug=false"
+mkdir -p "$VANTOR_ROOT" "$HOME"
+
+if [ $# -ge 1 ]; then
+    work="$(mktemp -d "$1/vantor-bench.XXXXXX")"
+    work_own="$work"
+else
+    work="$scratch/work"
+    mkdir -p "$work"
+fi
+
+now() { date +%s.%N; }
+elapsed() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+ours() { # runs the benchmark program, prints its seconds, notes its peak memory
+    local out
+    out="$("$bench" "$@")" || { echo "bench_wipe $* failed: $out" >&2; exit 1; }
+    sed -n 's/.*peak_rss_kib=\([0-9]*\).*/\1/p' <<<"$out" >>"$scratch/peaks"
+    sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$out"
+}
+timed() { local t0 t1; t0="$(now)"; "$@" >/dev/null 2>&1; t1="$(now)"; elapsed "$t0" "$t1"; }
+make_big() { dd if=/dev/zero of="$1" bs=4M count=$((file_mb / 4)) conv=fsync status=none; }
+make_tree() { # nfiles files of 4 KiB in three levels of folders
+    python3 - "$1" "$nfiles" <<'PY'
+import os, sys
+top, n = sys.argv[1], int(sys.argv[2])
+data = os.urandom(4096)
+for i in range(n):
+    d = os.path.join(top, "a%d" % (i // 1000), "b%d" % ((i // 100) % 10))
+    os.makedirs(d, exist_ok=True)
+    with open(os.path.join(d, "f%d" % i), "wb") as f:
+        f.write(data)
+os.sync()
+PY
+}
+line() { # case, ours, other name, other time
+    printf '%-34s ours %7ss | %-16s %7ss | ratio %s\n' "$1" "$2" "$3" "$4" "$(ratio "$2" "$4")"
+}
+
+echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_mb} MiB file, ${nfiles} small files"
+
+# (a) one large file, one pass and three passes. Verification mode 0 still
+# reads the first and the last chunk back from the medium; mode 3 (no check)
+# shows the write path alone. Our times include cutting the file to zero
+# length and removing it, which is why dd is also shown followed by rm.
+big="$work/big.bin"
+make_big "$big"; t_ours1="$(ours file "$big" 6 0)"
+make_big "$big"; t_dd="$(timed dd if=/dev/zero of="$big" bs=4M count=$((file_mb / 4)) conv=notrunc,fsync)"
+t0="$(now)"; rm -f "$big"; t_rm="$(elapsed "$t0" "$(now)")"
+t_ddrm="$(awk -v a="$t_dd" -v b="$t_rm" 'BEGIN { printf "%.2f", a + b }')"
+make_big "$big"; t_shred1="$(timed shred -n 1 -u "$big")"
+make_big "$big"; t_ours0="$(ours file "$big" 6 3)"
+make_big "$big"; t_ours3="$(ours file "$big" 16 0)"
+make_big "$big"; t_shred3="$(timed shred -n 3 -u "$big")"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync" "$t_dd"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync + rm" "$t_ddrm"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "shred -n 1 -u" "$t_shred1"
+line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync" "$t_dd"
+line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync + rm" "$t_ddrm"
+line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "dd fsync x1" "$t_dd"
+line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "shred -n 3 -u" "$t_shred3"
+
+# (b) many small files in nested folders, one pass.
+tree="$work/tree"
+make_tree "$tree"; t_tree="$(ours folder "$tree" 6 0)"
+make_tree "$tree"
+t0="$(now)"
+find "$tree" -type f -exec sh -c 'for f do dd if=/dev/zero of="$f" bs=4096 count=1 conv=notrunc,fsync status=none; done' sh {} +
+t_tree_dd="$(elapsed "$t0" "$(now)")"
+rm -rf "$tree"
+make_tree "$tree"
+t0="$(now)"
+find "$tree" -type f -exec shred -n 1 -u {} +
+t_tree_shred="$(elapsed "$t0" "$(now)")"
+rm -rf "$tree"
+line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "dd fsync each" "$t_tree_dd"
+line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "shred -n 1 -u" "$t_tree_shred"
+
+# (c) the unused space of a small file system (or of DIR's).
+if [ $# -ge 1 ]; then
+    volume="$work"
+    kind="the file system of $1"
+else
+    mnt="$scratch/mnt"
+    mkdir -p "$mnt"
+    truncate -s "${fs_mb}M" "$scratch/volume.img"
+    if mkfs.ext4 -q -F "$scratch/volume.img" && mount -o loop "$scratch/volume.img" "$mnt" 2>/dev/null; then
+        kind="${fs_mb} MiB ext4 on a loop device"
+    else
+        mount -t tmpfs -o "size=${fs_mb}m" tmpfs "$mnt"
+        kind="${fs_mb} MiB tmpfs"
+    fi
+    volume="$mnt"
+fi
+t_space="$(ours space "$volume" 6 0)"
+t_space0="$(ours space "$volume" 6 3)"
+t0="$(now)"
+dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
+t1="$(now)"
+rm -f "$volume/dd-fill"
+t_space_dd="$(elapsed "$t0" "$t1")"
+t_space_ddrm="$(elapsed "$t0" "$(now)")"
+echo "Unused space: $kind"
+line "unused space, 1 pass" "$t_space" "dd fill fsync" "$t_space_dd"
+line "unused space, 1 pass" "$t_space" "dd fill + rm" "$t_space_ddrm"
+line "unused space, 1 pass, no read-back" "$t_space0" "dd fill fsync" "$t_space_dd"
+line "unused space, 1 pass, no read-back" "$t_space0" "dd fill + rm" "$t_space_ddrm"
+
+echo "Peak resident memory of our runs: $(sort -n "$scratch/peaks" | tail -1) KiB"

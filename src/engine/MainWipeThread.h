@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/WipeIo.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+
+struct APPWIPINGINFO;
+
+// Every path checked on the files-and-folders page, gathered by the erase
+// requests; after each run the worker removes those that are left as empty folders.
+extern QStringList RootFolderPath;
+
+// The byte total of the regular files below a folder. Symbolic links are
+// never followed, so a link loop cannot make it run without end.
+qint64 dirSize(const QString& path);
+
+// The worker thread of one erasure run. It walks the job list of VantorApp,
+// erases each item, records the outcome and reports progress through its six
+// signals. The owner starts it once and stops it by requestStop() and wait();
+// WipingComplete() is always its last act, whatever happened before.
+class MainWipeThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum Outcome { Completed = 0, Aborted = 1, Failed = 2 };
+
+    explicit MainWipeThread(QObject* parent = nullptr);
+    ~MainWipeThread() override;
+
+    // Asks the worker to stop after the chunk in progress.
+    void requestStop() { m_bStop.store(true); }
+    bool isStopRequested() const { return m_bStop.load(); }
+    void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
+    qint64 bytesDone() const { return m_bytesDone.load(); }
+
+    // The chunk length the pass table and the check schedule work on.
+    static constexpr qint64 kDefaultChunkSize = 256LL * 1024 * 1024;
+    void setChunkSize(qint64 bytes);
+    qint64 chunkSize() const { return m_bufferSize; }
+    // The I/O state: buffers, the generator and the test seams.
+    WipeContext& context() { return m_ctx; }
+
+    // Pauses of the run, in milliseconds; tests shorten them.
+    static int s_startPauseMs;   // before the first item
+    static int s_livePauseMs;    // after each item document
+    static int s_deletedPauseMs; // after each unused-space document
+    // Shortest time between two progress signals.
+    static int s_progressIntervalMs;
+
+    // The stored outcome texts, exactly as records and peers expect them.
+    static QString outcomeText(Outcome outcome);
+    // The outcome text in the language of the interface, for display only.
+    static QString outcomeDisplayText(const QString& storedText);
+    // The size text of a record: kilobytes of 1000 bytes.
+    static QString sizeText(qint64 bytes);
+
+    // ---- item handlers ----
+    bool OnFileWipeNow(const QString& path, int algorithm, int verification);
+    bool OnDirWipeNow(const QString& path, int algorithm, int verification);
+    bool OnWipePlist(const QString& path);
+    static void removeAllFolders(const QStringList& folders);
+
+    // ---- unused space ----
+    bool OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification);
+    // remove = false creates the work folder; remove = true measures it, stores
+    // the figure in the job list and deletes it with everything in it.
+    bool OnMakeandRemoveDir(const QString& volume, bool remove);
+    QString workFolder() const { return m_workFolder; }
+    static QString workFolderName() { return QStringLiteral("$$RUZA5658465553"); }
+    static QString tempFilePrefix() { return QStringLiteral("$$SWUSTEMP"); }
+
+signals:
+    void WipingStart(QString path);
+    void WipingStatus(qint64 bytesDone, QString path);
+    void WipingComplete();
+    void OnSendLiveData(QString json);
+    void OnSendFinalData(QString json);
+    void OnSendDeletedData(QString json);
+
+protected:
+    void run() override;
+
+private:
+    struct FillResult
+    {
+        qint64 written = 0;
+        bool failed = false;
+    };
+
+    bool prepareBuffers();
+    void pause(int ms);
+    void reportProgress(const QString& path, qint64 bytes, bool force);
+    void logItem(const QString& prefix, const QString& path, const QString& outcome);
+
+    // One chunk with progress inside it; a counted chunk adds to bytes done.
+    bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
+                  const QString& progressPath, bool* sequenceOk);
+    bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
+                    int verification, bool logLine);
+    bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
+    FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
+    int OnCreateFile(QString* createdPath);
+
+    // Record keeping (one row per file, folder and volume item; the process row at the end).
+    QString applyOutcome(APPWIPINGINFO& item, Outcome outcome);
+    void recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
+    void recordVolumeItem(APPWIPINGINFO& item, Outcome outcome);
+    void recordProcessEnd(const QString& processStatus);
+
+    std::atomic<bool> m_bStop{false};
+    qint64 m_bufferSize = kDefaultChunkSize;
+    std::atomic<qint64> m_bytesDone{0};
+    QString m_workFolder;
+    QString m_secondString;
+
+    WipeContext m_ctx;
+    QElapsedTimer m_progressClock;
+    qint64 m_lastProgressMs = -1;
+    QString m_currentPath;
+};

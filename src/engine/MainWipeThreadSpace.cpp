@@ -1,0 +1,154 @@
+#include "engine/MainWipeThread.h"
+
+#include "app/VantorApp.h"
+#include "engine/WipeFs.h"
+#include "engine/WipeTypes.h"
+#include "platform/VolumeMaintenance.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+const int kMaxFillFiles = 4096;
+
+qint64 freeBytes(const QString& volume)
+{
+    struct statvfs vfs;
+    if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
+        return 0;
+    return static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
+}
+
+} // namespace
+
+bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
+{
+    qDebug() << "MainWipeThread: unused space of" << volume;
+    if (!hasPassSequence(algorithm) || !prepareBuffers())
+        return false;
+    if (!OnMakeandRemoveDir(volume, false))
+        return false;
+    const FillResult fill = FillDataInFile(volume, size, algorithm, verification);
+    if (!m_bStop.load() && !fill.failed) {
+        // While the fill holds every block a file can get, what is still
+        // free is only what the file system keeps back.
+        checkpointJournal(volume);
+        discardFreeSpace(volume);
+    }
+    // The temporary files go whatever happened, a stop or an error included.
+    const bool removed = OnMakeandRemoveDir(volume, true);
+    qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
+    return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
+}
+
+bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
+{
+    m_workFolder =
+        (volume.endsWith(QLatin1Char('/')) ? volume : volume + QLatin1Char('/')) + workFolderName();
+    const QByteArray native = QFile::encodeName(m_workFolder);
+    struct stat st;
+    if (!remove) {
+        if (::mkdir(native.constData(), 0700) == 0)
+            return true;
+        // A folder left by an interrupted run is reused, but only a real
+        // folder of ours: a planted link or file is never written through.
+        return errno == EEXIST && ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+               st.st_uid == ::geteuid();
+    }
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const qint64 written = dirSize(m_workFolder);
+    qDebug() << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
+    for (APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
+        if (item.type == APPWIPINGINFO::UnusedSpace)
+            item.bytesWritten = written;
+    }
+    return removeTreeAt(AT_FDCWD, native.constData());
+}
+
+int MainWipeThread::OnCreateFile(QString* createdPath)
+{
+    // A fresh name each time; O_EXCL makes sure the file is new and ours.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString path =
+            m_workFolder + QLatin1Char('/') + tempFilePrefix() + QString::number(m_ctx.rng.next() >> 33);
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            *createdPath = path;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume, qint64 size, int algorithm,
+                                                          int verification)
+{
+    // The volume is filled until it is full: the requested size is the free
+    // space as it was when the request was made and only sets the check
+    // schedule. After a full volume or a file size limit the fill goes on in
+    // a new file for as long as new files still take bytes: once the data of
+    // a file is on the medium, the file system often finds room it had held
+    // back for writes in flight. The number of files is bounded all the same.
+    FillResult result;
+    int files = 0;
+    const qint64 chunk = m_bufferSize;
+    qint64 basis = size > 0 ? size : freeBytes(volume);
+    bool hardError = false;
+    while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
+        QString path;
+        const int fd = OnCreateFile(&path);
+        if (fd < 0) {
+            // No room for one more directory entry is a full volume too.
+            if (errno != ENOSPC && result.written == 0)
+                result.failed = true;
+            break;
+        }
+        m_ctx.fd = fd;
+        m_ctx.mayEndShort = true;
+        m_ctx.volumeFull = false;
+        m_ctx.fileLimitHit = false;
+        ChunkSchedule schedule(basis, chunk, verification);
+        qint64 offset = 0;
+        while (!m_bStop.load()) {
+            const ChunkPlan plan = schedule.plan(offset);
+            qint64 length = chunk;
+            bool sequenceOk = false;
+            const bool counted = runChunk(offset, length, algorithm, verification, plan, volume, &sequenceOk);
+            if (counted) {
+                result.written += length;
+            } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
+                // Not the normal end of a full volume: a write or a check failed.
+                result.failed = true;
+                hardError = true;
+                break;
+            }
+            if (length > 0 && !sequenceOk)
+                result.failed = true;
+            schedule.advance(plan);
+            offset += length;
+            if (m_ctx.volumeFull || m_ctx.fileLimitHit)
+                break;
+        }
+        m_ctx.fd = -1;
+        m_ctx.mayEndShort = false;
+        OnCloseDisk(fd);
+        if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
+            break; // stopped, or a failure
+        if (offset == 0)
+            break; // a new file took nothing: the volume is full
+        basis = std::max<qint64>(freeBytes(volume), chunk);
+    }
+    return result;
+}

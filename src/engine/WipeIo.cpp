@@ -1,0 +1,691 @@
+#include "engine/WipeIo.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/random.h>
+#include <unistd.h>
+#include <vector>
+
+// ---------------------------------------------------------------- generator
+
+namespace {
+
+quint64 splitMix(quint64& x)
+{
+    quint64 z = (x += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+inline quint64 rotl(quint64 x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
+
+} // namespace
+
+WipeRandom::WipeRandom()
+{
+    reseedFromSystem();
+}
+
+void WipeRandom::reseed(quint64 seed)
+{
+    for (quint64& s : m_s)
+        s = splitMix(seed);
+}
+
+void WipeRandom::reseedFromSystem()
+{
+    quint64 seed = 0;
+    if (getrandom(&seed, sizeof seed, 0) != static_cast<ssize_t>(sizeof seed)) {
+        std::random_device rd;
+        seed = (static_cast<quint64>(rd()) << 32) ^ rd();
+    }
+    reseed(seed);
+}
+
+quint64 WipeRandom::next()
+{
+    const quint64 result = rotl(m_s[1] * 5, 7) * 9;
+    const quint64 t = m_s[1] << 17;
+    m_s[2] ^= m_s[0];
+    m_s[3] ^= m_s[1];
+    m_s[1] ^= m_s[2];
+    m_s[0] ^= m_s[3];
+    m_s[2] ^= t;
+    m_s[3] = rotl(m_s[3], 45);
+    return result;
+}
+
+void WipeRandom::fill(unsigned char* out, qint64 len)
+{
+    while (len >= 8) {
+        const quint64 v = next();
+        std::memcpy(out, &v, 8);
+        out += 8;
+        len -= 8;
+    }
+    if (len > 0) {
+        const quint64 v = next();
+        std::memcpy(out, &v, static_cast<size_t>(len));
+    }
+}
+
+// ---------------------------------------------------------------- passes
+
+QString WipePass::label() const
+{
+    switch (kind) {
+    case Fill:
+        return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    case Random:
+        return QStringLiteral("R");
+    case RandomHigh:
+        return QStringLiteral("R'");
+    case Printable:
+        return QStringLiteral("P%1").arg(QChar(QLatin1Char(static_cast<char>(byte))));
+    case Triple:
+        return QStringLiteral("T%1%2%3")
+            .arg(triple[0], 2, 16, QLatin1Char('0'))
+            .arg(triple[1], 2, 16, QLatin1Char('0'))
+            .arg(triple[2], 2, 16, QLatin1Char('0'))
+            .toUpper();
+    }
+    return QString();
+}
+
+namespace {
+
+// The first chunk position of the zero tail a three-byte pattern leaves: the
+// triplets start at 0, 3, 6, ... while the start is below n - 3.
+qint64 tripleTailStart(qint64 n)
+{
+    if (n <= 3)
+        return 0;
+    return ((n - 1) / 3) * 3;
+}
+
+// Produces the bytes of one pass block by block, always from chunk position 0
+// in steps of the block size, so writing and checking see the same stream.
+class PassSource
+{
+public:
+    PassSource(WipeContext& ctx, const WipePass& pass) : m_ctx(ctx), m_pass(pass), m_rng(pass.seed)
+    {
+        unsigned char* b = ctx.writeBlock;
+        const qint64 n = ctx.blockSize + 8;
+        switch (pass.kind) {
+        case WipePass::Fill:
+            std::memset(b, pass.byte, static_cast<size_t>(n));
+            break;
+        case WipePass::Printable:
+            for (qint64 i = 0; i < n; ++i)
+                b[i] = static_cast<unsigned char>(pass.byte ^ (i & 0xFF));
+            break;
+        case WipePass::Triple:
+            for (qint64 i = 0; i < n; ++i)
+                b[i] = pass.triple[i % 3];
+            break;
+        case WipePass::Random:
+        case WipePass::RandomHigh:
+            break;
+        }
+    }
+
+    const unsigned char* data(qint64 pos, qint64 len)
+    {
+        unsigned char* b = m_ctx.writeBlock;
+        switch (m_pass.kind) {
+        case WipePass::Fill:
+        case WipePass::Printable: // the block size is a multiple of 256
+            return b;
+        case WipePass::Random:
+            m_rng.fill(b, len);
+            return b;
+        case WipePass::RandomHigh: {
+            m_rng.fill(b, len);
+            for (qint64 i = 0; i < len; ++i)
+                b[i] |= 0x80;
+            return b;
+        }
+        case WipePass::Triple: {
+            unsigned char* p = b + pos % 3;
+            const qint64 tail = tripleTailStart(m_ctx.chunkSize);
+            if (pos + len > tail) // only the very last block of a full chunk
+                std::memset(p + std::max<qint64>(0, tail - pos), 0,
+                            static_cast<size_t>(pos + len - std::max(tail, pos)));
+            return p;
+        }
+        }
+        return b;
+    }
+
+private:
+    WipeContext& m_ctx;
+    WipePass m_pass;
+    WipeRandom m_rng;
+};
+
+// One step of a pass sequence as the table names it.
+struct Step
+{
+    enum Kind { Pass, Check, FinalCheck, Current } kind = Pass;
+    char code = 0; // 'F' fill, 'R' random, 'H' high random, 'P' pattern, 'Q' pattern from a high draw, 'T'
+    unsigned char byte = 0; // fill byte
+    int modulus = 0;        // P and Q
+    unsigned char triple[3] = {0, 0, 0};
+    QString token;
+};
+
+const char* const kSequence12 = "00 V FF V R VF";
+
+QString sequenceText(int algorithm)
+{
+    switch (algorithm) {
+    case 0:
+    case 1:
+        return QStringLiteral("R VF");
+    case 2:
+        return QStringLiteral("01 00 P43 P43 P43 P43 P43");
+    case 3:
+        return QStringLiteral("00 01 00 01");
+    case 4:
+        return QStringLiteral("00 01 00 01 00 01 P43");
+    case 5:
+        return QStringLiteral("00 FF 00 FF 00 FF R'");
+    case 6:
+        return QStringLiteral("R");
+    case 7:
+        return QStringLiteral("R 00");
+    case 8: {
+        QStringList q;
+        for (int k = 0; k <= 32; ++k)
+            q << QStringLiteral("Q%1").arg(k + 42);
+        return q.join(QLatin1Char(' '));
+    }
+    case 9:
+        return QStringLiteral(
+            "P43 P44 P45 P46 55 AA T924924 T492492 T249249 00 11 22 33 44 55 66 77 88 99 AA BB "
+            "CC DD EE FF T924924 T492492 T249249 T6DB6DB TB6DB6D TDB6DB6 P43 P44 P45 P46");
+    case 10:
+        return QStringLiteral("R R 00 R R 00");
+    case 11:
+        return QStringLiteral("00 P43");
+    case 12:
+    case 19:
+    case 20:
+    case 23:
+    case 24:
+        return QString::fromLatin1(kSequence12);
+    case 13:
+        return QString::fromLatin1(kSequence12) + QStringLiteral(" R ") + QString::fromLatin1(kSequence12);
+    case 14:
+        return QStringLiteral("56 AA 56 AA 56 AA R");
+    case 15:
+    case 18:
+        return QStringLiteral("21 DE R' VF");
+    case 16:
+        return QStringLiteral("00 FF R' VF");
+    case 17:
+        return QStringLiteral("C");
+    default:
+        return QString();
+    }
+}
+
+std::vector<Step> parseSequence(const QString& text)
+{
+    std::vector<Step> steps;
+    const QStringList tokens = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& t : tokens) {
+        Step s;
+        s.token = t;
+        if (t == QLatin1String("V")) {
+            s.kind = Step::Check;
+        } else if (t == QLatin1String("VF")) {
+            s.kind = Step::FinalCheck;
+        } else if (t == QLatin1String("C")) {
+            s.kind = Step::Current;
+        } else if (t == QLatin1String("R")) {
+            s.code = 'R';
+        } else if (t == QLatin1String("R'")) {
+            s.code = 'H';
+        } else if (t.startsWith(QLatin1Char('P')) || t.startsWith(QLatin1Char('Q'))) {
+            s.code = t.at(0).toLatin1();
+            s.modulus = t.midRef(1).toInt();
+        } else if (t.startsWith(QLatin1Char('T'))) {
+            s.code = 'T';
+            for (int i = 0; i < 3; ++i)
+                s.triple[i] = static_cast<unsigned char>(t.midRef(1 + 2 * i, 2).toUInt(nullptr, 16));
+        } else {
+            s.code = 'F';
+            s.byte = static_cast<unsigned char>(t.toUInt(nullptr, 16));
+        }
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+const std::vector<Step>& sequenceFor(int algorithm)
+{
+    static const std::array<std::vector<Step>, 25> table = [] {
+        std::array<std::vector<Step>, 25> t;
+        for (int id = 0; id < 25; ++id)
+            t[static_cast<size_t>(id)] = parseSequence(sequenceText(id));
+        return t;
+    }();
+    static const std::vector<Step> none;
+    if (algorithm < 0 || algorithm >= 25)
+        return none;
+    return table[static_cast<size_t>(algorithm)];
+}
+
+// A draw in the range of the classic rand(): 0 .. 2^31 - 1.
+quint64 draw31(WipeRandom& rng)
+{
+    return rng.next() >> 33;
+}
+
+// A draw shifted right until it fits a byte (0x80..0xFF for draws of 256 and more).
+quint64 highDraw(WipeRandom& rng)
+{
+    quint64 v = draw31(rng);
+    while (v > 255)
+        v >>= 1;
+    return v;
+}
+
+WipePass makePass(WipeContext& ctx, const Step& s)
+{
+    WipePass p;
+    switch (s.code) {
+    case 'F':
+        p.kind = WipePass::Fill;
+        p.byte = s.byte;
+        break;
+    case 'R':
+        p.kind = WipePass::Random;
+        p.seed = ctx.rng.next();
+        break;
+    case 'H':
+        p.kind = WipePass::RandomHigh;
+        p.seed = ctx.rng.next();
+        break;
+    case 'P':
+        p.kind = WipePass::Printable;
+        p.byte = static_cast<unsigned char>('0' + draw31(ctx.rng) % static_cast<quint64>(s.modulus));
+        break;
+    case 'Q':
+        p.kind = WipePass::Printable;
+        p.byte = static_cast<unsigned char>('0' + highDraw(ctx.rng) % static_cast<quint64>(s.modulus));
+        break;
+    case 'T':
+        p.kind = WipePass::Triple;
+        std::copy(s.triple, s.triple + 3, p.triple);
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+// Writes one pass over the range and flushes it to the medium.
+bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
+{
+    ctx.lastPass = pass;
+    PassSource src(ctx, pass);
+    qint64 pos = 0;
+    while (pos < length) {
+        const qint64 len = std::min(ctx.blockSize, length - pos);
+        const unsigned char* data = src.data(pos, len);
+        qint64 moved = 0;
+        if (!writeFully(ctx.fd, data, len, offset + pos, &moved)) {
+            ctx.lastError = errno;
+            if (ctx.mayEndShort && (errno == ENOSPC || errno == EFBIG)) {
+                const int reason = errno;
+                // A file system that refuses a large write may still take a
+                // small one: room is often counted in pages or blocks.
+                for (const qint64 piece : {qint64(4096), qint64(512)}) {
+                    while (moved < len) {
+                        const qint64 n = std::min(piece, len - moved);
+                        if (!writeFully(ctx.fd, data + moved, n, offset + pos + moved, &moved))
+                            break;
+                    }
+                }
+                (reason == ENOSPC ? ctx.volumeFull : ctx.fileLimitHit) = true;
+                length = pos + moved;
+                break;
+            }
+            return false;
+        }
+        // Start putting the block on the medium now, so the disk works while
+        // the next block is made and the flush at the end of the pass finds
+        // little left to do.
+        ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
+        pos += len;
+        if (ctx.onBlockWritten && length > 0)
+            ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) /
+                               std::max(1, ctx.writesInChunk));
+    }
+    // Every pass must reach the medium before the next one replaces it in the cache.
+    if (::fsync(ctx.fd) != 0) {
+        ctx.lastError = errno;
+        return false;
+    }
+    // What was written is of no use to anyone in memory; leave the cache to others.
+    ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
+    ++ctx.writesDone;
+    return true;
+}
+
+bool flush(WipeContext& ctx)
+{
+    ++ctx.flushCount;
+    if (::fsync(ctx.fd) != 0) {
+        ctx.lastError = errno;
+        return false;
+    }
+    return true;
+}
+
+enum class Compare { Equal, Different, ReadFailed };
+
+const qint64 kReadAheadBlocks = 4;
+
+Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
+{
+    ++ctx.compareCount;
+    // The range was flushed; dropping its cached pages makes the read come
+    // from the medium rather than from memory.
+    ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
+    PassSource src(ctx, ctx.lastPass);
+    for (qint64 pos = 0; pos < length; pos += ctx.blockSize) {
+        const qint64 len = std::min(ctx.blockSize, length - pos);
+        // Keep a few blocks of reads in flight ahead of the one compared.
+        const qint64 ahead = pos == 0 ? 0 : pos + (kReadAheadBlocks - 1) * ctx.blockSize;
+        const qint64 aheadLen = pos == 0 ? kReadAheadBlocks * ctx.blockSize : ctx.blockSize;
+        if (ahead < length)
+            ::posix_fadvise(ctx.fd, offset + ahead, std::min(aheadLen, length - ahead), POSIX_FADV_WILLNEED);
+        if (!readFully(ctx.fd, ctx.readBlock, len, offset + pos)) {
+            ctx.lastError = errno;
+            return Compare::ReadFailed;
+        }
+        if (ctx.readBackHook)
+            ctx.readBackHook(offset + pos, ctx.readBlock, len);
+        if (std::memcmp(ctx.readBlock, src.data(pos, len), static_cast<size_t>(len)) != 0)
+            return Compare::Different;
+    }
+    return Compare::Equal;
+}
+
+bool recover(WipeContext& ctx, qint64 offset, qint64 length)
+{
+    qint64 len = length;
+    const bool wasShort = ctx.mayEndShort;
+    ctx.mayEndShort = false;
+    const bool written = writePass(ctx, offset, len, ctx.lastPass);
+    ctx.mayEndShort = wasShort;
+    if (!written || !flush(ctx))
+        return false;
+    return compareRange(ctx, offset, length) == Compare::Equal;
+}
+
+void* alignedBlock(qint64 size)
+{
+    void* p = nullptr;
+    if (::posix_memalign(&p, 4096, static_cast<size_t>(size)) != 0)
+        return nullptr;
+    std::memset(p, 0, static_cast<size_t>(size));
+    return p;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- context
+
+WipeContext::WipeContext() = default;
+
+WipeContext::~WipeContext()
+{
+    release();
+}
+
+bool WipeContext::allocate()
+{
+    if (writeBlock)
+        return true;
+    writeBlock = static_cast<unsigned char*>(alignedBlock(blockSize + 8));
+    readBlock = static_cast<unsigned char*>(alignedBlock(blockSize));
+    if (!writeBlock || !readBlock) {
+        release();
+        return false;
+    }
+    lastPass = WipePass();
+    return true;
+}
+
+void WipeContext::release()
+{
+    std::free(writeBlock);
+    std::free(readBlock);
+    writeBlock = nullptr;
+    readBlock = nullptr;
+}
+
+void WipeContext::setBlockSize(qint64 bytes)
+{
+    release();
+    blockSize = std::max<qint64>(4096, bytes / 4096 * 4096);
+}
+
+// ---------------------------------------------------------------- file I/O
+
+int OnOpenDisk(const char* path)
+{
+    return OnOpenDiskAt(AT_FDCWD, path);
+}
+
+int OnOpenDiskAt(int dirFd, const char* name)
+{
+    return ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+}
+
+bool OnCloseDisk(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    return true;
+}
+
+bool writeFully(int fd, const unsigned char* data, qint64 len, qint64 offset, qint64* moved)
+{
+    while (len > 0) {
+        const ssize_t n = ::pwrite(fd, data, static_cast<size_t>(len), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        len -= n;
+        offset += n;
+        if (moved)
+            *moved += n;
+    }
+    return true;
+}
+
+bool readFully(int fd, unsigned char* data, qint64 len, qint64 offset)
+{
+    while (len > 0) {
+        const ssize_t n = ::pread(fd, data, static_cast<size_t>(len), offset);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO; // the file ended before the range did
+            return false;
+        }
+        data += n;
+        len -= n;
+        offset += n;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- pass table
+
+bool hasPassSequence(int algorithm)
+{
+    return !sequenceFor(algorithm).empty();
+}
+
+bool hasVerifyFlag(int algorithm)
+{
+    return static_cast<unsigned>(algorithm) < 25u && ((0x1BD9003u >> algorithm) & 1u);
+}
+
+int passWriteCount(int algorithm)
+{
+    int n = 0;
+    for (const Step& s : sequenceFor(algorithm))
+        n += (s.kind == Step::Pass || s.kind == Step::Current) ? 1 : 0;
+    return n;
+}
+
+bool WipeNow(WipeContext& ctx, qint64 offset, qint64& length, int algorithm)
+{
+    const std::vector<Step>& steps = sequenceFor(algorithm);
+    if (steps.empty() || ctx.fd < 0 || !ctx.isAllocated())
+        return false;
+    ctx.writesInChunk = passWriteCount(algorithm);
+    ctx.writesDone = 0;
+    for (const Step& s : steps) {
+        if (ctx.passLog)
+            ctx.passLog->append(s.token);
+        bool ok = false;
+        switch (s.kind) {
+        case Step::Pass:
+            ok = writePass(ctx, offset, length, makePass(ctx, s));
+            break;
+        case Step::Current:
+            ok = writePass(ctx, offset, length, ctx.lastPass);
+            break;
+        case Step::Check:
+            ok = Verification(ctx, offset, length, true, false);
+            break;
+        case Step::FinalCheck:
+            ok = Verification(ctx, offset, length, true, true);
+            break;
+        }
+        if (!ok)
+            return false;
+        if (length == 0) // the volume had no room left for this chunk
+            return true;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- verification
+
+bool Verification(WipeContext& ctx, qint64 offset, qint64 length, bool readBack, bool confirm)
+{
+    if (ctx.fd < 0 || !ctx.isAllocated())
+        return false;
+    if (length <= 0)
+        return true;
+    if (readBack) {
+        if (compareRange(ctx, offset, length) != Compare::Equal)
+            return recover(ctx, offset, length);
+        if (!confirm)
+            return true;
+        return flush(ctx) ? true : recover(ctx, offset, length);
+    }
+    if (!flush(ctx))
+        return recover(ctx, offset, length);
+    if (!confirm)
+        return true;
+    return compareRange(ctx, offset, length) == Compare::Equal;
+}
+
+qint64 verifyInterval(qint64 sizeBasis, qint64 chunkLength, int mode)
+{
+    if (chunkLength <= 0)
+        return 1;
+    const qint64 scaled = sizeBasis * 512;
+    const qint64 units = scaled / chunkLength;
+    const bool large = scaled >= (qint64(1) << 30) - chunkLength;
+    switch (mode) {
+    case 1:
+        return large ? std::max<qint64>(1, units / 1000) : 100;
+    case 2:
+        return large ? std::max<qint64>(1, units / 10000) : 10;
+    default:
+        return std::max<qint64>(1, units / 100);
+    }
+}
+
+bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode,
+               const ChunkPlan& plan, bool* sequenceOk)
+{
+    const bool ok = WipeNow(ctx, offset, length, algorithm);
+    if (sequenceOk)
+        *sequenceOk = ok;
+    if (ok && length == 0)
+        return false;
+    if (ok && hasVerifyFlag(algorithm)) {
+        if (plan.first || plan.last || plan.periodic)
+            return Verification(ctx, offset, length, true, false);
+        return true;
+    }
+    if (ok) {
+        if (mode == 1 || mode == 2)
+            return Verification(ctx, offset, length, false, plan.first || plan.last || plan.periodic);
+        if (mode == 0)
+            return Verification(ctx, offset, length, false, plan.first || plan.last || plan.milestone);
+        return true;
+    }
+    if (!hasPassSequence(algorithm))
+        return false;
+    // The sequence broke off: write what the buffer holds once more and make sure it landed.
+    if (length <= 0 || !WipeNow(ctx, offset, length, 17))
+        return false;
+    return Verification(ctx, offset, length, false, true);
+}
+
+ChunkSchedule::ChunkSchedule(qint64 sizeBasis, qint64 chunkLength, int mode)
+    : m_basis(sizeBasis), m_chunk(chunkLength), m_interval(verifyInterval(sizeBasis, chunkLength, mode))
+{
+}
+
+ChunkPlan ChunkSchedule::plan(qint64 offset) const
+{
+    ChunkPlan p;
+    p.first = offset == 0;
+    p.last = offset < m_basis && m_basis - offset <= m_chunk;
+    p.periodic = m_counter % m_interval == 0;
+    p.milestone = m_milestone == (m_basis > 0 ? offset * 100 / m_basis : 100);
+    return p;
+}
+
+void ChunkSchedule::advance(const ChunkPlan& plan)
+{
+    ++m_counter;
+    if (plan.milestone)
+        ++m_milestone; // one step per chunk at most: once passed, a percent is never caught up
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Requests to the file system of a mounted volume that an unused-space
+// erasure makes once its fill has taken every block a file can get. Both
+// need the superuser and a file system that offers them; without either
+// they do nothing and say so.
+
+// Writes every piece of file-system bookkeeping still waiting in the journal
+// to its home place and clears the journal (ext4). Blocks that the fill's own
+// files took for their bookkeeping would otherwise keep what they held
+// before, since their new content only ever reached the journal.
+bool checkpointJournal(const QString& pathOnVolume);
+
+// Tells the device that every block still free is unused (FITRIM). A file
+// system keeps some free blocks back that no file is ever given (ext4's
+// reserved clusters); on a device that honours the request (SSDs, virtual
+// and loop disks) their old content is gone too.
+bool discardFreeSpace(const QString& pathOnVolume);

@@ -1,0 +1,339 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "platform/CommandRunner.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+bool run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
+        return false;
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+qint64 freeBytes(const QString& path)
+{
+    struct statvfs v;
+    return ::statvfs(QFile::encodeName(path).constData(), &v) == 0 ? qint64(v.f_bavail) * qint64(v.f_frsize)
+                                                                   : 0;
+}
+
+// A small file system of the test's own, inside its temporary root: an ext4
+// image on a loop device where the machine allows it, else a tmpfs.
+class ScratchVolume
+{
+public:
+    enum Kind { None, Ext4, Tmpfs };
+
+    ScratchVolume(const QString& base, qint64 bytes, bool ext4Only)
+        : m_image(base + QStringLiteral("/volume.img")), m_mount(base + QStringLiteral("/mnt"))
+    {
+        QDir().mkpath(m_mount);
+        if (::geteuid() != 0) {
+            m_why = QStringLiteral("mounting a file system needs the superuser");
+            return;
+        }
+        QFile image(m_image);
+        if (image.open(QIODevice::WriteOnly) && image.resize(bytes)) {
+            image.close();
+            if (run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
+                run(QStringLiteral("mount"),
+                    {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
+                m_kind = Ext4;
+                return;
+            }
+        }
+        m_why = QStringLiteral("no loop-mounted ext4 image on this machine");
+        if (ext4Only)
+            return;
+        if (run(QStringLiteral("mount"),
+                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_mount}))
+            m_kind = Tmpfs;
+        else
+            m_why += QStringLiteral(", and no tmpfs either");
+    }
+
+    ~ScratchVolume() { unmount(); }
+
+    Kind kind() const { return m_kind; }
+    QString why() const { return m_why; }
+    QString path() const { return m_mount; }
+    bool isMounted() const { return m_mounted && m_kind != None; }
+
+    bool unmount()
+    {
+        if (m_kind == None || !m_mounted)
+            return true;
+        for (int i = 0; i < 20; ++i) {
+            if (run(QStringLiteral("umount"), {m_mount})) {
+                m_mounted = false;
+                return true;
+            }
+            QThread::msleep(100);
+        }
+        run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
+        m_mounted = false;
+        return false;
+    }
+
+    bool remount()
+    {
+        if (m_kind != Ext4 || m_mounted)
+            return false;
+        m_mounted =
+            run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount});
+        return m_mounted;
+    }
+
+    void flush() const
+    {
+        const int fd = ::open(QFile::encodeName(m_mount).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+    }
+
+    QByteArray image() const
+    {
+        QFile f(m_image);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private:
+    QString m_image;
+    QString m_mount;
+    Kind m_kind = None;
+    bool m_mounted = true;
+    QString m_why;
+};
+
+} // namespace
+
+// The unused-space erasure on a small real file system, and the promise
+// itself: what was erased is found nowhere on the medium afterwards.
+class TestUnusedSpace : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    RecordingCommandRunner m_runner;
+    int m_case = 0;
+
+    QString caseDir()
+    {
+        const QString d = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        QDir().mkpath(d);
+        return d;
+    }
+
+    static APPWIPINGINFO volumeItem(const QString& path, qint64 size)
+    {
+        APPWIPINGINFO i;
+        i.type = APPWIPINGINFO::UnusedSpace;
+        i.path = path;
+        i.size = size;
+        i.algorithmId = 6;
+        i.verification = 0;
+        return i;
+    }
+
+    static QByteArray marker()
+    {
+        return QByteArray("MRK-") +
+               QByteArray::number(QRandomGenerator::global()->generate64(), 36).toUpper() +
+               QByteArray("-END");
+    }
+
+    static QStringList leftovers(const QString& volume)
+    {
+        return QDir(volume)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .filter(QStringLiteral("$$"));
+    }
+
+    static QVariantList deletedRow(const QString& id)
+    {
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral("SELECT DriveLetter, TotalUnusedSpace, ErasedUnusedSpace, Status "
+                                 "FROM VantorDeletedData WHERE ProcessID = ?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return {};
+        return {q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                q.value(3).toString()};
+    }
+
+    // Runs one unused-space item through the worker; stopAfter > 0 presses
+    // Stop once that many bytes are done.
+    APPWIPINGINFO runVolume(const QString& volume, qint64 stopAfter = 0)
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_processId = QStringLiteral("Space%1").arg(m_case);
+        app->m_wipingList = {volumeItem(volume, freeBytes(volume))};
+        MainWipeThread worker;
+        worker.context().setBlockSize(64 * 1024);
+        worker.setChunkSize(1024 * 1024);
+        QStringList paths;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString& path) {
+                paths << path;
+                if (stopAfter > 0 && done >= stopAfter) {
+                    VantorApp::GetInstance()->m_bAborted = true;
+                    worker.requestStop();
+                }
+            },
+            Qt::DirectConnection);
+        QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
+        worker.start();
+        worker.wait(120000);
+        paths.removeDuplicates();
+        if (complete.size() != 1 || paths != QStringList{volume})
+            return APPWIPINGINFO();
+        return app->m_wipingList.at(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        CommandRunner::setInstance(&m_runner);
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_deletedPauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
+    }
+
+    void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
+
+    void fillsTheVolumeAndCleansUp()
+    {
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
+        if (volume.kind() == ScratchVolume::None)
+            QSKIP(qPrintable(volume.why()));
+        const qint64 before = freeBytes(volume.path());
+        const APPWIPINGINFO done = runVolume(volume.path());
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        // Everything that was free was written, and then given back.
+        QVERIFY2(done.bytesWritten >= before,
+                 qPrintable(QStringLiteral("%1 < %2").arg(done.bytesWritten).arg(before)));
+        QVERIFY(leftovers(volume.path()).isEmpty());
+        QVERIFY(freeBytes(volume.path()) >= before);
+        QCOMPARE(deletedRow(QStringLiteral("Space%1").arg(m_case)),
+                 (QVariantList{volume.path(), done.size, done.size, QStringLiteral("Completed")}));
+    }
+
+    void stopDuringTheFillRemovesEverything()
+    {
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
+        if (volume.kind() == ScratchVolume::None)
+            QSKIP(qPrintable(volume.why()));
+        MainWipeThread::s_progressIntervalMs = 0;
+        const APPWIPINGINFO done = runVolume(volume.path(), 2 * 1024 * 1024);
+        MainWipeThread::s_progressIntervalMs = 100;
+        QCOMPARE(done.status, QStringLiteral("Aborted"));
+        QVERIFY(done.bytesWritten >= 2 * 1024 * 1024);
+        QVERIFY(done.bytesWritten < done.size);
+        QVERIFY(leftovers(volume.path()).isEmpty());
+        const QVariantList row = deletedRow(QStringLiteral("Space%1").arg(m_case));
+        QCOMPARE(row.value(2).toLongLong(), done.bytesWritten);
+        QCOMPARE(row.value(3).toString(), QStringLiteral("Aborted"));
+    }
+
+    // Something planted under the work folder's name is never written
+    // through or removed; the item fails.
+    void plantedWorkFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("asLink");
+        QTest::newRow("link to elsewhere") << true;
+        QTest::newRow("plain file") << false;
+    }
+
+    void plantedWorkFolderIsRefused()
+    {
+        QFETCH(bool, asLink);
+        const QString volume = caseDir();
+        const QString elsewhere = caseDir();
+        const QString planted = volume + QLatin1Char('/') + MainWipeThread::workFolderName();
+        if (asLink)
+            QVERIFY(QFile::link(elsewhere, planted));
+        else
+            QVERIFY(TestRoot::writeFile(planted, "mine"));
+        MainWipeThread worker;
+        QVERIFY(!worker.OnWipeUnusedSpace(volume, 1024 * 1024, 6, 0));
+        QVERIFY(QDir(elsewhere).isEmpty());
+        QCOMPARE(QFileInfo(planted).isSymLink(), asLink);
+        if (!asLink)
+            QCOMPARE(TestRoot::readFile(planted), QByteArray("mine"));
+    }
+
+    void erasedFileLeavesNoTraceOnTheMedium()
+    {
+        ScratchVolume volume(caseDir(), 32 * 1024 * 1024, true);
+        if (volume.kind() != ScratchVolume::Ext4)
+            QSKIP(qPrintable(volume.why()));
+        const QByteArray mark = marker();
+        QByteArray content;
+        while (content.size() < 300000)
+            content += mark;
+        const QString file = volume.path() + QStringLiteral("/document.txt");
+        QVERIFY(TestRoot::writeFile(file, content));
+        volume.flush();
+
+        MainWipeThread worker;
+        QVERIFY(worker.OnFileWipeNow(file, 6, 0));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(volume.unmount());
+        const QByteArray image = volume.image();
+        QVERIFY(image.size() > 0);
+        QVERIFY(!image.contains(mark));
+    }
+
+    void unusedSpaceLeavesNoTraceOfDeletedFiles()
+    {
+        ScratchVolume volume(caseDir(), 32 * 1024 * 1024, true);
+        if (volume.kind() != ScratchVolume::Ext4)
+            QSKIP(qPrintable(volume.why()));
+        const QByteArray mark = marker();
+        QByteArray content;
+        while (content.size() < 200000)
+            content += mark;
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(TestRoot::writeFile(volume.path() + QStringLiteral("/old%1").arg(i), content));
+        volume.flush();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(QFile::remove(volume.path() + QStringLiteral("/old%1").arg(i)));
+        volume.flush();
+        QVERIFY(volume.unmount());
+        QVERIFY2(volume.image().contains(mark), "an ordinary delete leaves the data in the free blocks");
+
+        QVERIFY(volume.remount());
+        const APPWIPINGINFO done = runVolume(volume.path());
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QVERIFY(leftovers(volume.path()).isEmpty());
+        QVERIFY(volume.unmount());
+        QVERIFY(!volume.image().contains(mark));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUnusedSpace)
+#include "tst_unusedspace.moc"

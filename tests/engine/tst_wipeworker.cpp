@@ -1,0 +1,461 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipeFs.h"
+#include "platform/CommandRunner.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The worker on real files in a temporary root: items, outcomes, records, stop.
+class TestWipeWorker : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    RecordingCommandRunner m_runner;
+    QStringList m_immutable;
+    int m_processNumber = 0;
+
+    QString dir(const QString& name)
+    {
+        const QString path = m_root.base() + QLatin1Char('/') + name;
+        QDir().mkpath(path);
+        return path;
+    }
+
+    static bool writeBytes(const QByteArray& nativePath, const QByteArray& data)
+    {
+        const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        const bool ok = ::write(fd, data.constData(), size_t(data.size())) == data.size();
+        ::close(fd);
+        return ok;
+    }
+
+    static bool exists(const QByteArray& nativePath)
+    {
+        struct stat st;
+        return ::lstat(nativePath.constData(), &st) == 0;
+    }
+
+    // A small worker: 4 KiB blocks, 64 KiB chunks, no pauses.
+    static void tune(MainWipeThread& worker)
+    {
+        worker.context().setBlockSize(4096);
+        worker.setChunkSize(65536);
+    }
+
+    // A file no one can open for writing, not even the superuser.
+    bool makeUnwritable(const QString& path)
+    {
+        if (::geteuid() != 0)
+            return QFile::setPermissions(path, QFileDevice::ReadOwner);
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+            return false;
+        m_immutable << path;
+        return true;
+    }
+
+    QString newProcess()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_processId = QStringLiteral("Local%1").arg(++m_processNumber);
+        app->m_processStartTime = VantorApp::OnChangeDateTime();
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
+        q.addBindValue(app->m_processId);
+        q.addBindValue(app->m_processStartTime);
+        q.exec();
+        return app->m_processId;
+    }
+
+    static QVariantList processRow(const QString& id)
+    {
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral("SELECT TotalFiles, SuccesfullErased, FailedToErase, Status, SendData "
+                                 "FROM ProcessInfo WHERE ProcessID = ?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return {};
+        return {q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toString(),
+                q.value(4).toInt()};
+    }
+
+    static QStringList fileRows(const QString& id)
+    {
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral(
+            "SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
+        q.addBindValue(id);
+        q.exec();
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        return rows;
+    }
+
+    static APPWIPINGINFO item(int type, const QString& path, int algorithm = 6, int verification = 0)
+    {
+        APPWIPINGINFO i;
+        i.type = type;
+        i.path = path;
+        i.name = path;
+        i.algorithmId = algorithm;
+        i.verification = verification;
+        return i;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        CommandRunner::setInstance(&m_runner);
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        MainWipeThread::s_deletedPauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString& path : m_immutable)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+        CommandRunner::setInstance(nullptr);
+    }
+
+    void fileItemPerAlgorithm_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<bool>("erased");
+        for (int id = 0; id <= 25; ++id)
+            QTest::newRow(qPrintable(QString::number(id))) << id << (id != 21 && id != 22 && id != 25);
+    }
+
+    void fileItemPerAlgorithm()
+    {
+        QFETCH(int, algorithm);
+        QFETCH(bool, erased);
+        MainWipeThread worker;
+        tune(worker);
+        const QString path = dir(QStringLiteral("algo")) + QStringLiteral("/f%1").arg(algorithm);
+        const QByteArray original(150000, 'x');
+        QVERIFY(TestRoot::writeFile(path, original));
+        QCOMPARE(worker.OnFileWipeNow(path, algorithm, 2), erased);
+        QCOMPARE(QFile::exists(path), !erased);
+        if (!erased)
+            QCOMPARE(TestRoot::readFile(path), original); // a failing id never touches the file
+        QCOMPARE(worker.bytesDone(), erased ? qint64(original.size()) : 0);
+    }
+
+    // 64 chunks of 64 KiB: how many of them each mode reads back.
+    void scheduleReadsBack_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<int>("compares");
+        QTest::newRow("random: first, every 32nd, last") << 1 << 6 << 3;
+        QTest::newRow("total: every 3rd and last") << 2 << 6 << 22;
+        QTest::newRow("none: first percent milestones and last") << 0 << 6 << 3;
+        QTest::newRow("none, self-checking algorithm: own checks plus first and last") << 0 << 0 << 66;
+        QTest::newRow("unknown mode: no check") << 7 << 6 << 0;
+    }
+
+    void scheduleReadsBack()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, algorithm);
+        MainWipeThread worker;
+        tune(worker);
+        const QString path =
+            dir(QStringLiteral("sched")) + QStringLiteral("/f%1_%2").arg(mode).arg(algorithm);
+        QVERIFY(TestRoot::writeFile(path, QByteArray(64 * 65536, 'x')));
+        QVERIFY(worker.OnFileWipeNow(path, algorithm, mode));
+        QTEST(worker.context().compareCount, "compares");
+    }
+
+    void readBackMismatchFailsTheFile()
+    {
+        MainWipeThread worker;
+        tune(worker);
+        worker.context().readBackHook = [](qint64, unsigned char* data, qint64) { data[0] ^= 0x40; };
+        const QString path = dir(QStringLiteral("mismatch")) + QStringLiteral("/f");
+        QVERIFY(TestRoot::writeFile(path, QByteArray(1000, 'x')));
+        QVERIFY(!worker.OnFileWipeNow(path, 0, 0));
+        QCOMPARE(worker.bytesDone(), qint64(0)); // the chunk was not counted
+    }
+
+    void hostileNames_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("quote") << QByteArray("it's \"here\"");
+        QTest::newRow("dollar") << QByteArray("$HOME $(touch pwned)");
+        QTest::newRow("backtick") << QByteArray("`touch pwned`");
+        QTest::newRow("space") << QByteArray("two words ");
+        QTest::newRow("newline") << QByteArray("line\nbreak");
+        QTest::newRow("non-UTF-8") << QByteArray("bad\xff\xfe name");
+        QTest::newRow("Japanese") << QString::fromUtf8("消去テスト.txt").toUtf8();
+    }
+
+    // Each hostile name is erased as a file item (where a text can hold it)
+    // and inside a chosen folder; a twin of the same name elsewhere stays.
+    void hostileNames()
+    {
+        QFETCH(QByteArray, name);
+        const QByteArray base =
+            QFile::encodeName(dir(QStringLiteral("hostile/%1").arg(QTest::currentDataTag())));
+        // Qt cannot clean names that are not valid UTF-8 away; this test does.
+        const auto cleanup = qScopeGuard([base] { removeTreeAt(AT_FDCWD, base.constData()); });
+        const bool textSafe = QFile::encodeName(QFile::decodeName(name)) == name;
+        const QByteArray chosen = base + "/chosen " + (textSafe ? name : QByteArray("plain"));
+        const QByteArray twin = base + "/twin/" + name;
+        QVERIFY(::mkdir(chosen.constData(), 0755) == 0);
+        QVERIFY(::mkdir((base + "/twin").constData(), 0755) == 0);
+        QVERIFY(writeBytes(chosen + "/" + name, QByteArray(5000, 'a')));
+        QVERIFY(::mkdir((chosen + "/" + name + ".d").constData(), 0755) == 0);
+        QVERIFY(writeBytes(chosen + "/" + name + ".d/" + name, QByteArray(70000, 'b')));
+        QVERIFY(writeBytes(twin, "twin"));
+
+        MainWipeThread worker;
+        tune(worker);
+        QVERIFY(worker.OnDirWipeNow(QFile::decodeName(chosen), 6, 1));
+        QVERIFY(!exists(chosen));
+        QVERIFY(exists(twin));
+        QCOMPARE(worker.bytesDone(), qint64(75000));
+
+        const QString single = QFile::decodeName(base + "/" + name);
+        if (textSafe) {
+            QVERIFY(writeBytes(base + "/" + name, QByteArray(3000, 'c')));
+            QVERIFY(worker.OnFileWipeNow(single, 3, 0));
+            QVERIFY(!exists(base + "/" + name));
+            QVERIFY(exists(twin));
+        }
+        QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
+        QVERIFY(!QFile::exists(m_root.base() + QStringLiteral("/pwned")));
+    }
+
+    // Links inside a chosen folder are removed; what they point to stays,
+    // and a link back up the tree does not make the walk go round.
+    void linksAreRemovedNotFollowed()
+    {
+        const QString outside = dir(QStringLiteral("links/outside"));
+        const QString chosen = dir(QStringLiteral("links/chosen"));
+        QVERIFY(TestRoot::writeFile(outside + QStringLiteral("/secret"), "keep me"));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/sub/own"), "erase me"));
+        QVERIFY(QFile::link(outside + QStringLiteral("/secret"), chosen + QStringLiteral("/to-file")));
+        QVERIFY(QFile::link(outside, chosen + QStringLiteral("/to-folder")));
+        QVERIFY(QFile::link(chosen, chosen + QStringLiteral("/sub/loop")));
+        QVERIFY(QFile::link(chosen + QStringLiteral("/nowhere"), chosen + QStringLiteral("/dangling")));
+        QCOMPARE(dirSize(chosen), qint64(8));
+
+        MainWipeThread worker;
+        tune(worker);
+        QVERIFY(worker.OnDirWipeNow(chosen, 6, 0));
+        QVERIFY(!QFileInfo::exists(chosen));
+        QCOMPARE(TestRoot::readFile(outside + QStringLiteral("/secret")), QByteArray("keep me"));
+
+        // A link chosen as a file item goes by itself too.
+        QVERIFY(QFile::link(outside + QStringLiteral("/secret"), outside + QStringLiteral("/alias")));
+        QVERIFY(worker.OnFileWipeNow(outside + QStringLiteral("/alias"), 6, 0));
+        QVERIFY(!QFileInfo(outside + QStringLiteral("/alias")).isSymLink());
+        QCOMPARE(TestRoot::readFile(outside + QStringLiteral("/secret")), QByteArray("keep me"));
+    }
+
+    void folderSize()
+    {
+        const QString d = dir(QStringLiteral("size"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/ten"), "0123456789"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/sub/.hidden"), "12345"));
+        QCOMPARE(dirSize(d), qint64(15));
+        QCOMPARE(dirSize(d + QStringLiteral("/ten")), qint64(0));
+        QCOMPARE(dirSize(d + QStringLiteral("/missing")), qint64(0));
+    }
+
+    // Only a name ending in ".plist" is a property list: deleted, not
+    // overwritten, the daemon told. Anything else merely containing it is erased.
+    void plistBySuffixOnly()
+    {
+        const QString d = dir(QStringLiteral("plist"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/a.plist"), "<plist/>"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/b.plist.lock"), "lock"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/c.plist/inner"), "inner"));
+        MainWipeThread worker;
+        tune(worker);
+        m_runner.clear();
+        QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/a.plist"), 6, 0));
+        QCOMPARE(m_runner.calls().size(), 1);
+        QCOMPARE(m_runner.calls().at(0).program, QStringLiteral("killall"));
+        QCOMPARE(m_runner.calls().at(0).args.last(), QStringLiteral("cfprefsd"));
+        QCOMPARE(worker.bytesDone(), qint64(0));
+
+        m_runner.clear();
+        QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/b.plist.lock"), 6, 0));
+        QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/c.plist/inner"), 6, 0));
+        QVERIFY(m_runner.calls().isEmpty());
+        QCOMPARE(worker.bytesDone(), qint64(9));
+        QVERIFY(QFileInfo(d + QStringLiteral("/c.plist")).isDir());
+        QVERIFY(!QFile::exists(d + QStringLiteral("/b.plist.lock")));
+        QVERIFY(!worker.OnWipePlist(d + QStringLiteral("/gone.plist")));
+    }
+
+    // A whole run: outcomes per item, rows, the process row, documents, signals.
+    void runRecordsEveryOutcome()
+    {
+        const QString d = dir(QStringLiteral("run"));
+        const QString locked = d + QStringLiteral("/locked");
+        const QString plain = d + QStringLiteral("/plain.bin");
+        const QString folder = d + QStringLiteral("/folder");
+        const QString trace = d + QStringLiteral("/trace.plist");
+        QVERIFY(TestRoot::writeFile(locked, QByteArray(2000, 'l')));
+        QVERIFY(TestRoot::writeFile(plain, QByteArray(2500000, 'p')));
+        QVERIFY(TestRoot::writeFile(folder + QStringLiteral("/x/y"), QByteArray(1500, 'f')));
+        QVERIFY(TestRoot::writeFile(trace, "<plist/>"));
+        if (!makeUnwritable(locked))
+            QSKIP("cannot make a file unwritable on this file system");
+
+        VantorApp* app = VantorApp::GetInstance();
+        const QString id = newProcess();
+        app->ErasureKind = 2;
+        app->m_cloudConnected = 1;
+        app->m_wipingList = {item(APPWIPINGINFO::File, locked), item(APPWIPINGINFO::File, plain),
+                             item(APPWIPINGINFO::PlistTrace, trace), item(APPWIPINGINFO::Folder, folder)};
+
+        MainWipeThread worker;
+        tune(worker);
+        QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
+        QSignalSpy status(&worker, &MainWipeThread::WipingStatus);
+        QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
+        QSignalSpy live(&worker, &MainWipeThread::OnSendLiveData);
+        QSignalSpy final(&worker, &MainWipeThread::OnSendFinalData);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        app->m_cloudConnected = 0;
+
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(starts.size(), 4);
+        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
+        QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Completed"));
+        QCOMPARE(app->m_wipingList.at(3).status, QStringLiteral("Completed"));
+        QVERIFY(QFile::exists(locked));
+        QVERIFY(!QFile::exists(plain) && !QFileInfo::exists(folder) && !QFile::exists(trace));
+        QCOMPARE(worker.bytesDone(), qint64(2501500));
+        QCOMPARE(status.last().at(0).toLongLong(), qint64(2501500));
+
+        QCOMPARE(fileRows(id),
+                 (QStringList{locked + QStringLiteral("|Failed"), QStringLiteral("plain.bin|Completed"),
+                              QStringLiteral("folder|Completed")}));
+        QCOMPARE(processRow(id), (QVariantList{3, 2, 1, QStringLiteral("Failed"), 1}));
+
+        QCOMPARE(live.size(), 3);
+        const QJsonObject first = QJsonDocument::fromJson(live.at(0).at(0).toString().toUtf8()).object();
+        const QJsonObject file = first.value(QStringLiteral("EraseFileData")).toArray().at(0).toObject();
+        QCOMPARE(file.value(QStringLiteral("Status")).toString(), QStringLiteral("2"));
+        QCOMPARE(file.value(QStringLiteral("FileSize")).toString(), QStringLiteral("2"));
+        QCOMPARE(first.value(QStringLiteral("UserInfoData")).toArray().size(), 1);
+        const QJsonObject second = QJsonDocument::fromJson(live.at(1).at(0).toString().toUtf8()).object();
+        QCOMPARE(second.value(QStringLiteral("EraseFileData"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("FileSize")
+                     .toString(),
+                 QStringLiteral("2500"));
+        QCOMPARE(final.size(), 1);
+        const QJsonObject process = QJsonDocument::fromJson(final.at(0).at(0).toString().toUtf8())
+                                        .object()
+                                        .value(QStringLiteral("ProcessInfo"))
+                                        .toArray()
+                                        .at(0)
+                                        .toObject();
+        QCOMPARE(process.value(QStringLiteral("Status")).toString(), QStringLiteral("1"));
+        QCOMPARE(process.value(QStringLiteral("TotalFiles")).toInt(), 3);
+    }
+
+    // Stop in the middle of a large file: the chunk in progress finishes, the
+    // file is Aborted, the run ends and says so.
+    void stopInTheMiddleOfAFile()
+    {
+        const QString big = dir(QStringLiteral("stop")) + QStringLiteral("/big");
+        const QString next = dir(QStringLiteral("stop")) + QStringLiteral("/next");
+        QVERIFY(TestRoot::writeFile(big, QByteArray(16 * 1024 * 1024, 'b')));
+        QVERIFY(TestRoot::writeFile(next, "untouched"));
+        VantorApp* app = VantorApp::GetInstance();
+        const QString id = newProcess();
+        app->m_wipingList = {item(APPWIPINGINFO::File, big, 3), item(APPWIPINGINFO::File, next, 3)};
+
+        MainWipeThread worker;
+        tune(worker);
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString&) {
+                if (done > 0) {
+                    VantorApp::GetInstance()->m_bAborted = true;
+                    worker.requestStop();
+                }
+            },
+            Qt::DirectConnection);
+        QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(complete.size(), 1);
+        QVERIFY(worker.isFinished());
+        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Aborted"));
+        QVERIFY(app->m_wipingList.at(1).status.isEmpty());
+        QVERIFY(worker.bytesDone() < 16 * 1024 * 1024);
+        QCOMPARE(TestRoot::readFile(next), QByteArray("untouched"));
+        QCOMPARE(processRow(id), (QVariantList{1, 0, 1, QStringLiteral("Aborted"), 0}));
+    }
+
+    void emptyRunCompletes()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        const QString id = newProcess();
+        app->m_wipingList.clear();
+        MainWipeThread worker;
+        QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
+        QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
+        worker.start();
+        QVERIFY(worker.wait(10000));
+        QCOMPARE(starts.size(), 0);
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(processRow(id), (QVariantList{0, 0, 0, QStringLiteral("Completed"), 0}));
+    }
+
+    void sizeTexts_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << qint64(0) << "0.00";
+        QTest::newRow("500") << qint64(500) << "0.50";
+        QTest::newRow("999") << qint64(999) << "1.00";
+        QTest::newRow("1000") << qint64(1000) << "1";
+        QTest::newRow("1999") << qint64(1999) << "1";
+        QTest::newRow("2500000") << qint64(2500000) << "2500";
+    }
+
+    void sizeTexts()
+    {
+        QFETCH(qint64, bytes);
+        QTEST(MainWipeThread::sizeText(bytes), "text");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWipeWorker)
+#include "tst_wipeworker.moc"
