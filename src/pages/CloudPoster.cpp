@@ -42,8 +42,10 @@ CloudPoster::CloudPoster()
     QObject::connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread->start();
     if (QCoreApplication::instance()) {
-        // Give the last documents of a run a moment to leave, then end the thread before the application goes.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { shutdown(); });
+        // Give the last documents of a run a moment to leave, then end the thread before the application
+        // goes.
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                         [this] { shutdown(); });
     }
 }
 

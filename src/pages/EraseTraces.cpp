@@ -104,9 +104,10 @@ EraseTraces::~EraseTraces()
 void EraseTraces::retranslateUi()
 {
     setWindowTitle(tr("Form"));
-    label->setText(tr("<html><head/><body><p>Scan for usage footprints like internet traces of web browsers, system "
-                      "traces of macOS and application traces of apps that are created while the Mac is being used. "
-                      "This option scans &amp; erases all the traces to safeguard your privacy.</p></body></html>"));
+    label->setText(
+        tr("<html><head/><body><p>Scan for usage footprints like internet traces of web browsers, system "
+           "traces of macOS and application traces of apps that are created while the Mac is being used. "
+           "This option scans &amp; erases all the traces to safeguard your privacy.</p></body></html>"));
     label_UnusedSpace1->setText(tr("<html><head/><body><p>Erase Traces</p></body></html>"));
     tabWidget_Internet->setTabText(0, tr("    Application Traces     "));
     tabWidget_Internet->setTabText(1, tr("    Browsing Activity     "));
@@ -134,14 +135,13 @@ bool EraseTraces::darkTrees() const
 void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
 {
     m_dark = dark;
-    const QString views = dark ? QStringLiteral(
-                                     "QTreeView { background: rgb(30,30,30); color: white; font: 12px Roboto; "
-                                     "border: none; }"
-                                     "QScrollBar:vertical { width: 16px; background: rgb(50,50,50); }")
-                               : QStringLiteral(
-                                     "QTreeView { background: white; color: #144A80; font: 12px \"Helvetica Neue\"; "
-                                     "border: none; }"
-                                     "QScrollBar:vertical { width: 8px; background: #E0E0E0; }");
+    const QString views =
+        dark ? QStringLiteral("QTreeView { background: rgb(30,30,30); color: white; font: 12px Roboto; "
+                              "border: none; }"
+                              "QScrollBar:vertical { width: 16px; background: rgb(50,50,50); }")
+             : QStringLiteral("QTreeView { background: white; color: #144A80; font: 12px \"Helvetica Neue\"; "
+                              "border: none; }"
+                              "QScrollBar:vertical { width: 8px; background: #E0E0E0; }");
     for (QTreeView* v : {treeView_Application, treeView_Internet, treeView_System}) {
         v->setStyleSheet(views);
         v->setAttribute(Qt::WA_StyledBackground, dark);
@@ -150,25 +150,28 @@ void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
         setStyleSheet(QStringLiteral(" border-radius: 12px;background-color:rgb(30,30,30)"));
         label_UnusedSpace1->setStyleSheet(
             QStringLiteral("background-color: rgb(50,50,50);color: rgb(255,255,255);font-size:15px;"));
-        const QString text =
-            QStringLiteral("QLabel {background-color: rgb(50,50,50);color: rgb(208,208,208);font-size:12px; }");
+        const QString text = QStringLiteral(
+            "QLabel {background-color: rgb(50,50,50);color: rgb(208,208,208);font-size:12px; }");
         label->setStyleSheet(text);
         label_UnusedSpace3->setStyleSheet(text);
-        tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: white; background: rgb(50,50,50); }"
-            "QTabBar::tab:selected { color: white; background: #5474AD; }"
-            "QTabWidget::pane { background: rgb(30, 30, 30); border: none; }"));
+        tabWidget_Internet->setStyleSheet(
+            QStringLiteral("QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: white; "
+                           "background: rgb(50,50,50); }"
+                           "QTabBar::tab:selected { color: white; background: #5474AD; }"
+                           "QTabWidget::pane { background: rgb(30, 30, 30); border: none; }"));
     } else {
         setStyleSheet(fromThemeRoutine ? QStringLiteral("border:0;") : QString());
         label_UnusedSpace1->setStyleSheet(
-            fromThemeRoutine ? QStringLiteral("background-color: rgb(255,255,255);color: #175C9F;font-size:15px;")
-                             : QStringLiteral("color: #175C9F;"));
+            fromThemeRoutine
+                ? QStringLiteral("background-color: rgb(255,255,255);color: #175C9F;font-size:15px;")
+                : QStringLiteral("color: #175C9F;"));
         label->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
         label_UnusedSpace3->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: #144A80; background: white; }"
-            "QTabBar::tab:selected { color: #175C9F; background: #E9EFF6; }"
-            "QTabWidget::pane { background: white; border: 1px solid #D3D3D3; }"));
+        tabWidget_Internet->setStyleSheet(
+            QStringLiteral("QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: #144A80; "
+                           "background: white; }"
+                           "QTabBar::tab:selected { color: #175C9F; background: #E9EFF6; }"
+                           "QTabWidget::pane { background: white; border: 1px solid #D3D3D3; }"));
     }
 }
 
@@ -211,13 +214,16 @@ void EraseTraces::OnShowRightPanel()
         if (category.parentId != 0 || row > 2)
             continue;
         if (category.id == 4) {
-            FillTracesTree(row++, 4, 0, category.name, QStringLiteral(":/images/images/Traces/Application_Traces_B.png"),
+            FillTracesTree(row++, 4, 0, category.name,
+                           QStringLiteral(":/images/images/Traces/Application_Traces_B.png"),
                            app->m_applicationTracesList);
         } else if (category.id == 5) {
-            FillTracesTree(row++, 5, 0, category.name, QStringLiteral(":/images/images/Traces/InternetActivity_B.png"),
+            FillTracesTree(row++, 5, 0, category.name,
+                           QStringLiteral(":/images/images/Traces/InternetActivity_B.png"),
                            app->m_internetTracesList);
         } else if (category.id == 3) {
-            FillTracesTree(row++, 3, 0, category.name, QStringLiteral(":/images/images/Traces/System_Traces_B.png"),
+            FillTracesTree(row++, 3, 0, category.name,
+                           QStringLiteral(":/images/images/Traces/System_Traces_B.png"),
                            app->m_systemTracesList);
         }
     }
@@ -228,8 +234,8 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
 {
     if (row < 0 || row > 2)
         return;
-    QTreeView* container = categoryId == 4 ? treeView_Application
-                                           : (categoryId == 5 ? treeView_Internet : treeView_System);
+    QTreeView* container =
+        categoryId == 4 ? treeView_Application : (categoryId == 5 ? treeView_Internet : treeView_System);
     for (QTreeWidget* old : container->findChildren<QTreeWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         old->hide();
         old->setParent(nullptr);
@@ -246,25 +252,28 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
     tree->setAttribute(Qt::WA_MacShowFocusRect, false);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->header()->setStyleSheet(QStringLiteral(
-        "QHeaderView::section:first {    background-color: #ffffff;    color: #000000;    border: none;    height: "
-        "22px;    font: 14px Helvetica Neue;    padding-left: 5px;}"));
+    tree->header()->setStyleSheet(
+        QStringLiteral("QHeaderView::section:first {    background-color: #ffffff;    color: #000000;    "
+                       "border: none;    height: "
+                       "22px;    font: 14px Helvetica Neue;    padding-left: 5px;}"));
     const bool dark = darkTrees();
     if (dark) {
-        tree->setStyleSheet(QStringLiteral(
-            "QTreeWidget { border: none; }"
-            "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings "
-            "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
-            "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings { "
-            "image: url(:/images/images/Icons/expand-list_D.png); }"));
+        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
+                                           "QTreeView::branch:has-children:!has-siblings:closed, "
+                                           "QTreeView::branch:closed:has-children:has-siblings "
+                                           "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
+                                           "QTreeView::branch:open:has-children:!has-siblings, "
+                                           "QTreeView::branch:open:has-children:has-siblings { "
+                                           "image: url(:/images/images/Icons/expand-list_D.png); }"));
     } else {
-        tree->setStyleSheet(QStringLiteral(
-            "QTreeWidget { border: none; }"
-            "QTreeWidget::item:selected { color: black; background: white; }"
-            "QTreeView::branch:has-children:!has-siblings:closed, QTreeView::branch:closed:has-children:has-siblings "
-            "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
-            "QTreeView::branch:open:has-children:!has-siblings, QTreeView::branch:open:has-children:has-siblings { "
-            "image: url(:/images/images/Icons/expand-list.png); }"));
+        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
+                                           "QTreeWidget::item:selected { color: black; background: white; }"
+                                           "QTreeView::branch:has-children:!has-siblings:closed, "
+                                           "QTreeView::branch:closed:has-children:has-siblings "
+                                           "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
+                                           "QTreeView::branch:open:has-children:!has-siblings, "
+                                           "QTreeView::branch:open:has-children:has-siblings { "
+                                           "image: url(:/images/images/Icons/expand-list.png); }"));
     }
 
     // Colours through the palette: a style sheet on the tree would also restyle its check boxes.

@@ -24,8 +24,8 @@ public:
     ~EraseTraces() override;
 
     void OnShowRightPanel();
-    void FillTracesTree(int row, int categoryId, int rootParentId, const QString& rootText, const QString& rootIcon,
-                        const QVector<APPLICATIONINFO>& records);
+    void FillTracesTree(int row, int categoryId, int rootParentId, const QString& rootText,
+                        const QString& rootIcon, const QVector<APPLICATIONINFO>& records);
     static QString getItemFullPath(QTreeWidgetItem* item);
     void OnScanProcess(QTabWidget* tabs, int current);
     void TracesDarkWhiteTheme();

@@ -1,6 +1,5 @@
 #include "pages/EraseUnusedSpace.h"
 
-
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
 #include "platform/Root.h"
@@ -37,7 +36,8 @@ QString canonicalMountPoint(const QString& path)
 const char* const kScrollBar =
     "QScrollBar:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_bg.png); width: 14px; }"
     "QScrollBar::handle:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_body.png); }"
-    "QScrollBar::handle:vertical:hover { border-image: url(:/images/images/Scroll_Bar/scrollbar_body_hover.png); }"
+    "QScrollBar::handle:vertical:hover { border-image: "
+    "url(:/images/images/Scroll_Bar/scrollbar_body_hover.png); }"
     "QScrollBar::handle:vertical:pressed { border-image: "
     "url(:/images/images/Scroll_Bar/scrollbar_body_pressed.png); }";
 
@@ -98,7 +98,8 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     const QString volumes = Root::path(QStringLiteral("/Volumes"));
     if (QFileInfo::exists(volumes))
         m_watcher->addPath(volumes);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &EraseUnusedSpace::OnDeviceChangeDetected);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &EraseUnusedSpace::OnDeviceChangeDetected);
 
     for (QWidget* w : {static_cast<QWidget*>(label_UnusedSpace2_2), static_cast<QWidget*>(label_UnusedSpace4),
                        static_cast<QWidget*>(label_UnusedSpace5), widget_UnusedSpace,
@@ -112,9 +113,9 @@ void EraseUnusedSpace::retranslateUi()
 {
     setWindowTitle(tr("Form"));
     label_UnusedSpace1->setText(tr("Erase Free Space"));
-    label_UnusedSpace2->setText(
-        tr("<html><head/><body><p>Erase free spaces in your volumes to remove deleted data permanently. This action "
-           "does not affect existing data on the volume. </p></body></html>"));
+    label_UnusedSpace2->setText(tr("<html><head/><body><p>Erase free spaces in your volumes to remove "
+                                   "deleted data permanently. This action "
+                                   "does not affect existing data on the volume. </p></body></html>"));
     label_UnusedSpace3->setText(tr("Select the volume and click 'Erase Now' to proceed."));
 }
 
@@ -123,7 +124,8 @@ void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
     if (pageBorder)
         setStyleSheet(QStringLiteral("border:0;"));
     if (dark) {
-        label_UnusedSpace1->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251); font-size:15px; }"));
+        label_UnusedSpace1->setStyleSheet(
+            QStringLiteral("QLabel {color: rgb(251,251,251); font-size:15px; }"));
         const QString text = QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }");
         label_UnusedSpace2->setStyleSheet(text);
         label_UnusedSpace3->setStyleSheet(text);
@@ -171,9 +173,9 @@ bool EraseUnusedSpace::isErasable(const VolumeFacts& volume)
         QStringLiteral("nsfs"),     QStringLiteral("efivarfs"),   QStringLiteral("iso9660"),
         QStringLiteral("devfs")};
     static const QSet<QString> networkFs = {
-        QStringLiteral("nfs"),   QStringLiteral("nfs4"),      QStringLiteral("cifs"),
-        QStringLiteral("smb3"),  QStringLiteral("smbfs"),     QStringLiteral("afs"),
-        QStringLiteral("9p"),    QStringLiteral("ceph"),      QStringLiteral("glusterfs"),
+        QStringLiteral("nfs"),   QStringLiteral("nfs4"),       QStringLiteral("cifs"),
+        QStringLiteral("smb3"),  QStringLiteral("smbfs"),      QStringLiteral("afs"),
+        QStringLiteral("9p"),    QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
         QStringLiteral("sshfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("webdav"),
         QStringLiteral("davfs"), QStringLiteral("fuse.rclone")};
     const QString fs = volume.fileSystem.toLower();
@@ -281,15 +283,15 @@ void EraseUnusedSpace::OnShowRightPanel()
     int column = 0;
     for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
         for (const PARTITIONINFO& part : disk.volumes) {
-            const QString title = (light ? QStringLiteral("<span style='color:rgb(72,72,72)'>")
-                                         : QStringLiteral("<span style='color:rgb(251,251,251)'>")) +
-                                  (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')'))
-                                      .toHtmlEscaped() +
-                                  QStringLiteral("</span>");
+            const QString title =
+                (light ? QStringLiteral("<span style='color:rgb(72,72,72)'>")
+                       : QStringLiteral("<span style='color:rgb(251,251,251)'>")) +
+                (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')')).toHtmlEscaped() +
+                QStringLiteral("</span>");
             const QString subtitle = (light ? QStringLiteral("<span style='color:rgb(132,132,132)'>")
                                             : QStringLiteral("<span style='color:rgb(208,208,208)'>")) +
-                                     GetSizeString(part.freeBytes) + tr(" Free of ") + GetSizeString(part.totalBytes) +
-                                     QStringLiteral("</span>");
+                                     GetSizeString(part.freeBytes) + tr(" Free of ") +
+                                     GetSizeString(part.totalBytes) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;
             auto* card = new DiskCardWidget(title, subtitle, percent, icon);
             card->setProperty("volumeId", part.mountPoint);

@@ -1,8 +1,8 @@
 #include "pages/ErasureSummary.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
 #include "pages/FileFolder.h"
+#include "pages/PageFormat.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 namespace {
-
 
 } // namespace
 
@@ -102,10 +101,12 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     applyPageTexts();
 
     if (app->m_bDarkTheme) {
-        frame->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(50, 50, 50);border-radius: 5px;}"));
-        frame_2->setStyleSheet(QStringLiteral(
-            "QFrame { background-color: rgb(85,85,85);border-top-left-radius: 5px;   border-top-right-radius: "
-            "5px; border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame { background-color: rgb(50, 50, 50);border-radius: 5px;}"));
+        frame_2->setStyleSheet(
+            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 5px;   "
+                           "border-top-right-radius: "
+                           "5px; border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
         const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); }");
         for (QLabel* l : {label, label_2, label_3, Application_name_lbl})
             l->setStyleSheet(white);
@@ -143,8 +144,9 @@ QString ErasureSummary::freeSpaceText(int languageType)
                               "gelöscht.\nGelöschte Daten können nach diesem Vorgang nicht mehr "
                               "wiederhergestellt werden.");
     case LangFrench:
-        return QStringLiteral("Cette action efface l'espace libre du volume sélectionné.\nLes données effacées "
-                              "ne peuvent pas être récupérées après ce processus.");
+        return QStringLiteral(
+            "Cette action efface l'espace libre du volume sélectionné.\nLes données effacées "
+            "ne peuvent pas être récupérées après ce processus.");
     case LangItalian:
         return QStringLiteral("Questa azione cancellerà lo spazio libero del volume selezionato.\nI dati "
                               "cancellati non possono essere recuperati dopo questo processo.");
@@ -155,8 +157,9 @@ QString ErasureSummary::freeSpaceText(int languageType)
         return QStringLiteral("この操作により、選択したボリュームの空き領域が消去されます。\nこの操作の後、"
                               "削除されたデータは元に戻せません。");
     case LangDutch:
-        return QStringLiteral("Deze actie wist de vrije ruimte van het geselecteerde volume.\nGewiste gegevens "
-                              "kunnen niet worden hersteld na dit proces.");
+        return QStringLiteral(
+            "Deze actie wist de vrije ruimte van het geselecteerde volume.\nGewiste gegevens "
+            "kunnen niet worden hersteld na dit proces.");
     default:
         return QStringLiteral("This action will erase the free space of the selected volume.\nDeleted data "
                               "cannot be recovered after this operation.");

@@ -26,11 +26,6 @@
 
 #include <algorithm>
 
-// The erasure worker's module owns the list once it is part of the build.
-#if !__has_include("engine/MainWipeThread.h")
-QStringList RootFolderPath;
-#endif
-
 namespace {
 
 // Hidden and system entries are erased like any other, so they are counted and handed over too.
@@ -245,18 +240,21 @@ void FileFolder::retranslateUi()
     pushButton_AddItems->setText(tr("Select File"));
     label_2->setText(tr("or"));
     pushButton_SearchErase->setText(VantorApp::GetInstance()->m_bItalian ? tr("Cerca e cancella")
-                                                                          : tr("Search && Erase"));
+                                                                         : tr("Search && Erase"));
     label_FileFolder1->setText(tr("Erase Files & Folders"));
-    label_FileFolder2->setText(tr("<html><head/><body><p>Drag and drop files/ folders in the box below or click "
-                                  "'Select File' to add them.</p></body></html>"));
-    label_FileFolder3->setText(
-        tr("<html><head/><body><p>Use 'Search &amp; Erase' to locate and erase specific files.</p></body></html>"));
+    label_FileFolder2->setText(
+        tr("<html><head/><body><p>Drag and drop files/ folders in the box below or click "
+           "'Select File' to add them.</p></body></html>"));
+    label_FileFolder3->setText(tr("<html><head/><body><p>Use 'Search &amp; Erase' to locate and erase "
+                                  "specific files.</p></body></html>"));
     pushButton_AddItems_2->setText(tr("Add Items"));
     label_FileFolder3_2->setText(tr("icon."));
     const QString tip = tr("Add file & folder");
     pushButton_AddItems->setToolTip(
-        (m_dark ? QStringLiteral("<html><head/><body><p style='background-color: white; color: black;border:none;'>")
-                : QStringLiteral("<html><head/><body><p style='background: white; color: black; border:none;'>")) +
+        (m_dark ? QStringLiteral(
+                      "<html><head/><body><p style='background-color: white; color: black;border:none;'>")
+                : QStringLiteral(
+                      "<html><head/><body><p style='background: white; color: black; border:none;'>")) +
         tip + QStringLiteral("</p></body></html>"));
 }
 
@@ -289,7 +287,8 @@ void FileFolder::applyTheme(bool dark)
 {
     m_dark = dark;
     if (!dark) {
-        widget_FilesFolders->setStyleSheet(QStringLiteral("background: transparent; border-radius: 12px;border:0;"));
+        widget_FilesFolders->setStyleSheet(
+            QStringLiteral("background: transparent; border-radius: 12px;border:0;"));
         label_FileFolder1->setStyleSheet(QStringLiteral("QLabel {color:#175C9F;font-size: 15px;border:0; }"));
         label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font-size:12px;}"));
         label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88);font-size:12px; }"));
@@ -303,7 +302,8 @@ void FileFolder::applyTheme(bool dark)
         tableWidget_FilesFolders->setStyleSheet(QLatin1String(kLightTable));
     } else {
         widget_FilesFolders->setStyleSheet(QStringLiteral("background: transparent; border-radius: 12px;"));
-        label_FileFolder1->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251);font-size: 15px ; }"));
+        label_FileFolder1->setStyleSheet(
+            QStringLiteral("QLabel {color: rgb(251,251,251);font-size: 15px ; }"));
         label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208); font-size:12px;}"));
         label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }"));
         label_DragDrop->setStyleSheet(
@@ -312,11 +312,13 @@ void FileFolder::applyTheme(bool dark)
         label_2->setStyleSheet(QStringLiteral("background-color: transparent;color:rgb(208,208,208);"));
         label_3->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")));
         label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
-        groupBox_DragDrop->setStyleSheet(QStringLiteral("QGroupBox {  background-color: rgb(30,30,30); border: none }"));
+        groupBox_DragDrop->setStyleSheet(
+            QStringLiteral("QGroupBox {  background-color: rgb(30,30,30); border: none }"));
         tableWidget_FilesFolders->setStyleSheet(QLatin1String(kDarkTable));
     }
-    const QString buttons = dark ? QStringLiteral("border:1.4px solid #8C8C8C; border-radius:5px;color:#CBC9C9;")
-                                 : QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;");
+    const QString buttons =
+        dark ? QStringLiteral("border:1.4px solid #8C8C8C; border-radius:5px;color:#CBC9C9;")
+             : QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;");
     for (QPushButton* b : {pushButton_AddItems, pushButton_AddItems_2, pushButton_SearchErase})
         b->setStyleSheet(buttons);
 }
@@ -376,7 +378,8 @@ void FileFolder::themechange2()
     }
     layoutLanguage();
     for (int c = 2; c <= 4; ++c)
-        tableWidget_FilesFolders->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tableWidget_FilesFolders->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignRight |
+                                                                            Qt::AlignVCenter);
 }
 
 QString FileFolder::formatDecimalSize(qint64 bytes)
@@ -471,9 +474,10 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
                 m_selected << makeRecord(entry);
             }
         }
-        std::sort(emptiedLater.begin(), emptiedLater.end(), [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
-            return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
-        });
+        std::sort(emptiedLater.begin(), emptiedLater.end(),
+                  [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
+                      return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
+                  });
         m_selected << emptiedLater;
     }
     if (RootFolderPath.isEmpty())
@@ -486,7 +490,8 @@ void FileFolder::addChosenPath(const QString& path)
     if (path.isEmpty())
         return;
     if (CheckSystemDirectoryPath(path)) {
-        inform(tr("Select to Erase"), tr("System files will not be add to erasure list. You can erase user data only."));
+        inform(tr("Select to Erase"),
+               tr("System files will not be add to erasure list. You can erase user data only."));
         return;
     }
     ProcessFileFolderPath(path);
@@ -544,7 +549,8 @@ void FileFolder::ProcessFileSearchErasePath(const QString& location, const QStri
         return;
     // The location itself is only searched, never erased; each match is checked on its own.
     if (VantorApp::RestrictSystemFolder(location)) {
-        inform(tr("Search & Erase"), tr("System files will not be added to erasure list. You can erase user data only."));
+        inform(tr("Search & Erase"),
+               tr("System files will not be added to erasure list. You can erase user data only."));
         return;
     }
     m_searchTask = new FileSearchTask(location, names, this);

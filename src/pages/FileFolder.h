@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/MainWipeThread.h"
+
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -16,17 +18,17 @@ class FileSearchTask;
 // One file or folder handed to the erase request.
 struct SelectedPathInfo
 {
-    QString path;       // absolute, links not resolved
+    QString path; // absolute, links not resolved
     bool isFile = false;
     bool isDir = false;
     bool isLink = false; // a symbolic link: the link itself is erased, never its target
     qint64 size = 0;
 };
 
-// The paths the user chose for the current erase request; after the run the
-// worker removes those that are folders left empty. Rebuilt by every hand-over
-// and emptied when the request is cancelled or the run is over.
-extern QStringList RootFolderPath;
+// RootFolderPath, declared with the worker, holds the paths the user chose for
+// the current erase request; after the run the worker removes those that are
+// folders left empty. The hand-over rebuilds it, and it is emptied when the
+// request is cancelled or the run is over.
 
 // The "Erase Files & Folders" page: a table of checkable rows filled by drop,
 // the add dialog and the name search.

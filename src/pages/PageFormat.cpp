@@ -104,9 +104,9 @@ QFont languageChangeFont(bool largerInEnglish)
 bool isCompletedStatus(const QString& status)
 {
     // The worker stores the English word; older runs stored the word of the interface language.
-    static const QStringList words = {QStringLiteral("Completed"),     QStringLiteral("完了"),
-                                      QStringLiteral("Terminada"),     QStringLiteral("Abgeschlossen"),
-                                      QStringLiteral("Completato"),    QStringLiteral("Voltooid"),
+    static const QStringList words = {QStringLiteral("Completed"),  QStringLiteral("完了"),
+                                      QStringLiteral("Terminada"),  QStringLiteral("Abgeschlossen"),
+                                      QStringLiteral("Completato"), QStringLiteral("Voltooid"),
                                       QStringLiteral("Complété")};
     const QString trimmed = status.trimmed();
     for (const QString& word : words) {
@@ -117,4 +117,3 @@ bool isCompletedStatus(const QString& status)
 }
 
 } // namespace PageFormat
-

@@ -37,4 +37,3 @@ QFont languageChangeFont(bool largerInEnglish);
 bool isCompletedStatus(const QString& status);
 
 } // namespace PageFormat
-

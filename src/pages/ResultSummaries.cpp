@@ -19,13 +19,15 @@ namespace {
 const char* const kLightTable =
     "QTableWidget { border: 1px solid #C0C0C0; border-radius: 12px; background-color: white;}"
     "QHeaderView { border-top-left-radius: 13px; border-top-right-radius: 13px; background-color: "
-    "transparent;}QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; padding: "
+    "transparent;}QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; "
+    "padding: "
     "0px 8px; border: none; border-right: 1px solid #BAB8B8; height: 23px; min-height: 23px; max-height: "
     "23px;}QHeaderView::section:horizontal:first { border-top-left-radius: 13px;}"
     "QHeaderView::section:horizontal:last { border-top-right-radius: 13px; border-right: 0px ;}";
 
 const char* const kDarkTable =
-    "QTableWidget { background-color: rgb(30,30,30); color: white; selection-color: white; border-radius: 12px; "
+    "QTableWidget { background-color: rgb(30,30,30); color: white; selection-color: white; border-radius: "
+    "12px; "
     "gridline-color: #E0E0E0; }"
     "QTableView::viewport { background-color: white; border-radius: 12px; }"
     "QHeaderView::section { background-color: rgb(64, 64, 64); color: white; font-weight: 250; padding-left: "
@@ -39,7 +41,6 @@ bool darkFlag()
 {
     return VantorApp::GetInstance()->m_bDarkTheme;
 }
-
 
 QLabel* makeIcon(QWidget* parent, const char* name)
 {
@@ -136,8 +137,9 @@ QString statusText(const QString& status)
 
 QString titleText()
 {
-    return VantorApp::GetInstance()->m_bAborted ? QCoreApplication::translate("EraseFileFolder", "Process Aborted")
-                                                : QCoreApplication::translate("EraseFileFolder", "Process Completed");
+    return VantorApp::GetInstance()->m_bAborted
+               ? QCoreApplication::translate("EraseFileFolder", "Process Aborted")
+               : QCoreApplication::translate("EraseFileFolder", "Process Completed");
 }
 
 QString removedText(const QString& size)
@@ -171,8 +173,8 @@ void EraseFileFolderSummary::retranslateUi()
 {
     setWindowTitle(tr("Form"));
     label_ProcessCompleted->setText(titleText());
-    setHeaders(tableWidget_ProcessCompleted, {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")},
-               {50, 266, 100, 100, 126});
+    setHeaders(tableWidget_ProcessCompleted,
+               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 266, 100, 100, 126});
 }
 
 QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
@@ -187,9 +189,9 @@ void EraseFileFolderSummary::render()
     qint64 total = 0;
     int row = 0;
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
-        addRow(tableWidget_ProcessCompleted, {QString::number(++row) + QLatin1Char('.'), item.path,
-                                              formatDecimalSize(item.size), QStringLiteral("1"),
-                                              statusText(item.status)});
+        addRow(tableWidget_ProcessCompleted,
+               {QString::number(++row) + QLatin1Char('.'), item.path, formatDecimalSize(item.size),
+                QStringLiteral("1"), statusText(item.status)});
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
     }
@@ -218,7 +220,8 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 25);
     tableWidget_ProcessCompleted = makeTable(this);
     setHeaders(tableWidget_ProcessCompleted,
-               {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")}, {50, 266, 120, 110, 100});
+               {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
+               {50, 266, 120, 110, 100});
     label_ProcessCompleted->setText(titleText());
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
@@ -234,7 +237,8 @@ void FreeSpaceSummary::render()
     const QLocale locale = this->locale();
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
         addRow(tableWidget_ProcessCompleted,
-               {QString::number(++row) + QLatin1Char('.'), item.path, PageFormat::summarySizeText(item.size, locale),
+               {QString::number(++row) + QLatin1Char('.'), item.path,
+                PageFormat::summarySizeText(item.size, locale),
                 PageFormat::summarySizeText(item.totalSize, locale), statusText(item.status)});
     }
     label_ProcessCompleted->setText(titleText());
@@ -277,8 +281,8 @@ void TracesSummary::retranslateUi()
 {
     setWindowTitle(tr("Form"));
     label->setText(titleText());
-    setHeaders(tableWidget_ProcessCompleted, {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")},
-               {50, 266, 100, 100, 126});
+    setHeaders(tableWidget_ProcessCompleted,
+               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 266, 100, 100, 126});
 }
 
 void TracesSummary::render()
@@ -295,8 +299,8 @@ void TracesSummary::render()
         if (item.path.isEmpty())
             continue;
         addRow(tableWidget_ProcessCompleted, {QString::number(++row) + QLatin1Char('.'), item.path,
-                                              PageFormat::summarySizeText(item.size, locale), QStringLiteral("1"),
-                                              statusText(item.status)});
+                                              PageFormat::summarySizeText(item.size, locale),
+                                              QStringLiteral("1"), statusText(item.status)});
     }
     label->setText(titleText());
     label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));

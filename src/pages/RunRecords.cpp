@@ -9,17 +9,14 @@
 #include <QJsonObject>
 #include <QSettings>
 
-#if __has_include("cloud/VantorCloudService.h")
 #include "cloud/VantorCloudService.h"
-#define VANTOR_HAVE_RECORDS 1
-#endif
 
 namespace {
 
 const char* const kJsonVersion = "6.0.0.0";
 const char* const kRowVersion = "Vantor File Eraser 6.0.0.0";
 
-[[maybe_unused]] QSettings settings()
+QSettings settings()
 {
     return QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
 }
@@ -38,7 +35,7 @@ void refreshPeople()
     app->m_validatorPersonDepartmentCopy = read("ValidatorPersonDepartment");
 }
 
-[[maybe_unused]] QString toText(const QJsonObject& object)
+QString toText(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
@@ -66,9 +63,7 @@ QString cloudIdFromReply(const QString& reply)
 void numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
-#ifdef VANTOR_HAVE_RECORDS
     app->m_localDb.OngetFromProcessInfo();
-#endif
     app->m_cloudConnected = 0;
     {
         QSettings s(app->m_settingsPath, PlistFormat::format());
@@ -85,8 +80,6 @@ void refreshCloudUser()
     app->m_activeCloudUser = s.value(QStringLiteral("CloudUserId")).toString();
     app->m_activeCloudPassword = s.value(QStringLiteral("CloudPassword")).toString();
 }
-
-#ifdef VANTOR_HAVE_RECORDS
 
 QString postToCloud(const QString& operation, const QString& json)
 {
@@ -113,15 +106,16 @@ QString initialDocument()
     QJsonObject document;
     document.insert(QStringLiteral("ProcessInfo"),
                     QJsonArray{app->m_jsonCreate.OnCreateProcessInfoData(0, 0, 0, 0, app->m_processStartTime,
-                                                                         app->m_processEndTime, app->ErasureKind, 1,
-                                                                         QString())});
-    document.insert(QStringLiteral("VantorUserData"),
-                    QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
-                        0, algorithm, app->m_verification, 0, QString(), app->m_activeCloudUser,
-                        QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
-                        app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
-                        app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
-                        app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString())});
+                                                                         app->m_processEndTime,
+                                                                         app->ErasureKind, 1, QString())});
+    document.insert(
+        QStringLiteral("VantorUserData"),
+        QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
+            0, algorithm, app->m_verification, 0, QString(), app->m_activeCloudUser,
+            QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
+            app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
+            app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
+            app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString())});
     document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
     return toText(document);
 }
@@ -137,11 +131,12 @@ QString userDataUpdateDocument()
 {
     VantorApp* app = VantorApp::GetInstance();
     QJsonObject document;
-    document.insert(QStringLiteral("VantorUserData"),
-                    QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
-                        app->m_processId.toInt(), 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
-                        QString(), QString(), QString(), app->m_digitalSignature, QString(), QString(), QString(),
-                        QString(), QString(), QString(), QString(), app->m_digitalSignatureBase64)});
+    document.insert(
+        QStringLiteral("VantorUserData"),
+        QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
+            app->m_processId.toInt(), 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
+            QString(), QString(), QString(), app->m_digitalSignature, QString(), QString(), QString(),
+            QString(), QString(), QString(), QString(), app->m_digitalSignatureBase64)});
     document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
     return toText(document);
 }
@@ -151,46 +146,16 @@ void insertInitialRows()
     VantorApp* app = VantorApp::GetInstance();
     LocalDb& db = app->m_localDb;
     db.OnInsertIntoProcessInfo(app->m_processId, app->m_total, app->m_completed, app->m_failed,
-                               app->m_processStartTime, app->m_processEndTime, app->ErasureKind, app->m_processMode,
-                               QString(), app->m_cloudConnected);
+                               app->m_processStartTime, app->m_processEndTime, app->ErasureKind,
+                               app->m_processMode, QString(), app->m_cloudConnected);
     refreshPeople();
-    db.OnInsertIntoVantorUserData(app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(),
-                                  app->m_activeCloudUser, QString::fromLatin1(kRowVersion), app->m_macAddress,
-                                  QString(), QStringLiteral("macOS"), app->m_osVersion, app->m_computerName, QString(),
-                                  app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy, QString(),
-                                  app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
-                                  app->m_manufacturer, app->m_computerType, QString());
+    db.OnInsertIntoVantorUserData(
+        app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(), app->m_activeCloudUser,
+        QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
+        app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
+        app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
+        app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString());
     db.OnInsertIntoUserInfoData(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword));
 }
-
-#else // the records and cloud layer is not part of this build yet
-
-QString postToCloud(const QString&, const QString&)
-{
-    return QString();
-}
-
-QString initialDocument()
-{
-    refreshPeople();
-    return QString();
-}
-
-QString userInfoDocument()
-{
-    return QString();
-}
-
-QString userDataUpdateDocument()
-{
-    return QString();
-}
-
-void insertInitialRows()
-{
-    refreshPeople();
-}
-
-#endif
 
 } // namespace RunRecords

@@ -8,11 +8,26 @@
 namespace RunRecords {
 
 // Operation names of the cloud API.
-inline const char* initialOperation() { return "VantorFileInitialData"; }
-inline const char* liveOperation() { return "VantorFileLiveData"; }
-inline const char* deletedOperation() { return "VantorDeletedData"; }
-inline const char* finalOperation() { return "VantorFinalData"; }
-inline const char* userDataOperation() { return "UpdateVantorUserData"; }
+inline const char* initialOperation()
+{
+    return "VantorFileInitialData";
+}
+inline const char* liveOperation()
+{
+    return "VantorFileLiveData";
+}
+inline const char* deletedOperation()
+{
+    return "VantorDeletedData";
+}
+inline const char* finalOperation()
+{
+    return "VantorFinalData";
+}
+inline const char* userDataOperation()
+{
+    return "UpdateVantorUserData";
+}
 
 // The cloud's process id from the reply to the initial post: only a reply of
 // the form "Success|" + one character + the id gives one; anything else gives

@@ -22,7 +22,8 @@ constexpr int kNameLimit = 64;
 
 void inform(const QString& title, const QString& text)
 {
-    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, VantorApp::GetInstance()->m_messageBoxParent);
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok,
+                   VantorApp::GetInstance()->m_messageBoxParent);
     box.exec();
 }
 
@@ -125,8 +126,8 @@ void Search_erase::retranslateUi()
     Application_name_lbl->setText(tr("Search & Erase"));
     Algorithm_Lbl->setText(tr("<html><head/><body><p>File Name:</p></body></html>"));
     Log_Browse_Btn->setText(tr("Browse"));
-    Info_FN_Label->setText(
-        tr("<html><head/><body><p>   Enter multiple file names separated by ' ; ' (semi-colon)</p></body></html>"));
+    Info_FN_Label->setText(tr("<html><head/><body><p>   Enter multiple file names separated by ' ; ' "
+                              "(semi-colon)</p></body></html>"));
     LogFile_Lbl->setText(tr("<html><head/><body><p>Location:</p></body></html>"));
     ok_searchbtn->setText(m_searching ? tr("Searching...") : tr("Search"));
 }
@@ -171,16 +172,18 @@ void Search_erase::whitetheme()
     label->setStyleSheet(QStringLiteral("background-color: #E9EFF6; border-top-left-radius: 12px; "
                                         "border-top-right-radius: 12px;"));
     Application_name_lbl->setStyleSheet(QStringLiteral("background-color:#E9EFF6;color:#175C9F;"));
-    const QString dark = QStringLiteral("color: rgb(28,28,28); font-family: Roboto; font-size: 12px; font-weight: 140;");
+    const QString dark =
+        QStringLiteral("color: rgb(28,28,28); font-family: Roboto; font-size: 12px; font-weight: 140;");
     Algorithm_Lbl->setStyleSheet(dark);
     LogFile_Lbl->setStyleSheet(dark);
     Info_FN_Label->setStyleSheet(
         QStringLiteral("color: rgb(132,132,132); font-family: Roboto; font-size: 12px; font-weight: 140;"));
-    const QString field = QStringLiteral(
-        "QLineEdit { background-color: white; color: black; border: 1px solid #939698; border-radius: 6px; }");
+    const QString field = QStringLiteral("QLineEdit { background-color: white; color: black; border: 1px "
+                                         "solid #939698; border-radius: 6px; }");
     textEdit->setStyleSheet(field);
     lineEdit->setStyleSheet(field);
-    Log_Browse_Btn->setStyleSheet(QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;"));
+    Log_Browse_Btn->setStyleSheet(
+        QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;"));
     ok_searchbtn->setStyleSheet(QStringLiteral("background-color:#175C9F; border-radius:5px;color:#ffffff;"));
     applyLanguageGeometry(false);
 }
@@ -188,19 +191,24 @@ void Search_erase::whitetheme()
 void Search_erase::Darktheme()
 {
     central_widget->setStyleSheet(QStringLiteral("QWidget {color: rgb(50,50,50); }"));
-    frame->setStyleSheet(QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
-    label->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85); color: white; border-top-left-radius: "
-                                        "12px; border-top-right-radius: 12px;"));
+    frame->setStyleSheet(
+        QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
+    label->setStyleSheet(
+        QStringLiteral("background-color: rgb(85,85,85); color: white; border-top-left-radius: "
+                       "12px; border-top-right-radius: 12px;"));
     Application_name_lbl->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85); color: white;"));
-    const QString text = QStringLiteral("color: white; font-family: Roboto; font-size: 12px; font-weight: 140;");
+    const QString text =
+        QStringLiteral("color: white; font-family: Roboto; font-size: 12px; font-weight: 140;");
     Algorithm_Lbl->setStyleSheet(text);
     LogFile_Lbl->setStyleSheet(text);
     Info_FN_Label->setStyleSheet(text);
-    const QString field = QStringLiteral("QLineEdit { background-color: rgb(37, 37, 37); color: white; border: "
-                                         "1px solid #333333; border-radius: 6px; }");
+    const QString field =
+        QStringLiteral("QLineEdit { background-color: rgb(37, 37, 37); color: white; border: "
+                       "1px solid #333333; border-radius: 6px; }");
     textEdit->setStyleSheet(field);
     lineEdit->setStyleSheet(field);
-    Log_Browse_Btn->setStyleSheet(QStringLiteral("border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9;"));
+    Log_Browse_Btn->setStyleSheet(
+        QStringLiteral("border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9;"));
     ok_searchbtn->setStyleSheet(
         QStringLiteral("background-color:#2979FF;color:rgb(251,251,251);border-radius:5px;"));
 }
@@ -279,7 +287,8 @@ void Search_erase::setChosenLocation(const QString& path)
     if (path.isEmpty())
         return;
     if (VantorApp::RestrictSystemFolder(path)) {
-        inform(tr("Search Files"), tr("You have selected an operating system folder.\nSelected folder can't be erased."));
+        inform(tr("Search Files"),
+               tr("You have selected an operating system folder.\nSelected folder can't be erased."));
         return;
     }
     lineEdit->setText(path);
@@ -295,13 +304,14 @@ void Search_erase::FileSearchNext()
     if (!ok_searchbtn->isEnabled())
         return;
     if (textEdit->text().isEmpty()) {
-        MessageBox(tr("Search & Erase"), tr("Enter file name to search."), MessageIcon::Information, ButtonRole::Ok)
+        MessageBox(tr("Search & Erase"), tr("Enter file name to search."), MessageIcon::Information,
+                   ButtonRole::Ok)
             .exec();
         return;
     }
     if (lineEdit->text().isEmpty()) {
-        MessageBox(tr("Search & Erase"), tr("Select the location path to perform search."), MessageIcon::Information,
-                   ButtonRole::Ok)
+        MessageBox(tr("Search & Erase"), tr("Select the location path to perform search."),
+                   MessageIcon::Information, ButtonRole::Ok)
             .exec();
         return;
     }

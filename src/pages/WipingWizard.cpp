@@ -1,10 +1,10 @@
 #include "pages/WipingWizard.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
 #include "pages/CloudPoster.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
+#include "pages/PageFormat.h"
 #include "pages/RunRecords.h"
 #include "pages/WipeWorkerLink.h"
 #include "platform/CommandRunner.h"
@@ -38,7 +38,6 @@ bool askRestart(const QString& message)
                    ButtonRole::YesNo);
     return box.exec() == 2;
 }
-
 
 } // namespace
 
@@ -91,9 +90,9 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
-    progressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid grey; border-radius: 3px; background: white; }"
-        "QProgressBar::chunk { background-color: rgb(12,130,228); width: 20px; }"));
+    progressBar->setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid grey; border-radius: 3px; background: white; }"
+                       "QProgressBar::chunk { background-color: rgb(12,130,228); width: 20px; }"));
     WipingLabel = new QLabel(central_widget);
     WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
     WipingLabel->setGeometry(10, 48, 431, 31);
@@ -105,10 +104,10 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     StopButton->setGeometry(348, 93, 89, 24);
     StopButton->setFlat(true);
     StopButton->setFont(PageFormat::pageFont(13));
-    StopButton->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background-color: #175C9F; border-radius: 5px; "
-        "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); }"
-        "QPushButton:disabled { background-color: #8FA9C4; }"));
+    StopButton->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background-color: #175C9F; border-radius: 5px; "
+                       "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); }"
+                       "QPushButton:disabled { background-color: #8FA9C4; }"));
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 
@@ -158,7 +157,8 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     {
         // The worker emits from its own thread; every slot runs queued on this window's thread.
         connect(m_worker, SIGNAL(WipingStart(QString)), this, SLOT(StartWipingProcess(QString)));
-        connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SLOT(UpdateWipingStatus(qint64, QString)));
+        connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this,
+                SLOT(UpdateWipingStatus(qint64, QString)));
         connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(CompleteWipingProcess()));
         connect(m_worker, SIGNAL(OnSendLiveData(QString)), this, SLOT(OnSendDataLive(QString)));
         connect(m_worker, SIGNAL(OnSendFinalData(QString)), this, SLOT(On_SendFinalData(QString)));
@@ -172,7 +172,8 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     app->m_processEndTime = app->m_processStartTime;
     if (app->m_cloudConnected == 1) {
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &WipingWizard::onPosterReply);
-        m_initialTicket = CloudPoster::instance()->post(RunRecords::initialOperation(), RunRecords::initialDocument());
+        m_initialTicket =
+            CloudPoster::instance()->post(RunRecords::initialOperation(), RunRecords::initialDocument());
     } else {
         settleProcessAndStart(QString());
     }
@@ -253,7 +254,8 @@ void WipingWizard::onPosterReply(quint64 ticket, const QString& operation, const
 void WipingWizard::settleProcessAndStart(const QString& initialReply)
 {
     VantorApp* app = VantorApp::GetInstance();
-    const QString cloudId = app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    const QString cloudId =
+        app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
         app->m_processId = cloudId;
         app->m_cloudConnected = 1;
@@ -276,8 +278,9 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
             if (item.type != APPWIPINGINFO::PlistTrace)
                 item.status = QStringLiteral("Aborted");
         }
-        app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, 0, 0, VantorApp::OnChangeDateTime(),
-                                           QStringLiteral("Aborted"), app->m_cloudConnected);
+        app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, 0, 0,
+                                           VantorApp::OnChangeDateTime(), QStringLiteral("Aborted"),
+                                           app->m_cloudConnected);
         QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
         return;
     }
@@ -424,14 +427,17 @@ void WipingWizard::showOutcome()
         return;
     }
     if (app->m_bAborted) {
-        MessageBox(tr("Process Aborted"), tr("The erasure process was stopped. Items not erased yet were left as they were."),
+        MessageBox(tr("Process Aborted"),
+                   tr("The erasure process was stopped. Items not erased yet were left as they were."),
                    MessageIcon::Information, ButtonRole::Ok)
             .exec();
         return;
     }
     if (kind == 0) {
-        if (askRestart(tr("Process to erase traces completed.\nRestart system to allow changes to take effect.")))
-            CommandRunner::instance()->run(QStringLiteral("shutdown"), {QStringLiteral("-r"), QStringLiteral("now")});
+        if (askRestart(
+                tr("Process to erase traces completed.\nRestart system to allow changes to take effect.")))
+            CommandRunner::instance()->run(QStringLiteral("shutdown"),
+                                           {QStringLiteral("-r"), QStringLiteral("now")});
         return;
     }
     const QString text = kind == 1 ? tr("Erasure process for free space of selected volume completed.")

@@ -85,7 +85,7 @@ private:
     quint64 m_initialTicket = 0;
     bool m_started = false;
     bool m_workerStarted = false;
-    bool m_cloud = false;          // the run posts to the cloud; fixed once the process id is settled
+    bool m_cloud = false; // the run posts to the cloud; fixed once the process id is settled
     bool m_stopRequested = false;
     bool m_completionPending = false;
     bool m_complete = false;

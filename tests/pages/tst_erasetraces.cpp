@@ -72,11 +72,10 @@ void TestEraseTraces::initTestCase()
     VantorApp* app = VantorApp::GetInstance();
     app->m_categoryList = {category("Application Traces", 4), category("Browsing Activity", 5),
                            category("Erase Now", 7), category("System Traces", 3)};
-    app->m_applicationTracesList = {record("Browsers", 4, 100),        record("Chrome", 100, 101),
-                                    record("Cache", 101, 102),         record("History", 101, 103),
-                                    record("Cookies", 101, 106),       record("Firefox", 100, 104, false),
-                                    record("Cache", 104, 105, false),  record("Orphan", 999, 200),
-                                    record("Orphan child", 200, 201)};
+    app->m_applicationTracesList = {
+        record("Browsers", 4, 100),       record("Chrome", 100, 101),  record("Cache", 101, 102),
+        record("History", 101, 103),      record("Cookies", 101, 106), record("Firefox", 100, 104, false),
+        record("Cache", 104, 105, false), record("Orphan", 999, 200),  record("Orphan child", 200, 201)};
     app->m_internetTracesList = {record("Safari", 5, 300)};
     app->m_systemTracesList = {};
 }
@@ -112,17 +111,20 @@ void TestEraseTraces::restore_data()
     QTest::addColumn<QList<int>>("states");
     const QString chrome = QStringLiteral("Application Traces/Browsers/Chrome");
     QTest::newRow("parent checks subtree")
-        << QStringList{chrome} << QStringList{chrome, chrome + "/Cache", "Application Traces/Browsers", "Application Traces"}
+        << QStringList{chrome}
+        << QStringList{chrome, chrome + "/Cache", "Application Traces/Browsers", "Application Traces"}
         << QList<int>{2, 2, 1, 1};
     QTest::newRow("two of three children")
-        << QStringList{chrome + "/Cache", chrome + "/History"} << QStringList{chrome, chrome + "/Cookies", "Application Traces"}
-        << QList<int>{1, 0, 1};
+        << QStringList{chrome + "/Cache", chrome + "/History"}
+        << QStringList{chrome, chrome + "/Cookies", "Application Traces"} << QList<int>{1, 0, 1};
     QTest::newRow("root checks greyed items")
         << QStringList{"Application Traces"}
-        << QStringList{"Application Traces/Browsers/Firefox/Cache", "Application Traces/Browsers"} << QList<int>{2, 2};
+        << QStringList{"Application Traces/Browsers/Firefox/Cache", "Application Traces/Browsers"}
+        << QList<int>{2, 2};
     QTest::newRow("letter case differs") << QStringList{"application traces/Browsers"}
                                          << QStringList{"Application Traces/Browsers"} << QList<int>{0};
-    QTest::newRow("empty tree root") << QStringList{"System Traces"} << QStringList{"System Traces"} << QList<int>{2};
+    QTest::newRow("empty tree root") << QStringList{"System Traces"} << QStringList{"System Traces"}
+                                     << QList<int>{2};
 }
 
 void TestEraseTraces::restore()

@@ -33,7 +33,8 @@ private:
 namespace {
 
 VolumeFacts volume(const QString& mount, const QString& name, qint64 free, qint64 total,
-                   const QString& fs = QStringLiteral("ext4"), const QString& device = QStringLiteral("/dev/sdb1"))
+                   const QString& fs = QStringLiteral("ext4"),
+                   const QString& device = QStringLiteral("/dev/sdb1"))
 {
     VolumeFacts v;
     v.mountPoint = mount;
@@ -76,14 +77,22 @@ void TestEraseUnusedSpace::erasable_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("ready");
     QTest::addColumn<bool>("erasable");
-    QTest::newRow("ext4 disk") << "ext4" << "/dev/sda1" << false << true << true;
-    QTest::newRow("read-only") << "ext4" << "/dev/sda1" << true << true << false;
-    QTest::newRow("not ready") << "ext4" << "/dev/sda1" << false << false << false;
-    QTest::newRow("tmpfs") << "tmpfs" << "tmpfs" << false << true << false;
-    QTest::newRow("proc") << "proc" << "proc" << false << true << false;
-    QTest::newRow("nfs") << "nfs4" << "server:/export" << false << true << false;
-    QTest::newRow("cifs with a device-like name") << "cifs" << "/dev/share" << false << true << false;
-    QTest::newRow("overlay") << "overlay" << "overlay" << false << true << false;
+    QTest::newRow("ext4 disk") << "ext4"
+                               << "/dev/sda1" << false << true << true;
+    QTest::newRow("read-only") << "ext4"
+                               << "/dev/sda1" << true << true << false;
+    QTest::newRow("not ready") << "ext4"
+                               << "/dev/sda1" << false << false << false;
+    QTest::newRow("tmpfs") << "tmpfs"
+                           << "tmpfs" << false << true << false;
+    QTest::newRow("proc") << "proc"
+                          << "proc" << false << true << false;
+    QTest::newRow("nfs") << "nfs4"
+                         << "server:/export" << false << true << false;
+    QTest::newRow("cifs with a device-like name") << "cifs"
+                                                  << "/dev/share" << false << true << false;
+    QTest::newRow("overlay") << "overlay"
+                             << "overlay" << false << true << false;
 }
 
 void TestEraseUnusedSpace::erasable()
@@ -143,8 +152,9 @@ void TestEraseUnusedSpace::cardTexts()
 
 void TestEraseUnusedSpace::oneCheckedAtATime()
 {
-    EraseUnusedSpace::setVolumeSource(
-        [this] { return QList<VolumeFacts>{volume(m_a, "A", 1, 2), volume(m_b, "B", 1, 2)}; });
+    EraseUnusedSpace::setVolumeSource([this] {
+        return QList<VolumeFacts>{volume(m_a, "A", 1, 2), volume(m_b, "B", 1, 2)};
+    });
     EraseUnusedSpace page;
     page.OnShowRightPanel();
     DiskCardWidget* a = page.cards().at(0);
@@ -176,14 +186,12 @@ void TestEraseUnusedSpace::noVolumes()
 void TestEraseUnusedSpace::volumeGoneAtStart()
 {
     bool mounted = true;
-    EraseUnusedSpace::setVolumeSource([&] {
-        return mounted ? QList<VolumeFacts>{volume(m_a, "A", 1, 2)} : QList<VolumeFacts>{};
-    });
+    EraseUnusedSpace::setVolumeSource(
+        [&] { return mounted ? QList<VolumeFacts>{volume(m_a, "A", 1, 2)} : QList<VolumeFacts>{}; });
     QVERIFY(EraseUnusedSpace::findErasableVolume(m_a + "/"));
     mounted = false;
     QVERIFY(!EraseUnusedSpace::findErasableVolume(m_a));
 }
-
 
 QTEST_MAIN(TestEraseUnusedSpace)
 #include "tst_eraseunusedspace.moc"

@@ -58,7 +58,8 @@ void TestErasureSummary::result()
     app->m_selectedFilesFolders = QStringList{QStringLiteral("/home/a/x")};
     app->m_selectedVolumes = QStringList{QStringLiteral("/")};
     auto* dialog = new ErasureSummary;
-    QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2"))->geometry(), cancelGeometry);
+    QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2"))->geometry(),
+             cancelGeometry);
     QTimer::singleShot(0, dialog, [dialog, button] {
         QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
     });
@@ -75,7 +76,8 @@ void TestErasureSummary::keysDoNotEnd()
         for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(&dialog, Qt::Key(key));
         // Still open after the keys: only a button ends it.
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2")), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2")),
+                          Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 0);
 }

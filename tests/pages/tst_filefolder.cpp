@@ -123,7 +123,8 @@ void TestFileFolder::folderRowCountsHiddenAndLinks()
     page.ProcessFileFolderPath(m_folder + "/sub/../");
     page.ProcessFileFolderPath(m_folder + "/a.txt");
     page.ProcessFileFolderPath(m_folder + "/missing");
-    // sub and empty are folders; a.txt, b.dat, .hidden and the link are files; the link's target is not counted.
+    // sub and empty are folders; a.txt, b.dat, .hidden and the link are files; the link's target is not
+    // counted.
     QCOMPARE(rowTexts(page, 0), QStringList({"1.", m_folder, "2", "4", "1.5 KB"}));
     QCOMPARE(rowTexts(page, 1), QStringList({"2.", m_folder + "/a.txt", "0", "1", "1 KB"}));
     QCOMPARE(rowTexts(page, 2), QStringList({"3.", m_folder + "/missing", "0", "0", "0 Bytes"}));
@@ -177,8 +178,8 @@ void TestFileFolder::dropStopsAtSystemPath()
 {
     FileFolder page;
     auto* mime = new QMimeData;
-    mime->setText(QUrl::fromLocalFile(m_folder + "/a.txt").toString() + "\n" + QStringLiteral("/etc/passwd\n") +
-                  m_outside + "\n");
+    mime->setText(QUrl::fromLocalFile(m_folder + "/a.txt").toString() + "\n" +
+                  QStringLiteral("/etc/passwd\n") + m_outside + "\n");
     DialogScript answers;
     answers.answer(0);
     QVERIFY(!drop(page, mime));

@@ -96,7 +96,8 @@ void TestPageFormat::shortenPath_data()
     QTest::newRow("97 long name")
         << "/Users/a/Documents/Projects/2019/Quarterly/Reports/Final/summary-of-everything-final-version.docx"
         << "/Users/a/Documents/Projects/2019/Quarterly/Reports/Final/...ion.docx";
-    const QString deep = QStringLiteral("/home/user/") + QString(60, QLatin1Char('d')) + QStringLiteral("/file.txt");
+    const QString deep =
+        QStringLiteral("/home/user/") + QString(60, QLatin1Char('d')) + QStringLiteral("/file.txt");
     QTest::newRow("short name, long folder") << deep << QStringLiteral("/home/user/.../file.txt");
     const QString noSlash = QString(70, QLatin1Char('n'));
     QTest::newRow("no slash") << noSlash << QStringLiteral("...") + noSlash.right(8);

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
+#include "engine/MainWipeThread.h"
 #include "pages/CloudPoster.h"
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
@@ -71,9 +72,6 @@ private:
     QString m_docs;
     QString m_outside;
 };
-
-#if __has_include("engine/MainWipeThread.h")
-#include "engine/MainWipeThread.h"
 
 namespace {
 
@@ -187,7 +185,8 @@ void TestWipingWizard::filesRunToSummary()
     answers.answer(0);
     WipingWizard* wizard = new WipingWizard;
     QSignalSpy finished(wizard, &WipingWizard::finished);
-    connect(wizard, &WipingWizard::processCompleted, &summaryPage, &EraseFileFolder::updateFileFolderErasureSummary);
+    connect(wizard, &WipingWizard::processCompleted, &summaryPage,
+            &EraseFileFolder::updateFileFolderErasureSummary);
     wizard->show();
     QVERIFY(finished.wait(20000));
     QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed."));
@@ -344,17 +343,18 @@ void TestWipingWizard::cloudReplies_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("processId");
     QTest::addColumn<QStringList>("posts");
-    const QStringList all = {"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData", "VantorFinalData",
-                             "UpdateVantorUserData"};
-    QTest::newRow("cloud id") << int(LoopbackHttpServer::Normal) << QByteArray("Success|X123") << "123" << all;
+    const QStringList all = {"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData",
+                             "VantorFinalData", "UpdateVantorUserData"};
+    QTest::newRow("cloud id") << int(LoopbackHttpServer::Normal) << QByteArray("Success|X123") << "123"
+                              << all;
     QTest::newRow("success without id") << int(LoopbackHttpServer::Normal) << QByteArray("Success") << "Local"
                                         << QStringList{"VantorFileInitialData"};
     QTest::newRow("garbage") << int(LoopbackHttpServer::Garbage) << QByteArray() << "Local"
                              << QStringList{"VantorFileInitialData"};
     QTest::newRow("refused") << int(LoopbackHttpServer::Close) << QByteArray() << "Local"
                              << QStringList{"VantorFileInitialData"};
-    QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12") << "ab12"
-                                     << QStringList(all.mid(0, 4));
+    QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12")
+                                     << "ab12" << QStringList(all.mid(0, 4));
 }
 
 void TestWipingWizard::cloudReplies()
@@ -464,40 +464,26 @@ void TestWipingWizard::volumeGoneBeforeStart()
     QCOMPARE(processRows(), rowsBefore);
 }
 
-#else
-
-// Without the erasure worker in the tree only the window's own texts can be checked.
-#define NEEDS_WORKER QSKIP("the erasure worker is not part of this tree yet")
-void TestWipingWizard::initTestCase() {}
-void TestWipingWizard::init() {}
-void TestWipingWizard::filesRunToSummary() { NEEDS_WORKER; }
-void TestWipingWizard::cancelAtConfirmation() { NEEDS_WORKER; }
-void TestWipingWizard::stopThenYes() { NEEDS_WORKER; }
-void TestWipingWizard::completionWhileQuestionOpen() { NEEDS_WORKER; }
-void TestWipingWizard::secondRunRefused() { NEEDS_WORKER; }
-void TestWipingWizard::cloudReplies_data() {}
-void TestWipingWizard::cloudReplies() { NEEDS_WORKER; }
-void TestWipingWizard::slowCloudKeepsWindowResponsive() { NEEDS_WORKER; }
-void TestWipingWizard::tracesRestartThroughRunner() { NEEDS_WORKER; }
-void TestWipingWizard::volumeGoneBeforeStart() { NEEDS_WORKER; }
-void TestWipingWizard::queueFromPage(FileFolder&) {}
-WipingWizard* TestWipingWizard::runToEnd(DialogScript&, int) { return nullptr; }
-int TestWipingWizard::processRows() { return 0; }
-
-#endif
-
 void TestWipingWizard::cloudIdFromReply_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("id");
-    QTest::newRow("well formed") << "Success|X123" << "123";
-    QTest::newRow("trailing newline") << "Success|X123\n" << "123";
-    QTest::newRow("success alone") << "Success" << "";
-    QTest::newRow("no id after the marker") << "Success|X" << "";
-    QTest::newRow("failed") << "Failed" << "";
-    QTest::newRow("garbage") << "<html>oops</html>" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("two bars") << "Success|X1|2" << "";
+    QTest::newRow("well formed") << "Success|X123"
+                                 << "123";
+    QTest::newRow("trailing newline") << "Success|X123\n"
+                                      << "123";
+    QTest::newRow("success alone") << "Success"
+                                   << "";
+    QTest::newRow("no id after the marker") << "Success|X"
+                                            << "";
+    QTest::newRow("failed") << "Failed"
+                            << "";
+    QTest::newRow("garbage") << "<html>oops</html>"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("two bars") << "Success|X1|2"
+                              << "";
 }
 
 void TestWipingWizard::cloudIdFromReply()
@@ -517,8 +503,8 @@ void TestWipingWizard::titleAndProgressLine_data()
     QTest::newRow("free space") << 1 << "Erasing Free space" << qint64(0) << "Erasing In Progress [ 0% ]";
     QTest::newRow("files") << 2 << "Erasing File & Folder" << qint64(100) << "Erasing In Progress [ 100% ]";
     QTest::newRow("scheduled") << 4 << "Schedule Erasure" << qint64(99) << "Erasing In Progress [ 99% ]";
-    QTest::newRow("other kind, more than the total") << 5 << "Data Erasure" << qint64(250)
-                                                     << "Erasing In Progress [ 100% ]";
+    QTest::newRow("other kind, more than the total")
+        << 5 << "Data Erasure" << qint64(250) << "Erasing In Progress [ 100% ]";
 }
 
 void TestWipingWizard::titleAndProgressLine()
