@@ -13,10 +13,12 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -114,7 +116,14 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    Frameless::placeRightOfCentre(this);
+    if (app->m_bLauncherMode) {
+        // Started from the launcher there is no working window beside it: plainly centred.
+        showNormal();
+        const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
+        setGeometry((desk.width() - 450) / 2, (desk.height() - 160) / 2, 450, 160);
+    } else {
+        Frameless::placeRightOfCentre(this);
+    }
 
     // One erasure at a time: a second window never starts a second worker.
     if (g_activeRun) {

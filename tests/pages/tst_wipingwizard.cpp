@@ -55,6 +55,7 @@ private slots:
     void cloudReplies_data();
     void cloudReplies();
     void slowCloudKeepsWindowResponsive();
+    void stopWhileCloudSlow();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
     void titleAndProgressLine_data();
@@ -414,6 +415,35 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     QVERIFY(CloudPoster::instance()->waitForIdle(40000));
     QCOMPARE(paths(m_server.requests()).first(), QStringLiteral("VantorFileInitialData"));
     QCOMPARE(paths(m_server.requests()).last(), QStringLiteral("UpdateVantorUserData"));
+    delete wizard;
+}
+
+void TestWipingWizard::stopWhileCloudSlow()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(2000);
+    m_server.setDefaultResponse(200, "Success");
+    m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
+    app->m_cloudConnected = 1;
+    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    DialogScript answers;
+    answers.answer(2); // Yes, stop
+    answers.answer(0); // the result message
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    auto* stop = wizard->findChild<QPushButton*>("StopButton");
+    QTimer::singleShot(100, stop, [stop] { stop->click(); });
+    QVERIFY(finished.wait(20000));
+    // Stopped before the worker began: nothing was erased and the records say so.
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Aborted"));
+    QCOMPARE(app->m_processId, QStringLiteral("88"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
+    QVERIFY(answers.lastText().contains("Process Aborted"));
+    QVERIFY(CloudPoster::instance()->waitForIdle(20000));
     delete wizard;
 }
 
