@@ -59,12 +59,6 @@ TracesMain::~TracesMain()
     delete m_eraseTraces;
 }
 
-void TracesMain::OnCheckFullDiskAccess() {}
-void TracesMain::OnclickedRegister() {}
-bool TracesMain::AddAppWipingInfo(APPWIPINGINFO&) { return true; }
-qint64 TracesMain::dirSize(const QString&) { return 0; }
-QString TracesMain::getItemFullPath(QTreeWidgetItem*) { return QString(); }
-QString TracesMain::GetMountPoint(const QString&) { return QString(); }
 void TracesMain::OnClickedFilesFolders() {}
 void TracesMain::OnClickedFreeSpace() {}
 void TracesMain::OnClickedTraces() {}

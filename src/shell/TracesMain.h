@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "pages/WipingWizard.h"
 #include "shell/FramelessWindow.h"
 
 #include <QHash>
@@ -12,7 +13,6 @@ class QTreeWidgetItem;
 class FileFolder;
 class EraseUnusedSpace;
 class EraseTraces;
-class WipingWizard;
 
 // Flags shared by the working window, the home screen, the cloud panel and the
 // pages (see the comments where they are written).
