@@ -23,6 +23,17 @@ void SplashThread::run()
     emit EndSplashScreen();
 }
 
+namespace {
+
+// The picture is drawn larger than the window for sharp display; it is shown
+// whole, scaled to the window.
+QPixmap splashPicture(const QString& image)
+{
+    return QPixmap(image).scaled(500, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SplashScreenDlg"));
@@ -43,7 +54,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(
         QStringLiteral("color: rgb(255,255,255);\nbackground-color: transparent;\n    border: none;"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
+    logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
 
     InIt_Label = new QLabel(this);
     InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
@@ -72,7 +83,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     if (app->m_bDarkTheme || themeIndex == 1) {
         setStyleSheet(QStringLiteral("background-color: rgb(50,50,50); border-radius: 30px;"));
         movie_lbl->setStyleSheet(QStringLiteral("background-color: rgb(51,53,56); border-radius: 30px;"));
-        logo->setPixmap(QPixmap(QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")));
+        logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")));
         InIt_Label->setStyleSheet(
             QStringLiteral("QLabel {background-color: rgb(51,53,56); color : white; }"));
     }
@@ -80,6 +91,8 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
 
     m_thread = new SplashThread(this);
     m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/progress.gif"));
+    // Drawn larger than the strip it runs in; shown whole at the strip's height.
+    m_movie->setScaledSize(QSize(movie_lbl->height(), movie_lbl->height()));
     movie_lbl->setMovie(m_movie);
     connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
 }

@@ -57,12 +57,19 @@ QString borderImageSheet(const QString& image)
         .arg(image);
 }
 
+// The tile pictures are drawn at twice their on-screen size for sharp
+// display; a border image scales them into the button, where a background
+// image would show a cut-out of the middle.
 QString centredImageSheet(const QString& image)
 {
-    return QStringLiteral("QPushButton { background-image: url(%1); background-position: center; "
-                          "background-repeat: no-repeat; background-color: transparent; border: none; "
+    return QStringLiteral("QPushButton { border-image: url(%1); background-color: transparent; border: none; "
                           "border-radius: 12px; }")
         .arg(image);
+}
+
+QPixmap fitted(const QString& image, const QSize& size)
+{
+    return QPixmap(image).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QString titleBarSheet(const QString& base)
@@ -210,7 +217,7 @@ void VantorMain::setupForm()
     label_16->setPixmap(QPixmap(kTitleBar + QStringLiteral("Vantor logo.png"))
                             .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_RightImage = makeLabel(central_wedget, "m_RightImage", QRect(807, 9, 102, 26));
-    m_RightImage->setPixmap(QPixmap(kImages + QStringLiteral("img_LeftTitle.png")));
+    m_RightImage->setPixmap(fitted(kImages + QStringLiteral("img_LeftTitle.png"), m_RightImage->size()));
     m_HeaderLabel = makeLabel(central_wedget, "m_HeaderLabel", QRect(20, 45, 885, 36));
     m_HeaderLabel->setStyleSheet(QStringLiteral("border-radius :10px;"));
 
@@ -270,16 +277,15 @@ void VantorMain::setupForm()
     label_14 = makeLabel(theme2_frame, "label_14", QRect(90, 9, 24, 24));
     label_15 = makeLabel(theme2_frame, "label_15", QRect(4, 3, 37, 37));
     label_13->setStyleSheet(
-        QStringLiteral("QLabel { background-image: url(%1sun.png); background-position: center; "
-                       "background-repeat: no-repeat; background-color: transparent; border: none; }")
+        QStringLiteral(
+            "QLabel { border-image: url(%1sun.png); background-color: transparent; border: none; }")
             .arg(kImages));
     label_14->setStyleSheet(
-        QStringLiteral("QLabel { background-image: url(%1moon.png); background-position: "
-                       "center; background-repeat: no-repeat; background-color: transparent; "
-                       "border: none; }")
+        QStringLiteral(
+            "QLabel { border-image: url(%1moon.png); background-color: transparent; border: none; }")
             .arg(kImages));
     label_15->setStyleSheet(QStringLiteral("QLabel { background-color: transparent; border: none; }"));
-    label_15->setPixmap(QPixmap(kImages + QStringLiteral("slider.png")));
+    label_15->setPixmap(fitted(kImages + QStringLiteral("slider.png"), label_15->size()));
 
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12}) {
         title->setStyleSheet(QLatin1String(kTitleLight));
@@ -609,8 +615,9 @@ void VantorMain::applyLook(bool dark)
              : QStringLiteral("QLabel { color: rgb(0,0,0); font-size: 13px; background: transparent; }"));
     label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
     m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
-    m_RightImage->setPixmap(QPixmap(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
-                                         : kImages + QStringLiteral("img_LeftTitle.png")));
+    m_RightImage->setPixmap(fitted(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
+                                        : kImages + QStringLiteral("img_LeftTitle.png"),
+                                   m_RightImage->size()));
 
     const QString d = dark ? QStringLiteral("Dark/") : QString();
     pushButton_filefolder->setStyleSheet(borderImageSheet(

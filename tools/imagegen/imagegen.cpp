@@ -461,11 +461,13 @@ QImage drawBrand(const Spec& s)
     p.setBrush(grad);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(img.rect()), 12, 12);
+    // The splash keeps its lower quarter free: the progress animation and the
+    // start-up text lie over it.
     const qreal mark = img.height() * 0.4;
-    drawGlyph(p, QRectF((img.width() - mark) / 2, img.height() * 0.14, mark, mark), Glyph::Logo,
-              accent(s.dark));
-    wordmark(p, QRectF(0, img.height() * 0.6, img.width(), img.height() * 0.2), fg, img.height() / 11.0,
-             Qt::AlignHCenter);
+    drawGlyph(p, QRectF((img.width() - mark) / 2, img.height() * (splash ? 0.08 : 0.14), mark, mark),
+              Glyph::Logo, accent(s.dark));
+    wordmark(p, QRectF(0, img.height() * (splash ? 0.5 : 0.6), img.width(), img.height() * 0.2), fg,
+             img.height() / 11.0, Qt::AlignHCenter);
     return img;
 }
 
