@@ -91,12 +91,13 @@ void showRunningMessage()
     box.exec();
 }
 
-// Themes are stored as 0 (light) and 1 (dark); any other value from an edited
-// or damaged settings file is taken as the nearest of the two.
+// Themes are 0 (light) and 1 (dark); any other value from an edited or
+// damaged settings file is read as the rest of the program reads it: non-zero
+// is dark.
 void clampTheme(VantorApp* app)
 {
-    app->m_themeIndex = qBound(0, app->m_themeIndex, 1);
-    app->m_themeState = qBound(0, app->m_themeState, 1);
+    app->m_themeIndex = app->m_themeIndex != 0 ? 1 : 0;
+    app->m_themeState = app->m_themeState != 0 ? 1 : 0;
 }
 
 } // namespace
@@ -854,6 +855,8 @@ void TracesMain::theme()
     m_eraseTraces->TracesDarkWhiteTheme();
     m_cloudPanel->DarkWhitetheme();
     m_fileFolder->themechange2();
+    // The files page takes the state from the settings file as it is.
+    clampTheme(app);
 
     replaceSummaryPage();
 
