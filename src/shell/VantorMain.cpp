@@ -7,6 +7,7 @@
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -416,8 +417,13 @@ void VantorMain::startCloudRelogin()
         *reply = answer;
     });
     QPointer<VantorMain> home(this);
-    connect(probe, &QThread::finished, probe, [probe, reply, generation, home] {
-        probe->deleteLater();
+    // The answer goes to the application object, not to the thread object: it
+    // still counts when the thread object has already been freed (waited for at
+    // the end of the event loop).
+    const QPointer<QThread> self(probe);
+    connect(probe, &QThread::finished, qApp, [self, reply, generation, home] {
+        if (self)
+            self->deleteLater();
         if (generation != s_cloudProbeGeneration)
             return;
         // The account may have been removed in the cloud panel meanwhile.

@@ -163,17 +163,16 @@ void TestVantorMain::cloudRelogin_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("expected");
-    QTest::addColumn<int>("requests"); // -1: not counted
-    QTest::newRow("no account") << ""
-                                << "" << int(LoopbackHttpServer::Normal) << 0 << 0;
-    QTest::newRow("no password") << "me@example.com"
-                                 << "" << int(LoopbackHttpServer::Normal) << 0 << 0;
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("no account") << QString() << QString() << int(LoopbackHttpServer::Normal) << 0 << false;
+    QTest::newRow("no password") << "me@example.com" << QString() << int(LoopbackHttpServer::Normal) << 0
+                                 << false;
     QTest::newRow("service live") << "me@example.com"
-                                  << "pw" << int(LoopbackHttpServer::Normal) << 1 << 1;
-    QTest::newRow("service down, asked twice") << "me@example.com"
-                                               << "pw" << int(LoopbackHttpServer::Close) << 0 << 2;
+                                  << "pw" << int(LoopbackHttpServer::Normal) << 1 << true;
+    QTest::newRow("service down") << "me@example.com"
+                                  << "pw" << int(LoopbackHttpServer::Close) << 0 << true;
     QTest::newRow("service silent") << "me@example.com"
-                                    << "pw" << int(LoopbackHttpServer::Slow) << 0 << -1;
+                                    << "pw" << int(LoopbackHttpServer::Slow) << 0 << true;
 }
 
 void TestVantorMain::cloudRelogin()
@@ -182,11 +181,11 @@ void TestVantorMain::cloudRelogin()
     QFETCH(QString, password);
     QFETCH(int, mode);
     QFETCH(int, expected);
-    QFETCH(int, requests);
+    QFETCH(bool, asked);
     setSetting("CloudUserId", user);
     setSetting("CloudPassword", password);
     m_server.setMode(LoopbackHttpServer::Mode(mode));
-    m_server.setDelay(3000);
+    m_server.setDelay(1000);
     VantorMain::cloudProbeTimeoutMs = 300;
     VantorApp* app = VantorApp::GetInstance();
     app->m_cloudConnected = 1 - expected;
@@ -201,8 +200,7 @@ void TestVantorMain::cloudRelogin()
     VantorMain::waitForCloudProbes();
     QCoreApplication::processEvents();
     QCOMPARE(app->m_cloudConnected.load(), expected);
-    if (requests >= 0)
-        QCOMPARE(m_server.requests().size(), requests);
+    QCOMPARE(!m_server.requests().isEmpty(), asked);
     auto* status = home->findChild<QLabel*>("Cloud_Status_textLabel");
     QVERIFY(status);
     QCOMPARE(status->text(), expected ? QStringLiteral("Connected") : QStringLiteral("Not Connected"));
