@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
+#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
@@ -34,6 +35,7 @@ private slots:
     void tileOpensWorkingWindow_data();
     void tileOpensWorkingWindow();
     void backAndTileRounds();
+    void helpOpensLinkThroughLauncher();
 
 private:
     QVariant setting(const char* key) const;
@@ -280,6 +282,27 @@ void TestVantorMain::backAndTileRounds()
     home->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!home);
+}
+
+void TestVantorMain::helpOpensLinkThroughLauncher()
+{
+    // The stored address reaches the launcher as one parsed link, whatever it
+    // holds. The key follows the kind the working window set while the home
+    // screen was built.
+    VantorMain home;
+    VantorApp* app = VantorApp::GetInstance();
+    const QString link = QStringLiteral("https://help.example.com/manual?page=1&x=$(touch%20pwned)'`");
+    setSetting(qPrintable(app->helpKey()), link);
+    QList<QUrl> opened;
+    Launcher::setHandler([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    home.findChild<QPushButton*>("pushButton_help")->click();
+    Launcher::setHandler(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first(), QUrl(link, QUrl::TolerantMode));
+    QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
 }
 
 QTEST_MAIN(TestVantorMain)
