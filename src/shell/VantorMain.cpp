@@ -144,6 +144,14 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     label_4->setWordWrap(true);
     label_6->setWordWrap(true);
+    // Translations run longer than the English sentences: they wrap rather
+    // than being cut. The wide tiles centre their layout, which would shrink a
+    // wrapping label to a narrow column; those labels keep the tile's width.
+    label_10->setWordWrap(true);
+    label_3->setWordWrap(true);
+    label_3->setMinimumWidth(label_3->width());
+    label_8->setWordWrap(true);
+    label_8->setMinimumWidth(filefoder_frame->width() - 16);
 
     Frameless::placeRightOfCentre(this);
 
@@ -295,9 +303,6 @@ void VantorMain::setupForm()
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10}) {
         text->setStyleSheet(QLatin1String(kTextLight));
         text->setAlignment(Qt::AlignCenter);
-        // Translations run longer than the English sentences; a tile shows
-        // them on two lines rather than cut them off.
-        text->setWordWrap(true);
     }
     for (QPushButton* b :
          {pushButton_filefolder, pushButton_traces, pushButton_scheduler, pushButton_setting})
