@@ -712,7 +712,10 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
     case QEvent::Leave: {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget)
+        // A tile that cannot be chosen yet does not invite a click.
+        if (!widget || (watched == scheduler_frame && !pushButton_scheduler->isEnabled()) ||
+            (watched == report_frame && !pushButton_report->isEnabled()) ||
+            (watched == setting_frame && !pushButton_setting->isEnabled()))
             break;
         const bool enter = event->type() == QEvent::Enter;
         QString body;
