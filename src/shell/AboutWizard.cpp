@@ -19,8 +19,15 @@ AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWiz
     setMinimumSize(530, 321);
     setMaximumSize(530, 321);
     setAttribute(Qt::WA_TranslucentBackground);
-    ui->Company_name_lbl->setStyleSheet(QStringLiteral(
-        "QLabel{color: #175C9F; font: bold;font-size : 13px; font-family: \"Helvetica Neue\";}"));
+    // Sizes in pixels, as the design means them; the theme sheets change colours.
+    for (QLabel* label : {ui->label, ui->Notice_lbl, ui->product_version_lbl, ui->product_versionto_lbl,
+                          ui->osinfo_lbl, ui->os_name_lbl, ui->os_version_lbl, ui->osversion_name_lbl})
+        label->setFont(PageFormat::pageFont(12));
+    for (QLabel* label : {ui->Company_name_lbl, ui->productinfo_lbl, ui->system_info_lbl, ui->Contactus_lbl})
+        label->setFont(PageFormat::pageFont(13));
+    ui->m_eula_btn->setFont(PageFormat::pageFont(12));
+    ui->Company_name_lbl->setStyleSheet(
+        QStringLiteral("QLabel{color: #175C9F; font: bold;font-size : 13px;}"));
 
     const VantorApp* app = VantorApp::GetInstance();
     if (app->m_bDarkTheme)
@@ -45,9 +52,8 @@ void AboutWizard::applyDarkTheme()
                        "border-top-right-radius: 12px; border-bottom-left-radius: 0px; "
                        "border-bottom-right-radius: 0px;  }"));
     ui->frame_3->setStyleSheet(QStringLiteral(
-        "QFrame#frame_3 {background-color: rgb(30,30,30);background-image: "
-        "url(:/images/images/About/AboutImage "
-        "DT.png);background-repeat: no-repeat;background-position: center;border-top-left-radius: "
+        "QFrame#frame_3 {background-color: rgb(30,30,30);image: "
+        "url(:/images/images/About/AboutImage DT.png);border-top-left-radius: "
         "0px;border-top-right-radius: 0px;border-bottom-left-radius: 12px;border-bottom-right-radius: "
         "0px;}"));
     const QString white = QStringLiteral("QLabel {color: rgb(255,255,255);font-size:12px;}");

@@ -1,6 +1,7 @@
 #include "shell/FullDiskAccess.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "platform/FullDiskAccessProbe.h"
 #include "platform/Launcher.h"
 #include "shell/MessageBox.h"
@@ -44,6 +45,7 @@ FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::Fu
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    applyFonts();
     const VantorApp* app = VantorApp::GetInstance();
     applyTheme(app->m_bDarkTheme);
     qDebug() << "System version:" << app->m_osVersion;
@@ -69,6 +71,19 @@ bool FullDiskAccess::usesNewLayout(const QString& systemVersion)
             return true;
     }
     return false;
+}
+
+// Sizes are given in pixels, as the design means them; the style sheets of
+// the themes then change colours only.
+void FullDiskAccess::applyFonts()
+{
+    ui->Widget_title->setFont(PageFormat::pageFont(15));
+    ui->Header_Lbl->setFont(PageFormat::pageFont(15));
+    ui->OpenSecurityPrivacy_btn->setFont(PageFormat::pageFont(12, QFont::Bold));
+    for (QLabel* label : {ui->Subheader_lbl, ui->Point_1_lbl, ui->Point_2_lbl, ui->Point_3_lbl,
+                          ui->Point_4_lbl, ui->label, ui->label_2, ui->label_3, ui->label_4})
+        label->setFont(PageFormat::pageFont(12));
+    ui->Ok_btn->setFont(PageFormat::pageFont(13));
 }
 
 void FullDiskAccess::applyTheme(bool dark)
