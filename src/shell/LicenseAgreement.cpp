@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "app/VantorApp.h"
+#include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "ui_LicenseAgreement.h"
@@ -75,7 +76,7 @@ void LicenseAgreement::on_Agree_Btn_clicked()
 {
     const QString store = Startup::agreementStorePath();
     const QString folder = QFileInfo(store).absolutePath();
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     // A link in the shared folder is not followed; the consent is then simply
     // asked again at the next start.
     if (!QFileInfo(folder).isSymLink() && !QFileInfo(store).isSymLink()) {
