@@ -108,6 +108,10 @@ bool isDark(const QString& name, const QString& base)
                                          QStringLiteral("Cloud/img_Cloud.png"),
                                          QStringLiteral("Cloud/img_CloudOK.png"),
                                          QStringLiteral("Report/Search N.png")};
+    // The check mark of the light volume cards lies in the "Dark/" folder but
+    // is drawn on white: in light ink it would not be seen.
+    if (name == QLatin1String("Home Screen Updated/Dark/SelectD.png"))
+        return false;
     if (unmarked.contains(name) || name.contains(QLatin1String("Dark/")) ||
         name.contains(QLatin1String("DT")) || name.contains(QLatin1String("_Dark")))
         return true;
