@@ -125,7 +125,9 @@ const char* const kLightTable =
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }";
 const char* const kDarkTable =
     "QTableWidget { background-color: rgb(30,30,30); color: white; border: none; border-radius: 12px; }"
-    "QHeaderView::section { background-color: rgb(64,64,64); color: white; padding: 0px 8px; border: none; "
+    "QHeaderView::section { background-color: rgb(64,64,64); color: white; font-size: 13px; padding: 0px "
+    "8px; "
+    "border: none; "
     "border-right: 1px solid #AFAFAF; height: 23px; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
@@ -210,7 +212,8 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     m_dark = VantorApp::GetInstance()->m_bDarkTheme;
     applyTheme(m_dark);
     layoutLanguage();
-    setupTable({50, 360, 80, 80, 30});
+    // The name column leaves room for the longest translation of the size header.
+    setupTable({50, 340, 80, 80, 30});
     if (VantorApp::GetInstance()->m_bFrench)
         table->setGeometry(16, 120, 658, 360);
     else
