@@ -404,8 +404,14 @@ void WipingWizard::CompleteWipingProcess()
         }
     }
     if (!m_nothingErased) {
-        // The identifier describes the process as it ended, with the status stored in English.
-        app->OnCreateDigitalSignature(aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed"));
+        // The identifier describes the process as its row was stored at the end, status included
+        // (a run with a failed item is "Failed", not "Completed"), always in English.
+        QString status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
+        LocalDb& db = app->m_localDb;
+        if (db.OnSelectFromProcessInfo(app->m_processId) && !db.m_processDataInfo.isEmpty() &&
+            !db.m_processDataInfo.last().Status.isEmpty())
+            status = db.m_processDataInfo.last().Status;
+        app->OnCreateDigitalSignature(status);
         bool numericId = false;
         app->m_processId.toLongLong(&numericId);
         if (numericId)

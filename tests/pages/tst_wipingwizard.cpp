@@ -50,6 +50,7 @@ private slots:
     void filesRunToSummary();
     void cancelAtConfirmation();
     void stopThenYes();
+    void failedItemMakesFailedRun();
     void completionWhileQuestionOpen();
     void secondRunRefused();
     void cloudReplies_data();
@@ -75,6 +76,17 @@ private:
 };
 
 namespace {
+
+// How late a slow cloud answers the initial post; only that post is slow, the
+// later ones are answered at once, so the test waits out one delay, not one per post.
+constexpr int kSlowReplyMs = 5000;
+
+// Makes the server answer at once from the first reply on.
+void fastAfterFirstReply(QObject* context, LoopbackHttpServer& server)
+{
+    QObject::connect(CloudPoster::instance(), &CloudPoster::replied, context,
+                     [&server] { server.setMode(LoopbackHttpServer::Normal); });
+}
 
 QStringList paths(const QList<LoopbackHttpServer::Request>& requests)
 {
@@ -283,6 +295,29 @@ void TestWipingWizard::stopThenYes()
     delete wizard;
 }
 
+void TestWipingWizard::failedItemMakesFailedRun()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString missing = m_docs + "/gone-before-start.txt";
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(missing)};
+    app->m_wipingList[1].size = 500;
+    DialogScript answers;
+    answers.answer(0);
+    delete runToEnd(answers);
+    QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    // The identifier carries the status the process row ended with.
+    QVERIFY2(app->m_digitalIdentifier.startsWith("ProcessStatusFailed"),
+             qPrintable(app->m_digitalIdentifier));
+    // Only the erased file counts as removed.
+    EraseFileFolder summaryPage;
+    summaryPage.updateFileFolderErasureSummary();
+    QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("3 KB removed"));
+}
+
 void TestWipingWizard::completionWhileQuestionOpen()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -389,9 +424,11 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
 {
     VantorApp* app = VantorApp::GetInstance();
     m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(5000);
+    m_server.setDelay(kSlowReplyMs);
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
+    QObject context;
+    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
@@ -413,8 +450,9 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     QVERIFY(finished.wait(40000));
     QCOMPARE(app->m_processId, QStringLiteral("77"));
     QVERIFY(CloudPoster::instance()->waitForIdle(40000));
-    QCOMPARE(paths(m_server.requests()).first(), QStringLiteral("VantorFileInitialData"));
-    QCOMPARE(paths(m_server.requests()).last(), QStringLiteral("UpdateVantorUserData"));
+    QCOMPARE(paths(m_server.requests()),
+             QStringList({"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData",
+                          "VantorFinalData", "UpdateVantorUserData"}));
     delete wizard;
 }
 
@@ -425,6 +463,8 @@ void TestWipingWizard::stopWhileCloudSlow()
     m_server.setDelay(2000);
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
+    QObject context;
+    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
