@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -445,6 +446,15 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
     m_selected.clear();
     // Only the folders of this request may be removed after its run.
     RootFolderPath.clear();
+    // A path is handed over once, even when it was added twice or lies inside another added folder:
+    // a second erasure of the same file could only fail and would make the run look failed.
+    QSet<QString> handedOver;
+    auto add = [this, &handedOver](const SelectedPathInfo& record) {
+        if (!handedOver.contains(record.path)) {
+            handedOver.insert(record.path);
+            m_selected << record;
+        }
+    };
     auto* table = tableWidget_FilesFolders;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* box = table->item(row, 0);
@@ -458,7 +468,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
         RootFolderPath << path;
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir() || isEmptyFolder(path)) {
-            m_selected << makeRecord(info);
+            add(makeRecord(info));
             continue;
         }
         // Files and empty folders first; the other sub-folders follow, deepest first, so
@@ -470,18 +480,19 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
             const QFileInfo entry = it.fileInfo();
             if (entry.isDir() && !entry.isSymLink()) {
                 if (isEmptyFolder(entry.absoluteFilePath()))
-                    m_selected << makeRecord(entry);
+                    add(makeRecord(entry));
                 else
                     emptiedLater << makeRecord(entry);
             } else {
-                m_selected << makeRecord(entry);
+                add(makeRecord(entry));
             }
         }
         std::sort(emptiedLater.begin(), emptiedLater.end(),
                   [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
                       return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
                   });
-        m_selected << emptiedLater;
+        for (const SelectedPathInfo& record : qAsConst(emptiedLater))
+            add(record);
     }
     if (RootFolderPath.isEmpty())
         inform(tr("Select to Erase"), tr("Select files/ folders to erase."));
@@ -610,24 +621,27 @@ void FileFolder::dropEvent(QDropEvent* event)
 
 bool FileFolder::addDroppedItems(const QMimeData* mime)
 {
-    QStringList pieces;
+    // Each dropped item as given and the local path it names (empty when it names none).
+    QList<QPair<QString, QString>> items;
     if (mime->hasUrls()) {
+        // A file URL already is the exact name: trimming it would turn "notes " into "notes".
         for (const QUrl& url : mime->urls())
-            pieces << url.toString();
+            items.append({url.toString(), url.isLocalFile() ? url.toLocalFile() : QString()});
     } else {
-        pieces = mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& raw : mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString piece = raw.trimmed();
+            const QUrl url(piece, QUrl::TolerantMode);
+            QString path;
+            if (url.isLocalFile())
+                path = url.toLocalFile();
+            else if (piece.startsWith(QLatin1Char('/')))
+                path = piece;
+            items.append({piece, path});
+        }
     }
-    for (const QString& raw : pieces) {
-        const QString piece = raw.trimmed();
-        if (piece.isEmpty())
-            continue;
-        const QUrl url(piece, QUrl::TolerantMode);
-        QString path;
-        if (url.isLocalFile())
-            path = url.toLocalFile();
-        else if (piece.startsWith(QLatin1Char('/')))
-            path = piece;
-        qDebug() << "Dropped path (raw):" << piece;
+    for (const auto& item : qAsConst(items)) {
+        const QString& path = item.second;
+        qDebug() << "Dropped path (raw):" << item.first;
         qDebug() << "Normalized path:" << path;
         // Text that names no absolute path is not something the user meant to erase.
         if (path.isEmpty())
