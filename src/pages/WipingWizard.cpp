@@ -296,6 +296,9 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
         return;
     }
     m_workerStarted = true;
+    // The worker files everything under the id and cloud choice settled here, whatever
+    // a log-in or log-out changes while it runs.
+    WipeWorkerLink::setRunContext(m_worker, app->m_processId, m_cloud ? 1 : 0);
     m_worker->start(QThread::HighestPriority);
 }
 

@@ -53,6 +53,7 @@ private slots:
     void failedItemMakesFailedRun();
     void completionWhileQuestionOpen();
     void secondRunRefused();
+    void loginDuringRunChangesNothing();
     void cloudReplies_data();
     void cloudReplies();
     void slowCloudKeepsWindowResponsive();
@@ -371,6 +372,32 @@ void TestWipingWizard::secondRunRefused()
     QVERIFY(finished.wait(30000));
     QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
     delete first;
+}
+
+void TestWipingWizard::loginDuringRunChangesNothing()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/sub/b.dat")};
+    // The worker waits a moment before its first item; the user logs in meanwhile.
+    const int pause = MainWipeThread::s_startPauseMs;
+    MainWipeThread::s_startPauseMs = 300;
+    DialogScript answers;
+    answers.answer(0);
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    QVERIFY(app->m_processId.startsWith("Local"));
+    app->m_cloudConnected = 1;
+    QVERIFY(finished.wait(20000));
+    MainWipeThread::s_startPauseMs = pause;
+    QVERIFY(CloudPoster::instance()->waitForIdle(5000));
+    // The run stays a local one: nothing posted, and its row is not marked as sent.
+    QCOMPARE(m_server.requests().size(), 0);
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 2);
+    delete wizard;
 }
 
 void TestWipingWizard::cloudReplies_data()
