@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -140,11 +141,18 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     app->m_total = 0;
     app->m_failed = 0;
     m_totalBytes = 0;
+    // A folder item whose files are items of their own (the files page lists them first) adds
+    // only what is not listed, so the bytes are counted once and the run can reach 100%.
+    QSet<QString> listedFiles;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        if (item.type == APPWIPINGINFO::File)
+            listedFiles.insert(item.path);
+    }
     for (const APPWIPINGINFO& item : app->m_wipingList) {
         if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
             m_totalBytes += item.size;
         else if (item.type == APPWIPINGINFO::Folder)
-            m_totalBytes += GetDirectorySize(item.path);
+            m_totalBytes += directorySize(item.path, listedFiles);
     }
 
     ErasingLabel->setText(tr("Erasing In Progress "));
@@ -242,13 +250,18 @@ void WipingWizard::applyTitle()
 
 qint64 WipingWizard::GetDirectorySize(const QString& path)
 {
+    return directorySize(path, {});
+}
+
+qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& skipped)
+{
     qint64 total = 0;
     QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink())
+        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
             total += info.size();
     }
     return total;

@@ -201,8 +201,11 @@ void TestWipingWizard::filesRunToSummary()
     QSignalSpy finished(wizard, &WipingWizard::finished);
     connect(wizard, &WipingWizard::processCompleted, &summaryPage,
             &EraseFileFolder::updateFileFolderErasureSummary);
+    // Each byte once: the sub-folder's file is an item of its own.
+    QCOMPARE(wizard->totalBytes(), qint64(8100));
     wizard->show();
     QVERIFY(finished.wait(20000));
+    QVERIFY(wizard->findChild<QLabel*>("ErasingLabel")->text().endsWith("[ 100% ]"));
     QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed."));
 
     // Everything chosen is gone, hidden entries included; the link went, its target and unchosen files stay.
