@@ -4,6 +4,7 @@
 #include "cloud/VantorCloudService.h"
 #include "cloud/connecttocloud.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 
@@ -496,6 +497,15 @@ void VantorMain::on_pushButton_close_clicked()
                    ButtonRole::YesNo, nullptr);
     if (box.exec() == MessageBox::ResultYes)
         close();
+}
+
+void VantorMain::on_pushButton_about_clicked()
+{
+    // A box of its own per click, as the other header windows; it frees itself
+    // when closed instead of staying behind until the program ends.
+    m_aboutWizard = new AboutWizard(nullptr);
+    m_aboutWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_aboutWizard->show();
 }
 
 void VantorMain::on_pushButton_cloud_clicked()

@@ -3,12 +3,14 @@
 #include "shell/FramelessWindow.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
 class QPropertyAnimation;
 class QPushButton;
+class AboutWizard;
 class connecttocloud;
 class TracesMain;
 
@@ -42,6 +44,7 @@ public slots:
     void on_pushButton_scheduler_clicked();
     void on_pushButton_report_clicked();
     void on_pushButton_close_clicked();
+    void on_pushButton_about_clicked();
     void on_pushButton_cloud_clicked();
     void on_pushButton_help_clicked();
     void Noupdate();
@@ -119,5 +122,6 @@ private:
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
     connecttocloud* m_cloudPanel = nullptr;
+    QPointer<AboutWizard> m_aboutWizard; // the newest about box
     WindowDrag m_drag;
 };

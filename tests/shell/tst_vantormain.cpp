@@ -2,6 +2,7 @@
 #include "cloud/VantorCloudService.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/LoopbackHttpServer.h"
@@ -36,6 +37,7 @@ private slots:
     void tileOpensWorkingWindow();
     void backAndTileRounds();
     void helpOpensLinkThroughLauncher();
+    void aboutBoxOpensAndFreesItself();
 
 private:
     QVariant setting(const char* key) const;
@@ -303,6 +305,24 @@ void TestVantorMain::helpOpensLinkThroughLauncher()
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first(), QUrl(link, QUrl::TolerantMode));
     QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
+}
+
+void TestVantorMain::aboutBoxOpensAndFreesItself()
+{
+    VantorMain home;
+    home.show();
+    home.findChild<QPushButton*>("pushButton_about")->click();
+    QPointer<AboutWizard> about;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<AboutWizard*>(window))
+            about = box;
+    }
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QVERIFY(home.isVisible());
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!about);
 }
 
 QTEST_MAIN(TestVantorMain)
