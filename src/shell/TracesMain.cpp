@@ -81,6 +81,15 @@ const char kDarkPanel[] = "background-color:rgb(50,50,50);border-radius: 12px;";
 
 const QRect kCaption(0, 0, 960, 650);
 
+// A frame's sheet is meant for the frame itself: unscoped, its border and
+// background would be drawn again around every label and field of the pages
+// the frame holds.
+void setFrameSheet(QWidget* frame, const QString& sheet)
+{
+    frame->setStyleSheet(QLatin1Char('#') + frame->objectName() + QLatin1Char('{') + sheet +
+                         QLatin1Char('}'));
+}
+
 // The running-process message. Its wording is fixed: it is the same text the
 // program has always shown for a refused exit.
 void showRunningMessage()
@@ -717,6 +726,21 @@ void TracesMain::applyFormFonts()
         w->setFont(PageFormat::pageFont(13));
 }
 
+void TracesMain::fitBottomButtons()
+{
+    // A translation longer than its button is set a little smaller rather than cut.
+    for (QPushButton* button :
+         {ui->pushButton_EraseNow, ui->pushButton_OK, ui->pushButton_Stop, ui->pushButton_Next}) {
+        QFont font = PageFormat::pageFont(13);
+        for (int size = 13; size > 9; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(button->text()) <= button->width() - 12)
+                break;
+        }
+        button->setFont(font);
+    }
+}
+
 void TracesMain::placeEraseNow()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -735,6 +759,7 @@ void TracesMain::placeEraseNow()
         button->setGeometry(791, 502, 100, 24);
     else
         button->setGeometry(812, 502, 79, 24);
+    fitBottomButtons();
 }
 
 void TracesMain::Tooltip()
@@ -774,15 +799,12 @@ void TracesMain::DarkTheme()
         applySettingButton(false);
         return;
     }
-    // The gradient is meant for the frames themselves; on every label and icon
-    // inside them it would paint a box of its own.
-    for (QWidget* w : {ui->centralwidget, static_cast<QWidget*>(ui->headermain_frame),
-                       static_cast<QWidget*>(ui->leftmain_frame)})
-        w->setStyleSheet(QLatin1Char('#') + w->objectName() + QLatin1Char('{') +
-                         QLatin1String(kDarkGradient) + QLatin1Char('}'));
-    ui->containerWidget->setStyleSheet(QLatin1String(kDarkPanel));
-    ui->header_frame->setStyleSheet(QLatin1String(kDarkPanel));
-    ui->left_frame->setStyleSheet(QLatin1String(kDarkPanel));
+    setFrameSheet(ui->centralwidget, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->headermain_frame, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->leftmain_frame, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->containerWidget, QLatin1String(kDarkPanel));
+    setFrameSheet(ui->header_frame, QLatin1String(kDarkPanel));
+    setFrameSheet(ui->left_frame, QLatin1String(kDarkPanel));
     ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
     ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:white;"));
@@ -823,16 +845,19 @@ void TracesMain::theme()
     clampTheme(app);
     Tooltip();
     if (!app->m_bDarkTheme) {
-        const QString white = QStringLiteral(" background-color: white");
-        ui->centralwidget->setStyleSheet(white);
-        ui->headermain_frame->setStyleSheet(white);
-        ui->containerWidget->setStyleSheet(
+        setFrameSheet(ui->centralwidget, QStringLiteral(" background-color: white"));
+        setFrameSheet(ui->headermain_frame, QStringLiteral(" background-color: white"));
+        setFrameSheet(
+            ui->containerWidget,
             QStringLiteral("background-color: white;border: 1px solid #D3D3D3;border-radius: 12px;"));
-        ui->leftmain_frame->setStyleSheet(QStringLiteral("background-color: white;"));
-        ui->header_frame->setStyleSheet(
+        setFrameSheet(ui->leftmain_frame, QStringLiteral("background-color: white;"));
+        setFrameSheet(
+            ui->header_frame,
             QStringLiteral("background-color:#E9E8E8;border: 2px solid white;border-radius: 12px;"));
-        ui->left_frame->setStyleSheet(QStringLiteral(
-            "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
+        setFrameSheet(
+            ui->left_frame,
+            QStringLiteral(
+                "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
         ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/img_LeftTitle.png")));
         ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
         ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));

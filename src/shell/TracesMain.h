@@ -127,6 +127,7 @@ private:
     // caller must not go on.
     bool refuseWhileRunning();
     void placeEraseNow();
+    void fitBottomButtons();
     void applyLeftStyles(bool dark, int selected);
     QString leftStyle(int button, bool dark, bool selected) const;
     QPushButton* leftButton(int index) const;
