@@ -11,6 +11,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "shell/MessageBox.h"
+#include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
 #include "volumes/DriveInsertEjectInfo.h"
 
@@ -101,12 +102,11 @@ void showRunningMessage()
 }
 
 // Themes are 0 (light) and 1 (dark); any other value from an edited or
-// damaged settings file is read as the rest of the program reads it: non-zero
-// is dark.
+// damaged settings file is taken as light, as the home screen takes it.
 void clampTheme(VantorApp* app)
 {
-    app->m_themeIndex = app->m_themeIndex != 0 ? 1 : 0;
-    app->m_themeState = app->m_themeState != 0 ? 1 : 0;
+    app->m_themeIndex = app->m_themeIndex == 1 ? 1 : 0;
+    app->m_themeState = app->m_themeState == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -184,7 +184,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_cloudPanel = new connecttocloud(this);
     ui->pushButton_Reports->show();
     ui->pushButton_cloud->show();
-    startCloudCheck();
+    // The home screen builds a window only to run the access probe and drops
+    // it at once; such a window never asks the cloud.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Instance == this)
+                startCloudCheck();
+        },
+        Qt::QueuedConnection);
 
     app->pushButton_Next = ui->pushButton_Next;
     app->pushButton_Stop = ui->pushButton_Stop;
@@ -533,36 +541,77 @@ void TracesMain::on_pushButton_back_clicked()
         return;
     hide();
     CheckCloudConnected = false;
-    // The home screen's construction takes this window out of use; nothing
-    // here touches the window after that.
+    // Building the home screen takes this window out of use (its deletion
+    // waits for the event loop); from here on only the home screen is touched.
+    auto* home = new VantorMain(nullptr);
+    home->setAttribute(Qt::WA_DeleteOnClose);
+    home->raise();
+    home->show();
 }
 
 // ---------------------------------------------------------------------------
 // Cloud
 
+int TracesMain::cloudProbeTimeoutMs = 4000;
+
+namespace {
+
+// Liveness probes still running. Only the GUI thread touches the list; the
+// program waits for the rest when the application object goes away, so no
+// probe outlives what it uses.
+QList<QPointer<QThread>> s_cloudProbes;
+
+void waitForCloudProbes()
+{
+    const QList<QPointer<QThread>> probes = s_cloudProbes;
+    s_cloudProbes.clear();
+    for (const QPointer<QThread>& probe : probes) {
+        if (!probe)
+            continue;
+        probe->wait();
+        delete probe.data();
+    }
+}
+
+bool storedCloudAccount()
+{
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    return !settings.value(QStringLiteral("CloudUserId")).toString().isEmpty() &&
+           !settings.value(QStringLiteral("CloudPassword")).toString().isEmpty();
+}
+
+} // namespace
+
 void TracesMain::startCloudCheck()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
-    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
-    if (user.isEmpty() || password.isEmpty()) {
+    if (!storedCloudAccount()) {
         applyCloudCheck(false);
         return;
     }
-    // The probe can take as long as the service's time-outs; the window stays
-    // usable meanwhile and takes the answer when it comes. Until then the flag
-    // keeps the value the home screen found a moment ago.
+    // The probe leaves the GUI thread with a short limit of its own: the
+    // window stays usable and takes the answer when it comes. Until then the
+    // flag keeps the value the home screen found a moment ago.
+    static bool waitAtExit = false;
+    if (!waitAtExit) {
+        waitAtExit = true;
+        qAddPostRoutine(waitForCloudProbes);
+    }
     auto reply = std::make_shared<QString>();
-    QThread* probe = QThread::create([reply] {
+    const int limit = cloudProbeTimeoutMs;
+    QThread* probe = QThread::create([reply, limit] {
         VantorCloudService service;
+        service.setTimeLimit(limit);
         QString live = service.IsServiceLive();
         if (live.isEmpty())
             live = service.IsServiceLive();
         *reply = live;
     });
-    connect(probe, &QThread::finished, this, [this, reply] { applyCloudCheck(!reply->isEmpty()); });
     connect(probe, &QThread::finished, probe, &QObject::deleteLater);
+    // The account may have been removed in the cloud panel meanwhile.
+    connect(probe, &QThread::finished, this,
+            [this, reply] { applyCloudCheck(!reply->isEmpty() && storedCloudAccount()); });
+    s_cloudProbes.removeAll(nullptr);
+    s_cloudProbes.append(probe);
     probe->start();
 }
 
