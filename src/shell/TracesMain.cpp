@@ -10,6 +10,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
@@ -1042,7 +1043,13 @@ void TracesMain::Noupdate()
     box.exec();
 }
 
-void TracesMain::OnBtnClickedAboutWizard() {}
+void TracesMain::OnBtnClickedAboutWizard()
+{
+    // Each click opens a new box; earlier ones stay until closed and go with the window.
+    auto* about = new AboutWizard(this);
+    m_aboutWizard = about;
+    about->show();
+}
 
 void TracesMain::OnBtnClickedMin()
 {

@@ -9,6 +9,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/LoopbackHttpServer.h"
@@ -484,6 +485,10 @@ void TestTracesMain::menuBarAttached()
     QList<QAction*> appActions = bar->actions().at(0)->menu()->actions();
     QCOMPARE(appActions.size(), 1);
     QCOMPARE(appActions.first()->text(), QString("About Vantor File Eraser"));
+    appActions.first()->trigger();
+    const QList<AboutWizard*> abouts = window->findChildren<AboutWizard*>();
+    QCOMPARE(abouts.size(), 1);
+    QVERIFY(abouts.first()->isVisible());
     QStringList help;
     QList<QAction*> helpActions = bar->actions().at(1)->menu()->actions();
     for (QAction* a : helpActions)
