@@ -714,10 +714,21 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
     const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
     const char* name = kLeftImages[button][(dark ? 2 : 0) + (selected ? 0 : 1)];
     const char* colour = (dark || selected) ? "#ffffff" : "#303030";
+    // The design's sizes were chosen for a narrower system font: a text that
+    // would run past the button's edge here is set a little smaller.
+    const QPushButton* target = leftButton(button);
+    QString shown = target->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    QFont font = target->font();
+    int size = english ? 12 : 10;
+    for (; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12)
+            break;
+    }
     return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
-           QLatin1String(colour) + QStringLiteral(";font-size: ") +
-           (english ? QStringLiteral("12px") : QStringLiteral("10px")) +
-           QStringLiteral(";border-radius:0px;");
+           QLatin1String(colour) + QStringLiteral(";font-size: ") + QString::number(size) +
+           QStringLiteral("px;border-radius:0px;");
 }
 
 QPushButton* TracesMain::leftButton(int index) const
