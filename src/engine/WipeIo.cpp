@@ -345,6 +345,10 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
     PassSource src(ctx, pass);
     qint64 pos = 0;
     while (pos < length) {
+        if (ctx.stopFlag && ctx.stopFlag->load()) {
+            ctx.stopped = true;
+            return false;
+        }
         const qint64 len = std::min(ctx.blockSize, length - pos);
         const unsigned char* data = src.data(pos, len);
         qint64 moved = 0;
@@ -660,7 +664,7 @@ bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, i
             return Verification(ctx, offset, length, false, plan.first || plan.last || plan.milestone);
         return true;
     }
-    if (!hasPassSequence(algorithm))
+    if (!hasPassSequence(algorithm) || ctx.stopped)
         return false;
     // The sequence broke off: write what the buffer holds once more and make sure it landed.
     if (length <= 0 || !WipeNow(ctx, offset, length, 17))
