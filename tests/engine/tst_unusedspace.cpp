@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -236,13 +239,37 @@ private slots:
 
     void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
 
+    // With a limit on the size of one file (as FAT32 has), the fill ends a
+    // file with a short write at the limit and goes on in new files until
+    // the volume is full.
+    void fillsTheVolumeAndCleansUp_data()
+    {
+        QTest::addColumn<qint64>("fileLimit");
+        QTest::newRow("one file") << qint64(0);
+        QTest::newRow("file size limit") << qint64(3 * 1024 * 1024 + 1234);
+    }
+
     void fillsTheVolumeAndCleansUp()
     {
+        QFETCH(qint64, fileLimit);
         ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
         if (volume.kind() == ScratchVolume::None)
             QSKIP(qPrintable(volume.why()));
         const qint64 before = freeBytes(volume.path());
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto restore = qScopeGuard([saved] {
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        if (fileLimit > 0) {
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+            struct rlimit limit = saved;
+            limit.rlim_cur = rlim_t(fileLimit);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
         const APPWIPINGINFO done = runVolume(volume.path());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         // Everything that was free was written, and then given back.
         QVERIFY2(done.bytesWritten >= before,
