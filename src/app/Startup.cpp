@@ -1,14 +1,19 @@
 #include "app/Startup.h"
 
 #include "app/VantorApp.h"
+#include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
+#include "shell/SplashScreenDlg.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,6 +21,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -116,7 +122,7 @@ bool writeRecord(const QString& path, const char* text, int length)
     // The text, then NUL up to the record length.
     QByteArray record(length, '\0');
     std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileModes::makePath(QFileInfo(path).absolutePath());
     // The folder is shared by every user: remove whatever is there and create
     // the file ourselves, so a link planted at the name redirects nothing.
     if (!removeFile(path))
@@ -164,7 +170,8 @@ void writeHandOffRecords(bool fileFolder)
 {
     writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
     removeFile(launchRequestPath());
-    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
+    FileModes::makePath(
+        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
     writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
 }
 
@@ -210,8 +217,9 @@ QString handOffBundlePath(const QString& applicationDir)
 
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
-    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
-    QDir().mkpath(VantorApp::dataFolder());
+    FileModes::makePath(
+        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
+    FileModes::makePath(VantorApp::dataFolder());
 
     app->setDefaultPaths();
     app->m_updateSchedule = 1;
@@ -237,7 +245,7 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     }
     // The settings file holds the cloud password: it stays its owner's.
     QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDir().mkpath(app->m_localReportPath);
+    FileModes::makePath(app->m_localReportPath);
 }
 
 void applyThemeRule(VantorApp* app, const QPalette& palette)
@@ -376,7 +384,7 @@ bool agreementAccepted()
 {
     const QString path = agreementStorePath();
     const QString folder = QFileInfo(path).absolutePath();
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     // The store lives in a folder every user can write to; a link in its place
     // is not ours to follow.
     if (QFileInfo(folder).isSymLink() || QFileInfo(path).isSymLink())
@@ -420,6 +428,23 @@ int launcherMode(VantorApp* app)
     return 0;
 }
 
+// For measuring the start: with VANTOR_QUIT_AT_HOME set, the program says
+// when the home screen is first shown and quits (bench/bench_startup).
+class QuitAtHome : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<VantorMain*>(watched)) {
+            std::fprintf(stderr, "home screen shown\n");
+            std::fflush(stderr);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 int normalStart()
 {
     CheckApp();
@@ -428,9 +453,24 @@ int normalStart()
         if (agreement.exec() != 1)
             return 0;
     }
-    // The splash screen (SplashScreenDlg: raise(), show(), SplashInit()) opens
-    // here and leads to the home screen; its event loop is the program's main loop.
-    return 0;
+    QuitAtHome quitAtHome;
+    if (qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME"))
+        qApp->installEventFilter(&quitAtHome);
+
+    auto* splash = new SplashScreenDlg(nullptr);
+    splash->raise();
+    splash->show();
+    splash->SplashInit();
+    const int result = QApplication::exec();
+
+    // Windows without a parent are freed only now that the event loop has
+    // ended and nothing of theirs can run any more: the splash with the home
+    // screen it opened, then the working window.
+    delete splash;
+    TracesMain::DestroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorMain::waitForCloudProbes();
+    return result;
 }
 
 } // namespace
