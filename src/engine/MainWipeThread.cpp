@@ -70,6 +70,7 @@ QString volumePathForSystem(const QString& path)
 
 MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 {
+    m_ctx.stopFlag = &m_bStop;
     m_progressClock.start();
 }
 
