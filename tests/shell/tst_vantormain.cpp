@@ -257,28 +257,31 @@ void TestVantorMain::tileOpensWorkingWindow()
 
 void TestVantorMain::backAndTileRounds()
 {
-    // The first home screen stays alive hidden; every later one is deleted
-    // when it closes. Each round: a tile opens the working window, a new home
-    // screen is built from there and drops that window.
+    // The first home screen stays alive hidden; every later one is built by
+    // the working window's back button and deleted when it closes. Each round:
+    // a tile opens the working window, its back button builds the next home
+    // screen, which drops that window while its click is still being handled.
     VantorMain first;
     first.show();
     QPointer<VantorMain> home(&first);
     const char* tiles[] = {"pushButton_filefolder", "pushButton_freespace", "pushButton_traces"};
     for (int round = 0; round < 20; ++round) {
         home->findChild<QPushButton*>(tiles[round % 3])->click();
-        QVERIFY(!home->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        TracesMain* working = TracesMain::existingInstance();
+        QVERIFY(round == 0 ? first.isHidden() : home.isNull());
+        QPointer<TracesMain> working = TracesMain::existingInstance();
         QVERIFY(working && working->isVisible());
 
-        working->hide();
-        auto* next = new VantorMain(nullptr);
-        next->setAttribute(Qt::WA_DeleteOnClose);
-        next->raise();
-        next->show();
+        QTest::mouseClick(working->findChild<QPushButton*>("pushButton_back"), Qt::LeftButton);
         QVERIFY(!TracesMain::existingInstance());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        home = next;
+        QVERIFY(!working);
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<VantorMain*>(window) && window->isVisible())
+                home = static_cast<VantorMain*>(window);
+        }
+        QVERIFY(home && home != &first);
+        QVERIFY(home->testAttribute(Qt::WA_DeleteOnClose));
     }
     QVERIFY(first.isHidden());
     home->close();
