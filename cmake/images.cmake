@@ -11,10 +11,7 @@ set(VANTOR_IMAGE_LIST ${CMAKE_SOURCE_DIR}/tools/imagegen/images.txt)
 set(VANTOR_IMAGES_DIR ${CMAKE_BINARY_DIR}/generated/images)
 add_custom_command(OUTPUT ${VANTOR_IMAGES_DIR}/images.qrc
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${VANTOR_IMAGES_DIR}/images
-    # Under AddressSanitizer the generator's exit would fail on leaks inside
-    # Qt's platform plugin; memory errors still stop it.
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:imagegen> ${VANTOR_IMAGE_LIST} ${VANTOR_IMAGES_DIR}
+    COMMAND imagegen ${VANTOR_IMAGE_LIST} ${VANTOR_IMAGES_DIR}
     DEPENDS imagegen ${VANTOR_IMAGE_LIST}
     COMMENT "Drawing the program's images"
     VERBATIM)
