@@ -1128,4 +1128,110 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wird initialisiert...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wird initialisiert...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Dateien &amp; Ordner</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Sensible, nicht mehr benötigte Dateien und Ordner löschen.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Freien Speicher des gewählten Volumes löschen.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Spuren löschen und keine Fußabdrücke hinterlassen.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Löschberichte ansehen und herunterladen.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Löschaufgaben zeitlich planen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser aktualisieren</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Über Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Hilfehandbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Möchten Sie die App wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+</context>
 </TS>

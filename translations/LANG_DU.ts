@@ -1128,4 +1128,110 @@ toekennen van volledige schijftoegang</translation>
         <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wordt gestart...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Wis gevoelige bestanden en mappen die u niet meer nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Wis de vrije ruimte van het gekozen volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Sporen</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Wis sporen en laat geen voetafdrukken achter.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Bekijk en download rapporten van gewiste gegevens.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Plan wistaken in.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Verbonden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Verbinden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Over Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Helphandleiding openen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Weet u zeker dat u de app wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>De applicatie heeft alle nieuwste updates.</translation>
+    </message>
+</context>
 </TS>

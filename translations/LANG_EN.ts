@@ -1128,4 +1128,110 @@ assigning Full Disk Access</translation>
         <translation>Are you sure you want to exit app? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initializing Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Files &amp; Folders</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Erase files and folders that are sensitive but no more needed.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Erase free space of selected volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Erase traces to remove footprints.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>View and download data erasure reports.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Schedule erasure tasks.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,110 @@ asignar acceso total al disco</translation>
         <translation>¿Seguro que desea salir de la aplicación? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Iniciando Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Borre archivos y carpetas confidenciales que ya no necesita.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Borre el espacio libre del volumen seleccionado.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Borre los rastros para no dejar huellas.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consulte y descargue los informes de borrado.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Programe tareas de borrado.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Conectado a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Conectar con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Actualizar Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Acerca de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>¿Seguro que desea salir de la aplicación?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,110 @@ accordé l&apos;accès complet au disque</translation>
         <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initialisation de Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Effacez les fichiers et dossiers sensibles dont vous n&apos;avez plus besoin.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Effacez l&apos;espace libre du volume sélectionné.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Effacez les traces pour ne laisser aucune empreinte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consultez et téléchargez les rapports d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Planifiez des tâches d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connecté à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Se connecter à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Mettre à jour Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>À propos de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Ouvrir le manuel d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,110 @@ assegnato l&apos;accesso completo al disco</translation>
         <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Inizializzazione di Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume selezionato.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Cancella le tracce per non lasciare impronte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i report di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica le attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale di aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Vuoi davvero uscire dall&apos;app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+</context>
 </TS>

@@ -1128,4 +1128,110 @@ assigning Full Disk Access</source>
         <translation>アプリケーションを終了しますか？ </translation>
     </message>
 </context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser を初期化しています...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser を初期化しています...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>不要になった機密性の高いファイルやフォルダーを消去します。</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>選択したボリュームの空き領域を消去します。</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>痕跡</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>痕跡を消去して足跡を消します。</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>データ消去レポートを表示してダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>消去タスクを予約します。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser をアップデート</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Vantor File Eraser について</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>アプリを終了してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+</context>
 </TS>
