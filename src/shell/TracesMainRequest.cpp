@@ -190,8 +190,8 @@ void buildFiles(TracesMain* window, AfterProceed& after)
         return;
     const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
     app->m_lastSize = 0;
-    int skipped = 0;
     for (const SelectedPathInfo& element : selection) {
+        app->m_selectedFilesFolders << element.path;
         APPWIPINGINFO item;
         switch (natureOf(element.path)) {
         case Nature::RegularFile:
@@ -206,17 +206,12 @@ void buildFiles(TracesMain* window, AfterProceed& after)
         case Nature::Missing:
         case Nature::Other:
             qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
-            ++skipped;
             continue;
         }
-        app->m_selectedFilesFolders << element.path;
         window->AddAppWipingInfo(item);
         app->m_lastSize = item.size;
     }
     after.emptyAddedPaths = true;
-    if (!selection.isEmpty() && app->m_selectedFilesFolders.isEmpty() && skipped > 0)
-        inform(TracesMain::tr("Select to Erase"),
-               TracesMain::tr("The selected items are no longer files or folders. Nothing to erase."));
 }
 
 // ---------------------------------------------------------------- traces
@@ -518,8 +513,17 @@ void TracesMain::OnclickedRegister()
     }
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
-        app->m_selectedTraces.isEmpty())
+        app->m_selectedTraces.isEmpty()) {
+        RootFolderPath.clear();
         return;
+    }
+    if (app->m_wipingList.isEmpty()) {
+        // Chosen, but nothing of it exists as a file or folder now: no run that erases nothing.
+        app->FreeErasureSummaryList();
+        RootFolderPath.clear();
+        inform(tr("Select to Erase"), tr("The selection holds nothing that can be erased."));
+        return;
+    }
 
     auto* summary = new ErasureSummary(this);
     const int answer = summary->exec();
