@@ -6,9 +6,13 @@
 #include "platform/Root.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
+#include "shell/SplashScreenDlg.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,6 +20,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -420,6 +425,23 @@ int launcherMode(VantorApp* app)
     return 0;
 }
 
+// For measuring the start: with VANTOR_QUIT_AT_HOME set, the program says
+// when the home screen is first shown and quits (bench/bench_startup).
+class QuitAtHome : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<VantorMain*>(watched)) {
+            std::fprintf(stderr, "home screen shown\n");
+            std::fflush(stderr);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 int normalStart()
 {
     CheckApp();
@@ -428,9 +450,24 @@ int normalStart()
         if (agreement.exec() != 1)
             return 0;
     }
-    // The splash screen (SplashScreenDlg: raise(), show(), SplashInit()) opens
-    // here and leads to the home screen; its event loop is the program's main loop.
-    return 0;
+    QuitAtHome quitAtHome;
+    if (qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME"))
+        qApp->installEventFilter(&quitAtHome);
+
+    auto* splash = new SplashScreenDlg(nullptr);
+    splash->raise();
+    splash->show();
+    splash->SplashInit();
+    const int result = QApplication::exec();
+
+    // Windows without a parent are freed only now that the event loop has
+    // ended and nothing of theirs can run any more: the splash with the home
+    // screen it opened, then the working window.
+    delete splash;
+    TracesMain::DestroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorMain::waitForCloudProbes();
+    return result;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -124,6 +125,11 @@ QString VantorCloudService::Get(const char* url, const char* userpwd, long& stat
         return QString();
     QByteArray response;
     setCommonOptions(curl.get(), QByteArray(url), &response, s_probeTimeoutMs);
+    if (m_timeLimitMs > 0) {
+        curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS,
+                         long(std::min(m_timeLimitMs, s_connectTimeoutMs.load())));
+        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, long(m_timeLimitMs));
+    }
     curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
     curl_easy_setopt(curl.get(), CURLOPT_USERPWD, userpwd);
     curl_easy_setopt(curl.get(), CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);

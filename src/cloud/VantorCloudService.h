@@ -27,6 +27,9 @@ public:
     static constexpr int kProbeTimeoutMs = 60000;
     static constexpr int kPostTimeoutMs = 120000;
     static void setTimeouts(int connectMs, int probeMs, int postMs);
+    // Bounds this object's GETs (connect and whole transfer) to a limit of its
+    // own, for callers that only want a quick answer; 0 keeps the shared limits.
+    void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
 
     // One GET; the body on success, empty otherwise. status gets the HTTP
     // status code (0 when no answer came).
@@ -47,4 +50,7 @@ public:
 
     // libcurl write function: appends the chunk to the QByteArray in userdata.
     static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);
+
+private:
+    int m_timeLimitMs = 0;
 };

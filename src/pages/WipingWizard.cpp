@@ -9,6 +9,7 @@
 #include "pages/WipeWorkerLink.h"
 #include "platform/CommandRunner.h"
 #include "shell/MessageBox.h"
+#include "shell/RestartDialog.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -36,9 +37,10 @@ bool askRestart(const QString& message)
 {
     if (restartPrompt())
         return restartPrompt()(message);
-    MessageBox box(QCoreApplication::translate("WipingWizard", "Restart"), message, MessageIcon::Question,
-                   ButtonRole::YesNo);
-    return box.exec() == 2;
+    auto* dialog = new RestartDialog(message, nullptr);
+    const int result = dialog->exec();
+    delete dialog;
+    return result == 1;
 }
 
 } // namespace

@@ -47,6 +47,13 @@ bool Launcher::openFile(const QString& path)
     return dispatch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+bool Launcher::openFolder(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return false;
+    return dispatch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
 bool Launcher::openBundle(const QString& bundlePath, const QStringList& args)
 {
     const QFileInfo bundle(bundlePath);

@@ -16,6 +16,8 @@ public:
     static bool openLink(const QUrl& url);
     // Opens a local file (a PDF, a report) in its default viewer.
     static bool openFile(const QString& path);
+    // Shows a folder in the file manager.
+    static bool openFolder(const QString& path);
     // Starts <bundle>/Contents/MacOS/<bundle name without .app> detached with args.
     static bool openBundle(const QString& bundlePath, const QStringList& args = QStringList());
 

@@ -1,12 +1,36 @@
 #include "shell/TracesMain.h"
 
 #include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "cloud/connecttocloud.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
+#include "pages/PageFormat.h"
+#include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
+#include "platform/PlistFormat.h"
+#include "shell/MessageBox.h"
+#include "ui_TracesMain.h"
+#include "volumes/DriveInsertEjectInfo.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QThread>
+
+#include <memory>
 
 // CheckCloudConnected is defined by the cloud panel and bSkipTheme by the
 // summary pages, the first modules that needed them.
@@ -14,6 +38,69 @@ QString userName;
 QString userPath;
 
 TracesMain* TracesMain::Instance = nullptr;
+
+namespace {
+
+const char kImages[] = ":/images/images/";
+
+QString image(const char* name)
+{
+    return QLatin1String(kImages) + QLatin1String(name);
+}
+
+// Left buttons in page order: files and folders, unused space, traces,
+// scheduler, reports. Light selected, light unselected, dark selected, dark
+// unselected.
+const char* const kLeftImages[5][4] = {
+    {"FileFolder/EraseFilesFoldersSelect.png", "FileFolder/EraseFilesFoldersUnselect.png",
+     "FileFolder/Erase file and folder.png", "FileFolder/Erase file and folder U.png"},
+    {"FreeSpace/EraseFreeSpaceSelect.png", "FreeSpace/EraseFreeSpaceUnselect.png",
+     "FreeSpace/Erase unused.png", "FreeSpace/Erase unused U.png"},
+    {"Traces/Erase-TracesSelect.png", "Traces/Erase-TracesUnselect.png", "Traces/Erase file.png",
+     "Traces/Erase file U.png"},
+    {"Scheduler/SchedulerSelect.png", "Scheduler/SchedulerUnselect.png", "Scheduler/Shedular Hot.png",
+     "Scheduler/Shedular.png"},
+    {"Report/ReportSelect.png", "Report/ReportUnselect.png", "Report/Report.png", "Report/Report U.png"},
+};
+
+// A header button: no border, a transparent background and one image for every state.
+QString headerSheet(const QString& imagePath, const QString& extra = QString())
+{
+    const QString url = QStringLiteral("border-image: url(") + imagePath + QStringLiteral(");");
+    return QStringLiteral("QPushButton{border:none;background-color:transparent;") + url + extra +
+           QStringLiteral("}QPushButton:hover{") + url + QStringLiteral("}QPushButton:pressed{") + url +
+           QStringLiteral("}QPushButton:!pressed{") + url + QStringLiteral("}");
+}
+
+const char kLightBottom[] = "background-color:#175C9F;color:white;border-radius:5px;";
+const char kDarkBottom[] = "background-color:#2979FF;color:white;border-radius:5px;";
+const char kDarkGradient[] =
+    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #101010, "
+    "stop:0.5 #202020, stop:1 #0A0A0A);border-radius: 0px;";
+const char kDarkPanel[] = "background-color:rgb(50,50,50);border-radius: 12px;";
+
+const QRect kCaption(0, 0, 960, 650);
+
+// The running-process message. Its wording is fixed: it is the same text the
+// program has always shown for a refused exit.
+void showRunningMessage()
+{
+    MessageBox box(QStringLiteral("Exit"),
+                   QStringLiteral("App running !!\nPlease halt the current process to exit. "),
+                   MessageIcon::Information, ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+// Themes are 0 (light) and 1 (dark); any other value from an edited or
+// damaged settings file is read as the rest of the program reads it: non-zero
+// is dark.
+void clampTheme(VantorApp* app)
+{
+    app->m_themeIndex = app->m_themeIndex != 0 ? 1 : 0;
+    app->m_themeState = app->m_themeState != 0 ? 1 : 0;
+}
+
+} // namespace
 
 TracesMain* TracesMain::GetInstance()
 {
@@ -31,49 +118,938 @@ void TracesMain::DestroyInstance()
 {
     TracesMain* window = Instance;
     Instance = nullptr;
-    if (window)
-        window->deleteLater();
+    if (!window)
+        return;
+    // Nothing may reach the old window through the shared references any more,
+    // even before the event loop deletes it.
+    VantorApp* app = VantorApp::GetInstance();
+    if (app->m_workingWindow == window)
+        app->m_workingWindow = nullptr;
+    if (app->pushButton_Next == window->ui->pushButton_Next)
+        app->pushButton_Next = nullptr;
+    if (app->pushButton_Stop == window->ui->pushButton_Stop)
+        app->pushButton_Stop = nullptr;
+    if (app->pushButton_OK == window->ui->pushButton_OK)
+        app->pushButton_OK = nullptr;
+    if (app->pushButton_EraseNow == window->ui->pushButton_EraseNow)
+        app->pushButton_EraseNow = nullptr;
+    window->hide();
+    window->deleteLater();
 }
 
-TracesMain::TracesMain(QWidget* parent)
-    : QMainWindow(parent)
+bool TracesMain::erasureRunning()
+{
+    return VantorApp::GetInstance()->m_bErasureRunning || WipingWizard::runActive();
+}
+
+bool TracesMain::refuseWhileRunning()
+{
+    if (!erasureRunning())
+        return false;
+    showRunningMessage();
+    return true;
+}
+
+TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::TracesMain)
 {
     VantorApp* app = VantorApp::GetInstance();
+    clampTheme(app);
+    ui->setupUi(this);
+    applyFormFonts();
+    AllowMinimizeForFramelessWindow(this);
+    whitethemelanguage();
+    placeEraseNow();
+
     app->ErasureKind = 2;
     app->m_processMode = 1;
     app->m_workingWindow = this;
+
+    CreateMenuBar();
+    // The update check, the settings window, the scheduler and the report list
+    // are not part of this program yet: their buttons stay in place, inactive.
+    ui->pushButton_update->setEnabled(false);
+    ui->pushButton_setting->setEnabled(false);
+    ui->pushButton_Scheduler->setEnabled(false);
+    ui->pushButton_Reports->setEnabled(false);
+
+    m_cloudPanel = new connecttocloud(this);
+    ui->pushButton_Reports->show();
+    ui->pushButton_cloud->show();
+    startCloudCheck();
+
+    app->pushButton_Next = ui->pushButton_Next;
+    app->pushButton_Stop = ui->pushButton_Stop;
+    app->pushButton_OK = ui->pushButton_OK;
+    app->pushButton_EraseNow = ui->pushButton_EraseNow;
+    ui->pushButton_Next->hide();
+    ui->pushButton_OK->hide();
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    showNormal();
+    resize(960, 650);
+
     m_fileFolder = new FileFolder(nullptr);
     m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
+    m_summary = new EraseFileFolder(nullptr);
     m_eraseTraces = new EraseTraces(nullptr);
+
+    DarkTheme();
+
+    connect(&m_driveInsertEjectInfo, &DriveInsertEjectInfo::OnDriveRefresh, this,
+            &TracesMain::GetDriveRefresh);
+    connect(ui->pushButton_min, &QPushButton::clicked, this, &TracesMain::OnBtnClickedMin);
+    connect(ui->pushButton_close, &QPushButton::clicked, this, &TracesMain::OnBtnClickedClose);
+    connect(ui->pushButton_EraseFilesFolders, &QPushButton::clicked, this,
+            &TracesMain::OnClickedFilesFolders);
+    connect(ui->pushButton_EraseUnusedSpace, &QPushButton::clicked, this, &TracesMain::OnClickedFreeSpace);
+    connect(ui->pushButton_EraseTraces, &QPushButton::clicked, this, &TracesMain::OnClickedTraces);
+    connect(ui->pushButton_Reports, &QPushButton::clicked, this, &TracesMain::OnClickedReports);
+    connect(ui->pushButton_Scheduler, &QPushButton::clicked, this, &TracesMain::OnClickedScheduler);
+    connect(ui->pushButton_help, &QPushButton::clicked, this, &TracesMain::OnBtnClickedHelpWizard);
+    connect(ui->pushButton_cloud, &QPushButton::clicked, this, &TracesMain::OnBtnClickedConnecttoCloud);
+    connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
+    connect(ui->pushButton_OK, &QPushButton::clicked, this, &TracesMain::OnBtnClickedOk);
+    connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
+
+    // The cloud panel refreshes the icon of whichever working window exists.
+    connecttocloud::changeCloudIcon = [] {
+        if (TracesMain* window = TracesMain::existingInstance())
+            window->OnChangeCloudIcon();
+    };
+
     app->CurrentProcess = PageFilesFolders;
+    OnChangeCloudIcon();
+    if (app->CurrentProcess != PageSummary)
+        updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
+    ui->pushButton_Stop->hide();
+    ui->pushButton_OK->hide();
+
     GetUserName();
+
+    setGeometry(0, 0, width(), height());
+    Frameless::placeRightOfCentre(this);
+
+    Tooltip();
+    ui->pushButton_OK->hide();
 }
 
 TracesMain::~TracesMain()
 {
+    if (Instance == this)
+        Instance = nullptr;
     VantorApp* app = VantorApp::GetInstance();
     if (app->m_workingWindow == this)
         app->m_workingWindow = nullptr;
+    if (app->pushButton_Next == ui->pushButton_Next)
+        app->pushButton_Next = nullptr;
+    if (app->pushButton_Stop == ui->pushButton_Stop)
+        app->pushButton_Stop = nullptr;
+    if (app->pushButton_OK == ui->pushButton_OK)
+        app->pushButton_OK = nullptr;
+    if (app->pushButton_EraseNow == ui->pushButton_EraseNow)
+        app->pushButton_EraseNow = nullptr;
+    // A progress window whose worker still runs is left alone: it has no
+    // parent, owns its run and ends it itself.
+    if (m_wipingWizard && !WipingWizard::runActive())
+        m_wipingWizard->deleteLater();
     delete m_fileFolder;
     delete m_eraseUnusedSpace;
     delete m_eraseTraces;
+    delete m_retiredSummary;
+    delete m_summary;
+    delete ui;
 }
 
-void TracesMain::OnClickedFilesFolders() {}
-void TracesMain::OnClickedFreeSpace() {}
-void TracesMain::OnClickedTraces() {}
-void TracesMain::OnClickedScheduler() {}
-void TracesMain::OnClickedReports() {}
-void TracesMain::OnProcessCompleted() {}
-void TracesMain::OnChangeCloudIcon() {}
+void TracesMain::attachWipingWizard(WipingWizard* wizard)
+{
+    m_wipingWizard = wizard;
+    if (wizard)
+        connect(wizard, &WipingWizard::processCompleted, this, &TracesMain::OnProcessCompleted,
+                Qt::UniqueConnection);
+}
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void TracesMain::OnClickedFilesFolders()
+{
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    CheckCloudConnected = true;
+    if (!bSkipTheme)
+        theme();
+    if (app->CurrentProcess == PageSummary)
+        m_fileFolder->reset();
+    m_fileFolder->AddfileButtonHide();
+    app->CurrentProcess = PageFilesFolders;
+    app->ErasureKind = 2;
+    updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
+    if (app->m_bDarkTheme)
+        applyLeftStyles(true, PageFilesFolders);
+    else
+        updateButtonStyles();
+}
+
+void TracesMain::OnClickedFreeSpace()
+{
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    CheckCloudConnected = true;
+    if (!bSkipTheme)
+        theme();
+    app->CurrentProcess = PageUnusedSpace;
+    app->ErasureKind = 1;
+    updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
+    if (app->m_bDarkTheme)
+        applyLeftStyles(true, PageUnusedSpace);
+    else
+        updateButtonStyles();
+}
+
+void TracesMain::OnClickedTraces()
+{
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    CheckCloudConnected = true;
+    if (!bSkipTheme)
+        theme();
+    app->CurrentProcess = PageTraces;
+    app->ErasureKind = 0;
+    updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
+    if (app->m_bDarkTheme)
+        applyLeftStyles(true, PageTraces);
+    else
+        updateButtonStyles();
+}
+
+void TracesMain::OnClickedScheduler()
+{
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    CheckCloudConnected = true;
+    if (!bSkipTheme)
+        theme();
+    app->CurrentProcess = PageScheduler;
+    app->ErasureKind = 4;
+    updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+    ui->pushButton_OK->setGeometry(812, 502, 79, 24);
+    ui->pushButton_OK->setEnabled(true);
+    ui->pushButton_OK->show();
+    ui->pushButton_Next->setGeometry(812, 502, 79, 24);
+    ui->pushButton_Next->hide();
+    ui->pushButton_EraseNow->hide();
+    if (app->m_bDarkTheme)
+        applyLeftStyles(true, PageScheduler);
+    else
+        updateButtonStyles();
+}
+
+void TracesMain::OnClickedReports()
+{
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    CheckCloudConnected = true;
+    if (!bSkipTheme)
+        theme();
+    app->CurrentProcess = PageReports;
+    app->ErasureKind = 5;
+    updateLeftPanel(app->CurrentProcess);
+    updateRightPanel(app->CurrentProcess);
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->hide();
+    ui->pushButton_Next->hide();
+    if (app->m_bDarkTheme)
+        applyLeftStyles(true, PageReports);
+    else
+        updateButtonStyles();
+}
+
+void TracesMain::updateLeftPanel(int page)
+{
+    if (m_leftButtons.isEmpty())
+        m_leftButtons = {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
+                         ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports};
+    const bool french = VantorApp::GetInstance()->m_bFrench;
+    const QString white = QStringLiteral("color: rgb(255,255,255);");
+    const QString blue = QStringLiteral("color: #175C9F;");
+    for (int i = 0; i < m_leftButtons.size(); ++i) {
+        QString s = m_leftButtons.at(i)->styleSheet();
+        if (!s.contains(QLatin1String("color")))
+            s.prepend(white);
+        if (!s.contains(QLatin1String("font")))
+            s.prepend(french
+                          ? QStringLiteral(
+                                "font-weight: bold;font-size: 11px;font-family: Roboto;padding-left: 10px;")
+                          : QStringLiteral(
+                                "font-weight: bold;font-size: 12px;font-family: Roboto;padding-left: 4px;"));
+        if (i == page) {
+            s.replace(white, blue);
+            s.replace(QLatin1String("Unselect.png)"), QLatin1String("Select.png)"));
+        } else {
+            s.replace(blue, white);
+            s.replace(QLatin1String("Select.png)"), QLatin1String("Unselect.png)"));
+        }
+        m_leftButtons.at(i)->setStyleSheet(s);
+    }
+}
+
+void TracesMain::updateRightPanel(int page)
+{
+    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_summary, m_retiredSummary};
+    for (QWidget* w : pages) {
+        if (!w)
+            continue;
+        w->setParent(nullptr);
+        w->hide();
+    }
+    // A summary page replaced while it was shown has now been taken down.
+    if (m_retiredSummary) {
+        m_retiredSummary->deleteLater();
+        m_retiredSummary = nullptr;
+    }
+    switch (page) {
+    case PageFilesFolders:
+        m_fileFolder->setParent(ui->containerWidget);
+        m_fileFolder->render();
+        m_fileFolder->themechange2();
+        break;
+    case PageUnusedSpace:
+        m_eraseUnusedSpace->setParent(ui->containerWidget);
+        m_eraseUnusedSpace->show();
+        m_eraseUnusedSpace->OnShowRightPanel();
+        break;
+    case PageTraces:
+        m_eraseTraces->setParent(ui->containerWidget);
+        m_eraseTraces->show();
+        m_eraseTraces->OnShowRightPanel();
+        break;
+    case PageSummary:
+        m_summary->setParent(ui->containerWidget);
+        m_summary->setGeometry(0, 0, 738, 520);
+        m_summary->render();
+        break;
+    default:
+        // The scheduler and report pages are not part of this program yet.
+        break;
+    }
+}
+
+void TracesMain::OnProcessCompleted()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    ui->pushButton_EraseNow->hide();
+    ui->pushButton_OK->setGeometry(812, 502, 79, 24);
+    ui->pushButton_OK->setEnabled(true);
+    ui->pushButton_OK->show();
+    ui->pushButton_Next->hide();
+    if (app->CurrentProcess >= PageScheduler)
+        return;
+    switch (app->CurrentProcess) {
+    case PageTraces:
+        m_summary->updateTracesErasureSummary();
+        break;
+    case PageUnusedSpace:
+        m_summary->updateFreeSpaceErasureSummary();
+        break;
+    default:
+        m_summary->updateFileFolderErasureSummary();
+        break;
+    }
+    app->CurrentProcess = PageSummary;
+    updateRightPanel(PageSummary);
+}
+
+void TracesMain::OnBtnClickedOk()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    bSkipTheme = true;
+    if (app->ErasureKind == 0)
+        OnClickedTraces();
+    else if (app->ErasureKind == 4)
+        return; // the scheduler's own OK step; that page is not part of this program yet
+    else
+        OnClickedFilesFolders();
+    if (erasureRunning())
+        return;
+    ui->pushButton_EraseNow->setEnabled(true);
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
+}
+
 void TracesMain::OnBtnClickedEraseNow()
 {
+    if (refuseWhileRunning())
+        return;
     OnclickedRegister();
 }
-void TracesMain::GetDriveRefresh() {}
+
+void TracesMain::GetDriveRefresh()
+{
+    m_eraseUnusedSpace->OnShowRightPanel();
+}
 
 void TracesMain::GetUserName()
 {
     userName = QDir(QDir::homePath()).dirName();
-    userPath = userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    userPath =
+        userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    qDebug() << userName;
+}
+
+void TracesMain::on_pushButton_back_clicked()
+{
+    if (refuseWhileRunning())
+        return;
+    hide();
+    CheckCloudConnected = false;
+    // The home screen's construction takes this window out of use; nothing
+    // here touches the window after that.
+}
+
+// ---------------------------------------------------------------------------
+// Cloud
+
+void TracesMain::startCloudCheck()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
+    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
+    if (user.isEmpty() || password.isEmpty()) {
+        applyCloudCheck(false);
+        return;
+    }
+    // The probe can take as long as the service's time-outs; the window stays
+    // usable meanwhile and takes the answer when it comes. Until then the flag
+    // keeps the value the home screen found a moment ago.
+    auto reply = std::make_shared<QString>();
+    QThread* probe = QThread::create([reply] {
+        VantorCloudService service;
+        QString live = service.IsServiceLive();
+        if (live.isEmpty())
+            live = service.IsServiceLive();
+        *reply = live;
+    });
+    connect(probe, &QThread::finished, this, [this, reply] { applyCloudCheck(!reply->isEmpty()); });
+    connect(probe, &QThread::finished, probe, &QObject::deleteLater);
+    probe->start();
+}
+
+void TracesMain::applyCloudCheck(bool live)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_cloudConnected = live ? 1 : 0;
+    m_cloudPanel->OnResetCloudSetting(app->m_cloudConnected);
+    QSettings(app->m_settingsPath, PlistFormat::format()).sync();
+    Tooltip();
+}
+
+void TracesMain::OnChangeCloudIcon()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const bool dark = app->m_bDarkTheme;
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
+        const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
+        QString icon;
+        if (user.isEmpty() && password.isEmpty()) {
+            icon = image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
+            if (dark) {
+                settings.setValue(QStringLiteral("CloudUserId"), QString());
+                settings.setValue(QStringLiteral("CloudPassword"), QString());
+            }
+        } else {
+            icon = image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png");
+        }
+        ui->pushButton_cloud->setStyleSheet(headerSheet(icon));
+        settings.sync();
+    }
+    CreateMenuBar();
+    Tooltip();
+}
+
+void TracesMain::applyCloudButton(bool dark)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const bool loggedIn = app->m_cloudConnected != 0 && CloudLogin;
+    const char* name = loggedIn ? (dark ? "Home Screen Updated/img_Cloud.png" : "Cloud/img_CloudL.png")
+                                : (dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
+    ui->pushButton_cloud->setStyleSheet(headerSheet(image(name)));
+}
+
+void TracesMain::OnBtnClickedConnecttoCloud()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
+    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
+    auto* status = m_cloudPanel->findChild<QLabel*>(QStringLiteral("Cloud_Status_textLabel"));
+    auto* userEdit = m_cloudPanel->findChild<QLineEdit*>(QStringLiteral("Cloud_UserID_textEdit"));
+    auto* passwordEdit = m_cloudPanel->findChild<QLineEdit*>(QStringLiteral("Cloud_Pwd_LineEdit"));
+    auto* logout = m_cloudPanel->findChild<QPushButton*>(QStringLiteral("Cloud_Logout_btn"));
+    auto* login = m_cloudPanel->findChild<QPushButton*>(QStringLiteral("Cloud_Login_btn"));
+    if (status && userEdit && passwordEdit && logout && login) {
+        if (user.isEmpty()) {
+            userEdit->clear();
+            status->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+            status->setText(tr("Not Connected"));
+            logout->hide();
+            login->show();
+        } else {
+            userEdit->setText(user);
+            status->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
+            status->setText(tr("Connected"));
+            logout->show();
+            login->hide();
+        }
+        if (password.isEmpty())
+            passwordEdit->clear();
+        else
+            passwordEdit->setText(password);
+    }
+    m_cloudPanel->show();
+}
+
+// ---------------------------------------------------------------------------
+// Look
+
+void TracesMain::applySettingButton(bool dark)
+{
+    // The gear is a small square image: drawn as the button's icon, left of the
+    // text, rather than stretched over the whole button.
+    QPushButton* button = ui->pushButton_setting;
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{border:none;background-color:transparent;text-align:left;"
+                       "padding-left:6px;color:") +
+        (dark ? QStringLiteral("#ffffff;}") : QStringLiteral("#303030;}")));
+    button->setIcon(
+        QIcon(image(dark ? "Home Screen Updated/img_Setting.png" : "Home Screen Updated/img_SettingL.png")));
+    button->setIconSize(QSize(18, 18));
+}
+
+QString TracesMain::leftStyle(int button, bool dark, bool selected) const
+{
+    const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
+    const char* name = kLeftImages[button][(dark ? 2 : 0) + (selected ? 0 : 1)];
+    const char* colour = (dark || selected) ? "#ffffff" : "#303030";
+    return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
+           QLatin1String(colour) + QStringLiteral(";font-size: ") +
+           (english ? QStringLiteral("12px") : QStringLiteral("10px")) +
+           QStringLiteral(";border-radius:0px;");
+}
+
+QPushButton* TracesMain::leftButton(int index) const
+{
+    QPushButton* buttons[] = {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
+                              ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports};
+    return buttons[index];
+}
+
+void TracesMain::applyLeftStyles(bool dark, int selected)
+{
+    for (int i = 0; i < 5; ++i)
+        leftButton(i)->setStyleSheet(leftStyle(i, dark, i == selected));
+}
+
+void TracesMain::updateButtonStyles()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const bool dark = app->m_themeState != 0;
+    switch (app->ErasureKind) {
+    case 0:
+        applyLeftStyles(dark, PageTraces);
+        break;
+    case 1:
+        applyLeftStyles(dark, PageUnusedSpace);
+        break;
+    case 2:
+        applyLeftStyles(dark, PageFilesFolders);
+        break;
+    case 4:
+        applyLeftStyles(dark, PageScheduler);
+        break;
+    case 5:
+        applyLeftStyles(dark, PageReports);
+        break;
+    default:
+        // Help topics and other tasks leave the buttons as they are.
+        break;
+    }
+}
+
+void TracesMain::whitethemelanguage()
+{
+    applyLeftStyles(false, PageFilesFolders);
+    Tooltip();
+}
+
+void TracesMain::applyFormFonts()
+{
+    // The form's 13 points are meant as 13 screen pixels.
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui->pushButton_setting), static_cast<QWidget*>(ui->pushButton_EraseNow),
+          static_cast<QWidget*>(ui->pushButton_OK), static_cast<QWidget*>(ui->pushButton_Stop),
+          static_cast<QWidget*>(ui->pushButton_Next), static_cast<QWidget*>(ui->Application_name_lbl),
+          static_cast<QWidget*>(ui->pushButton_help)})
+        w->setFont(PageFormat::pageFont(13));
+}
+
+void TracesMain::placeEraseNow()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QPushButton* button = ui->pushButton_EraseNow;
+    if (app->m_bItalian)
+        button->setGeometry(762, 502, 130, 24);
+    else if (app->m_bSpanish)
+        button->setGeometry(791, 502, 100, 24);
+    else if (app->m_bGerman)
+        button->setGeometry(793, 502, 100, 24);
+    else if (app->m_bFrench)
+        button->setGeometry(768, 502, 125, 24);
+    else if (app->m_bJapanese)
+        button->setGeometry(812, 502, 79, 24);
+    else if (app->m_bDutch)
+        button->setGeometry(791, 502, 100, 24);
+    else
+        button->setGeometry(812, 502, 79, 24);
+}
+
+void TracesMain::Tooltip()
+{
+    auto wrap = [](const QString& text) {
+        return QStringLiteral(
+                   "<html><head/><body><p style='background-color: white; color: black;white-space: "
+                   "nowrap;'>") +
+               text + QStringLiteral("</p></body></html>");
+    };
+    const int connected = VantorApp::GetInstance()->m_cloudConnected;
+    QString cloud;
+    if (connected == 0)
+        cloud = tr("Connect to Vantor Cloud");
+    else if (connected == 1)
+        cloud = tr("Connected to Vantor Cloud");
+    else
+        cloud = tr("Cloud");
+    ui->pushButton_cloud->setToolTip(wrap(cloud));
+    ui->pushButton_update->setToolTip(wrap(tr("Update Vantor File Eraser")));
+    ui->pushButton_about->setToolTip(wrap(tr("About Vantor File Eraser")));
+    ui->pushButton_help->setToolTip(wrap(tr("Open Help Manual")));
+    ui->pushButton_back->setToolTip(wrap(tr("Back")));
+}
+
+void TracesMain::DarkTheme()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    clampTheme(app);
+    if (!app->m_bDarkTheme) {
+        ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
+        ui->pushButton_update->setStyleSheet(headerSheet(image("UpdateWizard/img_updateL.png")));
+        ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:black;"));
+        applyCloudButton(false);
+        ui->pushButton_about->setStyleSheet(headerSheet(image("About/img_AboutL.png")));
+        ui->pushButton_back->setStyleSheet(headerSheet(image("Home Screen Updated/backL.png")));
+        applySettingButton(false);
+        return;
+    }
+    // The gradient is meant for the frames themselves; on every label and icon
+    // inside them it would paint a box of its own.
+    for (QWidget* w : {ui->centralwidget, static_cast<QWidget*>(ui->headermain_frame),
+                       static_cast<QWidget*>(ui->leftmain_frame)})
+        w->setStyleSheet(QLatin1Char('#') + w->objectName() + QLatin1Char('{') +
+                         QLatin1String(kDarkGradient) + QLatin1Char('}'));
+    ui->containerWidget->setStyleSheet(QLatin1String(kDarkPanel));
+    ui->header_frame->setStyleSheet(QLatin1String(kDarkPanel));
+    ui->left_frame->setStyleSheet(QLatin1String(kDarkPanel));
+    ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
+    ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:white;"));
+    ui->label->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    ui->pushButton_help->setStyleSheet(headerSheet(image("Home Screen Updated/img_Help.png")));
+    ui->pushButton_update->setStyleSheet(headerSheet(image("Home Screen Updated/img_Update.png")));
+    ui->pushButton_about->setStyleSheet(headerSheet(image("Home Screen Updated/img_About.png")));
+    ui->pushButton_back->setStyleSheet(headerSheet(image("Home Screen Updated/img_back.png")));
+    applySettingButton(true);
+    applyCloudButton(true);
+    for (QPushButton* b : {ui->pushButton_Next, ui->pushButton_OK, ui->pushButton_EraseNow})
+        b->setStyleSheet(QLatin1String(kDarkBottom));
+    placeEraseNow();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_OK->hide();
+    ui->pushButton_Next->hide();
+    applyLeftStyles(true, PageFilesFolders);
+}
+
+void TracesMain::replaceSummaryPage()
+{
+    // The new page takes the old one's place. A page on view stays until the
+    // next page change takes it down, so the shown result is not lost.
+    EraseFileFolder* old = m_summary;
+    m_summary = new EraseFileFolder(nullptr);
+    m_summary->hide();
+    if (old && old->parentWidget() == ui->containerWidget) {
+        delete m_retiredSummary;
+        m_retiredSummary = old;
+    } else {
+        delete old;
+    }
+}
+
+void TracesMain::theme()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    clampTheme(app);
+    Tooltip();
+    if (!app->m_bDarkTheme) {
+        const QString white = QStringLiteral(" background-color: white");
+        ui->centralwidget->setStyleSheet(white);
+        ui->headermain_frame->setStyleSheet(white);
+        ui->containerWidget->setStyleSheet(
+            QStringLiteral("background-color: white;border: 1px solid #D3D3D3;border-radius: 12px;"));
+        ui->leftmain_frame->setStyleSheet(QStringLiteral("background-color: white;"));
+        ui->header_frame->setStyleSheet(
+            QStringLiteral("background-color:#E9E8E8;border: 2px solid white;border-radius: 12px;"));
+        ui->left_frame->setStyleSheet(QStringLiteral(
+            "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
+        ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/img_LeftTitle.png")));
+        ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
+        ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
+        ui->pushButton_update->setStyleSheet(headerSheet(image("UpdateWizard/img_updateL.png")));
+        ui->pushButton_about->setStyleSheet(headerSheet(image("About/img_AboutL.png")));
+        ui->pushButton_back->setStyleSheet(headerSheet(image("Home Screen Updated/backL.png")));
+        applySettingButton(false);
+        applyCloudButton(false);
+        for (QPushButton* b : {ui->pushButton_Next, ui->pushButton_OK, ui->pushButton_EraseNow})
+            b->setStyleSheet(QLatin1String(kLightBottom));
+        ui->Application_name_lbl->setStyleSheet(QStringLiteral("color: black;"));
+    } else {
+        DarkTheme();
+    }
+    bSkipTheme = false;
+    OnChangeCloudIcon();
+    updateButtonStyles();
+
+    m_eraseUnusedSpace->DarkWhiteTheme();
+    m_eraseTraces->TracesDarkWhiteTheme();
+    m_cloudPanel->DarkWhitetheme();
+    m_fileFolder->themechange2();
+    // The files page takes the state from the settings file as it is.
+    clampTheme(app);
+
+    replaceSummaryPage();
+
+    switch (app->ErasureKind) {
+    case 0:
+    case 1:
+    case 2:
+        ui->pushButton_OK->hide();
+        ui->pushButton_EraseNow->show();
+        ui->pushButton_Next->hide();
+        break;
+    case 4:
+        ui->pushButton_OK->hide();
+        ui->pushButton_EraseNow->hide();
+        ui->pushButton_Next->show();
+        break;
+    case 5:
+        ui->pushButton_OK->hide();
+        ui->pushButton_EraseNow->hide();
+        ui->pushButton_Next->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Menus and header buttons
+
+void TracesMain::CreateMenuBar()
+{
+    // The bar belongs to this window: a bar without a window is not shown on
+    // this desktop. setMenuBar() takes down the previous bar.
+    auto* bar = new QMenuBar(this);
+    bar->setNativeMenuBar(false);
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    bar->setStyleSheet(dark ? QStringLiteral("QMenuBar{background-color:#101010;color:white;}"
+                                             "QMenuBar::item:selected{background-color:rgb(50,50,50);}"
+                                             "QMenu{background-color:rgb(50,50,50);color:white;}"
+                                             "QMenu::item:selected{background-color:#2979FF;}")
+                            : QStringLiteral("QMenuBar{background-color:white;color:#303030;}"
+                                             "QMenuBar::item:selected{background-color:#E9E8E8;}"
+                                             "QMenu{background-color:white;color:#303030;}"
+                                             "QMenu::item:selected{background-color:#175C9F;color:white;}"));
+
+    QMenu* appMenu = bar->addMenu(QStringLiteral("Vantor File Eraser"));
+    QAction* about = appMenu->addAction(tr("About Vantor File Eraser"));
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &TracesMain::OnBtnClickedAboutWizard);
+
+    QMenu* help = bar->addMenu(tr("Help"));
+    const struct
+    {
+        QString text;
+        void (TracesMain::*slot)();
+    } entries[] = {
+        {tr("Help topics"), &TracesMain::OnBtnClickedHelpMenu},
+        {tr("Email to Kestrel Support"), &TracesMain::OpenEmailSupport},
+        {tr("View Support Section"), &TracesMain::OpenViewSupport},
+        {tr("Submit Enquiry"), &TracesMain::OpenSubmitEnquiry},
+        {tr("View Knowledgebase Articles"), &TracesMain::OpenKnowledgeBase},
+    };
+    for (const auto& entry : entries) {
+        QAction* action = help->addAction(entry.text);
+        connect(action, &QAction::triggered, this, entry.slot);
+    }
+
+    setMenuBar(bar);
+    // The form keeps its full height below the bar.
+    setFixedSize(928, 654 + bar->sizeHint().height());
+}
+
+void TracesMain::OnBtnClickedHelpMenu()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->ErasureKind = 11;
+    app->OnOpenHelp();
+}
+
+void TracesMain::OnBtnClickedHelpWizard()
+{
+    VantorApp::GetInstance()->OnOpenHelp();
+}
+
+void TracesMain::OpenEmailSupport()
+{
+    VantorApp::GetInstance()->OnSupportMail();
+}
+
+void TracesMain::OpenViewSupport()
+{
+    VantorApp::GetInstance()->OnSupportView();
+}
+
+void TracesMain::OpenSubmitEnquiry()
+{
+    VantorApp::GetInstance()->OnSubmitEnquiry();
+}
+
+void TracesMain::OpenKnowledgeBase()
+{
+    VantorApp::GetInstance()->OnKnowledgeBase();
+}
+
+void TracesMain::Noupdate()
+{
+    MessageBox box(tr("Update"), tr("Application has all latest updates."), MessageIcon::Information,
+                   ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+void TracesMain::OnBtnClickedAboutWizard() {}
+
+void TracesMain::OnBtnClickedMin()
+{
+    Frameless::minimize(this);
+}
+
+void TracesMain::OnBtnClickedClose()
+{
+    close();
+}
+
+bool TracesMain::IsPointInCaption(const QPoint& point) const
+{
+    return kCaption.contains(point);
+}
+
+void TracesMain::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event, kCaption);
+    QMainWindow::mousePressEvent(event);
+}
+
+void TracesMain::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+}
+
+void TracesMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release(event);
+}
+
+void TracesMain::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}
+
+void TracesMain::closeEvent(QCloseEvent* event)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    if (erasureRunning()) {
+        showRunningMessage();
+        event->ignore();
+        return;
+    }
+    if (!app->bFullDiskAccess)
+        return;
+    if (app->m_exitCounter != 0)
+        return;
+    MessageBox question(tr("Exit"), tr("Are you sure you want to exit app? "), MessageIcon::Question,
+                        ButtonRole::YesNo, nullptr);
+    if (question.exec() != MessageBox::ResultYes) {
+        event->ignore();
+        return;
+    }
+    app->CreateLogFile(QStringLiteral("Vantor File Eraser Ends ") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
+    app->CreateLogFile(QString(68, QLatin1Char('-')));
+    // The lists go when the program ends, not now: windows without a parent
+    // may still be open and read them until then.
+    static bool freeAtQuit = false;
+    if (!freeAtQuit) {
+        freeAtQuit = true;
+        connect(qApp, &QCoreApplication::aboutToQuit, [] { VantorApp::GetInstance()->FreeMemory(); });
+    }
+    QFile::remove(app->m_infoFilePath);
+    event->accept();
+    ++app->m_exitCounter;
+}
+
+void TracesMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    Tooltip();
+    CreateMenuBar();
+    placeEraseNow();
+    updateButtonStyles();
+    ui->pushButton_OK->hide();
+    ui->pushButton_EraseNow->show();
+    ui->pushButton_Next->hide();
 }

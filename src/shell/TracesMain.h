@@ -5,14 +5,21 @@
 #include "shell/FramelessWindow.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 
+class QPushButton;
 class QTreeWidgetItem;
 class FileFolder;
 class EraseUnusedSpace;
 class EraseTraces;
+class EraseFileFolder;
+class connecttocloud;
+namespace Ui {
+class TracesMain;
+}
 
 // Flags shared by the working window, the home screen, the cloud panel and the
 // pages (see the comments where they are written).
@@ -46,12 +53,28 @@ public:
     qint64 dirSize(const QString& path);
     QString getItemFullPath(QTreeWidgetItem* item);
     QString GetMountPoint(const QString& volumeId);
+    // Keeps the progress window of the request and shows the summary page when
+    // its run is over.
+    void attachWipingWizard(WipingWizard* wizard);
 
     // ---- pages (the window owns them) ----
     FileFolder* fileFolderPage() const { return m_fileFolder; }
     EraseUnusedSpace* unusedSpacePage() const { return m_eraseUnusedSpace; }
     EraseTraces* tracesPage() const { return m_eraseTraces; }
+    EraseFileFolder* summaryPage() const { return m_summary; }
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
+    connecttocloud* cloudPanel() const { return m_cloudPanel; }
+    Ui::TracesMain* form() const { return ui; }
+
+    // Left buttons in page order, their selection marks swapped to the page.
+    void updateLeftPanel(int page);
+    // Shows one page in the container (5 is the summary page).
+    void updateRightPanel(int page);
+    // True while an erasure runs; the window then refuses to leave its page.
+    static bool erasureRunning();
+
+    // The whole-window drag area.
+    bool IsPointInCaption(const QPoint& point) const;
 
 public slots:
     void OnClickedFilesFolders();
@@ -65,14 +88,68 @@ public slots:
     void GetDriveRefresh();
     void GetUserName();
 
+    void OnBtnClickedOk();
+    void on_pushButton_back_clicked();
+
+    // ---- look ----
+    void theme();
+    void updateButtonStyles();
+    void Tooltip();
+    void DarkTheme();
+    void whitethemelanguage();
+
+    // ---- menus and header buttons ----
+    void CreateMenuBar();
+    void OnBtnClickedHelpMenu();
+    void OnBtnClickedHelpWizard();
+    void OpenEmailSupport();
+    void OpenViewSupport();
+    void OpenSubmitEnquiry();
+    void OpenKnowledgeBase();
+    void Noupdate();
+    void OnBtnClickedConnecttoCloud();
+    void OnBtnClickedAboutWizard();
+    void OnBtnClickedMin();
+    void OnBtnClickedClose();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     explicit TracesMain(QWidget* parent = nullptr);
 
+    // Shows the running-process message when an erasure runs; true means the
+    // caller must not go on.
+    bool refuseWhileRunning();
+    void placeEraseNow();
+    void applyLeftStyles(bool dark, int selected);
+    QString leftStyle(int button, bool dark, bool selected) const;
+    QPushButton* leftButton(int index) const;
+    void applySettingButton(bool dark);
+    void applyFormFonts();
+    void applyCloudButton(bool dark);
+    void startCloudCheck();
+    void applyCloudCheck(bool live);
+    void replaceSummaryPage();
+
     static TracesMain* Instance;
 
+    Ui::TracesMain* ui = nullptr;
     FileFolder* m_fileFolder = nullptr;
     EraseUnusedSpace* m_eraseUnusedSpace = nullptr;
     EraseTraces* m_eraseTraces = nullptr;
+    EraseFileFolder* m_summary = nullptr;
+    // A summary page replaced while it was shown; it goes with the next page change.
+    EraseFileFolder* m_retiredSummary = nullptr;
+    connecttocloud* m_cloudPanel = nullptr;
+    QList<QPushButton*> m_leftButtons;
     QHash<QString, QString> m_selectedVolumes; // volume id -> card title, per request
     QPointer<WipingWizard> m_wipingWizard;     // progress window of the last request
+    QPointer<QWidget> m_aboutWizard;
+    WindowDrag m_drag;
 };

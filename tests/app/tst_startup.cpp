@@ -2,6 +2,8 @@
 #include "app/VantorApp.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
+#include "shell/LicenseAgreement.h"
+#include "shell/VantorMain.h"
 #include "support/TestRoot.h"
 
 #include <QApplication>
@@ -507,6 +509,20 @@ void tst_Startup::consentAskedOnceAccepted()
     QCOMPARE(shown, 1);
     QVERIFY(!Startup::agreementAccepted());
 
+    // An accepted start runs on through the splash to the home screen; the
+    // test ends the event loop once that is shown.
+    QTimer homeWatch;
+    bool homeShown = false;
+    connect(&homeWatch, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<VantorMain*>(window) && window->isVisible()) {
+                homeShown = true;
+                QCoreApplication::quit();
+            }
+        }
+    });
+    homeWatch.start(10);
+
     // Next start: shown again, accepted.
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
@@ -516,12 +532,14 @@ void tst_Startup::consentAskedOnceAccepted()
     });
     QCOMPARE(Startup::start(marker, kMacOsDir), 0);
     QCOMPARE(shown, 2);
+    QVERIFY(homeShown);
     QVERIFY(Startup::agreementAccepted());
 
     // Then it is not asked any more.
     bool modal = false;
+    homeShown = false;
     QTimer::singleShot(0, [&] {
-        if (QWidget* dialog = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget())) {
             modal = true;
             dialog->close();
         }
@@ -529,6 +547,7 @@ void tst_Startup::consentAskedOnceAccepted()
     QCOMPARE(Startup::start(marker, kMacOsDir), 0);
     QCoreApplication::processEvents();
     QVERIFY(!modal);
+    QVERIFY(homeShown);
     QCOMPARE(shown, 2);
 }
 

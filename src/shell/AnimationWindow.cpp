@@ -1,0 +1,25 @@
+#include "shell/AnimationWindow.h"
+
+#include "shell/FramelessWindow.h"
+#include "ui_AnimationWindow.h"
+
+#include <QMovie>
+
+AnimationWindow::AnimationWindow(bool showText, QWidget* parent)
+    : QWidget(parent), ui(new Ui::AnimationWindow)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui->label->setVisible(showText);
+    Frameless::placeRightOfCentre(this);
+    m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/SearchScan.gif"));
+    ui->image_lbl->setMovie(m_movie);
+    m_movie->start();
+}
+
+AnimationWindow::~AnimationWindow()
+{
+    delete ui;
+    delete m_movie;
+}

@@ -1,0 +1,204 @@
+#include "shell/FullDiskAccess.h"
+
+#include "app/VantorApp.h"
+#include "platform/FullDiskAccessProbe.h"
+#include "platform/Launcher.h"
+#include "shell/MessageBox.h"
+#include "ui_FullDiskAccess.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace {
+
+const char* const kDarkLabel =
+    "QLabel {color: rgb(255,255,255); font-weight: normal;font-family: Roboto;font-size:12px;}";
+const char* const kDarkButton = "background-color:#2979FF;color:white;border-radius:5px;";
+
+// The tooltip of the Open button is the same words in the user's language;
+// the flags are tested in this order.
+QString openTooltipText(const VantorApp& app)
+{
+    if (app.m_bJapanese)
+        return QString::fromUtf8("開けるフルディスクアクセス");
+    if (app.m_bSpanish)
+        return QStringLiteral("Abierto Acceso total al disco");
+    if (app.m_bDutch)
+        return QStringLiteral("Open Volledige schijf toegang");
+    if (app.m_bGerman)
+        return QStringLiteral("Offen Festplattenvollzugriff");
+    if (app.m_bItalian)
+        return QStringLiteral("Aprire Accesso completo al disco");
+    if (app.m_bFrench)
+        return QString::fromUtf8("Ouvrir Accès complet au disque");
+    return QStringLiteral("Open Full Disk Access");
+}
+
+} // namespace
+
+FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::FullDiskAccess)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    const VantorApp* app = VantorApp::GetInstance();
+    applyTheme(app->m_bDarkTheme);
+    qDebug() << "System version:" << app->m_osVersion;
+    applyLayout(app->m_bDarkTheme);
+    applyLanguageGeometry();
+    Frameless::placeRightOfCentre(this);
+
+    connect(ui->help_btn, &QPushButton::clicked, this, &FullDiskAccess::OnBtnClickedHelpWizard);
+    connect(ui->OpenSecurityPrivacy_btn, &QPushButton::clicked, this,
+            &FullDiskAccess::OnBtnClickedOpenSecurityPrivacy);
+    connect(ui->Ok_btn, &QPushButton::clicked, this, &FullDiskAccess::OnBtnClickedOkBtn);
+}
+
+FullDiskAccess::~FullDiskAccess()
+{
+    delete ui;
+}
+
+bool FullDiskAccess::usesNewLayout(const QString& systemVersion)
+{
+    for (const char* prefix : {"13.", "14.", "15.", "26."}) {
+        if (systemVersion.startsWith(QLatin1String(prefix)))
+            return true;
+    }
+    return false;
+}
+
+void FullDiskAccess::applyTheme(bool dark)
+{
+    if (!dark) {
+        ui->Title_Bar_widget->setStyleSheet(QStringLiteral(
+            "QLabel#Widget_title { font: 12px \"Helvetica Neue\"; color: rgb(66,79,88); }\n"
+            "QWidget#Title_Bar_widget { background-color: rgb(235, 235, 235); border-top-left-radius: 12px; "
+            "border-top-right-radius: 12px; }"));
+    } else {
+        const QString body = QStringLiteral("QWidget {background-color: rgb(37,37,37); }");
+        setStyleSheet(body);
+        ui->LeftSide_Widget->setStyleSheet(body);
+        ui->RightSide_Widget->setStyleSheet(body);
+        ui->Central_Widget->setStyleSheet(
+            QStringLiteral("QWidget { background-color: rgb(37,37,37); border-bottom-left-radius: 12px; "
+                           "border-bottom-right-radius: 12px;}"));
+        ui->help_btn->setStyleSheet(
+            QStringLiteral("QPushButton { border: none; background: transparent; image: "
+                           "url(:/images/images/Help/img_Help_Press.png);}"));
+        ui->header->setStyleSheet(
+            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
+                           "border-top-right-radius: 12px; border-bottom-left-radius: 0px; "
+                           "border-bottom-right-radius: 0px;  }"));
+        for (QLabel* label : {ui->Subheader_lbl, ui->Point_1_lbl, ui->Point_2_lbl, ui->Point_3_lbl, ui->label,
+                              ui->label_2, ui->label_3})
+            label->setStyleSheet(QLatin1String(kDarkLabel));
+        ui->Widget_title->setStyleSheet(
+            QStringLiteral("QLabel {color: rgb(255,255,255); border:none;font-weight: "
+                           "normal;font-family: Roboto;font-size:12px;}"));
+        ui->Header_Lbl->setStyleSheet(QStringLiteral(
+            "QLabel {color: rgb(255,255,255); font-weight: normal;font-family: Roboto;font-size:15px;}"));
+        ui->OpenSecurityPrivacy_btn->setStyleSheet(QLatin1String(kDarkButton));
+        ui->Ok_btn->setStyleSheet(QLatin1String(kDarkButton));
+    }
+    ui->OpenSecurityPrivacy_btn->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;border:none;'>") +
+        openTooltipText(*VantorApp::GetInstance()) + QStringLiteral("</p></body></html>"));
+}
+
+void FullDiskAccess::applyLayout(bool dark)
+{
+    ui->Point_4_lbl->hide();
+    ui->label_4->hide();
+    if (usesNewLayout(VantorApp::GetInstance()->m_osVersion)) {
+        ui->FullDiskAccess_logo_lbl->setPixmap(
+            QPixmap(dark ? QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2.png")
+                         : QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2L.png")));
+        ui->Point_1_lbl->setText(tr("Enable the slider displayed against 'VantorFileEraser' and enter "
+                                    "administrator password when prompted."));
+        ui->Point_2_lbl->setText(tr("Restart the app to let the changes take effect."));
+        ui->Point_3_lbl->hide();
+        ui->label_3->hide();
+    } else {
+        ui->FullDiskAccess_logo_lbl->setPixmap(
+            QPixmap(QStringLiteral(":/images/images/FullDiskAccess/img_FullDiskAccess.png")));
+        ui->Point_1_lbl->setText(tr("Click the Lock icon and enter your administrator password."));
+        ui->Point_2_lbl->setText(tr("Mark 'VantorFileEraser'."));
+        ui->Point_3_lbl->setText(tr("Restart the app to let the changes take effect."));
+    }
+}
+
+void FullDiskAccess::applyLanguageGeometry()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const QRect point1(40, 140, 345, 60);
+    const QRect point2(40, 198, 310, 40);
+    if (app->m_bJapanese) {
+        ui->OpenSecurityPrivacy_btn->setGeometry(60, 80, 251, 25);
+        ui->Subheader_lbl->setGeometry(0, 20, 380, 40);
+    } else if (app->m_bFrench) {
+        ui->Subheader_lbl->setGeometry(0, 40, 380, 40);
+    } else if (app->m_bGerman || app->m_bSpanish || app->m_bItalian || app->m_bDutch) {
+        ui->Subheader_lbl->setGeometry(0, 20, 380, 60);
+    } else {
+        ui->Point_1_lbl->setGeometry(40, 140, 340, 40);
+        ui->Point_2_lbl->setGeometry(40, 193, 310, 40);
+        return;
+    }
+    ui->Subheader_lbl->setWordWrap(true);
+    ui->Point_1_lbl->setGeometry(point1);
+    ui->Point_2_lbl->setGeometry(point2);
+}
+
+void FullDiskAccess::OnBtnClickedHelpWizard()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->ErasureKind = 12;
+    app->OnOpenHelp();
+}
+
+void FullDiskAccess::OnBtnClickedOpenSecurityPrivacy()
+{
+    hide();
+    // There is no privacy pane that grants this access here: the probe reads
+    // a folder of the home folder, and access to it is given through the
+    // folder's own permissions. Show the folder that holds it, where they can
+    // be changed (the home folder when even that is missing).
+    const QString home = QDir::homePath();
+    const QString holder = QFileInfo(FullDiskAccessProbe::probeFolder(home)).absolutePath();
+    Launcher::openFolder(QFileInfo(holder).isDir() ? holder : home);
+}
+
+void FullDiskAccess::OnBtnClickedOkBtn()
+{
+    MessageBox box(tr("Restart App"), tr("Restart 'Vantor File Eraser' after\nassigning Full Disk Access"),
+                   MessageIcon::Information, ButtonRole::Ok);
+    if (box.exec() == MessageBox::ResultOk)
+        close();
+}
+
+void FullDiskAccess::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    m_drag.press(this, event);
+}
+
+void FullDiskAccess::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    m_drag.release(event);
+}
+
+void FullDiskAccess::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void FullDiskAccess::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}

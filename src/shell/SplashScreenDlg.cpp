@@ -1,0 +1,154 @@
+#include "shell/SplashScreenDlg.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "platform/PlistFormat.h"
+#include "shell/VantorMain.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMovie>
+#include <QPixmap>
+#include <QSettings>
+
+void SplashThread::run()
+{
+    // Nothing reads a list of installed application locations on this system
+    // (the catalog finds applications at their known places), so the
+    // inventory starts with the settings.
+    VantorApp* app = VantorApp::GetInstance();
+    app->InitSettings(false);
+    app->GetVXFInfo();
+    emit EndSplashScreen();
+}
+
+SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SplashScreenDlg"));
+    resize(500, 300);
+    setFixedSize(500, 300);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(PageFormat::pageFont(12));
+    setStyleSheet(QStringLiteral("QDialog\n{\nbackground-color: rgb(96, 96, 109);\nborder:5px solid black;\n"
+                                 "border-radius: 50px;\n}\nQLabel\n{\nbackground-color: rgb(96, 96, 109);\n"
+                                 "color: rgb(255, 255, 255);\nfont: \"Helvetica Neue\";\n\n}\n\nQDialog \n{\n"
+                                 "    background-color: rgba(250, 250, 250, 255);\n    border-radius: 30px;\n"
+                                 "    color: #3C3C3C;\n}\n\n"));
+
+    // Created bottom first, so the movie is on top of the text and both over the picture.
+    logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("logo"));
+    logo->setGeometry(0, 0, 500, 300);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setStyleSheet(
+        QStringLiteral("color: rgb(255,255,255);\nbackground-color: transparent;\n    border: none;"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
+
+    InIt_Label = new QLabel(this);
+    InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
+    InIt_Label->setGeometry(100, 250, 300, 20);
+    InIt_Label->setAlignment(Qt::AlignCenter);
+    InIt_Label->setFont(PageFormat::pageFont(12));
+    InIt_Label->setStyleSheet(QStringLiteral("color: #175C9F;\nbackground-color:white;\n"));
+
+    movie_lbl = new QLabel(this);
+    movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
+    movie_lbl->setGeometry(100, 230, 300, 20);
+    movie_lbl->setAlignment(Qt::AlignCenter);
+    movie_lbl->setFont(PageFormat::pageFont(12));
+    movie_lbl->setStyleSheet(QStringLiteral(
+        "background-color: rgb(255,255,255);\nborder-color: rgb(255, 0, 17);\ncolor: rgb(252, 0, 0);"));
+
+    setWindowTitle(tr("Dialog"));
+
+    setWindowFlags(Qt::SplashScreen);
+    setWindowOpacity(0.85);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    const VantorApp* app = VantorApp::GetInstance();
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
+    if (app->m_bDarkTheme || themeIndex == 1) {
+        setStyleSheet(QStringLiteral("background-color: rgb(50,50,50); border-radius: 30px;"));
+        movie_lbl->setStyleSheet(QStringLiteral("background-color: rgb(51,53,56); border-radius: 30px;"));
+        logo->setPixmap(QPixmap(QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")));
+        InIt_Label->setStyleSheet(
+            QStringLiteral("QLabel {background-color: rgb(51,53,56); color : white; }"));
+    }
+    InIt_Label->setText(tr("Initializing Vantor File Eraser..."));
+
+    m_thread = new SplashThread(this);
+    m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/progress.gif"));
+    movie_lbl->setMovie(m_movie);
+    connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
+}
+
+SplashScreenDlg::~SplashScreenDlg()
+{
+    // The thread is never cut short: a program that quits during the start
+    // waits for the inventory to end.
+    m_thread->wait();
+    delete m_home;
+    delete m_movie;
+}
+
+void SplashScreenDlg::SplashInit()
+{
+    m_movie->start();
+    m_thread->start(QThread::InheritPriority);
+}
+
+void SplashScreenDlg::SplashThreadComplete()
+{
+    m_movie->stop();
+    m_thread->quit();
+    m_thread->wait();
+    hide();
+    // Kept by the splash and freed with it when the program ends: it is the
+    // window the program returns to, never deleted while it may be in use.
+    m_home = new VantorMain(nullptr);
+    m_home->raise();
+    m_home->show();
+}
+
+void SplashScreenDlg::retranslateForm()
+{
+    setWindowTitle(tr("Dialog"));
+    InIt_Label->setText(tr("<html><head/><body><p><span style=\" font-weight:600;\">Initializing Vantor File "
+                           "Eraser...</span></p></body></html>"));
+}
+
+void SplashScreenDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        const VantorApp* app = VantorApp::GetInstance();
+        if (app->m_bStartupComplete)
+            retranslateForm();
+        setFont(PageFormat::languageChangeFont(true));
+    }
+    QDialog::changeEvent(event);
+}
+
+void SplashScreenDlg::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}
+
+void SplashScreenDlg::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QDialog::mousePressEvent(event);
+}
+
+void SplashScreenDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release(event);
+    QDialog::mouseReleaseEvent(event);
+}
+
+void SplashScreenDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    QDialog::mouseMoveEvent(event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "shell/FramelessWindow.h"
+
+#include <QDialog>
+#include <QThread>
+
+class QLabel;
+class QMovie;
+class VantorMain;
+
+// The start-up inventory, off the GUI thread: the settings (with the records
+// database) and then the volume lists and the trace catalog, all into the
+// application singleton. Its last act is EndSplashScreen().
+class SplashThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    using QThread::QThread;
+
+signals:
+    void EndSplashScreen();
+
+protected:
+    void run() override;
+};
+
+// The splash shown while the start-up thread runs; when the thread is done it
+// hides itself and opens the home screen. It stays, hidden, until the program
+// ends and frees the home screen it opened.
+class SplashScreenDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SplashScreenDlg(QWidget* parent = nullptr);
+    ~SplashScreenDlg() override;
+
+    // Starts the animation and the start-up thread.
+    void SplashInit();
+    // The home screen opened at the end of the start, null until then.
+    VantorMain* homeScreen() const { return m_home; }
+
+public slots:
+    void SplashThreadComplete();
+    void changeEvent(QEvent* event) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void retranslateForm();
+
+    QLabel* logo = nullptr;
+    QLabel* movie_lbl = nullptr;
+    QLabel* InIt_Label = nullptr;
+    SplashThread* m_thread = nullptr;
+    QMovie* m_movie = nullptr;
+    VantorMain* m_home = nullptr;
+    WindowDrag m_drag;
+};

@@ -1,0 +1,758 @@
+#include "shell/VantorMain.h"
+
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "cloud/connecttocloud.h"
+#include "platform/PlistFormat.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QList>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QSettings>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <memory>
+
+int VantorMain::cloudProbeTimeoutMs = 4000;
+
+namespace {
+
+const QString kImages = QStringLiteral(":/images/images/Home Screen Updated/");
+const QString kTitleBar = QStringLiteral(":/images/images/TitleBar/");
+
+// Re-logins still running, oldest first. Only the GUI thread touches the
+// list; each entry frees itself when its answer has been applied.
+QList<QPointer<QThread>> s_cloudProbes;
+// The re-login whose answer counts: a newer home screen asks again, and an
+// older answer arriving late must not overwrite the newer one.
+int s_cloudProbeGeneration = 0;
+
+QString tipText(const QString& text)
+{
+    return QStringLiteral("<html><head/><body><p style='background-color: white; color: black;white-space: "
+                          "nowrap;'>") +
+           text + QStringLiteral("</p></body></html>");
+}
+
+// A sheet for exactly this widget: a bare rule would also reach every label
+// and button inside a frame (a QLabel is a QFrame too).
+QString ownSheet(const QWidget* widget, const QString& body)
+{
+    return QLatin1Char('#') + widget->objectName() + QStringLiteral(" { ") + body + QStringLiteral(" }");
+}
+
+QString borderImageSheet(const QString& image)
+{
+    return QStringLiteral("QPushButton { border-image: url(%1); border: none; background: transparent; }")
+        .arg(image);
+}
+
+QString centredImageSheet(const QString& image)
+{
+    return QStringLiteral("QPushButton { background-image: url(%1); background-position: center; "
+                          "background-repeat: no-repeat; background-color: transparent; border: none; "
+                          "border-radius: 12px; }")
+        .arg(image);
+}
+
+QString titleBarSheet(const QString& base)
+{
+    return QStringLiteral("QPushButton { border-image: url(%1%2.png); border: none; }"
+                          "QPushButton:hover { border-image: url(%1%2Hover.png); }"
+                          "QPushButton:pressed { border-image: url(%1%2Pressed.png); }")
+        .arg(kTitleBar, base);
+}
+
+const char* const kTitleLight = "QLabel { color: #175C9F; font-weight: bold; font-size: 15px; "
+                                "background: transparent; border: none; }";
+const char* const kTitleDark = "QLabel { color: rgb(251,251,251); font-weight: bold; font-size: 15px; "
+                               "background: transparent; border: none; }";
+const char* const kTextLight =
+    "QLabel { color: #464646; font-size: 12px; background: transparent; border: none; }";
+const char* const kTextDark =
+    "QLabel { color: rgb(208,208,208); font-size: 11px; background: transparent; border: none; }";
+const char* const kDarkGradient = "background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #101010, "
+                                  "stop:0.5 #202020, stop:1 #0A0A0A); border-radius: 0px;";
+
+QSettings* openSettings()
+{
+    return new QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+}
+
+bool storedCredentials(bool both)
+{
+    std::unique_ptr<QSettings> settings(openSettings());
+    const bool user = !settings->value(QStringLiteral("CloudUserId")).toString().isEmpty();
+    const bool password = !settings->value(QStringLiteral("CloudPassword")).toString().isEmpty();
+    return both ? (user && password) : (user || password);
+}
+
+} // namespace
+
+VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
+{
+    setupForm();
+    setWindowFlags(Qt::FramelessWindowHint);
+    CheckCloudConnected = false;
+
+    buildTileLayouts();
+
+    const QList<QFrame*> shadowed = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
+                                     setting_frame,   theme_frame,     report_frame};
+    for (QFrame* frame : shadowed) {
+        auto* shadow = new QGraphicsDropShadowEffect(frame);
+        shadow->setBlurRadius(12);
+        shadow->setOffset(0.64, 1.29);
+        shadow->setColor(QColor(0, 0, 0, 104));
+        frame->setGraphicsEffect(shadow);
+    }
+    const QList<QFrame*> watched = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
+                                    report_frame,    setting_frame,   theme_frame};
+    for (QFrame* frame : watched) {
+        frame->installEventFilter(this);
+        frame->setMouseTracking(true);
+        frame->setAttribute(Qt::WA_Hover);
+    }
+    theme2_frame->installEventFilter(this);
+
+    Tooltip();
+
+    // The Full Disk Access probe runs in the working window; the window itself
+    // is not needed until a tile is chosen, and a fresh one is built then.
+    TracesMain* working = TracesMain::GetInstance();
+    working->OnCheckFullDiskAccess();
+    working->hide();
+    TracesMain::DestroyInstance();
+
+    label_4->setWordWrap(true);
+    label_6->setWordWrap(true);
+
+    Frameless::placeRightOfCentre(this);
+
+    m_cloudPanel = new connecttocloud(this);
+    pushButton_cloud->show();
+    startCloudRelogin();
+
+    connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
+        const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+        if (loggedIn)
+            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
+                                : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
+        else
+            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
+                                : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
+    });
+}
+
+VantorMain::~VantorMain() = default;
+
+void VantorMain::setupForm()
+{
+    setObjectName(QStringLiteral("VantorMain"));
+    setFixedSize(928, 654);
+    setWindowTitle(QString());
+    setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QWidget#VantorMain { background-color: white; }"));
+
+    auto makeLabel = [](QWidget* parent, const char* name, const QRect& geometry) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(geometry);
+        return l;
+    };
+    auto makeButton = [](QWidget* parent, const char* name, const QRect& geometry, bool fixed) {
+        auto* b = new QPushButton(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(geometry);
+        if (fixed)
+            b->setFixedSize(geometry.size());
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto makeFrame = [](QWidget* parent, const char* name, const QRect& geometry) {
+        auto* f = new QFrame(parent);
+        f->setObjectName(QLatin1String(name));
+        f->setGeometry(geometry);
+        f->setFixedSize(geometry.size());
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setFrameShadow(QFrame::Raised);
+        return f;
+    };
+
+    central_wedget = new QWidget(this);
+    central_wedget->setObjectName(QStringLiteral("central_wedget"));
+    central_wedget->setGeometry(0, 0, 928, 654);
+    central_wedget->setFixedSize(928, 654);
+    central_wedget->setStyleSheet(
+        ownSheet(central_wedget, QStringLiteral("border-radius: 15px; background-color: white;")));
+
+    pushButton_close = makeButton(central_wedget, "pushButton_close", QRect(20, 15, 12, 12), false);
+    pushButton_close->setIconSize(QSize(12, 12));
+    pushButton_close->setStyleSheet(titleBarSheet(QStringLiteral("img_Close")));
+    pushButton_min = makeButton(central_wedget, "pushButton_min", QRect(40, 15, 12, 12), false);
+    pushButton_min->setStyleSheet(titleBarSheet(QStringLiteral("img_Minimize")));
+    pushButton_max = makeButton(central_wedget, "pushButton_max", QRect(60, 15, 12, 12), false);
+    pushButton_max->setStyleSheet(titleBarSheet(QStringLiteral("img_Maximize")));
+
+    m_CentralLogo = makeLabel(central_wedget, "m_CentralLogo", QRect(385, 10, 133, 25));
+    m_CentralLogo->setAlignment(Qt::AlignCenter);
+    label_16 = makeLabel(central_wedget, "label_16", QRect(373, 14, 16, 16));
+    label_16->setPixmap(QPixmap(kTitleBar + QStringLiteral("Vantor logo.png"))
+                            .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_RightImage = makeLabel(central_wedget, "m_RightImage", QRect(807, 9, 102, 26));
+    m_RightImage->setPixmap(QPixmap(kImages + QStringLiteral("img_LeftTitle.png")));
+    m_HeaderLabel = makeLabel(central_wedget, "m_HeaderLabel", QRect(20, 45, 885, 36));
+    m_HeaderLabel->setStyleSheet(QStringLiteral("border-radius :10px;"));
+
+    pushButton_about = makeButton(central_wedget, "pushButton_about", QRect(28, 52, 22, 22), true);
+    pushButton_help = makeButton(central_wedget, "pushButton_help", QRect(61, 52, 22, 22), true);
+    pushButton_update = makeButton(central_wedget, "pushButton_update", QRect(95, 52, 22, 22), true);
+    pushButton_cloud = makeButton(central_wedget, "pushButton_cloud", QRect(133, 52, 22, 22), true);
+    pushButton_about->setStyleSheet(borderImageSheet(kImages + QStringLiteral("img_About.png")));
+    pushButton_help->setStyleSheet(borderImageSheet(kImages + QStringLiteral("img_Help.png")));
+    pushButton_update->setStyleSheet(borderImageSheet(kImages + QStringLiteral("img_Update.png")));
+    pushButton_cloud->setStyleSheet(borderImageSheet(QStringLiteral(":/images/images/Cloud/CloudOkL.png")));
+    for (QPushButton* b : {pushButton_about, pushButton_help, pushButton_update, pushButton_cloud})
+        b->setFlat(true);
+
+    main_frame = new QFrame(central_wedget);
+    main_frame->setObjectName(QStringLiteral("main_frame"));
+    main_frame->setGeometry(0, 98, 928, 548);
+    main_frame->setFixedSize(928, 548);
+    main_frame->setFrameShape(QFrame::NoFrame);
+
+    filefoder_frame = makeFrame(main_frame, "filefoder_frame", QRect(20, 3, 434, 302));
+    label_2 = makeLabel(filefoder_frame, "label_2", QRect(0, 12, 434, 19));
+    label_3 = makeLabel(filefoder_frame, "label_3", QRect(8, 28, 416, 38));
+    pushButton_filefolder =
+        makeButton(filefoder_frame, "pushButton_filefolder", QRect(28, 89, 378, 177), true);
+
+    freespace_frame = makeFrame(main_frame, "freespace_frame", QRect(475, 2, 207, 220));
+    label = makeLabel(freespace_frame, "label", QRect(0, 5, 207, 16));
+    label_4 = makeLabel(freespace_frame, "label_4", QRect(0, 25, 204, 41));
+    pushButton_freespace = makeButton(freespace_frame, "pushButton_freespace", QRect(26, 83, 150, 120), true);
+
+    traces_frame = makeFrame(main_frame, "traces_frame", QRect(700, 3, 207, 220));
+    label_5 = makeLabel(traces_frame, "label_5", QRect(0, 5, 207, 16));
+    label_6 = makeLabel(traces_frame, "label_6", QRect(0, 25, 207, 43));
+    pushButton_traces = makeButton(traces_frame, "pushButton_traces", QRect(30, 80, 150, 120), true);
+
+    setting_frame = makeFrame(main_frame, "setting_frame", QRect(20, 320, 207, 100));
+    label_11 = makeLabel(setting_frame, "label_11", QRect(0, 5, 207, 16));
+    pushButton_setting = makeButton(setting_frame, "pushButton_setting", QRect(79, 40, 42, 42), false);
+
+    scheduler_frame = makeFrame(main_frame, "scheduler_frame", QRect(246, 320, 207, 220));
+    label_9 = makeLabel(scheduler_frame, "label_9", QRect(0, 5, 207, 16));
+    label_10 = makeLabel(scheduler_frame, "label_10", QRect(0, 25, 207, 35));
+    pushButton_scheduler = makeButton(scheduler_frame, "pushButton_scheduler", QRect(40, 90, 115, 115), true);
+
+    report_frame = makeFrame(main_frame, "report_frame", QRect(475, 236, 434, 302));
+    label_7 = makeLabel(report_frame, "label_7", QRect(0, 5, 434, 16));
+    label_8 = makeLabel(report_frame, "label_8", QRect(0, 25, 434, 35));
+    pushButton_report = makeButton(report_frame, "pushButton_report", QRect(75, 86, 342, 192), true);
+
+    theme_frame = makeFrame(main_frame, "theme_frame", QRect(20, 439, 207, 100));
+    label_12 = makeLabel(theme_frame, "label_12", QRect(0, 7, 207, 16));
+    theme2_frame = new QFrame(theme_frame);
+    theme2_frame->setObjectName(QStringLiteral("theme2_frame"));
+    theme2_frame->setGeometry(41, 37, 124, 42);
+    label_13 = makeLabel(theme2_frame, "label_13", QRect(9, 9, 24, 24));
+    label_14 = makeLabel(theme2_frame, "label_14", QRect(90, 9, 24, 24));
+    label_15 = makeLabel(theme2_frame, "label_15", QRect(4, 3, 37, 37));
+    label_13->setStyleSheet(
+        QStringLiteral("QLabel { background-image: url(%1sun.png); background-position: center; "
+                       "background-repeat: no-repeat; background-color: transparent; border: none; }")
+            .arg(kImages));
+    label_14->setStyleSheet(
+        QStringLiteral("QLabel { background-image: url(%1moon.png); background-position: "
+                       "center; background-repeat: no-repeat; background-color: transparent; "
+                       "border: none; }")
+            .arg(kImages));
+    label_15->setStyleSheet(QStringLiteral("QLabel { background-color: transparent; border: none; }"));
+    label_15->setPixmap(QPixmap(kImages + QStringLiteral("slider.png")));
+
+    for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12}) {
+        title->setStyleSheet(QLatin1String(kTitleLight));
+        title->setAlignment(Qt::AlignCenter);
+    }
+    for (QLabel* text : {label_3, label_4, label_6, label_8, label_10}) {
+        text->setStyleSheet(QLatin1String(kTextLight));
+        text->setAlignment(Qt::AlignCenter);
+        // Translations run longer than the English sentences; a tile shows
+        // them on two lines rather than cut them off.
+        text->setWordWrap(true);
+    }
+    for (QPushButton* b :
+         {pushButton_filefolder, pushButton_traces, pushButton_scheduler, pushButton_setting})
+        b->setFlat(true);
+
+    // The settings window, the scheduler page and the report list are not part
+    // of this program yet: their tiles are shown but cannot be chosen.
+    pushButton_setting->setEnabled(false);
+    pushButton_update->setEnabled(false);
+    pushButton_scheduler->setEnabled(false);
+    pushButton_report->setEnabled(false);
+
+    retranslateForm();
+    QMetaObject::connectSlotsByName(this);
+}
+
+void VantorMain::retranslateForm()
+{
+    m_CentralLogo->setText(tr("Vantor File Eraser"));
+    label_2->setText(tr("Files & Folders"));
+    label_3->setText(tr("Erase files and folders that are sensitive but no more needed."));
+    label->setText(tr("Free Space"));
+    label_4->setText(tr("Erase free space of selected volume."));
+    label_5->setText(tr("Traces"));
+    label_6->setText(tr("Erase traces to remove footprints."));
+    label_7->setText(tr("Reports"));
+    label_8->setText(tr("View and download data erasure reports."));
+    label_9->setText(tr("Schedule"));
+    label_10->setText(tr("Schedule erasure tasks."));
+    label_11->setText(tr("Settings"));
+    label_12->setText(tr("Theme"));
+}
+
+void VantorMain::buildTileLayouts()
+{
+    auto tileLayout = [](QFrame* frame, int bottom) {
+        auto* layout = new QVBoxLayout(frame);
+        layout->setSpacing(4);
+        layout->setContentsMargins(8, 12, 8, bottom);
+        return layout;
+    };
+    QVBoxLayout* files = tileLayout(filefoder_frame, 0);
+    files->addWidget(label_2);
+    files->addWidget(label_3);
+    files->addStretch();
+    files->setAlignment(Qt::AlignCenter);
+
+    QVBoxLayout* space = tileLayout(freespace_frame, 20);
+    space->addWidget(label);
+    space->addWidget(label_4);
+    space->addStretch();
+    space->addWidget(pushButton_freespace, 0, Qt::AlignCenter);
+
+    QVBoxLayout* traces = tileLayout(traces_frame, 20);
+    traces->addWidget(label_5);
+    traces->addWidget(label_6);
+    traces->addStretch();
+    traces->addWidget(pushButton_traces, 0, Qt::AlignCenter);
+
+    QVBoxLayout* reports = tileLayout(report_frame, 20);
+    reports->addWidget(label_7);
+    reports->addWidget(label_8);
+    reports->addStretch();
+    reports->setAlignment(Qt::AlignCenter);
+
+    QVBoxLayout* scheduler = tileLayout(scheduler_frame, 20);
+    scheduler->addWidget(label_9);
+    scheduler->addWidget(label_10);
+    scheduler->addStretch();
+    scheduler->addWidget(pushButton_scheduler, 0, Qt::AlignCenter);
+
+    QVBoxLayout* settings = tileLayout(setting_frame, 20);
+    settings->addWidget(label_11);
+    settings->addStretch();
+
+    const QString tile =
+        QStringLiteral("background-color: white; border-radius: 12px; border: 0.5px solid #EBEBEB;");
+    for (QFrame* frame :
+         {filefoder_frame, freespace_frame, traces_frame, report_frame, scheduler_frame, setting_frame})
+        frame->setStyleSheet(ownSheet(frame, tile));
+    m_HeaderLabel->setStyleSheet(ownSheet(
+        m_HeaderLabel, QStringLiteral("background-color: #175C9F; color: white; border: 2px solid white; "
+                                      "border-radius: 12px;")));
+}
+
+void VantorMain::Tooltip()
+{
+    const bool connected = VantorApp::GetInstance()->m_cloudConnected == 1;
+    pushButton_cloud->setToolTip(
+        tipText(connected ? tr("Connected to Vantor Cloud") : tr("Connect to Vantor Cloud")));
+    pushButton_update->setToolTip(tipText(tr("Update Vantor File Eraser")));
+    pushButton_about->setToolTip(tipText(tr("About Vantor File Eraser")));
+    pushButton_help->setToolTip(tipText(tr("Open Help Manual")));
+}
+
+void VantorMain::startCloudRelogin()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const int generation = ++s_cloudProbeGeneration;
+    if (!storedCredentials(true)) {
+        app->m_cloudConnected = 0;
+        m_cloudPanel->OnResetCloudSetting(0);
+        return;
+    }
+
+    // The request leaves the GUI thread: a slow or silent service must not
+    // freeze the home screen. The answer is applied when it comes; until then
+    // the flag stays as it was.
+    auto reply = std::make_shared<QString>();
+    const int limit = cloudProbeTimeoutMs;
+    QThread* probe = QThread::create([reply, limit] {
+        VantorCloudService cloud;
+        cloud.setTimeLimit(limit);
+        QString answer = cloud.IsServiceLive();
+        if (answer.isEmpty())
+            answer = cloud.IsServiceLive();
+        *reply = answer;
+    });
+    QPointer<VantorMain> home(this);
+    connect(probe, &QThread::finished, probe, [probe, reply, generation, home] {
+        probe->deleteLater();
+        if (generation != s_cloudProbeGeneration)
+            return;
+        // The account may have been removed in the cloud panel meanwhile.
+        const int connected = (!reply->isEmpty() && storedCredentials(true)) ? 1 : 0;
+        VantorApp::GetInstance()->m_cloudConnected = connected;
+        if (home)
+            home->m_cloudPanel->OnResetCloudSetting(connected);
+    });
+    s_cloudProbes.removeAll(nullptr);
+    s_cloudProbes.append(probe);
+    probe->start();
+}
+
+void VantorMain::waitForCloudProbes()
+{
+    const QList<QPointer<QThread>> probes = s_cloudProbes;
+    s_cloudProbes.clear();
+    for (const QPointer<QThread>& probe : probes) {
+        if (!probe)
+            continue;
+        probe->wait();
+        delete probe.data();
+    }
+}
+
+void VantorMain::openWorkingWindow(void (TracesMain::*page)())
+{
+    TracesMain* working = TracesMain::GetInstance();
+    (working->*page)();
+    working->raise();
+    working->show();
+    close();
+}
+
+void VantorMain::on_pushButton_filefolder_clicked()
+{
+    openWorkingWindow(&TracesMain::OnClickedFilesFolders);
+}
+
+void VantorMain::on_pushButton_freespace_clicked()
+{
+    openWorkingWindow(&TracesMain::OnClickedFreeSpace);
+}
+
+void VantorMain::on_pushButton_traces_clicked()
+{
+    openWorkingWindow(&TracesMain::OnClickedTraces);
+}
+
+void VantorMain::on_pushButton_scheduler_clicked()
+{
+    if (pushButton_scheduler->isEnabled())
+        openWorkingWindow(&TracesMain::OnClickedScheduler);
+}
+
+void VantorMain::on_pushButton_report_clicked()
+{
+    if (pushButton_report->isEnabled())
+        openWorkingWindow(&TracesMain::OnClickedReports);
+}
+
+void VantorMain::on_pushButton_close_clicked()
+{
+    MessageBox box(tr("Exit"), tr("Are you sure you want to exit app?"), MessageIcon::Question,
+                   ButtonRole::YesNo, nullptr);
+    if (box.exec() == MessageBox::ResultYes)
+        close();
+}
+
+void VantorMain::on_pushButton_cloud_clicked()
+{
+    m_cloudPanel->DarkWhitetheme();
+    m_cloudPanel->show();
+    m_cloudPanel->raise();
+    m_cloudPanel->activateWindow();
+}
+
+void VantorMain::on_pushButton_help_clicked()
+{
+    VantorApp::GetInstance()->OnOpenHelp();
+}
+
+void VantorMain::Noupdate()
+{
+    MessageBox box(tr("Update"), tr("Application has all latest updates."), MessageIcon::Information,
+                   ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+void VantorMain::on_pushButton_min_clicked()
+{
+    Frameless::minimize(this);
+}
+
+void VantorMain::onThemeChanged(int index)
+{
+    index = index == 1 ? 1 : 0;
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_themeIndex = index;
+    app->m_bDarkTheme = index == 1;
+    app->m_themeState = index;
+    ApplyTheme(index, true);
+}
+
+void VantorMain::ThemeChanger()
+{
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    setKnob(dark, dark ? 85 : 4);
+    applyLook(dark);
+}
+
+void VantorMain::setKnob(bool dark, int x)
+{
+    const QPixmap knob(kImages + (dark ? QStringLiteral("sliderD.png") : QStringLiteral("slider.png")));
+    label_15->setPixmap(knob.scaled(label_15->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (x >= 0)
+        label_15->move(x, label_15->y());
+}
+
+void VantorMain::ApplyTheme(int index, bool immediate)
+{
+    // Only light and dark exist; a stored value from elsewhere (or a damaged
+    // settings file) must not leave the windows half dark.
+    index = index == 1 ? 1 : 0;
+    const bool dark = index == 1;
+    bSkipTheme = false;
+
+    if (!m_sliderAnimation) {
+        m_sliderAnimation = new QPropertyAnimation(label_15, "pos", this);
+        m_sliderAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+    }
+    m_sliderAnimation->stop();
+    const QPoint target(dark ? theme2_frame->width() - label_15->width() - 2 : 2, label_15->y());
+    setKnob(dark, -1);
+    if (immediate) {
+        label_15->move(target);
+    } else {
+        m_sliderAnimation->setDuration(600);
+        m_sliderAnimation->setStartValue(label_15->pos());
+        m_sliderAnimation->setEndValue(target);
+        m_sliderAnimation->start();
+    }
+
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = dark;
+    app->m_themeState = index;
+    app->m_themeIndex = index;
+    applyLook(dark);
+
+    // "VXF_State" is saved with the others: the pages read it from the file to
+    // choose their look, and a stale value would give them the other theme.
+    std::unique_ptr<QSettings> settings(openSettings());
+    settings->setValue(QStringLiteral("VXF_Theme"), dark);
+    settings->setValue(QStringLiteral("VXF_State"), index);
+    settings->setValue(QStringLiteral("ThemeIndex"), index);
+    settings->sync();
+}
+
+void VantorMain::DarkTheme()
+{
+    applyLook(true);
+}
+
+void VantorMain::whiteTheme()
+{
+    applyLook(false);
+}
+
+void VantorMain::applyLook(bool dark)
+{
+    central_wedget->setStyleSheet(ownSheet(central_wedget, dark ? QLatin1String(kDarkGradient)
+                                                                : QStringLiteral("background-color:white;")));
+    main_frame->setStyleSheet(
+        ownSheet(main_frame, dark ? QLatin1String(kDarkGradient)
+                                  : QStringLiteral("background-color:white;border:none;")));
+    const QString tile = dark ? QStringLiteral("background-color: rgb(50,50,50);border-radius: 12px;")
+                              : QStringLiteral("background-color: rgb(251,251,251);border-radius: 12px;");
+    for (QFrame* frame : {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, report_frame,
+                          setting_frame, theme_frame})
+        frame->setStyleSheet(ownSheet(frame, tile));
+    theme2_frame->setStyleSheet(
+        ownSheet(theme2_frame,
+                 dark ? QStringLiteral("background-color:rgb(30,30,30);border-radius:20px;border:none;")
+                      : QStringLiteral("background-color:rgb(255,255,255);border-radius:20px;border: 1px "
+                                       "solid #D3D3D3;")));
+    for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12})
+        title->setStyleSheet(QLatin1String(dark ? kTitleDark : kTitleLight));
+    for (QLabel* text : {label_3, label_4, label_6, label_8, label_10})
+        text->setStyleSheet(QLatin1String(dark ? kTextDark : kTextLight));
+    m_HeaderLabel->setStyleSheet(
+        ownSheet(m_HeaderLabel, dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius:12px;")
+                                     : QStringLiteral("background-color: #E9E8E8; border-radius:12px;")));
+    m_CentralLogo->setStyleSheet(
+        dark ? QStringLiteral("QLabel { color: rgb(251,251,251); font-size: 13px; background: transparent; }")
+             : QStringLiteral("QLabel { color: rgb(0,0,0); font-size: 13px; background: transparent; }"));
+    label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
+    m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+    m_RightImage->setPixmap(QPixmap(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
+                                         : kImages + QStringLiteral("img_LeftTitle.png")));
+
+    const QString d = dark ? QStringLiteral("Dark/") : QString();
+    pushButton_filefolder->setStyleSheet(borderImageSheet(
+        kImages + (dark ? d + QStringLiteral("img_filefolderD.png") : QStringLiteral("img_FileFolder.png"))));
+    pushButton_freespace->setStyleSheet(centredImageSheet(
+        kImages + (dark ? d + QStringLiteral("img_freespaceD.png") : QStringLiteral("img_FreeSpace.png"))));
+    pushButton_traces->setStyleSheet(centredImageSheet(
+        kImages + (dark ? d + QStringLiteral("img_tracesD.png") : QStringLiteral("img_Traces.png"))));
+    pushButton_scheduler->setStyleSheet(borderImageSheet(
+        kImages + (dark ? d + QStringLiteral("img_schedulerD.png") : QStringLiteral("img_Scheduler.png"))));
+    pushButton_report->setStyleSheet(centredImageSheet(
+        kImages + (dark ? d + QStringLiteral("img_reportD.png") : QStringLiteral("img_Report.png"))));
+    pushButton_setting->setStyleSheet(borderImageSheet(
+        kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
+
+    pushButton_help->setStyleSheet(
+        borderImageSheet(dark ? kImages + QStringLiteral("img_Help.png")
+                              : QStringLiteral(":/images/images/Help/img_HelpL.png")));
+    pushButton_update->setStyleSheet(
+        borderImageSheet(dark ? kImages + QStringLiteral("img_Update.png")
+                              : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
+    pushButton_about->setStyleSheet(
+        borderImageSheet(dark ? kImages + QStringLiteral("img_About.png")
+                              : QStringLiteral(":/images/images/About/img_AboutL.png")));
+    if (storedCredentials(false))
+        setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_Cloud.png")
+                            : QStringLiteral(":/images/images/Cloud/img_CloudL.png"),
+                       tr("Connected to Vantor Cloud"));
+    else
+        setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
+                            : QStringLiteral(":/images/images/Cloud/CloudOkL.png"),
+                       tr("Connect to Vantor Cloud"));
+}
+
+void VantorMain::setCloudButton(const QString& image, const QString& tooltip)
+{
+    pushButton_cloud->setStyleSheet(borderImageSheet(image));
+    if (!tooltip.isEmpty())
+        pushButton_cloud->setToolTip(tipText(tooltip));
+}
+
+QFrame* VantorMain::workingWindowTile(QObject* watched, void (TracesMain::** page)()) const
+{
+    struct Tile
+    {
+        QFrame* frame;
+        QPushButton* button;
+        void (TracesMain::*page)();
+    };
+    const Tile tiles[] = {{filefoder_frame, pushButton_filefolder, &TracesMain::OnClickedFilesFolders},
+                          {freespace_frame, pushButton_freespace, &TracesMain::OnClickedFreeSpace},
+                          {traces_frame, pushButton_traces, &TracesMain::OnClickedTraces},
+                          {scheduler_frame, pushButton_scheduler, &TracesMain::OnClickedScheduler},
+                          {report_frame, pushButton_report, &TracesMain::OnClickedReports}};
+    for (const Tile& tile : tiles) {
+        if (tile.frame == watched && tile.button->isEnabled()) {
+            *page = tile.page;
+            return tile.frame;
+        }
+    }
+    return nullptr;
+}
+
+bool VantorMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (watched == theme2_frame) {
+            ApplyTheme(VantorApp::GetInstance()->m_themeIndex == 1 ? 0 : 1, false);
+            return true;
+        }
+        ApplyTheme(VantorApp::GetInstance()->m_themeIndex, true);
+        void (TracesMain::*page)() = nullptr;
+        if (workingWindowTile(watched, &page)) {
+            openWorkingWindow(page);
+            return true;
+        }
+        break;
+    }
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            break;
+        const bool enter = event->type() == QEvent::Enter;
+        QString body;
+        if (enter)
+            body = dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius: 12px; border: "
+                                         "0.5px solid #949494;")
+                        : QStringLiteral(
+                              "background-color: white; border-radius: 12px; border: 1.5px solid #99CEF9;");
+        else
+            body = dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius: 12px; border: "
+                                         "0.5px solid #323232;")
+                        : QStringLiteral(
+                              "background-color: white; border-radius: 12px; border: 0.5px solid #EBEBEB;");
+        widget->setStyleSheet(ownSheet(widget, body));
+        theme2_frame->setStyleSheet(
+            ownSheet(theme2_frame,
+                     dark ? QStringLiteral("background-color:rgb(30,30,30);border-radius:20px;border:none;")
+                          : QStringLiteral("background-color:rgb(255,255,255);border-radius:20px;border: 1px "
+                                           "solid #D3D3D3;")));
+        if (!enter)
+            theme_frame->setStyleSheet(
+                ownSheet(theme_frame,
+                         dark ? QStringLiteral("background-color: rgb(50,50,50);border-radius: 12px;")
+                              : QStringLiteral("background-color: rgb(251,251,251);border-radius: 12px;")));
+        if (enter)
+            widget->setCursor(Qt::PointingHandCursor);
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VantorMain::showEvent(QShowEvent* event)
+{
+    std::unique_ptr<QSettings> settings(openSettings());
+    const int index = PlistFormat::toInt(settings->value(QStringLiteral("ThemeIndex"), 0));
+    settings.reset();
+    VantorApp::GetInstance()->m_themeIndex = index == 1 ? 1 : 0;
+    ApplyTheme(index, true);
+    QWidget::showEvent(event);
+}
+
+void VantorMain::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QWidget::mousePressEvent(event);
+}
+
+void VantorMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void VantorMain::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    QWidget::mouseMoveEvent(event);
+}

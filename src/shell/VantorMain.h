@@ -1,0 +1,123 @@
+#pragma once
+
+#include "shell/FramelessWindow.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPropertyAnimation;
+class QPushButton;
+class connecttocloud;
+class TracesMain;
+
+// The home screen: a fixed frameless window of tiles. Five tiles open the
+// working window on one of its pages, one holds the light/dark switch; the
+// header band has the about, help, update and cloud buttons. Building it runs
+// the Full Disk Access probe and logs in to the cloud again with the stored
+// account.
+class VantorMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VantorMain(QWidget* parent = nullptr);
+    ~VantorMain() override;
+
+    // How long one cloud liveness request of the re-login may take before it
+    // counts as unanswered. Short: the answer only decides the cloud icon and
+    // whether erasures post to the cloud.
+    static int cloudProbeTimeoutMs;
+    // Waits for the cloud re-logins still running and frees them. Called once
+    // the event loop has ended, before the application object goes away.
+    static void waitForCloudProbes();
+
+public slots:
+    void onThemeChanged(int index);
+    void ThemeChanger();
+    void on_pushButton_filefolder_clicked();
+    void on_pushButton_freespace_clicked();
+    void on_pushButton_traces_clicked();
+    void on_pushButton_scheduler_clicked();
+    void on_pushButton_report_clicked();
+    void on_pushButton_close_clicked();
+    void on_pushButton_cloud_clicked();
+    void on_pushButton_help_clicked();
+    void Noupdate();
+    // The one switch of the theme: 1 is dark, any other value is taken as 0
+    // (light). Applies the look, moves the knob (at once or animated) and saves
+    // the choice.
+    void ApplyTheme(int index, bool immediate);
+    void on_pushButton_min_clicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void setupForm();
+    void retranslateForm();
+    void buildTileLayouts();
+    void Tooltip();
+    void DarkTheme();
+    void whiteTheme();
+    void applyLook(bool dark);
+    void setKnob(bool dark, int x);
+    void setCloudButton(const QString& image, const QString& tooltip = QString());
+    void startCloudRelogin();
+    // Opens the working window on a page and leaves the home screen.
+    void openWorkingWindow(void (TracesMain::*page)());
+    QFrame* workingWindowTile(QObject* watched, void (TracesMain::** page)()) const;
+
+    // The form's widgets (object names as in the designer form).
+    QWidget* central_wedget = nullptr;
+    QPushButton* pushButton_close = nullptr;
+    QPushButton* pushButton_min = nullptr;
+    QPushButton* pushButton_max = nullptr;
+    QLabel* m_CentralLogo = nullptr;
+    QLabel* label_16 = nullptr;
+    QLabel* m_RightImage = nullptr;
+    QLabel* m_HeaderLabel = nullptr;
+    QPushButton* pushButton_about = nullptr;
+    QPushButton* pushButton_help = nullptr;
+    QPushButton* pushButton_update = nullptr;
+    QPushButton* pushButton_cloud = nullptr;
+    QFrame* main_frame = nullptr;
+    QFrame* filefoder_frame = nullptr;
+    QLabel* label_2 = nullptr;
+    QLabel* label_3 = nullptr;
+    QPushButton* pushButton_filefolder = nullptr;
+    QFrame* freespace_frame = nullptr;
+    QLabel* label = nullptr;
+    QLabel* label_4 = nullptr;
+    QPushButton* pushButton_freespace = nullptr;
+    QFrame* traces_frame = nullptr;
+    QLabel* label_5 = nullptr;
+    QLabel* label_6 = nullptr;
+    QPushButton* pushButton_traces = nullptr;
+    QFrame* setting_frame = nullptr;
+    QLabel* label_11 = nullptr;
+    QPushButton* pushButton_setting = nullptr;
+    QFrame* scheduler_frame = nullptr;
+    QLabel* label_9 = nullptr;
+    QLabel* label_10 = nullptr;
+    QPushButton* pushButton_scheduler = nullptr;
+    QFrame* report_frame = nullptr;
+    QLabel* label_7 = nullptr;
+    QLabel* label_8 = nullptr;
+    QPushButton* pushButton_report = nullptr;
+    QFrame* theme_frame = nullptr;
+    QLabel* label_12 = nullptr;
+    QFrame* theme2_frame = nullptr;
+    QLabel* label_13 = nullptr;
+    QLabel* label_14 = nullptr;
+    QLabel* label_15 = nullptr;
+
+    QPropertyAnimation* m_sliderAnimation = nullptr;
+    connecttocloud* m_cloudPanel = nullptr;
+    WindowDrag m_drag;
+};

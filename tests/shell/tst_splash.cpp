@@ -1,0 +1,96 @@
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "shell/SplashScreenDlg.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
+#include "support/TestRoot.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QtTest>
+
+class TestSplash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void threadEndsInHomeScreen();
+    void look_data();
+    void look();
+
+private:
+    TestRoot m_root;
+};
+
+void TestSplash::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+}
+
+void TestSplash::threadEndsInHomeScreen()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(app->m_appList.isEmpty());
+    auto* splash = new SplashScreenDlg(nullptr);
+    splash->show();
+    splash->SplashInit();
+    QVERIFY(!splash->homeScreen());
+
+    QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
+    QVERIFY(splash->isHidden());
+    // The thread filled the singleton before the home screen was built: the
+    // records database exists and the catalog is there.
+    QVERIFY(!app->m_appList.isEmpty());
+    QVERIFY(QFileInfo::exists(LocalDb::databasePath()));
+    QVERIFY(!TracesMain::existingInstance());
+
+    // The home screen is the splash's: it survives being closed and goes with the splash.
+    QPointer<VantorMain> home = splash->homeScreen();
+    home->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(home);
+    delete splash;
+    QVERIFY(!home);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorMain::waitForCloudProbes();
+}
+
+void TestSplash::look_data()
+{
+    QTest::addColumn<bool>("darkFlag");
+    QTest::addColumn<int>("themeIndex");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false << 0 << false;
+    QTest::newRow("dark flag") << true << 0 << true;
+    QTest::newRow("dark index") << false << 1 << true;
+}
+
+void TestSplash::look()
+{
+    QFETCH(bool, darkFlag);
+    QFETCH(int, themeIndex);
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = darkFlag;
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue(QStringLiteral("ThemeIndex"), themeIndex);
+    }
+    SplashScreenDlg splash;
+    const QImage shown = splash.findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).toImage();
+    const QImage expected = QImage(dark ? QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")
+                                        : QStringLiteral(":/images/images/ProcessImage/img_Splash.png"))
+                                .convertToFormat(shown.format());
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown, expected);
+    QCOMPARE(splash.findChild<QLabel*>("InIt_Label")->text(),
+             QStringLiteral("Initializing Vantor File Eraser..."));
+    app->m_bDarkTheme = false;
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"

@@ -1,0 +1,523 @@
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "cloud/connecttocloud.h"
+#include "engine/MainWipeThread.h"
+#include "pages/EraseTraces.h"
+#include "pages/EraseUnusedSpace.h"
+#include "pages/FileFolder.h"
+#include "pages/ResultSummaries.h"
+#include "pages/WipingWizard.h"
+#include "platform/Launcher.h"
+#include "platform/PlistFormat.h"
+#include "shell/TracesMain.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+#include "ui_TracesMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QtTest>
+
+namespace {
+
+const char kRunningMessage[] = "Exit|App running !!\nPlease halt the current process to exit. ";
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A fresh window, as the home screen's tiles get it.
+TracesMain* freshWindow()
+{
+    TracesMain::DestroyInstance();
+    flushDeletes();
+    return TracesMain::GetInstance();
+}
+
+QWidget* shownPage(TracesMain* window)
+{
+    QWidget* shown = nullptr;
+    for (QObject* child : window->form()->containerWidget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && !w->isHidden()) {
+            if (shown)
+                return nullptr; // two pages at once is never right
+            shown = w;
+        }
+    }
+    return shown;
+}
+
+int liveSummaryPages()
+{
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        count += qobject_cast<EraseFileFolder*>(w) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestTracesMain : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void singleton();
+    void pageSlots_data();
+    void pageSlots();
+    void leftPanelIdempotent();
+    void processCompleted_data();
+    void processCompleted();
+    void okAfterUnusedSpaceOpensFiles();
+    void summaryReplacedNotStacked();
+    void realRunShowsSummary();
+    void refusedWhileRunning_data();
+    void refusedWhileRunning();
+    void closeAsksOnce();
+    void themeClamped_data();
+    void themeClamped();
+    void menuBarAttached();
+    void cloudCheckDoesNotBlock();
+
+private:
+    void storeCloudAccount(const QString& user, const QString& password);
+
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QList<QUrl> m_opened;
+};
+
+void TestTracesMain::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
+    VantorCloudService::setTimeouts(3000, 3000, 3000);
+    MainWipeThread::s_startPauseMs = 0;
+    MainWipeThread::s_livePauseMs = 0;
+    MainWipeThread::s_deletedPauseMs = 0;
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    Launcher::setHandler([this](const QUrl& url) {
+        m_opened << url;
+        return true;
+    });
+}
+
+void TestTracesMain::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bErasureRunning = false;
+    app->m_bDarkTheme = false;
+    app->m_themeState = 0;
+    app->m_themeIndex = 0;
+    app->m_cloudConnected = 0;
+    app->bFullDiskAccess = false;
+    app->m_exitCounter = 0;
+    app->m_wipingList.clear();
+    bSkipTheme = false;
+    storeCloudAccount(QString(), QString());
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
+    m_opened.clear();
+}
+
+void TestTracesMain::cleanup()
+{
+    VantorApp::GetInstance()->m_bErasureRunning = false;
+    TracesMain::DestroyInstance();
+    flushDeletes();
+}
+
+void TestTracesMain::storeCloudAccount(const QString& user, const QString& password)
+{
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    settings.setValue("CloudUserId", user);
+    settings.setValue("CloudPassword", password);
+}
+
+void TestTracesMain::singleton()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    TracesMain* first = freshWindow();
+    QCOMPARE(TracesMain::GetInstance(), first);
+    QCOMPARE(app->m_workingWindow, first);
+    QCOMPARE(app->pushButton_EraseNow, first->form()->pushButton_EraseNow);
+    first->OnClickedTraces();
+    QCOMPARE(app->CurrentProcess, 2);
+
+    // Taken out of use at once, freed only by the event loop: a slot of the
+    // old window that is still running keeps its object.
+    QPointer<TracesMain> old(first);
+    TracesMain::DestroyInstance();
+    QCOMPARE(TracesMain::existingInstance(), nullptr);
+    QVERIFY(old);
+    QCOMPARE(app->m_workingWindow, nullptr);
+    QCOMPARE(app->pushButton_EraseNow, nullptr);
+    QCOMPARE(app->pushButton_OK, nullptr);
+    flushDeletes();
+    QVERIFY(!old);
+
+    TracesMain* second = TracesMain::GetInstance();
+    QCOMPARE(app->CurrentProcess, 0);
+    QCOMPARE(app->ErasureKind, 2);
+    QCOMPARE(shownPage(second), static_cast<QWidget*>(second->fileFolderPage()));
+    QVERIFY(!second->form()->pushButton_EraseNow->isHidden());
+    QVERIFY(second->form()->pushButton_OK->isHidden());
+    QVERIFY(second->form()->pushButton_Stop->isHidden());
+}
+
+void TestTracesMain::pageSlots_data()
+{
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<bool>("eraseNow");
+    QTest::addColumn<int>("shown"); // 0 files, 1 unused space, 2 traces, -1 none
+
+    QTest::newRow("files") << QByteArray("OnClickedFilesFolders") << 0 << 2 << false << true << 0;
+    QTest::newRow("free space") << QByteArray("OnClickedFreeSpace") << 1 << 1 << false << true << 1;
+    QTest::newRow("traces") << QByteArray("OnClickedTraces") << 2 << 0 << false << true << 2;
+    QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << -1;
+    QTest::newRow("reports") << QByteArray("OnClickedReports") << 4 << 5 << false << false << -1;
+}
+
+void TestTracesMain::pageSlots()
+{
+    QFETCH(QByteArray, slot);
+    QFETCH(int, page);
+    QFETCH(int, kind);
+    QFETCH(bool, ok);
+    QFETCH(bool, eraseNow);
+    QFETCH(int, shown);
+
+    TracesMain* window = freshWindow();
+    // Start from another page so every switch really happens.
+    window->OnClickedFreeSpace();
+    if (page == 1)
+        window->OnClickedTraces();
+    CheckCloudConnected = false;
+    QVERIFY(QMetaObject::invokeMethod(window, slot.constData()));
+
+    VantorApp* app = VantorApp::GetInstance();
+    QCOMPARE(app->CurrentProcess, page);
+    QCOMPARE(app->ErasureKind, kind);
+    QVERIFY(CheckCloudConnected);
+    QCOMPARE(!window->form()->pushButton_OK->isHidden(), ok);
+    QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
+    QVERIFY(window->form()->pushButton_Next->isHidden());
+    QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage()};
+    QCOMPARE(shownPage(window), shown < 0 ? nullptr : pages[shown]);
+}
+
+void TestTracesMain::leftPanelIdempotent()
+{
+    TracesMain* window = freshWindow();
+    QPushButton* traces = window->form()->pushButton_EraseTraces;
+    QPushButton* files = window->form()->pushButton_EraseFilesFolders;
+    const QString filesBefore = files->styleSheet();
+
+    // A bare sheet gets the colour and font prefixes once.
+    traces->setStyleSheet("border-image: url(:/images/images/Traces/Erase-TracesUnselect.png);");
+    window->updateLeftPanel(2);
+    const QString once = traces->styleSheet();
+    QVERIFY(once.contains("color: #175C9F;"));
+    QVERIFY(once.contains("font-size: 12px;"));
+    QVERIFY(once.contains("Erase-TracesSelect.png)"));
+    window->updateLeftPanel(2);
+    QCOMPARE(traces->styleSheet(), once);
+
+    // The window's own sheets name colour and font already: only the images swap.
+    QVERIFY(filesBefore.contains("EraseFilesFoldersSelect.png)"));
+    QString expected = filesBefore;
+    expected.replace("EraseFilesFoldersSelect.png)", "EraseFilesFoldersUnselect.png)");
+    QCOMPARE(files->styleSheet(), expected);
+}
+
+void TestTracesMain::processCompleted_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("summary"); // 0 files, 1 free space, 2 traces, -1 no summary
+
+    QTest::newRow("files") << 0 << 0;
+    QTest::newRow("free space") << 1 << 1;
+    QTest::newRow("traces") << 2 << 2;
+    QTest::newRow("scheduler") << 3 << -1;
+    QTest::newRow("reports") << 4 << -1;
+}
+
+void TestTracesMain::processCompleted()
+{
+    QFETCH(int, page);
+    QFETCH(int, summary);
+
+    TracesMain* window = freshWindow();
+    const char* pageSlotNames[] = {"OnClickedFilesFolders", "OnClickedFreeSpace", "OnClickedTraces",
+                                   "OnClickedScheduler", "OnClickedReports"};
+    QVERIFY(QMetaObject::invokeMethod(window, pageSlotNames[page]));
+    QWidget* before = shownPage(window);
+    const QString leftSheet = window->form()->pushButton_EraseTraces->styleSheet();
+
+    window->OnProcessCompleted();
+
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(window->form()->pushButton_EraseNow->isHidden());
+    QVERIFY(!window->form()->pushButton_OK->isHidden());
+    QVERIFY(window->form()->pushButton_OK->isEnabled());
+    QCOMPARE(window->form()->pushButton_OK->geometry(), QRect(812, 502, 79, 24));
+    QVERIFY(window->form()->pushButton_Next->isHidden());
+    // The left panel keeps the page of the finished erasure.
+    QCOMPARE(window->form()->pushButton_EraseTraces->styleSheet(), leftSheet);
+    if (summary < 0) {
+        QCOMPARE(app->CurrentProcess, page);
+        QCOMPARE(shownPage(window), before);
+        return;
+    }
+    QCOMPARE(app->CurrentProcess, 5);
+    EraseFileFolder* summaryPage = window->summaryPage();
+    QCOMPARE(shownPage(window), static_cast<QWidget*>(summaryPage));
+    QCOMPARE(summaryPage->geometry(), QRect(0, 0, 738, 520));
+    QWidget* parts[] = {summaryPage->fileFolderSummary(), summaryPage->freeSpaceSummary(),
+                        summaryPage->tracesSummary()};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(!parts[i]->isHidden(), i == summary);
+}
+
+void TestTracesMain::okAfterUnusedSpaceOpensFiles()
+{
+    TracesMain* window = freshWindow();
+    window->OnClickedFreeSpace();
+    window->OnProcessCompleted();
+    QCOMPARE(VantorApp::GetInstance()->CurrentProcess, 5);
+
+    QTest::mouseClick(window->form()->pushButton_OK, Qt::LeftButton);
+
+    VantorApp* app = VantorApp::GetInstance();
+    QCOMPARE(app->CurrentProcess, 0);
+    QCOMPARE(app->ErasureKind, 2);
+    QCOMPARE(shownPage(window), static_cast<QWidget*>(window->fileFolderPage()));
+    QVERIFY(!window->form()->pushButton_EraseNow->isHidden());
+    QVERIFY(window->form()->pushButton_OK->isHidden());
+}
+
+void TestTracesMain::summaryReplacedNotStacked()
+{
+    TracesMain* window = freshWindow();
+    flushDeletes();
+    const int baseline = liveSummaryPages();
+    QCOMPARE(baseline, 1);
+    for (int round = 0; round < 3; ++round) {
+        window->OnClickedFilesFolders();
+        window->OnProcessCompleted();
+        EraseFileFolder* shown = window->summaryPage();
+        // A theme change while the summary is up leaves the shown result in place.
+        window->theme();
+        QCOMPARE(shownPage(window), static_cast<QWidget*>(shown));
+        QVERIFY(window->summaryPage() != shown);
+        window->OnClickedTraces();
+        flushDeletes();
+        QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
+        QCOMPARE(liveSummaryPages(), baseline);
+    }
+}
+
+void TestTracesMain::realRunShowsSummary()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    TracesMain* window = freshWindow();
+    const QString file = m_root.home() + "/erase-me.txt";
+    QVERIFY(TestRoot::writeFile(file, QByteArray(4096, 'x')));
+    APPWIPINGINFO item;
+    item.name = file;
+    item.path = file;
+    item.type = APPWIPINGINFO::File;
+    item.size = 4096;
+    app->m_wipingList = {item};
+
+    ModalAnswerer answers;
+    auto* wizard = new WipingWizard;
+    window->attachWipingWizard(wizard);
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    wizard->show();
+    QVERIFY(finished.wait(20000));
+
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(app->CurrentProcess, 5);
+    QCOMPARE(shownPage(window), static_cast<QWidget*>(window->summaryPage()));
+    QVERIFY(!window->summaryPage()->fileFolderSummary()->isHidden());
+    QVERIFY(!window->form()->pushButton_OK->isHidden());
+}
+
+void TestTracesMain::refusedWhileRunning_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("erase now") << "erase now";
+    QTest::newRow("back") << "back";
+    QTest::newRow("page") << "page";
+    QTest::newRow("close") << "close";
+}
+
+void TestTracesMain::refusedWhileRunning()
+{
+    QFETCH(QString, action);
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    TracesMain* window = freshWindow();
+    window->OnClickedTraces();
+    app->m_bErasureRunning = true;
+
+    ModalAnswerer answers;
+    if (action == "erase now")
+        QTest::mouseClick(window->form()->pushButton_EraseNow, Qt::LeftButton);
+    else if (action == "back")
+        QTest::mouseClick(window->form()->pushButton_back, Qt::LeftButton);
+    else if (action == "page")
+        QTest::mouseClick(window->form()->pushButton_EraseFilesFolders, Qt::LeftButton);
+    else
+        QVERIFY(!window->close());
+
+    QCOMPARE(answers.messages(), QStringList{kRunningMessage});
+    QVERIFY(window->isVisible());
+    QCOMPARE(TracesMain::existingInstance(), window);
+    QCOMPARE(app->CurrentProcess, 2);
+    QCOMPARE(app->ErasureKind, 0);
+    QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
+    QCOMPARE(app->m_exitCounter, 0);
+}
+
+void TestTracesMain::closeAsksOnce()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    QVERIFY(TestRoot::writeFile(app->m_infoFilePath, "Location: /Applications/X.app\n"));
+    TracesMain* window = freshWindow();
+    const QString question = "Exit|Are you sure you want to exit app? ";
+
+    ModalAnswerer answers({3, 2}); // No, then Yes
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    QVERIFY(QFileInfo::exists(app->m_infoFilePath));
+    QVERIFY(window->close());
+    QCOMPARE(answers.messages(), QStringList({question, question}));
+    QCOMPARE(app->m_exitCounter, 1);
+    QVERIFY(!QFileInfo::exists(app->m_infoFilePath));
+
+    // Once confirmed, the question is not asked again in this process.
+    window->show();
+    QVERIFY(window->close());
+    QCOMPARE(answers.messages().size(), 2);
+}
+
+void TestTracesMain::themeClamped_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("applied");
+    QTest::newRow("7") << 7 << 1;
+    QTest::newRow("-3") << -3 << 1;
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("1") << 1 << 1;
+}
+
+void TestTracesMain::themeClamped()
+{
+    QFETCH(int, stored);
+    QFETCH(int, applied);
+    VantorApp* app = VantorApp::GetInstance();
+    TracesMain* window = freshWindow();
+    // As the settings window leaves things before it signals a theme change.
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue("VXF_Theme", stored != 0);
+        settings.setValue("VXF_State", stored);
+        settings.setValue("ThemeIndex", stored);
+    }
+    app->m_themeIndex = stored;
+    app->m_themeState = stored;
+    app->m_bDarkTheme = stored != 0;
+    window->theme();
+    QCOMPARE(app->m_themeIndex, applied);
+    QCOMPARE(app->m_themeState, applied);
+    // The left buttons follow the applied theme: the dark images carry no "Select" mark.
+    QCOMPARE(window->form()->pushButton_EraseFilesFolders->styleSheet().contains("Select.png"), applied == 0);
+}
+
+void TestTracesMain::menuBarAttached()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue("OnHelp_EN", "https://help.example.com/topics");
+        settings.setValue("OnHelp_EN_3", "https://help.example.com/traces");
+    }
+    TracesMain* window = freshWindow();
+    window->OnChangeCloudIcon(); // rebuilds the bar
+    flushDeletes();
+
+    const QList<QMenuBar*> bars = window->findChildren<QMenuBar*>();
+    QCOMPARE(bars.size(), 1);
+    QMenuBar* bar = window->menuBar();
+    QCOMPARE(bars.first(), bar);
+    QVERIFY(bar->isVisible());
+    // The form keeps its full height under the bar.
+    QCOMPARE(window->form()->centralwidget->height(), 654);
+
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        titles << a->text();
+    QCOMPARE(titles, QStringList({"Vantor File Eraser", "Help"}));
+    QList<QAction*> appActions = bar->actions().at(0)->menu()->actions();
+    QCOMPARE(appActions.size(), 1);
+    QCOMPARE(appActions.first()->text(), QString("About Vantor File Eraser"));
+    QStringList help;
+    QList<QAction*> helpActions = bar->actions().at(1)->menu()->actions();
+    for (QAction* a : helpActions)
+        help << a->text();
+    QCOMPARE(help, QStringList({"Help topics", "Email to Kestrel Support", "View Support Section",
+                                "Submit Enquiry", "View Knowledgebase Articles"}));
+
+    // The header help button follows the page; the menu's topics entry opens topic 11.
+    window->OnClickedTraces();
+    QTest::mouseClick(window->form()->pushButton_help, Qt::LeftButton);
+    helpActions.first()->trigger();
+    QCOMPARE(m_opened,
+             QList<QUrl>({QUrl("https://help.example.com/traces"), QUrl("https://help.example.com/topics")}));
+    QCOMPARE(app->ErasureKind, 11);
+}
+
+void TestTracesMain::cloudCheckDoesNotBlock()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    storeCloudAccount("user@example.com", "secret");
+    m_server.clearRequests();
+    m_server.setDefaultResponse(200, "Running");
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(1500);
+
+    QElapsedTimer clock;
+    clock.start();
+    TracesMain* window = freshWindow();
+    QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(m_server.waitForRequests(1));
+    QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
+    QVERIFY(window->form()->pushButton_cloud->toolTip().contains("Connected to Vantor Cloud"));
+
+    m_server.setMode(LoopbackHttpServer::Normal);
+    m_server.setDelay(0);
+}
+
+QTEST_MAIN(TestTracesMain)
+#include "tst_tracesmain.moc"
