@@ -16,16 +16,17 @@
 #include "pages/WipingWizard.h"
 #include "platform/DiskTool.h"
 #include "platform/PlistFormat.h"
+#include "shell/FullDiskAccess.h"
 #include "shell/MessageBox.h"
 #include "traces/TraceCatalog.h"
 #include "volumes/DiskCardWidget.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QPointer>
 #include <QQueue>
 #include <QSaveFile>
 #include <QSet>
@@ -122,26 +123,13 @@ void inform(const QString& title, const QString& text)
     box.exec();
 }
 
-bool erasureRunning()
-{
-    return VantorApp::GetInstance()->m_bErasureRunning.load() || WipingWizard::runActive();
-}
-
-// The same refusal the window gives when it is asked to close during a run.
-void refuseWhileRunning()
-{
-    MessageBox box(QStringLiteral("Exit"),
-                   QStringLiteral("App running !!\nPlease halt the current process to exit. "),
-                   MessageIcon::Information, ButtonRole::Ok);
-    box.exec();
-}
-
-// Explains how to grant Full Disk Access; nothing is erased meanwhile.
+// Explains how to grant Full Disk Access; nothing is erased meanwhile. The
+// window is application-modal by its own form; the newest one is kept.
 void showAccessInstructions(QWidget* parent)
 {
-    Q_UNUSED(parent);
-    inform(QCoreApplication::translate("TracesMain", "Full Disk Access"),
-           QCoreApplication::translate("TracesMain", "Full Disk Access is required to erase data."));
+    static QPointer<FullDiskAccess> instructions;
+    instructions = new FullDiskAccess(parent);
+    instructions->show();
 }
 
 // Replaces the traces schedule list in one step: the old list stays whole
@@ -483,10 +471,8 @@ void TracesMain::OnclickedRegister()
 {
     // The worker reads the job list and its window without a lock; neither is
     // touched while a run goes on.
-    if (erasureRunning()) {
-        refuseWhileRunning();
+    if (refuseWhileRunning())
         return;
-    }
     VantorApp* app = VantorApp::GetInstance();
     if (!app->bFullDiskAccess) {
         showAccessInstructions(this);
@@ -542,8 +528,7 @@ void TracesMain::OnclickedRegister()
     auto* wizard = new WipingWizard(nullptr);
     connect(wizard, &WipingWizard::finished, wizard,
             [wizard] { wizard->setProperty("vantorFinished", true); });
-    m_wipingWizard = wizard;
-    connect(wizard, &WipingWizard::processCompleted, this, &TracesMain::OnProcessCompleted);
+    attachWipingWizard(wizard);
     wizard->show();
 }
 

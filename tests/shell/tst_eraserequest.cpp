@@ -4,15 +4,18 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
+#include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
 #include "platform/PlistFormat.h"
+#include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
 #include "support/TestRoot.h"
 #include "volumes/DiskCardWidget.h"
 
 #include "pages/DialogScript.h"
+#include "ui_TracesMain.h"
 
 #include <QCryptographicHash>
 #include <QPushButton>
@@ -104,6 +107,7 @@ private slots:
     void cancelLeavesEverything();
     void proceedReplacesScheduleList();
     void refusedWhileRunning();
+    void withoutFullDiskAccess();
     void filesRoad();
 
 private:
@@ -256,9 +260,7 @@ void TestEraseRequest::files()
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/odd/fifo").constData(), 0600), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/pipe").constData(), 0600), 0);
 
-    VantorApp* app = VantorApp::GetInstance();
     m_window->OnClickedFilesFolders();
-    app->CurrentProcess = PageFilesFolders;
     for (const QString& name : chosen)
         m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/" + name);
 
@@ -314,9 +316,7 @@ void TestEraseRequest::makeTraceFixtures()
     app->m_internetTracesList.clear();
     app->m_systemTracesList.clear();
     QFile::remove(EraseTraces::selectionFilePath());
-    m_window->tracesPage()->OnShowRightPanel();
-    app->CurrentProcess = PageTraces;
-    app->ErasureKind = 0;
+    m_window->OnClickedTraces();
 }
 
 void TestEraseRequest::checkTraces(const QStringList& labels)
@@ -429,8 +429,8 @@ void TestEraseRequest::freeSpace()
                                .arg(mount));
 
     VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFreeSpace();
     EraseUnusedSpace* page = m_window->unusedSpacePage();
-    page->OnShowRightPanel();
     // The page names its single disk after the volume; give it a media name of its own.
     QCOMPARE(app->m_diskList.size(), 1);
     app->m_diskList[0].mediaName = QStringLiteral("Fixture");
@@ -442,7 +442,6 @@ void TestEraseRequest::freeSpace()
         m_disks.clear();
         EraseUnusedSpace::setVolumeSource([] { return QList<VolumeFacts>{}; });
     }
-    app->CurrentProcess = PageUnusedSpace;
 
     const Seen seen = request();
     QCOMPARE(seen.items, items);
@@ -509,18 +508,40 @@ void TestEraseRequest::refusedWhileRunning()
 {
     VantorApp* app = VantorApp::GetInstance();
     QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
+    m_window->OnClickedFilesFolders();
     m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/a.txt");
-    app->CurrentProcess = PageFilesFolders;
     APPWIPINGINFO running;
     running.path = m_home + "/running.bin";
     app->m_wipingList << running;
     app->m_bErasureRunning = true;
-    const Seen seen = request(1);
+    DialogScript script;
+    script.answer(0);
+    script.answer(1); // a confirmation, should one wrongly open
+    m_window->OnclickedRegister();
     app->m_bErasureRunning = false;
-    QVERIFY(!seen.confirmation);
-    QCOMPARE(seen.messages, QStringList{"Exit|App running !!\nPlease halt the current process to exit. "});
+    QCOMPARE(script.texts(), QStringList{"Exit|App running !!\nPlease halt the current process to exit. "});
     QCOMPARE(app->m_wipingList.size(), 1);
     QCOMPARE(app->m_wipingList.first().path, running.path);
+}
+
+void TestEraseRequest::withoutFullDiskAccess()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/a.txt");
+    app->bFullDiskAccess = false;
+    const QPointer<WipingWizard> earlier = m_window->wipingWizard();
+    const Seen seen = request(1);
+    QVERIFY(!seen.confirmation);
+    QVERIFY(seen.messages.isEmpty());
+    FullDiskAccess* instructions = m_window->findChild<FullDiskAccess*>();
+    QVERIFY(instructions && instructions->isVisible());
+    QVERIFY(instructions->isWindow());
+    QVERIFY(app->m_wipingList.isEmpty());
+    QCOMPARE(m_window->wipingWizard(), earlier.data());
+    QCOMPARE(TestRoot::readFile(m_home + "/a.txt"), QByteArray("aaaaa"));
+    instructions->close();
 }
 
 // ---------------------------------------------------------------- the whole road
@@ -532,7 +553,6 @@ void TestEraseRequest::filesRoad()
     QVERIFY(TestRoot::writeFile(m_home + "/keep.txt", "keep"));
     VantorApp* app = VantorApp::GetInstance();
     m_window->OnClickedFilesFolders();
-    app->CurrentProcess = PageFilesFolders;
     m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/docs");
 
     DialogScript script;
@@ -553,6 +573,12 @@ void TestEraseRequest::filesRoad()
     QVERIFY(QFileInfo::exists(m_home + "/keep.txt"));
     for (const APPWIPINGINFO& item : app->m_wipingList)
         QCOMPARE(item.status, QStringLiteral("Completed"));
+
+    // The summary page of the run.
+    QCOMPARE(app->CurrentProcess, int(PageSummary));
+    EraseFileFolder* summary = m_window->summaryPage();
+    QVERIFY(summary && summary->isVisible());
+    QVERIFY(summary->isAncestorOf(summary->fileFolderSummary()) && summary->fileFolderSummary()->isVisible());
 }
 
 QTEST_MAIN(TestEraseRequest)
