@@ -439,8 +439,7 @@ void buildFreeSpace(TracesMain* window, QHash<QString, QString>& selected)
         // empty path leads; such a volume is never made an item.
         if (mountPoint.isEmpty() || !partition) {
             inform(TracesMain::tr("Select to Erase"),
-                   TracesMain::tr("The volume %1 is not mounted any more. Its free space cannot be erased.")
-                       .arg(title));
+                   TracesMain::tr("The selected volume is no longer mounted."));
             continue;
         }
         const QString label = disk->mediaName + QLatin1Char('/') + title;

@@ -402,7 +402,7 @@ void TestEraseRequest::freeSpace_data()
         << QString();
     QTest::newRow("empty mount point")
         << true << true << QStringList{}
-        << QStringLiteral("The volume Fixture (Data) is not mounted any more.");
+        << QStringLiteral("The selected volume is no longer mounted.");
     QTest::newRow("no card checked") << false << false << QStringList{}
                                      << QStringLiteral("Select a volume to erase free space.");
 }
