@@ -124,10 +124,13 @@ void inform(const QString& title, const QString& text)
 }
 
 // Explains how to grant Full Disk Access; nothing is erased meanwhile. The
-// window is application-modal by its own form; the newest one is kept.
+// window is application-modal by its own form. Only the newest is kept: one
+// the user has closed goes when the next is asked for.
 void showAccessInstructions(QWidget* parent)
 {
     static QPointer<FullDiskAccess> instructions;
+    if (instructions && !instructions->isVisible())
+        delete instructions.data();
     instructions = new FullDiskAccess(parent);
     instructions->show();
 }
