@@ -5,7 +5,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/common.sh"
 vantor_install_missing
-vantor_build "$ROOT"
+# Only the program and its outer launcher: the tests are test.sh's to build.
+vantor_build "$ROOT" VantorFileEraser KestrelFileEraser
 LAUNCHER="$ROOT/build/bundle/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     # A machine without a desktop (a server, a container): the windows go to a

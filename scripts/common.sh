@@ -30,10 +30,16 @@ vantor_install_missing() {
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# vantor_build ROOT [TARGET...]: builds the given targets, or everything.
 vantor_build() {
     local root="$1"
+    shift
     local jobs
     jobs="$(nproc 2>/dev/null || echo 2)"
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
-    cmake --build "$root/build" -j"$jobs"
+    if [ $# -eq 0 ]; then
+        cmake --build "$root/build" -j"$jobs"
+    else
+        cmake --build "$root/build" -j"$jobs" --target "$@"
+    fi
 }

@@ -843,4 +843,158 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <translation>Löschen abgeschlossen</translation>
     </message>
 </context>
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Produktinformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeminformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Lizenz anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Festplattenvollzugriff erteilen</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Datenschutz &amp; Sicherheit öffnen</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Festplattenvollzugriff öffnen</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Um Ihre Daten sicher zu löschen, müssen Sie den Festplattenvollzugriff erteilen.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Öffnen Sie den Tab „Privatsphäre“ im Fenster „Sicherheit &amp; Privatsphäre“.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Klicken Sie auf das Schloss-Symbol und geben Sie Ihr Administratorpasswort ein.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Öffnen Sie „Festplattenvollzugriff“ und markieren Sie „VantorFileEraser“.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Starten Sie die App neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Aktivieren Sie den Schalter neben „VantorFileEraser“ und geben Sie bei Aufforderung das Administratorpasswort ein.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Markieren Sie „VantorFileEraser“.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>App neu starten</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Starten Sie „Vantor File Eraser“ neu, nachdem
+Sie den Festplattenvollzugriff erteilt haben</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen abgeschlossen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Später neu starten</translation>
+    </message>
+</context>
 </TS>

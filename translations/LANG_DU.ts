@@ -843,4 +843,158 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <translation>Wissen voltooid</translation>
     </message>
 </context>
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Over&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Productinformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versie:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeeminformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contact met support</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Even geduld</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Volledige schijftoegang toekennen</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Privacy en beveiliging openen</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Volledige schijftoegang openen</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Om uw gegevens veilig te wissen, moet u volledige schijftoegang toekennen.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Ga naar het tabblad &apos;Privacy&apos; in het venster &apos;Beveiliging en privacy&apos;.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Klik op het slotje en voer uw beheerderswachtwoord in.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Ga naar &apos;Volledige schijftoegang&apos; en vink &apos;VantorFileEraser&apos; aan.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Start de app opnieuw zodat de wijzigingen van kracht worden.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Zet de schakelaar naast &apos;VantorFileEraser&apos; aan en voer het beheerderswachtwoord in wanneer daarom wordt gevraagd.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Vink &apos;VantorFileEraser&apos; aan.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>App opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Start &apos;Vantor File Eraser&apos; opnieuw na het
+toekennen van volledige schijftoegang</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wissen voltooid&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Later opnieuw starten</translation>
+    </message>
+</context>
 </TS>

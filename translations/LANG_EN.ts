@@ -843,4 +843,158 @@ Restart system to allow changes to take effect.</translation>
         <translation>Erasure Complete</translation>
     </message>
 </context>
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>O.S.:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contact Support</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>View  License</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Assign Full Disk Access</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Open Privacy &amp; Security</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Open Full Disk Access</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>To securly erase your data, you need to assign full disk access.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Click the Lock icon and enter your administrator password.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Restart the app to let the changes take effect.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Mark &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Restart App</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Restart Later</translation>
+    </message>
+</context>
 </TS>

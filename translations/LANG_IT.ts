@@ -843,4 +843,158 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <translation>Cancellazione completata</translation>
     </message>
 </context>
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contatta il supporto</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Attendere</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Assegna l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Apri Privacy e sicurezza</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Apri l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Per cancellare i dati in modo sicuro, è necessario assegnare l&apos;accesso completo al disco.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Vai alla scheda &apos;Privacy&apos; nella finestra &apos;Sicurezza e privacy&apos;.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Fai clic sull&apos;icona del lucchetto e inserisci la password di amministratore.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Vai su &apos;Accesso completo al disco&apos; e seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Riavvia l&apos;app per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Attiva l&apos;interruttore accanto a &apos;VantorFileEraser&apos; e inserisci la password di amministratore quando richiesta.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Riavvia l&apos;app</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Riavvia &apos;Vantor File Eraser&apos; dopo aver
+assegnato l&apos;accesso completo al disco</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Riavvia più tardi</translation>
+    </message>
+</context>
 </TS>

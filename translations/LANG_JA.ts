@@ -843,4 +843,158 @@ Restart system to allow changes to take effect.</source>
         <translation>消去完了</translation>
     </message>
 </context>
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     バージョン情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. 無断複写・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;製品情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;システム情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> サポートに連絡</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>ライセンスを表示</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>お待ちください</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>フルディスクアクセスを許可</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>プライバシーとセキュリティを開く</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>フルディスクアクセスを開く</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>データを安全に消去するには、フルディスクアクセスを許可する必要があります。</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>「セキュリティとプライバシー」ウィンドウの「プライバシー」タブを開きます。</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>鍵アイコンをクリックし、管理者パスワードを入力します。</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>「フルディスクアクセス」を開き、「VantorFileEraser」にチェックを付けます。</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>変更を有効にするには、アプリを再起動してください。</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>「VantorFileEraser」の横のスイッチをオンにし、求められたら管理者パスワードを入力します。</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>「VantorFileEraser」にチェックを付けます。</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>アプリの再起動</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>フルディスクアクセスを許可した後、
+「Vantor File Eraser」を再起動してください</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;消去完了&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>後で再起動</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/VantorApp.h"
+#include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
@@ -121,7 +122,7 @@ bool writeRecord(const QString& path, const char* text, int length)
     // The text, then NUL up to the record length.
     QByteArray record(length, '\0');
     std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    FileModes::makePath(QFileInfo(path).absolutePath());
     // The folder is shared by every user: remove whatever is there and create
     // the file ourselves, so a link planted at the name redirects nothing.
     if (!removeFile(path))
@@ -169,7 +170,8 @@ void writeHandOffRecords(bool fileFolder)
 {
     writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
     removeFile(launchRequestPath());
-    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
+    FileModes::makePath(
+        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
     writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
 }
 
@@ -215,8 +217,9 @@ QString handOffBundlePath(const QString& applicationDir)
 
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
-    QDir().mkpath(Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
-    QDir().mkpath(VantorApp::dataFolder());
+    FileModes::makePath(
+        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
+    FileModes::makePath(VantorApp::dataFolder());
 
     app->setDefaultPaths();
     app->m_updateSchedule = 1;
@@ -242,7 +245,7 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     }
     // The settings file holds the cloud password: it stays its owner's.
     QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QDir().mkpath(app->m_localReportPath);
+    FileModes::makePath(app->m_localReportPath);
 }
 
 void applyThemeRule(VantorApp* app, const QPalette& palette)
@@ -381,7 +384,7 @@ bool agreementAccepted()
 {
     const QString path = agreementStorePath();
     const QString folder = QFileInfo(path).absolutePath();
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     // The store lives in a folder every user can write to; a link in its place
     // is not ours to follow.
     if (QFileInfo(folder).isSymLink() || QFileInfo(path).isSymLink())

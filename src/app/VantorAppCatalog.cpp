@@ -123,10 +123,14 @@ void VantorApp::OnSetDrives(int category, int firstId)
         for (const PARTITIONINFO& volume : disk.volumes) {
             FillVXFAppListInit(volume.volumeName, true, 7, nextId,
                                QStringLiteral(":/images/images/Traces/Drive.png"));
+            // The tree of a volume node shows its file system and mount point beside the name.
             CATEGORYINFO node;
             node.name = volume.volumeName;
+            node.second = volume.fileSystem;
+            node.third = volume.mountPoint;
             node.parentId = 7;
             node.id = nextId;
+            node.icon = QStringLiteral(":/images/images/Traces/Drive.png");
             m_categoryList.append(node);
             ++nextId;
         }

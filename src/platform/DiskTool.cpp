@@ -377,7 +377,9 @@ DiskTool::Snapshot DiskTool::snapshot() const
                 else
                     continue;
             }
-            if (taken.contains(v.id))
+            // A single file mounted in place (containers bind the host's
+            // hosts and resolv.conf files this way) is no place to write to.
+            if (taken.contains(v.id) || !QFileInfo(e.mountPoint).isDir())
                 continue;
             v.deviceNode =
                 e.source.startsWith(QLatin1String("/dev/")) ? e.source : QStringLiteral("/dev/") + k;

@@ -3,6 +3,7 @@
 #include "platform/Root.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -66,7 +67,7 @@ FullDiskAccessProbe::Listing FullDiskAccessProbe::listFolder(const QString& path
 {
     // opendir tells a missing folder from a refused one, which an existence
     // test cannot: a folder behind a refused parent looks missing to it.
-    DIR* dir = ::opendir(path.toLocal8Bit().constData());
+    DIR* dir = ::opendir(QFile::encodeName(path).constData());
     if (!dir)
         return errno == ENOENT || errno == ENOTDIR ? Listing::Missing : Listing::Refused;
     errno = 0;

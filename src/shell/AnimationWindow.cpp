@@ -1,5 +1,6 @@
 #include "shell/AnimationWindow.h"
 
+#include "pages/PageFormat.h"
 #include "shell/FramelessWindow.h"
 #include "ui_AnimationWindow.h"
 
@@ -11,6 +12,7 @@ AnimationWindow::AnimationWindow(bool showText, QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui->label->setFont(PageFormat::pageFont(12));
     ui->label->setVisible(showText);
     Frameless::placeRightOfCentre(this);
     m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/SearchScan.gif"));

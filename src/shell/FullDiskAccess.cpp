@@ -1,6 +1,7 @@
 #include "shell/FullDiskAccess.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "platform/FullDiskAccessProbe.h"
 #include "platform/Launcher.h"
 #include "shell/MessageBox.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,7 @@ FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::Fu
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    applyFonts();
     const VantorApp* app = VantorApp::GetInstance();
     applyTheme(app->m_bDarkTheme);
     qDebug() << "System version:" << app->m_osVersion;
@@ -69,6 +73,19 @@ bool FullDiskAccess::usesNewLayout(const QString& systemVersion)
             return true;
     }
     return false;
+}
+
+// Sizes are given in pixels, as the design means them; the style sheets of
+// the themes then change colours only.
+void FullDiskAccess::applyFonts()
+{
+    ui->Widget_title->setFont(PageFormat::pageFont(15));
+    ui->Header_Lbl->setFont(PageFormat::pageFont(15));
+    ui->OpenSecurityPrivacy_btn->setFont(PageFormat::pageFont(12, QFont::Bold));
+    for (QLabel* label : {ui->Subheader_lbl, ui->Point_1_lbl, ui->Point_2_lbl, ui->Point_3_lbl,
+                          ui->Point_4_lbl, ui->label, ui->label_2, ui->label_3, ui->label_4})
+        label->setFont(PageFormat::pageFont(12));
+    ui->Ok_btn->setFont(PageFormat::pageFont(13));
 }
 
 void FullDiskAccess::applyTheme(bool dark)
@@ -134,8 +151,6 @@ void FullDiskAccess::applyLayout(bool dark)
 void FullDiskAccess::applyLanguageGeometry()
 {
     const VantorApp* app = VantorApp::GetInstance();
-    const QRect point1(40, 140, 345, 60);
-    const QRect point2(40, 198, 310, 40);
     if (app->m_bJapanese) {
         ui->OpenSecurityPrivacy_btn->setGeometry(60, 80, 251, 25);
         ui->Subheader_lbl->setGeometry(0, 20, 380, 40);
@@ -143,14 +158,24 @@ void FullDiskAccess::applyLanguageGeometry()
         ui->Subheader_lbl->setGeometry(0, 40, 380, 40);
     } else if (app->m_bGerman || app->m_bSpanish || app->m_bItalian || app->m_bDutch) {
         ui->Subheader_lbl->setGeometry(0, 20, 380, 60);
-    } else {
+    }
+    if (app->languageType() == LangEnglish) {
         ui->Point_1_lbl->setGeometry(40, 140, 340, 40);
         ui->Point_2_lbl->setGeometry(40, 193, 310, 40);
-        return;
+    } else {
+        ui->Subheader_lbl->setWordWrap(true);
+        ui->Point_1_lbl->setGeometry(40, 140, 345, 60);
+        ui->Point_2_lbl->setGeometry(40, 198, 310, 40);
     }
-    ui->Subheader_lbl->setWordWrap(true);
-    ui->Point_1_lbl->setGeometry(point1);
-    ui->Point_2_lbl->setGeometry(point2);
+    // Each step number stands level with the first line of its text, however
+    // many lines the text takes in the language.
+    const std::pair<QLabel*, QLabel*> steps[] = {
+        {ui->label, ui->Point_1_lbl}, {ui->label_2, ui->Point_2_lbl}, {ui->label_3, ui->Point_3_lbl}};
+    for (const auto& step : steps) {
+        step.second->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        step.first->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        step.first->move(step.first->x(), step.second->y());
+    }
 }
 
 void FullDiskAccess::OnBtnClickedHelpWizard()

@@ -36,6 +36,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void applyFonts();
     void applyTheme(bool dark);
     void applyLayout(bool dark);
     void applyLanguageGeometry();

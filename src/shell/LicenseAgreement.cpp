@@ -2,6 +2,7 @@
 
 #include "app/Startup.h"
 #include "app/VantorApp.h"
+#include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "ui_LicenseAgreement.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QTextStream>
 
@@ -17,6 +19,7 @@ LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     Frameless::placeRightOfCentre(this);
+    fitButtons();
 
     QFile file(VantorApp::GetInstance()->m_agreementPath + agreementFile());
     if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -31,6 +34,24 @@ LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui
 LicenseAgreement::~LicenseAgreement()
 {
     delete ui;
+}
+
+void LicenseAgreement::fitButtons()
+{
+    // Some languages need more room than the buttons have: a button grows to
+    // fit its text, leftwards, so both stay in the corner with their gap.
+    ensurePolished();
+    constexpr int kPadding = 14;
+    QPushButton* agree = ui->Agree_Btn;
+    QPushButton* disagree = ui->Disagree_Btn;
+    const int gap = disagree->x() - agree->geometry().right() - 1;
+    const int right = disagree->geometry().right();
+    const int disagreeWidth =
+        qMax(disagree->width(), disagree->fontMetrics().horizontalAdvance(disagree->text()) + kPadding);
+    disagree->setGeometry(right + 1 - disagreeWidth, disagree->y(), disagreeWidth, disagree->height());
+    const int agreeWidth =
+        qMax(agree->width(), agree->fontMetrics().horizontalAdvance(agree->text()) + kPadding);
+    agree->setGeometry(disagree->x() - gap - agreeWidth, agree->y(), agreeWidth, agree->height());
 }
 
 QString LicenseAgreement::agreementFile()
@@ -55,7 +76,7 @@ void LicenseAgreement::on_Agree_Btn_clicked()
 {
     const QString store = Startup::agreementStorePath();
     const QString folder = QFileInfo(store).absolutePath();
-    QDir().mkpath(folder);
+    FileModes::makePath(folder);
     // A link in the shared folder is not followed; the consent is then simply
     // asked again at the next start.
     if (!QFileInfo(folder).isSymLink() && !QFileInfo(store).isSymLink()) {

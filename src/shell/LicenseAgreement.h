@@ -32,6 +32,8 @@ private slots:
     void on_Disagree_Btn_clicked();
 
 private:
+    void fitButtons();
+
     Ui::LicenseAgreement* ui;
     WindowDrag m_drag;
 };

@@ -5,11 +5,16 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
+
+// Room beside a button's or the title's text, so it never touches the edges.
+constexpr int kButtonPadding = 8;
+constexpr int kTitleMargin = 8;
 
 const char* const kBlue =
     "QPushButton { background-color: #175C9F; color: white; border: none; border-radius: 5px; }";
@@ -76,6 +81,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
 
     ui->label->setText(title);
     ui->MessageString->setText(text);
+    fitTexts();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -143,14 +149,42 @@ QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSi
 {
     auto* button = new QPushButton(text, slot);
     button->setFlat(true);
-    button->setFixedSize(size);
     button->setStyleSheet(sheet);
+    // A translation longer than the button would be cut off: such a button
+    // grows to fit its text, all others keep their size.
+    button->ensurePolished();
+    const int needed = button->fontMetrics().horizontalAdvance(text) + kButtonPadding;
+    button->setFixedSize(qMax(size.width(), needed), size.height());
     // Keys never press a button: the box closes only by a click.
     button->setAutoDefault(false);
     slot->layout()->setContentsMargins(0, 0, 0, 0);
     slot->layout()->addWidget(button);
     connect(button, &QPushButton::clicked, this, handler);
     return button;
+}
+
+void MessageBox::fitTexts()
+{
+    ensurePolished();
+    // A long title is widened about its centre, up to the title bar's width.
+    QLabel* title = ui->label;
+    const int titleWidth = title->fontMetrics().horizontalAdvance(title->text()) + kButtonPadding;
+    if (titleWidth > title->width()) {
+        const int width = qMin(titleWidth, ui->frame_2->width() - 2 * kTitleMargin);
+        title->setGeometry((ui->frame_2->width() - width) / 2, title->y(), width, title->height());
+    }
+    // A message longer than its area would lose its last lines: the box grows
+    // downwards instead, keeping its width and its button row at the bottom.
+    QLabel* message = ui->MessageString;
+    const int extra = message->heightForWidth(message->width()) - message->height();
+    if (extra <= 0)
+        return;
+    message->resize(message->width(), message->height() + extra);
+    for (QWidget* w : {static_cast<QWidget*>(ui->frame), static_cast<QWidget*>(ui->LeftPanel),
+                       static_cast<QWidget*>(ui->RightPanel)})
+        w->resize(w->width(), w->height() + extra);
+    setFixedSize(width(), height() + extra);
+    Frameless::placeRightOfCentre(this);
 }
 
 void MessageBox::finish(int code)

@@ -59,6 +59,8 @@ private:
     QPushButton* addButton(QWidget* slot, const QString& text, const QSize& size, const QString& sheet,
                            void (MessageBox::*handler)());
     void finish(int code);
+    // Makes room for texts longer than the fixed layout holds.
+    void fitTexts();
 
     Ui::MessageBox* ui;
     QPushButton* m_pOk = nullptr;

@@ -12,6 +12,12 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
 {
     ui->setupUi(this);
     ui->MessageString->setText(message);
+    // Fixed sizes: the larger font a language change gives the dialog would
+    // not fit the title bar and the three lines of the message area.
+    ui->TitleLabel->setFont(PageFormat::pageFont(12));
+    ui->MessageString->setFont(PageFormat::pageFont(12));
+    ui->RS_Btn->setFont(PageFormat::pageFont(12));
+    ui->RL_Btn->setFont(PageFormat::pageFont(12));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -35,10 +41,10 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
         ui->TitleLabel->setStyleSheet(
             QStringLiteral("QLabel { color: white; background-color:rgb(85,85,85); border-top-left-radius: "
                            "5px;border-top-right-radius: 5px; }"));
-        ui->RL_Btn->setStyleSheet(QStringLiteral(
-            "QPushButton { font: 12px \"Helvetica Neue\"; background-color: #175C9F;color: rgb(255, 255, "
-            "255);border: none; border-radius: 5px; }"));
-        ui->RS_Btn->setStyleSheet(QStringLiteral("QPushButton { font: 12px \"Helvetica Neue\"; border:1.4px "
+        ui->RL_Btn->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: #175C9F;color: rgb(255, 255, "
+                           "255);border: none; border-radius: 5px; }"));
+        ui->RS_Btn->setStyleSheet(QStringLiteral("QPushButton { border:1.4px "
                                                  "solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }"));
         ui->IconLabel->setPixmap(QPixmap(QStringLiteral(":/images/images/Message/InformationD.png")));
     }

@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kCardWidth = 230;
 constexpr int kCardHeight = 176;
+constexpr int kMargin = 10;
 
 const char* const kLightCard =
     "QFrame {  background: white;  border: 1px solid #D3D3D3;  border-radius: 12px;}";
@@ -44,6 +47,34 @@ const char* const kBarStyle = "QProgressBar { background: #EEE; border-radius: 3
 // Labels are frames too: without a sheet of their own they would draw the card's border and background.
 const char* const kPlainLabel = "background: transparent;border:none;";
 
+// Sets a rich-text title on label, cut short with an ellipsis where it would
+// not fit in width (a long media name would otherwise run off the card); the
+// whole text is then the label's tool tip. The colours of the text stay.
+void setElidedTitle(QLabel* label, const QString& html, int width)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    const QString plain = doc.toPlainText();
+    QFont bold = label->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    if (metrics.horizontalAdvance(plain) <= width) {
+        label->setText(html);
+        return;
+    }
+    const QString elided = metrics.elidedText(plain, Qt::ElideRight, width);
+    const QChar ellipsis(0x2026);
+    const int keep = elided.endsWith(ellipsis) ? elided.size() - 1 : elided.size();
+    QTextCursor cursor(&doc);
+    cursor.setPosition(keep);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.insertText(QString(ellipsis));
+    label->setText(doc.toHtml());
+    label->setToolTip(plain);
+}
+
 } // namespace
 
 DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, int percent, const QIcon& icon,
@@ -56,11 +87,13 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     iconLabel->setPixmap(icon.pixmap(40, 40, QIcon::Normal, QIcon::Off));
     iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* titleLabel = new QLabel(QStringLiteral("<b>") + title + QStringLiteral("</b>"), this);
+    auto* titleLabel = new QLabel(this);
     titleLabel->setAlignment(Qt::AlignLeft);
     QFont titleFont = titleLabel->font();
     titleFont.setPointSize(11);
     titleLabel->setFont(titleFont);
+    setElidedTitle(titleLabel, QStringLiteral("<b>") + title + QStringLiteral("</b>"),
+                   kCardWidth - 2 * kMargin);
 
     auto* bar = new QProgressBar(this);
     bar->setRange(0, 100);
@@ -84,7 +117,7 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     m_checkBox->move(kCardWidth - 30, kCardHeight - 36);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(iconLabel);
     layout->addSpacing(14);
     layout->addWidget(titleLabel);

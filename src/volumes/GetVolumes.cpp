@@ -150,10 +150,11 @@ bool GetVolumes::appendParsedVolume(const Values& v, const QString& mountPoint)
 
 QString GetVolumes::homeFolder()
 {
-    // Qt answers "/" when HOME is unset; the root folder is nobody's home and
-    // must never become the mount point of the user's data volume.
-    QString home = QDir::homePath();
-    if (home.isEmpty() || home == QLatin1String("/")) {
+    // Qt answers "/" when HOME is unset; the root folder (or a relative
+    // text) is nobody's home and must never become the mount point of the
+    // user's data volume.
+    QString home = QDir::cleanPath(QDir::homePath());
+    if (home.isEmpty() || home == QLatin1String("/") || !QDir::isAbsolutePath(home)) {
         home.clear();
         if (SystemFacts::userName() == QLatin1String("root"))
             home = Root::path(QStringLiteral("/private/var/root"));

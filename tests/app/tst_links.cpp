@@ -45,16 +45,26 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("support");
-        QTest::newRow("english files") << int(LangEnglish) << 2 << "OnHelp_EN_1" << "SupportLink_EN";
-        QTest::newRow("english free space") << int(LangEnglish) << 1 << "OnHelp_EN_2" << "SupportLink_EN";
-        QTest::newRow("japanese traces") << int(LangJapanese) << 0 << "OnHelp_JP_3" << "SupportLink_JP";
-        QTest::newRow("spanish traces") << int(LangSpanish) << 0 << "OnHelp_SP_3" << "SupportLink_ES";
-        QTest::newRow("german scheduler") << int(LangGerman) << 4 << "OnHelp_DE_4" << "SupportLink_DE";
-        QTest::newRow("french reports") << int(LangFrench) << 5 << "OnHelp_FR_5" << "SupportLink_FR";
-        QTest::newRow("italian fda") << int(LangItalian) << 12 << "OnHelp_IT_6" << "SupportLink_IT";
-        QTest::newRow("dutch help menu") << int(LangDutch) << 11 << "OnHelp_DU" << "SupportLink_DU";
-        QTest::newRow("kind 3 has no suffix") << int(LangEnglish) << 3 << "OnHelp_EN" << "SupportLink_EN";
-        QTest::newRow("negative kind") << int(LangEnglish) << -1 << "OnHelp_EN" << "SupportLink_EN";
+        QTest::newRow("english files") << int(LangEnglish) << 2 << "OnHelp_EN_1"
+                                       << "SupportLink_EN";
+        QTest::newRow("english free space") << int(LangEnglish) << 1 << "OnHelp_EN_2"
+                                            << "SupportLink_EN";
+        QTest::newRow("japanese traces") << int(LangJapanese) << 0 << "OnHelp_JP_3"
+                                         << "SupportLink_JP";
+        QTest::newRow("spanish traces") << int(LangSpanish) << 0 << "OnHelp_SP_3"
+                                        << "SupportLink_ES";
+        QTest::newRow("german scheduler") << int(LangGerman) << 4 << "OnHelp_DE_4"
+                                          << "SupportLink_DE";
+        QTest::newRow("french reports") << int(LangFrench) << 5 << "OnHelp_FR_5"
+                                        << "SupportLink_FR";
+        QTest::newRow("italian fda") << int(LangItalian) << 12 << "OnHelp_IT_6"
+                                     << "SupportLink_IT";
+        QTest::newRow("dutch help menu") << int(LangDutch) << 11 << "OnHelp_DU"
+                                         << "SupportLink_DU";
+        QTest::newRow("kind 3 has no suffix") << int(LangEnglish) << 3 << "OnHelp_EN"
+                                              << "SupportLink_EN";
+        QTest::newRow("negative kind") << int(LangEnglish) << -1 << "OnHelp_EN"
+                                       << "SupportLink_EN";
     }
 
     void keys()
@@ -110,6 +120,34 @@ private slots:
         app()->setLanguageType(LangGerman);
         QVERIFY(app()->OnSupportMail());
         QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:"))}));
+        app()->setLanguageType(LangEnglish);
+    }
+
+    void shippedSettingsHoldEveryAddress()
+    {
+        // Every help button and support entry, in every language, finds its
+        // address in the settings file the program ships with.
+        QSettings shipped(QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/vxf_setting.plist"),
+                          PlistFormat::format());
+        QVERIFY(shipped.status() == QSettings::NoError && !shipped.allKeys().isEmpty());
+        auto isAddress = [&](const QString& key, const QString& scheme) {
+            const QUrl url(shipped.value(key).toString(), QUrl::StrictMode);
+            return url.isValid() && url.scheme() == scheme && !url.host().isEmpty();
+        };
+        for (int language = LangEnglish; language < LanguageCount; ++language) {
+            app()->setLanguageType(language);
+            for (int kind : {0, 1, 2, 4, 5, 11, 12}) {
+                app()->ErasureKind = kind;
+                QVERIFY2(isAddress(app()->helpKey(), QStringLiteral("https")), qPrintable(app()->helpKey()));
+            }
+            for (const char* base : {"SupportLink", "SubmitEnquiryLink", "KBLink"}) {
+                const QString key = app()->supportKey(QLatin1String(base));
+                QVERIFY2(isAddress(key, QStringLiteral("https")), qPrintable(key));
+            }
+            const QString mail = app()->supportKey(QStringLiteral("EmailToSupport"));
+            QVERIFY2(shipped.value(mail).toString().contains(QLatin1Char('@')), qPrintable(mail));
+        }
+        QVERIFY(isAddress(QStringLiteral("MajorUpdate"), QStringLiteral("https")));
         app()->setLanguageType(LangEnglish);
     }
 };

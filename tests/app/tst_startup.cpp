@@ -426,7 +426,13 @@ void tst_Startup::defaultFiles()
     VantorApp* app = VantorApp::GetInstance();
     const QString data = VantorApp::dataFolder();
     QVERIFY(TestRoot::writeFile(data + QStringLiteral("/left-logo.png"), "mine"));
+    // Even a start with an empty umask makes no folder that others may write to.
+    const mode_t oldMask = ::umask(0);
     Startup::prepareDataFolder(app, kMacOsDir);
+    ::umask(oldMask);
+    for (const char* folder : {"/Applications/VantorFileEraser/LocalReport", "/Library",
+                               "/Library/Application Support/.VantorFileEraser/.Launcher"})
+        QVERIFY2((modeOf(m_root->path(QLatin1String(folder))) & 0022) == 0, folder);
     QCOMPARE(fileBytes(data + QStringLiteral("/left-logo.png")), QByteArray("mine"));
     for (const char* name : {"WaterMark.png", "right-logo.png", "vxf_setting.plist"})
         QCOMPARE(fileBytes(data + QLatin1Char('/') + QLatin1String(name)),

@@ -50,7 +50,7 @@ QString labelTexts(QWidget* card)
 {
     QStringList texts;
     for (QLabel* l : card->findChildren<QLabel*>())
-        texts << l->text();
+        texts << l->text() << l->toolTip();
     return texts.join(QLatin1Char('|'));
 }
 
@@ -146,7 +146,8 @@ void TestEraseUnusedSpace::cardTexts()
     QVERIFY(first.contains("<span style='color:rgb(132,132,132)'>25.00 GB Free of 100.00 GB</span>"));
     QCOMPARE(page.cards().at(0)->findChild<QProgressBar*>()->value(), 25);
     const QString second = labelTexts(page.cards().at(1));
-    QVERIFY(second.contains("<span style='color:rgb(72,72,72)'>" + m_b + " ()</span>"));
+    // A title too long for the card is cut short on it; the tool tip holds all of it.
+    QVERIFY2(second.contains(m_b + " ()"), qPrintable(second));
     QCOMPARE(page.cards().at(1)->findChild<QProgressBar*>()->value(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
     void textPerLanguage_data();
     void textPerLanguage();
+    void buttonsFitTheirTexts_data();
+    void buttonsFitTheirTexts();
     void agreeIsStored();
     void disagreeLeavesStore();
     void closingRefuses();
@@ -82,6 +85,31 @@ void tst_LicenseAgreement::textPerLanguage()
     LicenseAgreement dialog;
     const QString text = dialog.findChild<QTextEdit*>(QStringLiteral("AgreementTextEdit"))->toPlainText();
     QVERIFY2(text.contains(needle), qPrintable(text.left(80)));
+}
+
+void tst_LicenseAgreement::buttonsFitTheirTexts_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const char* lang : {"EN", "DE", "FR", "IT", "ES", "JA", "DU"})
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+void tst_LicenseAgreement::buttonsFitTheirTexts()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
+                            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    LicenseAgreement dialog;
+    QCoreApplication::removeTranslator(&translator);
+    auto* agree = dialog.findChild<QPushButton*>(QStringLiteral("Agree_Btn"));
+    auto* disagree = dialog.findChild<QPushButton*>(QStringLiteral("Disagree_Btn"));
+    for (QPushButton* b : {agree, disagree})
+        QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(), qPrintable(b->text()));
+    QVERIFY(agree->geometry().right() < disagree->x());
+    QVERIFY(agree->x() > 0);
+    QVERIFY(disagree->geometry().right() < dialog.width());
 }
 
 void tst_LicenseAgreement::agreeIsStored()

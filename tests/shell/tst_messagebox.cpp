@@ -26,6 +26,7 @@ private slots:
     void theme();
     void placedRightOfCentre();
     void dragMovesWindow();
+    void longTextsAreShownWhole();
     void plainOkIsNeverTranslated();
 };
 
@@ -91,7 +92,10 @@ void tst_MessageBox::buttons()
             const QList<QPushButton*> list = buttonsOf(&box);
             for (QPushButton* b : list) {
                 seen << b->text();
-                QCOMPARE(b->size(), size);
+                // The designed size, or wider where the text needs it.
+                QCOMPARE(b->height(), size.height());
+                QVERIFY(b->width() >= size.width());
+                QVERIFY(b->fontMetrics().horizontalAdvance(b->text()) < b->width());
             }
             if (i < list.size())
                 list.at(i)->click();
@@ -204,6 +208,30 @@ void tst_MessageBox::dragMovesWindow()
                       Qt::NoModifier);
     QApplication::sendEvent(&box, &hover);
     QCOMPARE(box.pos(), after);
+}
+
+void tst_MessageBox::longTextsAreShownWhole()
+{
+    // German has the longest button texts; the message needs four lines.
+    QTranslator german;
+    QVERIFY(
+        german.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    QCoreApplication::installTranslator(&german);
+    const QString message =
+        QStringLiteral("Sie haben einen Ordner des Betriebssystems ausgewählt. Dieser Ordner "
+                       "kann nicht gelöscht werden, weil das System ihn braucht.");
+    for (ButtonRole role : {ButtonRole::YesNoCancel, ButtonRole::ProceedCancel, ButtonRole::OkCancel}) {
+        MessageBox box(QStringLiteral("Dateien suchen"), message, MessageIcon::Warning, role);
+        for (QPushButton* b : box.findChildren<QPushButton*>()) {
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(), qPrintable(b->text()));
+            QVERIFY(box.rect().contains(b->mapTo(&box, b->rect().bottomRight())));
+        }
+        auto* text = box.findChild<QLabel*>(QStringLiteral("MessageString"));
+        QVERIFY(text->heightForWidth(text->width()) <= text->height());
+        QVERIFY(box.rect().contains(text->mapTo(&box, text->rect().bottomRight())));
+        QCOMPARE(box.width(), 386);
+    }
+    QCoreApplication::removeTranslator(&german);
 }
 
 void tst_MessageBox::plainOkIsNeverTranslated()

@@ -57,6 +57,7 @@ class TestCatalogBuild : public QObject
         PARTITIONINFO root, data;
         root.volumeName = QStringLiteral("Macintosh HD");
         root.mountPoint = QStringLiteral("/");
+        root.fileSystem = QStringLiteral("APFS");
         data.volumeName = QStringLiteral("Data");
         data.mountPoint = QStringLiteral("/Volumes/Data");
         DISKINFO disk;
@@ -130,6 +131,11 @@ private slots:
         }
         QCOMPARE(categories, (QVector<int>{705000, 705001, 4, 5, 3}));
         QCOMPARE(categoryParents, (QVector<int>{7, 7, 0, 0, 0}));
+        const CATEGORYINFO& volumeNode = a->m_categoryList.first();
+        QCOMPARE(volumeNode.name, QStringLiteral("Macintosh HD"));
+        QCOMPARE(volumeNode.second, QStringLiteral("APFS"));
+        QCOMPARE(volumeNode.third, QStringLiteral("/"));
+        QCOMPARE(volumeNode.icon, QStringLiteral(":/images/images/Traces/Drive.png"));
 
         QVector<int> applicationTraces{20};
         applicationTraces += ids(m_macapplication.m_recordList);

@@ -3,6 +3,7 @@
 #include "volumes/DiskCardWidget.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QSet>
@@ -167,6 +168,36 @@ private slots:
         QVERIFY(!a->isChecked());
         QVERIFY(b->isChecked());
         QCOMPARE(spyA.count(), 1);
+    }
+
+    // A long media name is cut short on the card, never run off its edge; its colour stays.
+    void longTitleFitsTheCard_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("short") << "vda (/)" << false;
+        QTest::newRow("long") << "WDC WD10EZEX-08WN4A0 SATA Disk Device (Backup Drive 2024)" << true;
+    }
+
+    void longTitleFitsTheCard()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        DiskCardWidget card(QStringLiteral("<span style='color:rgb(72,72,72)'>%1</span>").arg(name),
+                            QStringLiteral("1 GB Free of 2 GB"), 50, volumeIcon());
+        card.show();
+        QLabel* title = nullptr;
+        for (QLabel* label : card.findChildren<QLabel*>()) {
+            if (label->text().contains(QLatin1String("<b>")) || label->text().contains(QLatin1String("600")))
+                title = label;
+        }
+        QVERIFY(title);
+        QVERIFY2(title->geometry().left() + title->sizeHint().width() <= card.width() - 10,
+                 qPrintable(title->text()));
+        QVERIFY(title->text().contains(QLatin1String("#484848")) ||
+                title->text().contains(QLatin1String("rgb(72,72,72)")));
+        QCOMPARE(title->toolTip(), cut ? name : QString());
+        QCOMPARE(title->text().contains(QChar(0x2026)), cut);
     }
 
     void missingIconDoesNoHarm()

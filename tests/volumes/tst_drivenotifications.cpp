@@ -13,7 +13,8 @@
 namespace {
 
 constexpr int kPollMs = 20;
-constexpr int kSettleMs = 200;
+// Far above the gaps between the writes of one burst, so a loaded machine still sees one burst.
+constexpr int kSettleMs = 500;
 
 // Mounts made by this test live in a mount namespace of its own (set up in
 // main() while the process has a single thread), so the machine never sees them.

@@ -106,6 +106,7 @@ private slots:
         QTest::newRow("home folder") << QByteArray("/Users/anna") << "/Users/anna";
         QTest::newRow("home is the root folder") << QByteArray("/") << noHome;
         QTest::newRow("no home") << QByteArray() << noHome;
+        QTest::newRow("relative home") << QByteArray("anna") << noHome;
     }
 
     void dataVolumeTakesHomeFolder()

@@ -72,7 +72,7 @@ enum class Glyph {
     Logo
 };
 
-struct Spec
+struct Picture
 {
     QString name;   // as listed, relative to images/
     QString base;   // file name without extension
@@ -108,6 +108,10 @@ bool isDark(const QString& name, const QString& base)
                                          QStringLiteral("Cloud/img_Cloud.png"),
                                          QStringLiteral("Cloud/img_CloudOK.png"),
                                          QStringLiteral("Report/Search N.png")};
+    // The check mark of the light volume cards lies in the "Dark/" folder but
+    // is drawn on white: in light ink it would not be seen.
+    if (name == QLatin1String("Home Screen Updated/Dark/SelectD.png"))
+        return false;
     if (unmarked.contains(name) || name.contains(QLatin1String("Dark/")) ||
         name.contains(QLatin1String("DT")) || name.contains(QLatin1String("_Dark")))
         return true;
@@ -410,7 +414,7 @@ void wordmark(QPainter& p, const QRectF& r, const QColor& c, qreal pixel, Qt::Al
 
 // ---- one drawing per kind of image ----
 
-QImage drawBrand(const Spec& s)
+QImage drawBrand(const Picture& s)
 {
     const QColor fg = s.dark ? kInkDark : kBlue;
     if (has(s.base, "logo") && s.folder == QLatin1String("TitleBar")) {
@@ -469,7 +473,7 @@ QImage drawBrand(const Spec& s)
     return img;
 }
 
-QImage drawButton(const Spec& s)
+QImage drawButton(const Picture& s)
 {
     QImage img = canvas(160, 48);
     QPainter p(&img);
@@ -494,7 +498,7 @@ QImage drawButton(const Spec& s)
     return img;
 }
 
-QImage drawTitleButton(const Spec& s)
+QImage drawTitleButton(const Picture& s)
 {
     QImage img = canvas(24, 24);
     QPainter p(&img);
@@ -514,7 +518,7 @@ QImage drawTitleButton(const Spec& s)
     return img;
 }
 
-QImage drawMessageIcon(const Spec& s)
+QImage drawMessageIcon(const Picture& s)
 {
     QImage img = canvas(64, 64);
     QPainter p(&img);
@@ -527,7 +531,7 @@ QImage drawMessageIcon(const Spec& s)
 }
 
 // The five page buttons of the working window's left column.
-QImage drawPageButton(const Spec& s, bool selected)
+QImage drawPageButton(const Picture& s, bool selected)
 {
     QImage img = canvas(326, 60);
     QPainter p(&img);
@@ -541,7 +545,7 @@ QImage drawPageButton(const Spec& s, bool selected)
     return img;
 }
 
-QImage drawTile(const Spec& s)
+QImage drawTile(const Picture& s)
 {
     QSize size(300, 240);
     if (has(s.base, "FileFolder") || has(s.base, "filefolderD"))
@@ -565,7 +569,7 @@ QImage drawTile(const Spec& s)
 }
 
 // Small icons on a transparent ground: header buttons, tab icons, list icons.
-QImage drawIcon(const Spec& s, Glyph g, int size, QColor c = QColor())
+QImage drawIcon(const Picture& s, Glyph g, int size, QColor c = QColor())
 {
     QImage img = canvas(size, size);
     QPainter p(&img);
@@ -576,7 +580,7 @@ QImage drawIcon(const Spec& s, Glyph g, int size, QColor c = QColor())
     return img;
 }
 
-QImage drawAppIcon(const Spec& s)
+QImage drawAppIcon(const Picture& s)
 {
     QImage img = canvas(64, 64);
     QPainter p(&img);
@@ -607,7 +611,7 @@ QImage drawAppIcon(const Spec& s)
     return img;
 }
 
-QImage drawScrollPart(const Spec& s)
+QImage drawScrollPart(const Picture& s)
 {
     const bool horizontal =
         s.base.contains(QLatin1String("_h")) || has(s.base, "left") || has(s.base, "right");
@@ -638,7 +642,7 @@ QImage drawScrollPart(const Spec& s)
     return img;
 }
 
-QImage drawCheckBox(const Spec& s)
+QImage drawCheckBox(const Picture& s)
 {
     QImage img = canvas(28, 28);
     QPainter p(&img);
@@ -652,7 +656,7 @@ QImage drawCheckBox(const Spec& s)
     return img;
 }
 
-QImage drawKnob(const Spec& s)
+QImage drawKnob(const Picture& s)
 {
     QImage img = canvas(72, 72);
     QPainter p(&img);
@@ -664,7 +668,7 @@ QImage drawKnob(const Spec& s)
 }
 
 // A mock of the system settings pane the Full Disk Access help points at.
-QImage drawAccessPicture(const Spec& s)
+QImage drawAccessPicture(const Picture& s)
 {
     const bool light = s.base.endsWith(QLatin1Char('L'));
     QImage img = canvas(560, 300);
@@ -702,7 +706,7 @@ QImage drawTitleStrip()
     return img;
 }
 
-QImage drawStill(const Spec& s)
+QImage drawStill(const Picture& s)
 {
     const QString& b = s.base;
     const QString& f = s.folder;
@@ -925,7 +929,7 @@ private:
     QVector<QRgb> m_palette;
 };
 
-QByteArray drawGif(const Spec& s)
+QByteArray drawGif(const Picture& s)
 {
     // Palette: 0 transparent, then a ramp from white to the brand blue, then greys.
     QVector<QRgb> palette{qRgba(0, 0, 0, 0)};
@@ -999,7 +1003,7 @@ int main(int argc, char** argv)
         const QString name = in.readLine();
         if (name.isEmpty() || name.startsWith(QLatin1Char('#')))
             continue;
-        Spec s;
+        Picture s;
         s.name = name;
         s.base = QFileInfo(name).completeBaseName();
         s.folder = name.section(QLatin1Char('/'), 0, 0);

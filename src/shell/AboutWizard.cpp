@@ -1,0 +1,179 @@
+#include "shell/AboutWizard.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "platform/Launcher.h"
+#include "platform/PlistFormat.h"
+#include "platform/SystemFacts.h"
+#include "ui_AboutWizard.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QSettings>
+#include <QUrl>
+
+AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWizard)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMinimumSize(530, 321);
+    setMaximumSize(530, 321);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // Sizes in pixels, as the design means them; the theme sheets change colours.
+    for (QLabel* label : {ui->label, ui->Notice_lbl, ui->product_version_lbl, ui->product_versionto_lbl,
+                          ui->osinfo_lbl, ui->os_name_lbl, ui->os_version_lbl, ui->osversion_name_lbl})
+        label->setFont(PageFormat::pageFont(12));
+    for (QLabel* label : {ui->Company_name_lbl, ui->productinfo_lbl, ui->system_info_lbl, ui->Contactus_lbl})
+        label->setFont(PageFormat::pageFont(13));
+    ui->m_eula_btn->setFont(PageFormat::pageFont(12));
+    ui->Company_name_lbl->setStyleSheet(
+        QStringLiteral("QLabel{color: #175C9F; font: bold;font-size : 13px;}"));
+
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bDarkTheme)
+        applyDarkTheme();
+    if (app->m_bSpanish)
+        ui->Contactus_lbl->setGeometry(212, 281, 147, 20);
+    Frameless::placeRightOfCentre(this);
+    fillValues();
+}
+
+AboutWizard::~AboutWizard()
+{
+    delete ui;
+}
+
+void AboutWizard::applyDarkTheme()
+{
+    ui->frame->setStyleSheet(
+        QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
+    ui->frame_2->setStyleSheet(
+        QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
+                       "border-top-right-radius: 12px; border-bottom-left-radius: 0px; "
+                       "border-bottom-right-radius: 0px;  }"));
+    ui->frame_3->setStyleSheet(QStringLiteral(
+        "QFrame#frame_3 {background-color: rgb(30,30,30);image: "
+        "url(:/images/images/About/AboutImage DT.png);border-top-left-radius: "
+        "0px;border-top-right-radius: 0px;border-bottom-left-radius: 12px;border-bottom-right-radius: "
+        "0px;}"));
+    const QString white = QStringLiteral("QLabel {color: rgb(255,255,255);font-size:12px;}");
+    ui->Company_name_lbl->setStyleSheet(white);
+    ui->label->setStyleSheet(white);
+    ui->Notice_lbl->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255);}"));
+    for (QLabel* label : {ui->productinfo_lbl, ui->system_info_lbl, ui->product_version_lbl,
+                          ui->product_versionto_lbl, ui->osversion_name_lbl})
+        label->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255); font-size:12px;}"));
+    for (QLabel* label : {ui->osinfo_lbl, ui->os_version_lbl, ui->os_name_lbl})
+        label->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255);font-size:12px; }"));
+    ui->Contactus_lbl->setStyleSheet(QStringLiteral("QLabel {background-color: rgb(50,50,50);}"));
+    ui->m_eula_btn->setStyleSheet(QStringLiteral("background-color:#2979FF;color:white;border-radius:5px;"));
+}
+
+void AboutWizard::fillValues()
+{
+    ui->product_versionto_lbl->setText(QLatin1String(VantorVersionText()));
+    // The facts are read in-process; nothing is run and no file is written.
+    const QString osName = SystemFacts::osName();
+    const QString osVersion = SystemFacts::osVersion();
+    qDebug() << "About box system:" << osName << osVersion;
+    ui->os_name_lbl->setText(osName);
+    ui->osversion_name_lbl->setText(osVersion);
+    fillSupportLink();
+}
+
+void AboutWizard::fillSupportLink()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    QString link;
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        link = settings.value(app->supportKey(QStringLiteral("SupportLink"))).toString().trimmed();
+    }
+    qDebug() << "Support link:" << link;
+    if (link.isEmpty()) {
+        ui->Contactus_lbl->hide();
+        return;
+    }
+    // The label hands the link to BrowseForAbout instead of opening it itself,
+    // so every link goes through the one checked way out of the program.
+    ui->Contactus_lbl->setOpenExternalLinks(false);
+    ui->Contactus_lbl->show();
+    ui->Contactus_lbl->setText(QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
+                               QStringLiteral("\" style=\"color: #175C9F;\"> ") + tr(" Contact Support") +
+                               QStringLiteral("</a>"));
+    connect(ui->Contactus_lbl, &QLabel::linkActivated, this, &AboutWizard::BrowseForAbout,
+            Qt::UniqueConnection);
+}
+
+QString AboutWizard::agreementDocument()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bJapanese)
+        return QStringLiteral("/Eula_JP.pdf");
+    if (app->m_bGerman)
+        return QStringLiteral("/Eula_DE.pdf");
+    if (app->m_bFrench)
+        return QStringLiteral("/Eula_FR.pdf");
+    if (app->m_bItalian)
+        return QStringLiteral("/Eula_IT.pdf");
+    if (app->m_bSpanish)
+        return QStringLiteral("/Eula_ES.pdf");
+    if (app->m_bDutch)
+        return QStringLiteral("/Eula_DU.pdf");
+    return QStringLiteral("/Eula.pdf");
+}
+
+void AboutWizard::on_m_close_btn_clicked()
+{
+    close();
+}
+
+void AboutWizard::on_m_eula_btn_clicked()
+{
+    const QString path = VantorApp::GetInstance()->m_agreementPath + agreementDocument();
+    qDebug() << "Licence document:" << path;
+    // A missing document opens nothing.
+    Launcher::openFile(path);
+}
+
+void AboutWizard::BrowseForAbout(const QString& link)
+{
+    // Only a well-formed web address is opened, and never through a shell.
+    Launcher::openLink(QUrl(link, QUrl::TolerantMode));
+}
+
+void AboutWizard::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        if (VantorApp::GetInstance()->m_bStartupComplete) {
+            ui->retranslateUi(this);
+            fillSupportLink(); // the form text has no link in it
+        }
+        setFont(PageFormat::languageChangeFont(true));
+        emit languageChanged();
+    }
+    QWidget::changeEvent(event);
+}
+
+void AboutWizard::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    m_drag.press(this, event);
+}
+
+void AboutWizard::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    m_drag.release(event);
+}
+
+void AboutWizard::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void AboutWizard::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}
