@@ -131,8 +131,14 @@ else
     fi
     volume="$mnt"
 fi
-t_space="$(ours space "$volume" 6 0)"
-t_space0="$(ours space "$volume" 6 3)"
+# Our fill ends by discarding the free blocks (on a loop image that punches
+# holes in the image file, which the next writer must fill again), dd does
+# not: every timed run starts from discarded free space, so each one writes
+# into the same state.
+level() { fstrim "$volume" >/dev/null 2>&1 || true; sync; }
+level; t_space="$(ours space "$volume" 6 0)"
+level; t_space0="$(ours space "$volume" 6 3)"
+level
 t0="$(now)"
 dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
 t1="$(now)"

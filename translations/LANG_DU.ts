@@ -997,4 +997,135 @@ toekennen van volledige schijftoegang</translation>
         <translation>Later opnieuw starten</translation>
     </message>
 </context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hoofdvenster</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Sporen wissen</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Gepland wissen</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapporten</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Instellingen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Verbinden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Verbonden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Over Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handleiding openen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Helponderwerpen</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail naar Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Supportpagina bekijken</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Vraag indienen</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Kennisbankartikelen bekijken</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>De applicatie is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
+    </message>
+</context>
 </TS>

@@ -997,4 +997,135 @@ assigning Full Disk Access</source>
         <translation>後で再起動</translation>
     </message>
 </context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          ファイルとフォルダーの消去</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          空き領域の消去</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          痕跡の消去</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          スケジュール消去</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          レポート</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          設定</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser を更新</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Vantor File Eraser について</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプトピック</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Kestrel サポートへメール</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>サポートページを表示</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>問い合わせを送信</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>ナレッジベースの記事を表示</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>アプリケーションを終了しますか？ </translation>
+    </message>
+</context>
 </TS>

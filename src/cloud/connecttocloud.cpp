@@ -190,6 +190,12 @@ void connecttocloud::applyTheme(bool dark)
     }
     for (QLineEdit* edit : edits) {
         edit->setStyleSheet(QString::fromLatin1(dark ? kDarkEdit : kLightEdit));
+        // The sheet's text colour would be taken for the hints too, and an
+        // empty field would look filled in ("name@example.com", "password").
+        edit->ensurePolished();
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::PlaceholderText, dark ? QColor(150, 150, 150) : QColor(140, 140, 140));
+        edit->setPalette(palette);
         edit->show();
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     }

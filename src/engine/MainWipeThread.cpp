@@ -70,6 +70,7 @@ QString volumePathForSystem(const QString& path)
 
 MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 {
+    m_ctx.stopFlag = &m_bStop;
     m_progressClock.start();
 }
 
@@ -160,6 +161,10 @@ void MainWipeThread::run()
     app->m_completed = 0;
     app->m_total = 0;
     app->m_failed = 0;
+    if (!m_hasRunContext) {
+        m_runProcessId = app->m_processId;
+        m_runCloud = app->m_cloudConnected.load();
+    }
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
@@ -252,14 +257,14 @@ void MainWipeThread::recordFileItem(APPWIPINGINFO& item, Outcome outcome, const 
     const QString status = applyOutcome(item, outcome);
     const QString fileName = outcome == Failed ? item.path : QFileInfo(item.path).fileName();
 
-    if (app->m_cloudConnected.load() == 1) {
+    if (m_runCloud == 1) {
         const QJsonObject file = app->m_jsonCreate.OnCreateVantorFileData(
             fileName, item.path, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime, sizeText,
-            QString(), app->m_processId.toInt());
+            QString(), m_runProcessId.toInt());
         emit OnSendLiveData(documentText("EraseFileData", file, app));
         pause(s_livePauseMs);
     }
-    app->m_localDb.OnInsertIntoVantorFileData(app->m_processId, fileName, item.path, status,
+    app->m_localDb.OnInsertIntoVantorFileData(m_runProcessId, fileName, item.path, status,
                                               app->m_itemStartTime, app->m_itemEndTime, sizeText, QString());
 }
 
@@ -270,14 +275,14 @@ void MainWipeThread::recordVolumeItem(APPWIPINGINFO& item, Outcome outcome)
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString letter = outcome == Completed ? QStringLiteral("D") : QStringLiteral("C");
 
-    if (app->m_cloudConnected.load() == 1) {
+    if (m_runCloud == 1) {
         const QJsonObject space = app->m_jsonCreate.OnCreateVantorDeletedData(
             letter, item.path, item.size, erased, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime,
-            app->m_processId.toInt());
+            m_runProcessId.toInt());
         emit OnSendDeletedData(documentText("EraseDeletedData", space, app));
         pause(s_deletedPauseMs);
     }
-    app->m_localDb.OnInsertIntoBitVantorDeletedData(app->m_processId, item.path, item.path, item.size, erased,
+    app->m_localDb.OnInsertIntoBitVantorDeletedData(m_runProcessId, item.path, item.path, item.size, erased,
                                                     status, app->m_itemStartTime, app->m_itemEndTime);
 }
 
@@ -286,14 +291,14 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
     VantorApp* app = VantorApp::GetInstance();
     app->m_total = std::max(app->m_total, app->m_completed + app->m_failed);
     app->m_processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const int cloud = app->m_cloudConnected.load();
-    app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, app->m_completed, app->m_failed,
+    const int cloud = m_runCloud;
+    app->m_localDb.OnUpdateProcessInfo(m_runProcessId, app->m_total, app->m_completed, app->m_failed,
                                        app->m_processEndTime, processStatus, cloud);
     if (cloud == 1) {
         const QString code =
             processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
         const QJsonObject process = app->m_jsonCreate.OnCreateProcessInfoData(
-            app->m_processId.toInt(), app->m_total, app->m_completed, app->m_failed, app->m_processStartTime,
+            m_runProcessId.toInt(), app->m_total, app->m_completed, app->m_failed, app->m_processStartTime,
             app->m_processEndTime, app->ErasureKind, 1, code);
         emit OnSendFinalData(documentText("ProcessInfo", process, app));
     }

@@ -37,6 +37,14 @@ public:
     void requestStop() { m_bStop.store(true); }
     bool isStopRequested() const { return m_bStop.load(); }
     void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
+    // The process id and cloud flag the run's records and documents go under, fixed by the
+    // owner before start(); without it the run takes them from VantorApp when it begins.
+    void setRunContext(const QString& processId, int cloudConnected)
+    {
+        m_runProcessId = processId;
+        m_runCloud = cloudConnected;
+        m_hasRunContext = true;
+    }
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
     // The chunk length the pass table and the check schedule work on.
@@ -123,4 +131,9 @@ private:
     QElapsedTimer m_progressClock;
     qint64 m_lastProgressMs = -1;
     QString m_currentPath;
+    // The process id and the cloud flag as they stood when the run began: a log-in
+    // or log-out during the run must not split its records between two ids.
+    QString m_runProcessId;
+    int m_runCloud = 0;
+    bool m_hasRunContext = false;
 };

@@ -27,6 +27,15 @@ qint64 freeBytes(const QString& volume)
     return static_cast<qint64>(vfs.f_bavail) * static_cast<qint64>(vfs.f_frsize);
 }
 
+// The bytes the volume holds in all, free or not.
+qint64 capacityBytes(const QString& volume)
+{
+    struct statvfs vfs;
+    if (::statvfs(QFile::encodeName(volume).constData(), &vfs) != 0)
+        return 0;
+    return static_cast<qint64>(vfs.f_blocks) * static_cast<qint64>(vfs.f_frsize);
+}
+
 } // namespace
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
@@ -105,6 +114,11 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
     int files = 0;
     const qint64 chunk = m_bufferSize;
     qint64 basis = size > 0 ? size : freeBytes(volume);
+    // No fill can honestly write more than the whole volume holds. A file
+    // system that compresses or deduplicates takes such a fill without ever
+    // running full, and its free blocks are not overwritten: the fill ends
+    // there and is not taken for an erased volume.
+    const qint64 capacity = capacityBytes(volume);
     bool hardError = false;
     while (!m_bStop.load() && !hardError && files++ < kMaxFillFiles) {
         QString path;
@@ -122,6 +136,13 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         ChunkSchedule schedule(basis, chunk, verification);
         qint64 offset = 0;
         while (!m_bStop.load()) {
+            if (capacity > 0 && result.written >= capacity) {
+                qWarning() << "MainWipeThread:" << volume << "took" << result.written
+                           << "bytes without running full";
+                result.failed = true;
+                hardError = true;
+                break;
+            }
             const ChunkPlan plan = schedule.plan(offset);
             qint64 length = chunk;
             bool sequenceOk = false;

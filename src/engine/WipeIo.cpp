@@ -119,10 +119,14 @@ qint64 tripleTailStart(qint64 n)
 class PassSource
 {
 public:
-    PassSource(WipeContext& ctx, const WipePass& pass) : m_ctx(ctx), m_pass(pass), m_rng(pass.seed)
+    // range: the length of the range the pass covers; only as much of the
+    // block as one write of it can use is prepared, so a small file does not
+    // pay for laying out a whole block on every pass.
+    PassSource(WipeContext& ctx, const WipePass& pass, qint64 range)
+        : m_ctx(ctx), m_pass(pass), m_rng(pass.seed)
     {
         unsigned char* b = ctx.writeBlock;
-        const qint64 n = ctx.blockSize + 8;
+        const qint64 n = std::min(std::max<qint64>(range, 0), ctx.blockSize) + 8;
         switch (pass.kind) {
         case WipePass::Fill:
             std::memset(b, pass.byte, static_cast<size_t>(n));
@@ -342,9 +346,13 @@ WipePass makePass(WipeContext& ctx, const Step& s)
 bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
 {
     ctx.lastPass = pass;
-    PassSource src(ctx, pass);
+    PassSource src(ctx, pass, length);
     qint64 pos = 0;
     while (pos < length) {
+        if (ctx.stopFlag && ctx.stopFlag->load()) {
+            ctx.stopped = true;
+            return false;
+        }
         const qint64 len = std::min(ctx.blockSize, length - pos);
         const unsigned char* data = src.data(pos, len);
         qint64 moved = 0;
@@ -407,7 +415,7 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
     // The range was flushed; dropping its cached pages makes the read come
     // from the medium rather than from memory.
     ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
-    PassSource src(ctx, ctx.lastPass);
+    PassSource src(ctx, ctx.lastPass, length);
     for (qint64 pos = 0; pos < length; pos += ctx.blockSize) {
         const qint64 len = std::min(ctx.blockSize, length - pos);
         // Keep a few blocks of reads in flight ahead of the one compared.
@@ -660,7 +668,7 @@ bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, i
             return Verification(ctx, offset, length, false, plan.first || plan.last || plan.milestone);
         return true;
     }
-    if (!hasPassSequence(algorithm))
+    if (!hasPassSequence(algorithm) || ctx.stopped)
         return false;
     // The sequence broke off: write what the buffer holds once more and make sure it landed.
     if (length <= 0 || !WipeNow(ctx, offset, length, 17))

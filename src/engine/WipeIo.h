@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -89,6 +90,12 @@ struct WipeContext
     bool volumeFull = false;   // ENOSPC seen
     bool fileLimitHit = false; // EFBIG seen
     int lastError = 0;         // errno of the last failed call
+
+    // The owner's stop request, read before every block: a stop takes effect
+    // within one block, not after a whole chunk of every pass. A pass broken
+    // off by it fails, and stopped is set.
+    const std::atomic<bool>* stopFlag = nullptr;
+    bool stopped = false;
 
     // Progress inside a chunk: called after every block written, with the
     // fraction of the chunk's writes done so far (0..1).

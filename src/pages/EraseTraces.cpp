@@ -264,7 +264,17 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
                                            "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
                                            "QTreeView::branch:open:has-children:!has-siblings, "
                                            "QTreeView::branch:open:has-children:has-siblings { "
-                                           "image: url(:/images/images/Icons/expand-list_D.png); }"));
+                                           "image: url(:/images/images/Icons/expand-list_D.png); }"
+                                           // The style's own boxes are drawn dark on dark: give them a light
+                                           // outline, the checked image and an inner square when partial.
+                                           "QTreeView::indicator { width: 13px; height: 13px; }"
+                                           "QTreeView::indicator:unchecked { image: "
+                                           "url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
+                                           "QTreeView::indicator:checked { image: "
+                                           "url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
+                                           "QTreeView::indicator:indeterminate { border: 1px solid #AFAFAF; "
+                                           "border-radius: 3px; padding: 2px; background-color: #5474AD; "
+                                           "background-clip: content; }"));
     } else {
         tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
                                            "QTreeWidget::item:selected { color: black; background: white; }"

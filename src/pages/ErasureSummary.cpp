@@ -218,7 +218,7 @@ void ErasureSummary::layoutLabels()
             label_3->setWordWrap(true);
         } else {
             label->setGeometry(45, 40, 200, 30);
-            label_2->setGeometry(45, 69, 366, 20);
+            label_2->setGeometry(45, 69, 330, 20);
             label_3->setGeometry(45, 84, 339, 21);
             label_3->setWordWrap(false);
         }
@@ -238,6 +238,12 @@ void ErasureSummary::layoutLabels()
         break;
     }
     }
+    // The question starts below the lines the main text really takes, however long the translation.
+    const int used = label_2->heightForWidth(label_2->width());
+    if (used > label_2->height())
+        label_2->resize(label_2->width(), used);
+    if (used > 0 && label_3->y() < label_2->y() + used)
+        label_3->move(label_3->x(), label_2->y() + used);
 }
 
 void ErasureSummary::on_pushButton_close_clicked()

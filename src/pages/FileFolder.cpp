@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -125,7 +126,9 @@ const char* const kLightTable =
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }";
 const char* const kDarkTable =
     "QTableWidget { background-color: rgb(30,30,30); color: white; border: none; border-radius: 12px; }"
-    "QHeaderView::section { background-color: rgb(64,64,64); color: white; padding: 0px 8px; border: none; "
+    "QHeaderView::section { background-color: rgb(64,64,64); color: white; font-size: 13px; padding: 0px "
+    "8px; "
+    "border: none; "
     "border-right: 1px solid #AFAFAF; height: 23px; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
@@ -210,7 +213,8 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     m_dark = VantorApp::GetInstance()->m_bDarkTheme;
     applyTheme(m_dark);
     layoutLanguage();
-    setupTable({50, 360, 80, 80, 30});
+    // The name column leaves room for the longest translation of the size header.
+    setupTable({50, 340, 80, 80, 30});
     if (VantorApp::GetInstance()->m_bFrench)
         table->setGeometry(16, 120, 658, 360);
     else
@@ -442,6 +446,15 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
     m_selected.clear();
     // Only the folders of this request may be removed after its run.
     RootFolderPath.clear();
+    // A path is handed over once, even when it was added twice or lies inside another added folder:
+    // a second erasure of the same file could only fail and would make the run look failed.
+    QSet<QString> handedOver;
+    auto add = [this, &handedOver](const SelectedPathInfo& record) {
+        if (!handedOver.contains(record.path)) {
+            handedOver.insert(record.path);
+            m_selected << record;
+        }
+    };
     auto* table = tableWidget_FilesFolders;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* box = table->item(row, 0);
@@ -455,7 +468,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
         RootFolderPath << path;
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir() || isEmptyFolder(path)) {
-            m_selected << makeRecord(info);
+            add(makeRecord(info));
             continue;
         }
         // Files and empty folders first; the other sub-folders follow, deepest first, so
@@ -467,18 +480,19 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
             const QFileInfo entry = it.fileInfo();
             if (entry.isDir() && !entry.isSymLink()) {
                 if (isEmptyFolder(entry.absoluteFilePath()))
-                    m_selected << makeRecord(entry);
+                    add(makeRecord(entry));
                 else
                     emptiedLater << makeRecord(entry);
             } else {
-                m_selected << makeRecord(entry);
+                add(makeRecord(entry));
             }
         }
         std::sort(emptiedLater.begin(), emptiedLater.end(),
                   [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
                       return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
                   });
-        m_selected << emptiedLater;
+        for (const SelectedPathInfo& record : qAsConst(emptiedLater))
+            add(record);
     }
     if (RootFolderPath.isEmpty())
         inform(tr("Select to Erase"), tr("Select files/ folders to erase."));
@@ -607,24 +621,27 @@ void FileFolder::dropEvent(QDropEvent* event)
 
 bool FileFolder::addDroppedItems(const QMimeData* mime)
 {
-    QStringList pieces;
+    // Each dropped item as given and the local path it names (empty when it names none).
+    QList<QPair<QString, QString>> items;
     if (mime->hasUrls()) {
+        // A file URL already is the exact name: trimming it would turn "notes " into "notes".
         for (const QUrl& url : mime->urls())
-            pieces << url.toString();
+            items.append({url.toString(), url.isLocalFile() ? url.toLocalFile() : QString()});
     } else {
-        pieces = mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString& raw : mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString piece = raw.trimmed();
+            const QUrl url(piece, QUrl::TolerantMode);
+            QString path;
+            if (url.isLocalFile())
+                path = url.toLocalFile();
+            else if (piece.startsWith(QLatin1Char('/')))
+                path = piece;
+            items.append({piece, path});
+        }
     }
-    for (const QString& raw : pieces) {
-        const QString piece = raw.trimmed();
-        if (piece.isEmpty())
-            continue;
-        const QUrl url(piece, QUrl::TolerantMode);
-        QString path;
-        if (url.isLocalFile())
-            path = url.toLocalFile();
-        else if (piece.startsWith(QLatin1Char('/')))
-            path = piece;
-        qDebug() << "Dropped path (raw):" << piece;
+    for (const auto& item : qAsConst(items)) {
+        const QString& path = item.second;
+        qDebug() << "Dropped path (raw):" << item.first;
         qDebug() << "Normalized path:" << path;
         // Text that names no absolute path is not something the user meant to erase.
         if (path.isEmpty())

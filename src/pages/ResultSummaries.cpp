@@ -30,7 +30,9 @@ const char* const kDarkTable =
     "12px; "
     "gridline-color: #E0E0E0; }"
     "QTableView::viewport { background-color: white; border-radius: 12px; }"
-    "QHeaderView::section { background-color: rgb(64, 64, 64); color: white; font-weight: 250; padding-left: "
+    "QHeaderView::section { background-color: rgb(64, 64, 64); color: white; font-size: 13px; font-weight: "
+    "250; "
+    "padding-left: "
     "8px; padding-right: 8px; border: none; border-right: 1px solid #D3D3D3; height: 23px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
@@ -86,6 +88,8 @@ QTableWidget* makeTable(QWidget* parent)
     table->setShowGrid(false);
     table->setWordWrap(false);
     table->setGeometry(16, 100, 658, 380);
+    // In the page's size; under a style sheet the rows would otherwise take the application's font.
+    table->setFont(PageFormat::pageFont(13));
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
@@ -174,7 +178,7 @@ void EraseFileFolderSummary::retranslateUi()
     setWindowTitle(tr("Form"));
     label_ProcessCompleted->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted,
-               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 266, 100, 100, 126});
+               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
 }
 
 QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
@@ -221,7 +225,7 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     tableWidget_ProcessCompleted = makeTable(this);
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
-               {50, 266, 120, 110, 100});
+               {50, 226, 130, 120, 100});
     label_ProcessCompleted->setText(titleText());
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
@@ -249,7 +253,7 @@ void FreeSpaceSummary::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         setHeaders(tableWidget_ProcessCompleted,
                    {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
-                   {50, 266, 120, 110, 100});
+                   {50, 226, 130, 120, 100});
         tableWidget_ProcessCompleted->setGeometry(16, 100, 658, 380);
         render();
     }
@@ -282,7 +286,7 @@ void TracesSummary::retranslateUi()
     setWindowTitle(tr("Form"));
     label->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted,
-               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 266, 100, 100, 126});
+               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
 }
 
 void TracesSummary::render()

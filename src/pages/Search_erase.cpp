@@ -93,6 +93,12 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     ok_searchbtn->setFlat(true);
     ok_searchbtn->setAutoDefault(false);
     ok_searchbtn->setDefault(false);
+    // Widgets under a style sheet take the application's font rather than the dialog's,
+    // so the fields and buttons are given theirs explicitly.
+    Application_name_lbl->setFont(PageFormat::pageFont(13));
+    for (QWidget* w : {static_cast<QWidget*>(textEdit), static_cast<QWidget*>(lineEdit),
+                       static_cast<QWidget*>(Log_Browse_Btn), static_cast<QWidget*>(ok_searchbtn)})
+        w->setFont(PageFormat::pageFont(13));
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 

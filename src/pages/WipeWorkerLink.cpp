@@ -29,6 +29,12 @@ void resetBytes(QThread* worker)
         wiper->setBytesDone(0);
 }
 
+void setRunContext(QThread* worker, const QString& processId, int cloudConnected)
+{
+    if (auto* wiper = qobject_cast<MainWipeThread*>(worker))
+        wiper->setRunContext(processId, cloudConnected);
+}
+
 void requestStop(QThread* worker)
 {
     if (!worker)

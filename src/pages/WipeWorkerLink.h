@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -18,6 +19,8 @@ using Factory = std::function<QThread*(QObject* parent)>;
 // A new, not yet started worker owned by parent; null when none can be made.
 QThread* create(QObject* parent);
 void resetBytes(QThread* worker);
+// Fixes the process id and cloud flag the run files its records and documents under.
+void setRunContext(QThread* worker, const QString& processId, int cloudConnected);
 // Asks the worker to end its run; it still finishes with WipingComplete.
 void requestStop(QThread* worker);
 

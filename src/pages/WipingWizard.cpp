@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -140,11 +141,18 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     app->m_total = 0;
     app->m_failed = 0;
     m_totalBytes = 0;
+    // A folder item whose files are items of their own (the files page lists them first) adds
+    // only what is not listed, so the bytes are counted once and the run can reach 100%.
+    QSet<QString> listedFiles;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        if (item.type == APPWIPINGINFO::File)
+            listedFiles.insert(item.path);
+    }
     for (const APPWIPINGINFO& item : app->m_wipingList) {
         if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
             m_totalBytes += item.size;
         else if (item.type == APPWIPINGINFO::Folder)
-            m_totalBytes += GetDirectorySize(item.path);
+            m_totalBytes += directorySize(item.path, listedFiles);
     }
 
     ErasingLabel->setText(tr("Erasing In Progress "));
@@ -242,13 +250,18 @@ void WipingWizard::applyTitle()
 
 qint64 WipingWizard::GetDirectorySize(const QString& path)
 {
+    return directorySize(path, {});
+}
+
+qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& skipped)
+{
     qint64 total = 0;
     QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink())
+        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
             total += info.size();
     }
     return total;
@@ -296,6 +309,9 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
         return;
     }
     m_workerStarted = true;
+    // The worker files everything under the id and cloud choice settled here, whatever
+    // a log-in or log-out changes while it runs.
+    WipeWorkerLink::setRunContext(m_worker, app->m_processId, m_cloud ? 1 : 0);
     m_worker->start(QThread::HighestPriority);
 }
 
@@ -406,8 +422,14 @@ void WipingWizard::CompleteWipingProcess()
         }
     }
     if (!m_nothingErased) {
-        // The identifier describes the process as it ended, with the status stored in English.
-        app->OnCreateDigitalSignature(aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed"));
+        // The identifier describes the process as its row was stored at the end, status included
+        // (a run with a failed item is "Failed", not "Completed"), always in English.
+        QString status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
+        LocalDb& db = app->m_localDb;
+        if (db.OnSelectFromProcessInfo(app->m_processId) && !db.m_processDataInfo.isEmpty() &&
+            !db.m_processDataInfo.last().Status.isEmpty())
+            status = db.m_processDataInfo.last().Status;
+        app->OnCreateDigitalSignature(status);
         bool numericId = false;
         app->m_processId.toLongLong(&numericId);
         if (numericId)

@@ -3,6 +3,7 @@
 #include "shell/FramelessWindow.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
     ~WipingWizard() override;
 
     qint64 GetDirectorySize(const QString& path);
+    // The bytes of the files under path that are not in skipped.
+    static qint64 directorySize(const QString& path, const QSet<QString>& skipped);
     qint64 totalBytes() const { return m_totalBytes; }
     bool isComplete() const { return m_complete; }
     // Whether an erasure started by a progress window is still going.

@@ -63,11 +63,14 @@ QString post(const QString& operation, const QJsonObject& document)
 QString LocalDb::OnCreateInitialString(const QString& processId)
 {
     VantorApp* app = VantorApp::GetInstance();
+    // The rows are read whatever happens next: the second step of the upload
+    // works on the process list left here, and a list left by an earlier
+    // search would make it report on other processes.
+    OnSelectFromProcessInfo(processId);
+    OnSelectFromUserDataInfo(processId);
     // Nothing leaves the machine unless a cloud account is logged in.
     if (app->m_cloudConnected != 1)
         return QString();
-    OnSelectFromProcessInfo(processId);
-    OnSelectFromUserDataInfo(processId);
     const ProcessDataInfo process =
         m_processDataInfo.isEmpty() ? ProcessDataInfo() : m_processDataInfo.last();
     const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();

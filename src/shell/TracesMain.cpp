@@ -10,7 +10,9 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
+#include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
 #include "volumes/DriveInsertEjectInfo.h"
 
@@ -81,6 +83,15 @@ const char kDarkPanel[] = "background-color:rgb(50,50,50);border-radius: 12px;";
 
 const QRect kCaption(0, 0, 960, 650);
 
+// A frame's sheet is meant for the frame itself: unscoped, its border and
+// background would be drawn again around every label and field of the pages
+// the frame holds.
+void setFrameSheet(QWidget* frame, const QString& sheet)
+{
+    frame->setStyleSheet(QLatin1Char('#') + frame->objectName() + QLatin1Char('{') + sheet +
+                         QLatin1Char('}'));
+}
+
 // The running-process message. Its wording is fixed: it is the same text the
 // program has always shown for a refused exit.
 void showRunningMessage()
@@ -92,12 +103,11 @@ void showRunningMessage()
 }
 
 // Themes are 0 (light) and 1 (dark); any other value from an edited or
-// damaged settings file is read as the rest of the program reads it: non-zero
-// is dark.
+// damaged settings file is taken as light, as the home screen takes it.
 void clampTheme(VantorApp* app)
 {
-    app->m_themeIndex = app->m_themeIndex != 0 ? 1 : 0;
-    app->m_themeState = app->m_themeState != 0 ? 1 : 0;
+    app->m_themeIndex = app->m_themeIndex == 1 ? 1 : 0;
+    app->m_themeState = app->m_themeState == 1 ? 1 : 0;
 }
 
 } // namespace
@@ -175,7 +185,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_cloudPanel = new connecttocloud(this);
     ui->pushButton_Reports->show();
     ui->pushButton_cloud->show();
-    startCloudCheck();
+    // The home screen builds a window only to run the access probe and drops
+    // it at once; such a window never asks the cloud.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (Instance == this)
+                startCloudCheck();
+        },
+        Qt::QueuedConnection);
 
     app->pushButton_Next = ui->pushButton_Next;
     app->pushButton_Stop = ui->pushButton_Stop;
@@ -524,36 +542,77 @@ void TracesMain::on_pushButton_back_clicked()
         return;
     hide();
     CheckCloudConnected = false;
-    // The home screen's construction takes this window out of use; nothing
-    // here touches the window after that.
+    // Building the home screen takes this window out of use (its deletion
+    // waits for the event loop); from here on only the home screen is touched.
+    auto* home = new VantorMain(nullptr);
+    home->setAttribute(Qt::WA_DeleteOnClose);
+    home->raise();
+    home->show();
 }
 
 // ---------------------------------------------------------------------------
 // Cloud
 
+int TracesMain::cloudProbeTimeoutMs = 4000;
+
+namespace {
+
+// Liveness probes still running. Only the GUI thread touches the list; the
+// program waits for the rest when the application object goes away, so no
+// probe outlives what it uses.
+QList<QPointer<QThread>> s_cloudProbes;
+
+void waitForCloudProbes()
+{
+    const QList<QPointer<QThread>> probes = s_cloudProbes;
+    s_cloudProbes.clear();
+    for (const QPointer<QThread>& probe : probes) {
+        if (!probe)
+            continue;
+        probe->wait();
+        delete probe.data();
+    }
+}
+
+bool storedCloudAccount()
+{
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    return !settings.value(QStringLiteral("CloudUserId")).toString().isEmpty() &&
+           !settings.value(QStringLiteral("CloudPassword")).toString().isEmpty();
+}
+
+} // namespace
+
 void TracesMain::startCloudCheck()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
-    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
-    if (user.isEmpty() || password.isEmpty()) {
+    if (!storedCloudAccount()) {
         applyCloudCheck(false);
         return;
     }
-    // The probe can take as long as the service's time-outs; the window stays
-    // usable meanwhile and takes the answer when it comes. Until then the flag
-    // keeps the value the home screen found a moment ago.
+    // The probe leaves the GUI thread with a short limit of its own: the
+    // window stays usable and takes the answer when it comes. Until then the
+    // flag keeps the value the home screen found a moment ago.
+    static bool waitAtExit = false;
+    if (!waitAtExit) {
+        waitAtExit = true;
+        qAddPostRoutine(waitForCloudProbes);
+    }
     auto reply = std::make_shared<QString>();
-    QThread* probe = QThread::create([reply] {
+    const int limit = cloudProbeTimeoutMs;
+    QThread* probe = QThread::create([reply, limit] {
         VantorCloudService service;
+        service.setTimeLimit(limit);
         QString live = service.IsServiceLive();
         if (live.isEmpty())
             live = service.IsServiceLive();
         *reply = live;
     });
-    connect(probe, &QThread::finished, this, [this, reply] { applyCloudCheck(!reply->isEmpty()); });
     connect(probe, &QThread::finished, probe, &QObject::deleteLater);
+    // The account may have been removed in the cloud panel meanwhile.
+    connect(probe, &QThread::finished, this,
+            [this, reply] { applyCloudCheck(!reply->isEmpty() && storedCloudAccount()); });
+    s_cloudProbes.removeAll(nullptr);
+    s_cloudProbes.append(probe);
     probe->start();
 }
 
@@ -655,10 +714,21 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
     const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
     const char* name = kLeftImages[button][(dark ? 2 : 0) + (selected ? 0 : 1)];
     const char* colour = (dark || selected) ? "#ffffff" : "#303030";
+    // The design's sizes were chosen for a narrower system font: a text that
+    // would run past the button's edge here is set a little smaller.
+    const QPushButton* target = leftButton(button);
+    QString shown = target->text();
+    shown.replace(QLatin1String("&&"), QLatin1String("&"));
+    QFont font = target->font();
+    int size = english ? 12 : 10;
+    for (; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12)
+            break;
+    }
     return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
-           QLatin1String(colour) + QStringLiteral(";font-size: ") +
-           (english ? QStringLiteral("12px") : QStringLiteral("10px")) +
-           QStringLiteral(";border-radius:0px;");
+           QLatin1String(colour) + QStringLiteral(";font-size: ") + QString::number(size) +
+           QStringLiteral("px;border-radius:0px;");
 }
 
 QPushButton* TracesMain::leftButton(int index) const
@@ -717,6 +787,21 @@ void TracesMain::applyFormFonts()
         w->setFont(PageFormat::pageFont(13));
 }
 
+void TracesMain::fitBottomButtons()
+{
+    // A translation longer than its button is set a little smaller rather than cut.
+    for (QPushButton* button :
+         {ui->pushButton_EraseNow, ui->pushButton_OK, ui->pushButton_Stop, ui->pushButton_Next}) {
+        QFont font = PageFormat::pageFont(13);
+        for (int size = 13; size > 9; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(button->text()) <= button->width() - 12)
+                break;
+        }
+        button->setFont(font);
+    }
+}
+
 void TracesMain::placeEraseNow()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -735,6 +820,7 @@ void TracesMain::placeEraseNow()
         button->setGeometry(791, 502, 100, 24);
     else
         button->setGeometry(812, 502, 79, 24);
+    fitBottomButtons();
 }
 
 void TracesMain::Tooltip()
@@ -774,15 +860,12 @@ void TracesMain::DarkTheme()
         applySettingButton(false);
         return;
     }
-    // The gradient is meant for the frames themselves; on every label and icon
-    // inside them it would paint a box of its own.
-    for (QWidget* w : {ui->centralwidget, static_cast<QWidget*>(ui->headermain_frame),
-                       static_cast<QWidget*>(ui->leftmain_frame)})
-        w->setStyleSheet(QLatin1Char('#') + w->objectName() + QLatin1Char('{') +
-                         QLatin1String(kDarkGradient) + QLatin1Char('}'));
-    ui->containerWidget->setStyleSheet(QLatin1String(kDarkPanel));
-    ui->header_frame->setStyleSheet(QLatin1String(kDarkPanel));
-    ui->left_frame->setStyleSheet(QLatin1String(kDarkPanel));
+    setFrameSheet(ui->centralwidget, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->headermain_frame, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->leftmain_frame, QLatin1String(kDarkGradient));
+    setFrameSheet(ui->containerWidget, QLatin1String(kDarkPanel));
+    setFrameSheet(ui->header_frame, QLatin1String(kDarkPanel));
+    setFrameSheet(ui->left_frame, QLatin1String(kDarkPanel));
     ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
     ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:white;"));
@@ -823,16 +906,19 @@ void TracesMain::theme()
     clampTheme(app);
     Tooltip();
     if (!app->m_bDarkTheme) {
-        const QString white = QStringLiteral(" background-color: white");
-        ui->centralwidget->setStyleSheet(white);
-        ui->headermain_frame->setStyleSheet(white);
-        ui->containerWidget->setStyleSheet(
+        setFrameSheet(ui->centralwidget, QStringLiteral(" background-color: white"));
+        setFrameSheet(ui->headermain_frame, QStringLiteral(" background-color: white"));
+        setFrameSheet(
+            ui->containerWidget,
             QStringLiteral("background-color: white;border: 1px solid #D3D3D3;border-radius: 12px;"));
-        ui->leftmain_frame->setStyleSheet(QStringLiteral("background-color: white;"));
-        ui->header_frame->setStyleSheet(
+        setFrameSheet(ui->leftmain_frame, QStringLiteral("background-color: white;"));
+        setFrameSheet(
+            ui->header_frame,
             QStringLiteral("background-color:#E9E8E8;border: 2px solid white;border-radius: 12px;"));
-        ui->left_frame->setStyleSheet(QStringLiteral(
-            "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
+        setFrameSheet(
+            ui->left_frame,
+            QStringLiteral(
+                "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
         ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/img_LeftTitle.png")));
         ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
         ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
@@ -968,7 +1054,13 @@ void TracesMain::Noupdate()
     box.exec();
 }
 
-void TracesMain::OnBtnClickedAboutWizard() {}
+void TracesMain::OnBtnClickedAboutWizard()
+{
+    // Each click opens a new box; earlier ones stay until closed and go with the window.
+    auto* about = new AboutWizard(this);
+    m_aboutWizard = about;
+    about->show();
+}
 
 void TracesMain::OnBtnClickedMin()
 {

@@ -73,6 +73,9 @@ public:
     // True while an erasure runs; the window then refuses to leave its page.
     static bool erasureRunning();
 
+    // How long one cloud liveness request at construction may take.
+    static int cloudProbeTimeoutMs;
+
     // The whole-window drag area.
     bool IsPointInCaption(const QPoint& point) const;
 
@@ -127,6 +130,7 @@ private:
     // caller must not go on.
     bool refuseWhileRunning();
     void placeEraseNow();
+    void fitBottomButtons();
     void applyLeftStyles(bool dark, int selected);
     QString leftStyle(int button, bool dark, bool selected) const;
     QPushButton* leftButton(int index) const;

@@ -89,6 +89,8 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
 
     auto* titleLabel = new QLabel(this);
     titleLabel->setAlignment(Qt::AlignLeft);
+    // A long volume name goes on to a second line instead of being cut at the card's edge.
+    titleLabel->setWordWrap(true);
     QFont titleFont = titleLabel->font();
     titleFont.setPointSize(11);
     titleLabel->setFont(titleFont);

@@ -2,8 +2,13 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <curl/curl.h>
 
 Q_DECLARE_METATYPE(LoopbackHttpServer::Mode)
 
@@ -104,6 +109,63 @@ private slots:
                 QStringLiteral("http://127.0.0.1:%1/api/VantorFileIn/").arg(port).toUtf8());
         QCOMPARE(VantorCloudService().IsServiceLive(), QString());
         QCOMPARE(VantorCloudService().POSTDATA("VantorFileInitialData", "{}"), QString());
+    }
+
+    // An https service whose certificate nobody vouches for is not taken for
+    // the cloud: what it answers never reaches the caller.
+    void untrustedCertificateIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString key = dir.filePath(QStringLiteral("key.pem"));
+        const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+        if (QProcess::execute(QStringLiteral("openssl"),
+                              {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                               "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
+            QSKIP("no openssl to make a certificate with");
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        QProcess server;
+        server.start(QStringLiteral("openssl"), {"s_server", "-accept", QString::number(port), "-cert", cert,
+                                                 "-key", key, "-www", "-quiet"});
+        QVERIFY(server.waitForStarted(5000));
+        const auto stop = qScopeGuard([&server] {
+            server.kill();
+            server.waitForFinished(5000);
+        });
+        bool up = false;
+        for (int i = 0; i < 50 && !up; ++i) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            up = socket.waitForConnected(100);
+            if (!up)
+                QTest::qWait(100);
+        }
+        QVERIFY(up);
+        const QByteArray url = QStringLiteral("https://127.0.0.1:%1/api/VantorFileIn/").arg(port).toUtf8();
+
+        // The server does answer a client that does not check certificates ...
+        QByteArray body;
+        CURL* curl = curl_easy_init();
+        QVERIFY(curl);
+        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VantorCloudService::WriteCallback);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_cleanup(curl);
+        QCOMPARE(code, CURLE_OK);
+        QVERIFY(!body.isEmpty());
+
+        // ... and ours, which does, hears nothing from it.
+        qputenv("VANTOR_CLOUD_API", url);
+        QCOMPARE(VantorCloudService().IsServiceLive(), QString());
+        QCOMPARE(VantorCloudService().POSTDATA("VantorFinalData", "{}"), QString());
     }
 
     void baseAddressDefaultsToProduction()

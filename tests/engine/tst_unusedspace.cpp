@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -35,13 +38,14 @@ qint64 freeBytes(const QString& path)
 }
 
 // A small file system of the test's own, inside its temporary root: an ext4
-// image on a loop device where the machine allows it, else a tmpfs.
+// image on a loop device where the machine allows it, else a tmpfs; or a
+// btrfs image that compresses everything written to it.
 class ScratchVolume
 {
 public:
-    enum Kind { None, Ext4, Tmpfs };
+    enum Kind { None, Ext4, Tmpfs, CompressingBtrfs };
 
-    ScratchVolume(const QString& base, qint64 bytes, bool ext4Only)
+    ScratchVolume(const QString& base, qint64 bytes, bool ext4Only, bool compressing = false)
         : m_image(base + QStringLiteral("/volume.img")), m_mount(base + QStringLiteral("/mnt"))
     {
         QDir().mkpath(m_mount);
@@ -52,6 +56,16 @@ public:
         QFile image(m_image);
         if (image.open(QIODevice::WriteOnly) && image.resize(bytes)) {
             image.close();
+            if (compressing) {
+                if (run(QStringLiteral("mkfs.btrfs"),
+                        {QStringLiteral("-q"), QStringLiteral("-f"), m_image}) &&
+                    run(QStringLiteral("mount"),
+                        {QStringLiteral("-o"), QStringLiteral("loop,compress-force=zstd"), m_image, m_mount}))
+                    m_kind = CompressingBtrfs;
+                else
+                    m_why = QStringLiteral("no loop-mounted btrfs image on this machine");
+                return;
+            }
             if (run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
                 run(QStringLiteral("mount"),
                     {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
@@ -60,7 +74,7 @@ public:
             }
         }
         m_why = QStringLiteral("no loop-mounted ext4 image on this machine");
-        if (ext4Only)
+        if (ext4Only || compressing)
             return;
         if (run(QStringLiteral("mount"),
                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
@@ -225,13 +239,37 @@ private slots:
 
     void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
 
+    // With a limit on the size of one file (as FAT32 has), the fill ends a
+    // file with a short write at the limit and goes on in new files until
+    // the volume is full.
+    void fillsTheVolumeAndCleansUp_data()
+    {
+        QTest::addColumn<qint64>("fileLimit");
+        QTest::newRow("one file") << qint64(0);
+        QTest::newRow("file size limit") << qint64(3 * 1024 * 1024 + 1234);
+    }
+
     void fillsTheVolumeAndCleansUp()
     {
+        QFETCH(qint64, fileLimit);
         ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
         if (volume.kind() == ScratchVolume::None)
             QSKIP(qPrintable(volume.why()));
         const qint64 before = freeBytes(volume.path());
+        struct rlimit saved;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto restore = qScopeGuard([saved] {
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            ::signal(SIGXFSZ, SIG_DFL);
+        });
+        if (fileLimit > 0) {
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+            struct rlimit limit = saved;
+            limit.rlim_cur = rlim_t(fileLimit);
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
         const APPWIPINGINFO done = runVolume(volume.path());
+        ::setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         // Everything that was free was written, and then given back.
         QVERIFY2(done.bytesWritten >= before,
@@ -257,6 +295,30 @@ private slots:
         const QVariantList row = deletedRow(QStringLiteral("Space%1").arg(m_case));
         QCOMPARE(row.value(2).toLongLong(), done.bytesWritten);
         QCOMPARE(row.value(3).toString(), QStringLiteral("Aborted"));
+    }
+
+    // A volume that takes zeros without running full ends the fill once a
+    // whole volume's worth is written; nothing is left behind and the item
+    // is not taken for an erased volume.
+    void volumeThatNeverFillsEndsAsFailed()
+    {
+        ScratchVolume volume(caseDir(), 128 * 1024 * 1024, false, true);
+        if (volume.kind() != ScratchVolume::CompressingBtrfs)
+            QSKIP(qPrintable(volume.why()));
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_processId = QStringLiteral("Space%1").arg(m_case);
+        APPWIPINGINFO item = volumeItem(volume.path(), freeBytes(volume.path()));
+        item.algorithmId = 3; // zeros first: they take next to no room
+        app->m_wipingList = {item};
+        MainWipeThread worker;
+        worker.context().setBlockSize(64 * 1024);
+        worker.setChunkSize(1024 * 1024);
+        QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
+        QVERIFY(leftovers(volume.path()).isEmpty());
     }
 
     // Something planted under the work folder's name is never written

@@ -388,20 +388,37 @@ private slots:
         QCOMPARE(process.value(QStringLiteral("TotalFiles")).toInt(), 3);
     }
 
-    // Stop in the middle of a large file: the chunk in progress finishes, the
-    // file is Aborted, the run ends and says so.
+    // Stop in the middle of a large file, between two chunks or inside the
+    // one chunk of a many-pass algorithm: the file is Aborted within one I/O
+    // block, the run ends and says so.
+    void stopInTheMiddleOfAFile_data()
+    {
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<int>("algorithm");
+        QTest::newRow("between chunks") << qint64(65536) << 3;
+        QTest::newRow("inside a chunk of 35 passes") << qint64(16 * 1024 * 1024) << 9;
+    }
+
     void stopInTheMiddleOfAFile()
     {
+        QFETCH(qint64, chunk);
+        QFETCH(int, algorithm);
         const QString big = dir(QStringLiteral("stop")) + QStringLiteral("/big");
         const QString next = dir(QStringLiteral("stop")) + QStringLiteral("/next");
         QVERIFY(TestRoot::writeFile(big, QByteArray(16 * 1024 * 1024, 'b')));
         QVERIFY(TestRoot::writeFile(next, "untouched"));
         VantorApp* app = VantorApp::GetInstance();
         const QString id = newProcess();
-        app->m_wipingList = {item(APPWIPINGINFO::File, big, 3), item(APPWIPINGINFO::File, next, 3)};
+        app->m_wipingList = {item(APPWIPINGINFO::File, big, algorithm),
+                             item(APPWIPINGINFO::File, next, algorithm)};
 
         MainWipeThread worker;
-        tune(worker);
+        worker.context().setBlockSize(4096);
+        worker.setChunkSize(chunk);
+        QStringList passes;
+        worker.context().passLog = &passes;
+        MainWipeThread::s_progressIntervalMs = 0;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
         connect(
             &worker, &MainWipeThread::WipingStatus, &worker,
             [&](qint64 done, const QString&) {
@@ -419,6 +436,7 @@ private slots:
         QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Aborted"));
         QVERIFY(app->m_wipingList.at(1).status.isEmpty());
         QVERIFY(worker.bytesDone() < 16 * 1024 * 1024);
+        QVERIFY2(passes.size() <= 2, qPrintable(passes.join(QLatin1Char(' '))));
         QCOMPARE(TestRoot::readFile(next), QByteArray("untouched"));
         QCOMPARE(processRow(id), (QVariantList{1, 0, 1, QStringLiteral("Aborted"), 0}));
     }

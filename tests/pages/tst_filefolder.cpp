@@ -47,6 +47,7 @@ private slots:
     void handOver();
     void handOverWithNothingChecked();
     void dropStopsAtSystemPath();
+    void dropKeepsExactFileNames();
     void dropIgnoresPlainText();
     void searchTerms_data();
     void searchTerms();
@@ -137,11 +138,15 @@ void TestFileFolder::handOver()
     FileFolder page;
     page.ProcessFileFolderPath(m_folder);
     page.ProcessFileFolderPath(m_outside);
+    // The same file again and a file of the folder: each path is handed over once.
+    page.ProcessFileFolderPath(m_outside);
+    page.ProcessFileFolderPath(m_folder + "/a.txt");
     QList<SelectedPathInfo> records = page.getSelectedPathInfo();
     QMap<QString, SelectedPathInfo> byPath;
     for (const SelectedPathInfo& r : records)
         byPath.insert(r.path, r);
     QCOMPARE(records.size(), 7);
+    QCOMPARE(byPath.size(), 7);
     // The sub-folder comes after its file, so it is empty when its turn comes.
     QCOMPARE(records.at(records.size() - 2).path, m_folder + "/sub");
     QVERIFY(records.at(records.size() - 2).isDir);
@@ -150,10 +155,11 @@ void TestFileFolder::handOver()
     QVERIFY(byPath.value(m_folder + "/link").isLink);
     QCOMPARE(byPath.value(m_folder + "/link").size, qint64(0));
     QCOMPARE(byPath.value(m_folder + "/sub/b.dat").size, qint64(500));
-    QCOMPARE(RootFolderPath, QStringList({m_folder, m_outside}));
+    QCOMPARE(RootFolderPath, QStringList({m_folder, m_outside, m_outside, m_folder + "/a.txt"}));
 
     // Unchecked rows drop out, and the folder list is rebuilt, not added to.
-    tableOf(page)->item(0, 0)->setCheckState(Qt::Unchecked);
+    for (int row : {0, 2, 3})
+        tableOf(page)->item(row, 0)->setCheckState(Qt::Unchecked);
     records = page.getSelectedPathInfo();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().path, m_outside);
@@ -187,6 +193,20 @@ void TestFileFolder::dropStopsAtSystemPath()
     QCOMPARE(tableOf(page)->item(0, 1)->text(), m_folder + "/a.txt");
     QVERIFY(answers.lastText().contains(QStringLiteral("System files will not be added")));
     delete mime;
+}
+
+void TestFileFolder::dropKeepsExactFileNames()
+{
+    // "notes " and "notes" are two files: dropping the first must never name the second.
+    const QString spaced = home() + "/notes ";
+    QVERIFY(TestRoot::writeFile(spaced, "a"));
+    QVERIFY(TestRoot::writeFile(home() + "/notes", "b"));
+    FileFolder page;
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(spaced)});
+    QVERIFY(drop(page, &mime));
+    QCOMPARE(tableOf(page)->rowCount(), 1);
+    QCOMPARE(tableOf(page)->item(0, 1)->text(), spaced);
 }
 
 void TestFileFolder::dropIgnoresPlainText()

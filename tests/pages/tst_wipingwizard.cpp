@@ -50,8 +50,10 @@ private slots:
     void filesRunToSummary();
     void cancelAtConfirmation();
     void stopThenYes();
+    void failedItemMakesFailedRun();
     void completionWhileQuestionOpen();
     void secondRunRefused();
+    void loginDuringRunChangesNothing();
     void cloudReplies_data();
     void cloudReplies();
     void slowCloudKeepsWindowResponsive();
@@ -75,6 +77,17 @@ private:
 };
 
 namespace {
+
+// How late a slow cloud answers the initial post; only that post is slow, the
+// later ones are answered at once, so the test waits out one delay, not one per post.
+constexpr int kSlowReplyMs = 5000;
+
+// Makes the server answer at once from the first reply on.
+void fastAfterFirstReply(QObject* context, LoopbackHttpServer& server)
+{
+    QObject::connect(CloudPoster::instance(), &CloudPoster::replied, context,
+                     [&server] { server.setMode(LoopbackHttpServer::Normal); });
+}
 
 QStringList paths(const QList<LoopbackHttpServer::Request>& requests)
 {
@@ -188,8 +201,11 @@ void TestWipingWizard::filesRunToSummary()
     QSignalSpy finished(wizard, &WipingWizard::finished);
     connect(wizard, &WipingWizard::processCompleted, &summaryPage,
             &EraseFileFolder::updateFileFolderErasureSummary);
+    // Each byte once: the sub-folder's file is an item of its own.
+    QCOMPARE(wizard->totalBytes(), qint64(8100));
     wizard->show();
     QVERIFY(finished.wait(20000));
+    QVERIFY(wizard->findChild<QLabel*>("ErasingLabel")->text().endsWith("[ 100% ]"));
     QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed."));
 
     // Everything chosen is gone, hidden entries included; the link went, its target and unchosen files stay.
@@ -283,6 +299,29 @@ void TestWipingWizard::stopThenYes()
     delete wizard;
 }
 
+void TestWipingWizard::failedItemMakesFailedRun()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString missing = m_docs + "/gone-before-start.txt";
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(missing)};
+    app->m_wipingList[1].size = 500;
+    DialogScript answers;
+    answers.answer(0);
+    delete runToEnd(answers);
+    QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    // The identifier carries the status the process row ended with.
+    QVERIFY2(app->m_digitalIdentifier.startsWith("ProcessStatusFailed"),
+             qPrintable(app->m_digitalIdentifier));
+    // Only the erased file counts as removed.
+    EraseFileFolder summaryPage;
+    summaryPage.updateFileFolderErasureSummary();
+    QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("3 KB removed"));
+}
+
 void TestWipingWizard::completionWhileQuestionOpen()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -338,6 +377,32 @@ void TestWipingWizard::secondRunRefused()
     delete first;
 }
 
+void TestWipingWizard::loginDuringRunChangesNothing()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/sub/b.dat")};
+    // The worker waits a moment before its first item; the user logs in meanwhile.
+    const int pause = MainWipeThread::s_startPauseMs;
+    MainWipeThread::s_startPauseMs = 300;
+    DialogScript answers;
+    answers.answer(0);
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    QVERIFY(app->m_processId.startsWith("Local"));
+    app->m_cloudConnected = 1;
+    QVERIFY(finished.wait(20000));
+    MainWipeThread::s_startPauseMs = pause;
+    QVERIFY(CloudPoster::instance()->waitForIdle(5000));
+    // The run stays a local one: nothing posted, and its row is not marked as sent.
+    QCOMPARE(m_server.requests().size(), 0);
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 2);
+    delete wizard;
+}
+
 void TestWipingWizard::cloudReplies_data()
 {
     QTest::addColumn<int>("mode");
@@ -389,9 +454,11 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
 {
     VantorApp* app = VantorApp::GetInstance();
     m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(5000);
+    m_server.setDelay(kSlowReplyMs);
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
+    QObject context;
+    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
@@ -413,8 +480,9 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     QVERIFY(finished.wait(40000));
     QCOMPARE(app->m_processId, QStringLiteral("77"));
     QVERIFY(CloudPoster::instance()->waitForIdle(40000));
-    QCOMPARE(paths(m_server.requests()).first(), QStringLiteral("VantorFileInitialData"));
-    QCOMPARE(paths(m_server.requests()).last(), QStringLiteral("UpdateVantorUserData"));
+    QCOMPARE(paths(m_server.requests()),
+             QStringList({"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData",
+                          "VantorFinalData", "UpdateVantorUserData"}));
     delete wizard;
 }
 
@@ -425,6 +493,8 @@ void TestWipingWizard::stopWhileCloudSlow()
     m_server.setDelay(2000);
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
+    QObject context;
+    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;

@@ -200,6 +200,24 @@ private slots:
         QCOMPARE(column("SELECT ProcessID FROM VantorFileData"), QStringList{"Local3"});
     }
 
+    // Logged out, after a search filled the process list with other records:
+    // one failure message for the chosen record, nothing sent, nothing renamed.
+    void loggedOutUploadTellsOnceAndSendsNothing()
+    {
+        storeProcess("Local6", 2, "Completed");
+        storeProcess("Local7", 0, "Completed");
+        storeProcess("Local8", 4, "Completed");
+        QVERIFY(m_db.OnSelectAllDataForAll(QString(), QString(), 0));
+        QCOMPARE(m_db.m_processDataInfo.size(), 3);
+        m_app->m_cloudConnected = 0;
+        ModalAnswerer answerer;
+        QCOMPARE(upload("Local7"), QString());
+        QCOMPARE(answerer.messages(), QStringList{m_failure});
+        QVERIFY(m_server.requests().isEmpty());
+        QCOMPARE(column("SELECT ProcessID FROM ProcessInfo ORDER BY ProcessID"),
+                 (QStringList{"Local6", "Local7", "Local8"}));
+    }
+
     void acceptedButRenameFailsIsNotReportedAsSynced()
     {
         storeProcess("Local4", 2, "Completed");

@@ -9,7 +9,9 @@
 #include "pages/WipingWizard.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
+#include "shell/AboutWizard.h"
 #include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -90,6 +92,7 @@ private slots:
     void themeClamped();
     void menuBarAttached();
     void cloudCheckDoesNotBlock();
+    void backRounds();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -426,8 +429,8 @@ void TestTracesMain::themeClamped_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("applied");
-    QTest::newRow("7") << 7 << 1;
-    QTest::newRow("-3") << -3 << 1;
+    QTest::newRow("7") << 7 << 0;
+    QTest::newRow("-3") << -3 << 0;
     QTest::newRow("0") << 0 << 0;
     QTest::newRow("1") << 1 << 1;
 }
@@ -482,6 +485,10 @@ void TestTracesMain::menuBarAttached()
     QList<QAction*> appActions = bar->actions().at(0)->menu()->actions();
     QCOMPARE(appActions.size(), 1);
     QCOMPARE(appActions.first()->text(), QString("About Vantor File Eraser"));
+    appActions.first()->trigger();
+    const QList<AboutWizard*> abouts = window->findChildren<AboutWizard*>();
+    QCOMPARE(abouts.size(), 1);
+    QVERIFY(abouts.first()->isVisible());
     QStringList help;
     QList<QAction*> helpActions = bar->actions().at(1)->menu()->actions();
     for (QAction* a : helpActions)
@@ -507,16 +514,61 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     m_server.setMode(LoopbackHttpServer::Slow);
     m_server.setDelay(1500);
 
+    // A window dropped at once, as the home screen drops the one it builds for
+    // the access probe, never asks.
+    freshWindow();
+    TracesMain::DestroyInstance();
+    QTest::qWait(300);
+    QCOMPARE(m_server.requests().size(), 0);
+
     QElapsedTimer clock;
     clock.start();
-    TracesMain* window = freshWindow();
+    TracesMain* window = TracesMain::GetInstance();
     QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(m_server.waitForRequests(1));
+    QTRY_COMPARE(m_server.requests().size(), 1);
+    QCOMPARE(int(app->m_cloudConnected), 0); // unchanged until the answer comes
     QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
     QVERIFY(window->form()->pushButton_cloud->toolTip().contains("Connected to Vantor Cloud"));
 
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
+}
+
+void TestTracesMain::backRounds()
+{
+    // The back button builds the home screen, which takes the working window
+    // out of use while the button's own handler still runs; the window goes
+    // only when the event loop gets to it.
+    VantorMain first;
+    first.show();
+    QPointer<VantorMain> home(&first);
+    const char* tiles[] = {"pushButton_filefolder", "pushButton_freespace", "pushButton_traces"};
+    for (int round = 0; round < 20; ++round) {
+        home->findChild<QPushButton*>(tiles[round % 3])->click();
+        flushDeletes();
+        QPointer<TracesMain> working = TracesMain::existingInstance();
+        QVERIFY(working && working->isVisible());
+        CheckCloudConnected = true;
+
+        QTest::mouseClick(working->form()->pushButton_back, Qt::LeftButton);
+        QVERIFY(working);
+        QVERIFY(!working->isVisible());
+        QVERIFY(!CheckCloudConnected);
+        QCOMPARE(TracesMain::existingInstance(), nullptr);
+        QCOMPARE(VantorApp::GetInstance()->m_workingWindow, nullptr);
+        home = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* h = qobject_cast<VantorMain*>(w); h && h->isVisible())
+                home = h;
+        }
+        QVERIFY(home);
+        QVERIFY(home->testAttribute(Qt::WA_DeleteOnClose));
+        flushDeletes();
+        QVERIFY(!working);
+    }
+    home->close();
+    flushDeletes();
+    VantorMain::waitForCloudProbes();
 }
 
 QTEST_MAIN(TestTracesMain)

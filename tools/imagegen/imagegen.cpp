@@ -772,7 +772,9 @@ QImage drawStill(const Picture& s)
     if (has(b, "Arr") || b == QLatin1String("Dropdown"))
         return drawIcon(s, has(b, "Up") ? Glyph::ArrowUp : Glyph::ArrowDown, 32, s.dark ? kInkDark : kInk);
     if (has(b, "expand-list"))
-        return drawIcon(s, has(b, "collapse") ? Glyph::Minus : Glyph::Plus, 32, s.dark ? kInkDark : kInk);
+        // Tree branches: "collapse-expand-list" marks a closed branch (click to open), "expand-list" an open
+        // one.
+        return drawIcon(s, has(b, "collapse") ? Glyph::Plus : Glyph::Minus, 32, s.dark ? kInkDark : kInk);
     if (has(b, "Password"))
         return drawIcon(s, has(b, "Hide") ? Glyph::EyeSlash : Glyph::Eye, 48, s.dark ? kInkDark : kInk);
     if (has(b, "Search") || has(b, "find file") || has(b, "preview"))
