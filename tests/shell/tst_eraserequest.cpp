@@ -11,6 +11,7 @@
 #include "platform/PlistFormat.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
 #include "support/TestRoot.h"
 #include "volumes/DiskCardWidget.h"
 
@@ -401,8 +402,7 @@ void TestEraseRequest::freeSpace_data()
         << QStringList{"3 name= path=@/vol size=600 total=1000 count=1 category=Fixture/Fixture (Data)"}
         << QString();
     QTest::newRow("empty mount point")
-        << true << true << QStringList{}
-        << QStringLiteral("The selected volume is no longer mounted.");
+        << true << true << QStringList{} << QStringLiteral("The selected volume is no longer mounted.");
     QTest::newRow("no card checked") << false << false << QStringList{}
                                      << QStringLiteral("Select a volume to erase free space.");
 }
@@ -579,6 +579,22 @@ void TestEraseRequest::filesRoad()
     EraseFileFolder* summary = m_window->summaryPage();
     QVERIFY(summary && summary->isVisible());
     QVERIFY(summary->isAncestorOf(summary->fileFolderSummary()) && summary->fileFolderSummary()->isVisible());
+
+    // Back to the home screen, which takes the working window out of use.
+    QPointer<TracesMain> working = m_window;
+    QTest::mouseClick(m_window->form()->pushButton_back, Qt::LeftButton);
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!working);
+    QVERIFY(!TracesMain::existingInstance());
+    QPointer<VantorMain> home;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<VantorMain*>(w); candidate && candidate->isVisible())
+            home = candidate;
+    }
+    QVERIFY(home);
+    home->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestEraseRequest)
