@@ -1127,6 +1127,26 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Wählen Sie die Spuren aus, die Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Wählen Sie ein Volume aus, dessen freien Speicherplatz Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr eingehängt.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

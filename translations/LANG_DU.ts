@@ -1127,6 +1127,26 @@ toekennen van volledige schijftoegang</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Selecteren om te wissen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Selecteer de sporen die u wilt wissen.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Selecteer een volume om de vrije ruimte te wissen.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Het geselecteerde volume is niet meer gekoppeld.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>De selectie bevat niets dat gewist kan worden.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

@@ -1127,6 +1127,26 @@ assigning Full Disk Access</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>Are you sure you want to exit app? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Select traces you want to erase.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Select a volume to erase free space.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>The selected volume is no longer mounted.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>The selection holds nothing that can be erased.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

@@ -1127,6 +1127,26 @@ asignar acceso total al disco</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>¿Seguro que desea salir de la aplicación? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleccionar para borrar</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleccione los rastros que desea borrar.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleccione un volumen para borrar su espacio libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>El volumen seleccionado ya no está montado.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selección no contiene nada que se pueda borrar.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

@@ -1127,6 +1127,26 @@ accordé l&apos;accès complet au disque</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Sélection à effacer</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Sélectionnez les traces que vous souhaitez effacer.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Sélectionnez un volume pour effacer son espace libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Le volume sélectionné n'est plus monté.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La sélection ne contient rien qui puisse être effacé.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

@@ -1127,6 +1127,26 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>Are you sure you want to exit app? </source>
         <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleziona le tracce che vuoi cancellare.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Il volume selezionato non è più montato.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

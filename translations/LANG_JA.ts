@@ -1127,6 +1127,26 @@ assigning Full Disk Access</source>
         <source>Are you sure you want to exit app? </source>
         <translation>アプリケーションを終了しますか？ </translation>
     </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>消去対象の選択</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>消去するトレースを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>空き領域を消去するボリュームを選択してください。</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>選択したボリュームはマウントされていません。</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>選択した項目に消去できるものはありません。</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>

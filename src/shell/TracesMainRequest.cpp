@@ -1,9 +1,587 @@
 // The Erase Now request of the working window: from the shown page's selection
 // to the job list, the confirmation and the progress window.
+//
+// Building the request touches nothing on disk. Whatever the request has to
+// do to files (the traces schedule list) is collected while the list is built
+// and carried out only after the user has said Proceed, so a cancelled request
+// leaves every file as it was.
 #include "shell/TracesMain.h"
 
-void TracesMain::OnclickedRegister() {}
-bool TracesMain::AddAppWipingInfo(APPWIPINGINFO&) { return true; }
-qint64 TracesMain::dirSize(const QString&) { return 0; }
-QString TracesMain::getItemFullPath(QTreeWidgetItem*) { return QString(); }
-QString TracesMain::GetMountPoint(const QString&) { return QString(); }
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/EraseTraces.h"
+#include "pages/EraseUnusedSpace.h"
+#include "pages/ErasureSummary.h"
+#include "pages/FileFolder.h"
+#include "pages/WipingWizard.h"
+#include "platform/DiskTool.h"
+#include "platform/PlistFormat.h"
+#include "shell/FullDiskAccess.h"
+#include "shell/MessageBox.h"
+#include "traces/TraceCatalog.h"
+#include "volumes/DiskCardWidget.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+#include <QQueue>
+#include <QSaveFile>
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace {
+
+// Work the request may do to files only once the user has confirmed.
+struct AfterProceed
+{
+    bool writeSchedulerList = false;
+    QStringList schedulerEntries; // "SchedulerFilePath"<n>, in order
+    bool emptyAddedPaths = false;
+};
+
+// The keys of the job list, so a duplicate is found without walking the list.
+// The index follows the list: when the list was changed elsewhere (freed, or
+// filled by other code) it is rebuilt on the next append.
+struct JobIndex
+{
+    QSet<QString> paths;
+    QSet<QString> names;
+    int count = 0;
+};
+
+JobIndex& jobIndex()
+{
+    static JobIndex index;
+    return index;
+}
+
+// Property-list traces carry their target in the name and no path; every
+// other item is known by its path. "a//b" and "a/b" are one file.
+bool isNamedItem(const APPWIPINGINFO& item)
+{
+    return item.type == APPWIPINGINFO::PlistTrace;
+}
+
+QString itemKey(const APPWIPINGINFO& item)
+{
+    return QDir::cleanPath(isNamedItem(item) ? item.name : item.path);
+}
+
+void rebuildIndex(const QList<APPWIPINGINFO>& list)
+{
+    JobIndex& index = jobIndex();
+    index.paths.clear();
+    index.names.clear();
+    for (const APPWIPINGINFO& item : list)
+        (isNamedItem(item) ? index.names : index.paths).insert(itemKey(item));
+    index.count = list.size();
+}
+
+// What a path is on disk, without following a link.
+enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
+
+Nature natureOf(const QString& path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Nature::Missing;
+    if (S_ISREG(st.st_mode))
+        return Nature::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return Nature::RealFolder;
+    if (S_ISLNK(st.st_mode))
+        return Nature::Link;
+    return Nature::Other; // FIFO, socket, device
+}
+
+// The catalog's own wildcard expansion, for the patterns the request meets.
+class PatternExpander : public TraceCatalog
+{
+public:
+    QStringList expand(const QString& pattern, bool folders)
+    {
+        m_pathList.clear();
+        FindFileFolder(pattern, folders);
+        QStringList out;
+        for (const PATHINFO& node : qAsConst(m_pathList))
+            out << node.path;
+        m_pathList.clear();
+        return out;
+    }
+};
+
+void inform(const QString& title, const QString& text)
+{
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok);
+    box.exec();
+}
+
+// Explains how to grant Full Disk Access; nothing is erased meanwhile. The
+// window is application-modal by its own form. Only the newest is kept: one
+// the user has closed goes when the next is asked for.
+void showAccessInstructions(QWidget* parent)
+{
+    static QPointer<FullDiskAccess> instructions;
+    if (instructions && !instructions->isVisible())
+        delete instructions.data();
+    instructions = new FullDiskAccess(parent);
+    instructions->show();
+}
+
+// Replaces the traces schedule list in one step: the old list stays whole
+// until the new one is complete on disk.
+bool writeSchedulerList(const QString& path, const QStringList& entries)
+{
+    QSettings::SettingsMap map;
+    map.insert(QStringLiteral("TotalFiles"), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!PlistFormat::write(file, map)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+APPWIPINGINFO makeItem(int type, const QString& path, qint64 size)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    APPWIPINGINFO item;
+    item.type = type;
+    item.path = path;
+    item.size = size;
+    item.algorithmId = app->m_algorithmId;
+    item.verification = app->m_verification;
+    return item;
+}
+
+// ---------------------------------------------------------------- files
+
+// One item per checked file, per file under a checked folder and per folder
+// the page hands over. Only what is really a file or a folder is erased; a
+// symbolic link goes as itself (size 0: the worker removes the link and never
+// opens what it points to). Anything else (a FIFO, a socket, a device, a path
+// that has gone) is left alone.
+void buildFiles(TracesMain* window, AfterProceed& after)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    FileFolder* page = window->fileFolderPage();
+    if (!page)
+        return;
+    const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
+    app->m_lastSize = 0;
+    for (const SelectedPathInfo& element : selection) {
+        app->m_selectedFilesFolders << element.path;
+        APPWIPINGINFO item;
+        switch (natureOf(element.path)) {
+        case Nature::RegularFile:
+            item = makeItem(APPWIPINGINFO::File, element.path, element.size);
+            break;
+        case Nature::RealFolder:
+            item = makeItem(APPWIPINGINFO::Folder, element.path, element.size);
+            break;
+        case Nature::Link:
+            item = makeItem(APPWIPINGINFO::File, element.path, 0);
+            break;
+        case Nature::Missing:
+        case Nature::Other:
+            qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
+            continue;
+        }
+        window->AddAppWipingInfo(item);
+        app->m_lastSize = item.size;
+    }
+    after.emptyAddedPaths = true;
+}
+
+// ---------------------------------------------------------------- traces
+
+class TraceCollector
+{
+public:
+    TraceCollector(TracesMain* window, AfterProceed& after) : m_window(window), m_after(after)
+    {
+        const QVector<APPLICATIONINFO>& all = VantorApp::GetInstance()->m_appList;
+        for (int i = 0; i < all.size(); ++i) {
+            const QPair<int, int> key(all.at(i).id, all.at(i).parentId);
+            if (!m_firstRecord.contains(key))
+                m_firstRecord.insert(key, i);
+        }
+    }
+
+    // Every checked item of one tree, parents before children.
+    bool walkTree(QTreeWidget* tree, const QVector<APPLICATIONINFO>& records)
+    {
+        QHash<int, QVector<int>> byId, byParent;
+        for (int i = 0; i < records.size(); ++i) {
+            byId[records.at(i).id] << i;
+            byParent[records.at(i).parentId] << i;
+        }
+        bool taken = false;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            QTreeWidgetItem* treeItem = *it;
+            if (treeItem->data(0, Qt::CheckStateRole).toInt() != Qt::Checked)
+                continue;
+            taken = true;
+            collectSubtree(treeItem->text(2).toInt(), records, byId, byParent);
+            VantorApp::GetInstance()->m_selectedTraces << m_window->getItemFullPath(treeItem);
+        }
+        return taken;
+    }
+
+private:
+    // Breadth first from the item's record through every record below it.
+    void collectSubtree(int id, const QVector<APPLICATIONINFO>& records, const QHash<int, QVector<int>>& byId,
+                        const QHash<int, QVector<int>>& byParent)
+    {
+        const QVector<APPLICATIONINFO>& all = VantorApp::GetInstance()->m_appList;
+        QQueue<int> queue;
+        QSet<int> seen; // a record that names itself as an ancestor must not loop
+        queue.enqueue(id);
+        seen.insert(id);
+        while (!queue.isEmpty()) {
+            const int q = queue.dequeue();
+            for (int i : byId.value(q)) {
+                const APPLICATIONINFO& record = records.at(i);
+                const int at = m_firstRecord.value(qMakePair(record.id, record.parentId), -1);
+                if (at < 0)
+                    continue;
+                for (const PATHINFO& node : all.at(at).paths)
+                    handlePath(node);
+            }
+            for (int i : byParent.value(q)) {
+                const int child = records.at(i).id;
+                if (!seen.contains(child)) {
+                    seen.insert(child);
+                    queue.enqueue(child);
+                }
+            }
+        }
+    }
+
+    void handlePath(const PATHINFO& node)
+    {
+        if (!node.path.isEmpty()) {
+            // The schedule keeps the pattern as the catalog gives it.
+            m_after.schedulerEntries << node.path;
+            addPreferenceRemovals(node.path);
+            addPattern(node.path);
+        }
+        if (!node.second.isEmpty()) {
+            m_after.schedulerEntries << node.second;
+            APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
+            item.name = node.second;
+            m_window->AddAppWipingInfo(item);
+        }
+    }
+
+    // Two applications keep preferences the catalog does not name; they are
+    // removed with the traces, as property lists, by the worker.
+    void addPreferenceRemovals(const QString& path)
+    {
+        const QString home = VantorApp::GetInstance()->m_homePath;
+        if (!TraceCatalog::IsUsableHome(home))
+            return;
+        QStringList files;
+        if (path.contains(QLatin1String("com.apple.QuickTimePlayerX"))) {
+            files << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.plist")
+                  << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.LSSharedFileList.plist");
+        }
+        if (path.contains(QLatin1String("com.apple.Photos"))) {
+            files
+                << QStringLiteral("/Library/Preferences/com.apple.photos.plist")
+                << QStringLiteral(
+                       "/Library/Containers/com.apple.Photos/Data/Library/Preferences/com.apple.Photos.plist")
+                << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos")
+                << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/"
+                                  "ProjectCache");
+        }
+        for (const QString& relative : qAsConst(files)) {
+            const QString full = QDir::cleanPath(home) + relative;
+            // A plain removal takes files (and links), never a folder with its contents.
+            const Nature nature = natureOf(full);
+            if (nature == Nature::Missing || nature == Nature::RealFolder)
+                continue;
+            APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
+            item.name = full;
+            m_window->AddAppWipingInfo(item);
+        }
+    }
+
+    void addPattern(const QString& pattern)
+    {
+        if (pattern.endsWith(QLatin1String("/*"))) {
+            const QString folder = pattern.left(pattern.size() - 2);
+            if (!folder.contains(QLatin1Char('*'))) {
+                addFolder(folder);
+                return;
+            }
+            // "<parent>/<prefix>*<suffix>/*": every matching subfolder, as a whole.
+            for (const QString& match : m_expander.expand(folder, true))
+                addFolder(match.left(match.size() - 2));
+            return;
+        }
+        if (pattern.contains(QLatin1Char('*'))) {
+            for (const QString& match : m_expander.expand(pattern, false))
+                addPlain(match);
+            return;
+        }
+        addPlain(pattern);
+    }
+
+    void addFolder(const QString& folder)
+    {
+        if (natureOf(folder) != Nature::RealFolder)
+            return;
+        APPWIPINGINFO item = makeItem(APPWIPINGINFO::Folder, folder, m_window->dirSize(folder));
+        m_window->AddAppWipingInfo(item);
+    }
+
+    void addPlain(const QString& path)
+    {
+        switch (natureOf(path)) {
+        case Nature::RegularFile: {
+            APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, QFileInfo(path).size());
+            m_window->AddAppWipingInfo(item);
+            break;
+        }
+        case Nature::RealFolder:
+            addFolder(path);
+            break;
+        case Nature::Link: {
+            APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
+            m_window->AddAppWipingInfo(item);
+            break;
+        }
+        case Nature::Missing:
+        case Nature::Other:
+            break;
+        }
+    }
+
+    TracesMain* m_window;
+    AfterProceed& m_after;
+    QHash<QPair<int, int>, int> m_firstRecord; // (id, parent id) -> first record of the application list
+    PatternExpander m_expander;
+};
+
+void buildTraces(TracesMain* window, AfterProceed& after)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    TraceCollector collector(window, after);
+    const struct
+    {
+        int categoryId;
+        const QVector<APPLICATIONINFO>* records;
+    } families[] = {
+        {4, &app->m_applicationTracesList}, {5, &app->m_internetTracesList}, {3, &app->m_systemTracesList}};
+    bool taken = false;
+    for (const auto& family : families) {
+        for (QTreeWidget* tree : app->m_traceTrees) {
+            if (!tree || tree->topLevelItemCount() == 0 ||
+                tree->topLevelItem(0)->text(2).toInt() != family.categoryId)
+                continue;
+            taken = collector.walkTree(tree, *family.records) || taken;
+            break;
+        }
+    }
+    if (!taken) {
+        inform(TracesMain::tr("Select to Erase"), TracesMain::tr("Select traces you want to erase."));
+        return;
+    }
+    after.writeSchedulerList = true;
+}
+
+// ---------------------------------------------------------------- free space
+
+void buildFreeSpace(TracesMain* window, QHash<QString, QString>& selected)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    selected.clear();
+    EraseUnusedSpace* page = window->unusedSpacePage();
+    if (page) {
+        for (DiskCardWidget* card : page->cards()) {
+            if (!card || !card->isChecked())
+                continue;
+            const QString id = card->property("volumeId").toString();
+            selected.insert(id, card->property("mediaName").toString() + QStringLiteral(" (") +
+                                    card->property("volumeName").toString() + QLatin1Char(')'));
+        }
+    }
+    if (selected.isEmpty()) {
+        inform(TracesMain::tr("Select to Erase"), TracesMain::tr("Select a volume to erase free space."));
+        return;
+    }
+    QStringList ids = selected.keys();
+    std::sort(ids.begin(), ids.end());
+    for (const QString& id : qAsConst(ids)) {
+        const QString title = selected.value(id);
+        const QString mountPoint = window->GetMountPoint(id).trimmed();
+        const DISKINFO* disk = nullptr;
+        const PARTITIONINFO* partition = nullptr;
+        for (const DISKINFO& d : qAsConst(app->m_diskList)) {
+            for (const PARTITIONINFO& p : d.volumes) {
+                if (!partition && (p.deviceNode == id || p.mountPoint == id)) {
+                    disk = &d;
+                    partition = &p;
+                }
+            }
+        }
+        // Without a mount point the free space would be filled wherever an
+        // empty path leads; such a volume is never made an item.
+        if (mountPoint.isEmpty() || !partition) {
+            inform(TracesMain::tr("Select to Erase"),
+                   TracesMain::tr("The selected volume is no longer mounted."));
+            continue;
+        }
+        const QString label = disk->mediaName + QLatin1Char('/') + title;
+        app->m_selectedVolumes << label;
+        APPWIPINGINFO item = makeItem(APPWIPINGINFO::UnusedSpace, mountPoint, partition->freeBytes);
+        item.category = label;
+        item.totalSize = disk->size;
+        item.count = selected.size();
+        window->AddAppWipingInfo(item);
+    }
+}
+
+// The progress window of an earlier request is freed once it has finished
+// all it has to say; one that is still showing its last message goes later.
+void retireProgressWindow(WipingWizard* old)
+{
+    if (!old)
+        return;
+    if (old->property("vantorFinished").toBool())
+        delete old;
+    else
+        QObject::connect(old, &WipingWizard::finished, old, &QObject::deleteLater);
+}
+
+} // namespace
+
+void TracesMain::OnclickedRegister()
+{
+    // The worker reads the job list and its window without a lock; neither is
+    // touched while a run goes on.
+    if (refuseWhileRunning())
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    if (!app->bFullDiskAccess) {
+        showAccessInstructions(this);
+        return;
+    }
+
+    app->FreeErasureSummaryList();
+    app->FreeWipingInfo();
+    rebuildIndex(app->m_wipingList);
+
+    AfterProceed after;
+    switch (app->CurrentProcess) {
+    case PageFilesFolders:
+        buildFiles(this, after);
+        break;
+    case PageTraces:
+        buildTraces(this, after);
+        break;
+    case PageUnusedSpace:
+        buildFreeSpace(this, m_selectedVolumes);
+        break;
+    default:
+        break;
+    }
+
+    if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
+        app->m_selectedTraces.isEmpty()) {
+        RootFolderPath.clear();
+        return;
+    }
+    if (app->m_wipingList.isEmpty()) {
+        // Chosen, but nothing of it exists as a file or folder now: no run that erases nothing.
+        app->FreeErasureSummaryList();
+        RootFolderPath.clear();
+        inform(tr("Select to Erase"), tr("The selection holds nothing that can be erased."));
+        return;
+    }
+
+    auto* summary = new ErasureSummary(this);
+    const int answer = summary->exec();
+    delete summary;
+    if (answer != 1)
+        return;
+
+    // From here on the user has agreed: the request's own changes to files happen now.
+    if (after.writeSchedulerList && !writeSchedulerList(app->m_tracesSchedulerPath, after.schedulerEntries))
+        qWarning() << "Erase request: the traces schedule list could not be written:"
+                   << app->m_tracesSchedulerPath;
+    if (after.emptyAddedPaths)
+        app->m_addedPathList.clear();
+
+    retireProgressWindow(m_wipingWizard.data());
+    auto* wizard = new WipingWizard(nullptr);
+    connect(wizard, &WipingWizard::finished, wizard,
+            [wizard] { wizard->setProperty("vantorFinished", true); });
+    attachWipingWizard(wizard);
+    wizard->show();
+}
+
+bool TracesMain::AddAppWipingInfo(APPWIPINGINFO& item)
+{
+    QList<APPWIPINGINFO>& list = VantorApp::GetInstance()->m_wipingList;
+    JobIndex& index = jobIndex();
+    if (index.count != list.size())
+        rebuildIndex(list);
+    QSet<QString>& keys = isNamedItem(item) ? index.names : index.paths;
+    const QString key = itemKey(item);
+    if (keys.contains(key))
+        return true; // the list keeps its first item for this key
+    keys.insert(key);
+    list.append(item);
+    index.count = list.size();
+    return true;
+}
+
+qint64 TracesMain::dirSize(const QString& path)
+{
+    // Regular files only; links are never followed, so a link loop ends.
+    return ::dirSize(path);
+}
+
+QString TracesMain::getItemFullPath(QTreeWidgetItem* item)
+{
+    QStringList parts;
+    for (QTreeWidgetItem* i = item; i; i = i->parent())
+        parts.prepend(i->text(0));
+    return parts.join(QLatin1Char('/'));
+}
+
+QString TracesMain::GetMountPoint(const QString& volumeId)
+{
+    if (volumeId.isEmpty())
+        return QString();
+    const QString info = DiskTool::instance()->info(volumeId);
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("Mount Point:"), Qt::CaseInsensitive)) {
+            const QString mountPoint = trimmed.mid(int(qstrlen("Mount Point:"))).trimmed();
+            if (!mountPoint.isEmpty())
+                return mountPoint;
+            break;
+        }
+    }
+    // The disk tool does not list every volume the page offers; the page's own
+    // list of mounted volumes knows the rest.
+    VolumeFacts facts;
+    if (EraseUnusedSpace::findErasableVolume(volumeId, &facts))
+        return facts.mountPoint;
+    return QString();
+}

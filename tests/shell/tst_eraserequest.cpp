@@ -1,0 +1,601 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/EraseTraces.h"
+#include "pages/EraseUnusedSpace.h"
+#include "pages/ErasureSummary.h"
+#include "pages/FileFolder.h"
+#include "pages/ResultSummaries.h"
+#include "pages/WipingWizard.h"
+#include "platform/CommandRunner.h"
+#include "platform/DiskTool.h"
+#include "platform/PlistFormat.h"
+#include "shell/FullDiskAccess.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
+#include "support/TestRoot.h"
+#include "volumes/DiskCardWidget.h"
+
+#include "pages/DialogScript.h"
+#include "ui_TracesMain.h"
+
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+// What the confirmation dialog saw when it opened.
+struct Seen
+{
+    bool confirmation = false;
+    QStringList items;
+    QStringList files, volumes, traces;
+    QStringList messages;
+};
+
+APPLICATIONINFO record(const QString& name, int parentId, int id, const QVector<PATHINFO>& paths = {})
+{
+    APPLICATIONINFO r;
+    r.name = name;
+    r.parentId = parentId;
+    r.id = id;
+    r.installed = true;
+    r.paths = paths;
+    return r;
+}
+
+PATHINFO pattern(const QString& path)
+{
+    PATHINFO p;
+    p.path = path;
+    return p;
+}
+
+PATHINFO plist(const QString& path)
+{
+    PATHINFO p;
+    p.second = path;
+    return p;
+}
+
+// Mode, owner, size, time and content of every entry below a folder, links not followed.
+QStringList fingerprint(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        QByteArray hash;
+        if (S_ISREG(st.st_mode))
+            hash = QCryptographicHash::hash(TestRoot::readFile(path), QCryptographicHash::Sha1).toHex();
+        out << QStringLiteral("%1 %2 %3:%4 %5 %6 %7")
+                   .arg(path)
+                   .arg(st.st_mode, 0, 8)
+                   .arg(st.st_uid)
+                   .arg(st.st_gid)
+                   .arg(st.st_size)
+                   .arg(st.st_mtim.tv_sec)
+                   .arg(QString::fromLatin1(hash));
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestEraseRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void files_data();
+    void files();
+    void traces_data();
+    void traces();
+    void freeSpace_data();
+    void freeSpace();
+    void cancelLeavesEverything();
+    void proceedReplacesScheduleList();
+    void refusedWhileRunning();
+    void withoutFullDiskAccess();
+    void filesRoad();
+
+private:
+    QString rel(const QString& path) const;
+    QString describe(const APPWIPINGINFO& item) const;
+    // Presses Erase Now; answers the confirmation with confirmAnswer and
+    // every message with OK, recording what was shown.
+    Seen request(int confirmAnswer = 0);
+    void makeTraceFixtures();
+    void checkTraces(const QStringList& labels);
+
+    TestRoot m_root;
+    QString m_home;
+    TracesMain* m_window = nullptr;
+    ScriptedDiskTool m_disks;
+    RecordingCommandRunner m_runner;
+};
+
+void TestEraseRequest::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    m_home = m_root.home();
+    MainWipeThread::s_startPauseMs = 0;
+    MainWipeThread::s_livePauseMs = 0;
+    MainWipeThread::s_deletedPauseMs = 0;
+    WipingWizard::setRestartPrompt([](const QString&) { return false; });
+    DiskTool::setInstance(&m_disks);
+    CommandRunner::setInstance(&m_runner);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    app->m_homePath = m_home;
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    m_window = TracesMain::GetInstance();
+    QVERIFY(m_window);
+}
+
+void TestEraseRequest::cleanupTestCase()
+{
+    EraseUnusedSpace::setVolumeSource(nullptr);
+    DiskTool::setInstance(nullptr);
+    CommandRunner::setInstance(nullptr);
+    WipingWizard::setRestartPrompt(nullptr);
+}
+
+void TestEraseRequest::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    app->m_bErasureRunning = false;
+    app->ErasureKind = 2;
+    app->m_cloudConnected = 0;
+    app->m_wipingList.clear();
+    app->m_fileRowCounter = 1;
+    m_disks.clear();
+    m_runner.clear();
+    EraseUnusedSpace::setVolumeSource(nullptr);
+    QDir(m_home).removeRecursively();
+    QVERIFY(QDir().mkpath(m_home));
+    m_window->fileFolderPage()->reset();
+}
+
+QString TestEraseRequest::rel(const QString& path) const
+{
+    QString out = path;
+    out.replace(m_home, QStringLiteral("~"));
+    out.replace(m_root.base(), QStringLiteral("@"));
+    return out;
+}
+
+QString TestEraseRequest::describe(const APPWIPINGINFO& item) const
+{
+    QString text = QStringLiteral("%1 name=%2 path=%3 size=%4")
+                       .arg(item.type)
+                       .arg(rel(item.name), rel(item.path))
+                       .arg(item.size);
+    if (item.type == APPWIPINGINFO::UnusedSpace)
+        text += QStringLiteral(" total=%1 count=%2 category=%3")
+                    .arg(item.totalSize)
+                    .arg(item.count)
+                    .arg(item.category);
+    return text;
+}
+
+Seen TestEraseRequest::request(int confirmAnswer)
+{
+    Seen seen;
+    DialogScript script;
+    auto answer = [this, &seen, confirmAnswer](QDialog* dialog) {
+        if (qobject_cast<ErasureSummary*>(dialog)) {
+            VantorApp* app = VantorApp::GetInstance();
+            seen.confirmation = true;
+            for (const APPWIPINGINFO& item : app->m_wipingList)
+                seen.items << describe(item);
+            seen.files = app->m_selectedFilesFolders;
+            seen.volumes = app->m_selectedVolumes;
+            seen.traces = app->m_selectedTraces;
+            dialog->done(confirmAnswer);
+            return;
+        }
+        QStringList texts;
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && label->isVisibleTo(dialog))
+                texts << label->text();
+        }
+        seen.messages << texts.join(QLatin1Char('|'));
+        dialog->done(0);
+    };
+    for (int i = 0; i < 6; ++i)
+        script.act(answer);
+    m_window->OnBtnClickedEraseNow();
+    seen.items.sort();
+    return seen;
+}
+
+// ---------------------------------------------------------------- files page
+
+void TestEraseRequest::files_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("file, folder, empty folder")
+        << QStringList{"a.txt", "d"}
+        << QStringList{"0 name= path=~/a.txt size=5", "0 name= path=~/d/b.txt size=3",
+                       "1 name= path=~/d/e size=0"}
+        << QString();
+    QTest::newRow("same file twice") << QStringList{"a.txt", "a.txt"}
+                                     << QStringList{"0 name= path=~/a.txt size=5"} << QString();
+    // The loop is handed over as the link it is; the FIFO not at all.
+    QTest::newRow("link loop and FIFO in a folder")
+        << QStringList{"odd"}
+        << QStringList{"0 name= path=~/odd/f.txt size=4", "0 name= path=~/odd/loop size=0"} << QString();
+    QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{}
+                                 << QStringLiteral("The selection holds nothing that can be erased.");
+}
+
+void TestEraseRequest::files()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, items);
+    QFETCH(QString, message);
+
+    QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
+    QVERIFY(TestRoot::writeFile(m_home + "/d/b.txt", "bbb"));
+    QVERIFY(QDir().mkpath(m_home + "/d/e"));
+    QVERIFY(TestRoot::writeFile(m_home + "/odd/f.txt", "ffff"));
+    QVERIFY(QFile::link(m_home + "/odd", m_home + "/odd/loop"));
+    QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/odd/fifo").constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/pipe").constData(), 0600), 0);
+
+    m_window->OnClickedFilesFolders();
+    for (const QString& name : chosen)
+        m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/" + name);
+
+    const Seen seen = request();
+    QCOMPARE(seen.items, items);
+    QCOMPARE(seen.confirmation, !items.isEmpty());
+    if (message.isEmpty())
+        QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
+    else
+        QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
+    QVERIFY(QFileInfo::exists(m_home + "/a.txt"));
+}
+
+// ---------------------------------------------------------------- traces page
+
+void TestEraseRequest::makeTraceFixtures()
+{
+    const QString h = m_home;
+    QVERIFY(TestRoot::writeFile(h + "/cache/one.bin", QByteArray(100, '1')));
+    QVERIFY(TestRoot::writeFile(h + "/cache/sub/two.bin", QByteArray(50, '2')));
+    QVERIFY(QFile::link(h + "/cache", h + "/cache/loop"));
+    QVERIFY(QFile::link(h + "/cache/sub", h + "/cache/sub/again"));
+    QVERIFY(TestRoot::writeFile(h + "/p1.plist", "<plist/>"));
+    QVERIFY(TestRoot::writeFile(h + "/p2.plist", "<plist/>"));
+    QVERIFY(TestRoot::writeFile(h + "/logs/a.log", "aaaaaaa"));
+    QVERIFY(TestRoot::writeFile(h + "/logs/b.log", "bbbbbbbb"));
+    QVERIFY(TestRoot::writeFile(h + "/logs/c.txt", "ccccccccc"));
+    QCOMPARE(::mkfifo(QFile::encodeName(h + "/fifo").constData(), 0600), 0);
+    QVERIFY(TestRoot::writeFile(h + "/Library/Containers/com.apple.QuickTimePlayerX/Data/history", "recent"));
+    QVERIFY(TestRoot::writeFile(h + "/Library/Preferences/com.apple.QuickTimePlayerX.plist", "<prefs/>"));
+    QVERIFY(TestRoot::writeFile(h + "/Caches/CacheA/x", "xxxxx"));
+    QVERIFY(TestRoot::writeFile(h + "/Caches/CacheB/y", "yyyyyy"));
+    QVERIFY(TestRoot::writeFile(h + "/Caches/Other/z", "z"));
+
+    VantorApp* app = VantorApp::GetInstance();
+    CATEGORYINFO top;
+    top.name = QStringLiteral("Application Traces");
+    top.id = 4;
+    app->m_categoryList = {top};
+    const QVector<APPLICATIONINFO> records = {
+        record("App", 4, 100),
+        record("Cache", 100, 101, {pattern(h + "/cache/*")}),
+        record("Prefs", 100, 102, {plist(h + "/p1.plist")}),
+        record("More prefs", 100, 103, {plist(h + "/p2.plist")}),
+        record("Logs", 100, 104, {pattern(h + "/logs/*.log")}),
+        record("Pipe", 100, 105, {pattern(h + "/fifo"), pattern(h + "/gone")}),
+        record("Player", 100, 106,
+               {pattern(h + "/Library/Containers/com.apple.QuickTimePlayerX/Data/history")}),
+        record("Browser caches", 100, 107, {pattern(h + "/Caches/Cache*/*")}),
+    };
+    app->m_appList = records;
+    app->m_applicationTracesList = records;
+    app->m_internetTracesList.clear();
+    app->m_systemTracesList.clear();
+    QFile::remove(EraseTraces::selectionFilePath());
+    m_window->OnClickedTraces();
+}
+
+void TestEraseRequest::checkTraces(const QStringList& labels)
+{
+    QTreeWidget* tree = VantorApp::GetInstance()->m_traceTrees[0];
+    QVERIFY(tree);
+    for (const QString& label : labels) {
+        bool found = false;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (m_window->getItemFullPath(*it) == "Application Traces/" + label) {
+                (*it)->setCheckState(0, Qt::Checked);
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(label));
+    }
+}
+
+void TestEraseRequest::traces_data()
+{
+    QTest::addColumn<QStringList>("checked");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("message");
+
+    const QString p1 = "2 name=~/p1.plist path= size=0";
+    const QString p2 = "2 name=~/p2.plist path= size=0";
+    const QString cache = "1 name= path=~/cache size=150";
+    const QStringList logs{"0 name= path=~/logs/a.log size=7", "0 name= path=~/logs/b.log size=8"};
+    const QStringList caches{"1 name= path=~/Caches/CacheA size=5", "1 name= path=~/Caches/CacheB size=6"};
+    const QString history =
+        "0 name= path=~/Library/Containers/com.apple.QuickTimePlayerX/Data/history size=6";
+    const QString playerPrefs = "2 name=~/Library/Preferences/com.apple.QuickTimePlayerX.plist path= size=0";
+
+    QTest::newRow("two property lists")
+        << QStringList{"App/Prefs", "App/More prefs"} << QStringList{p1, p2} << QString();
+    QTest::newRow("folder pattern with link loops")
+        << QStringList{"App/Cache"} << QStringList{cache} << QString();
+    QTest::newRow("file wildcard") << QStringList{"App/Logs"} << logs << QString();
+    QTest::newRow("folder wildcard") << QStringList{"App/Browser caches"} << caches << QString();
+    QTest::newRow("player and its preferences")
+        << QStringList{"App/Player"} << QStringList{history, playerPrefs} << QString();
+    QStringList all = QStringList{cache, p1, p2, history, playerPrefs} + logs + caches;
+    all.sort();
+    QTest::newRow("parent and all children, each once") << QStringList{"App"} << all << QString();
+    QTest::newRow("FIFO and missing path")
+        << QStringList{"App/Pipe"} << QStringList{}
+        << QStringLiteral("The selection holds nothing that can be erased.");
+    QTest::newRow("nothing checked") << QStringList{} << QStringList{}
+                                     << QStringLiteral("Select traces you want to erase.");
+}
+
+void TestEraseRequest::traces()
+{
+    QFETCH(QStringList, checked);
+    QFETCH(QStringList, items);
+    QFETCH(QString, message);
+
+    makeTraceFixtures();
+    checkTraces(checked);
+    const Seen seen = request();
+    QCOMPARE(seen.items, items);
+    QCOMPARE(seen.confirmation, !items.isEmpty());
+    if (!items.isEmpty())
+        QVERIFY(seen.traces.contains("Application Traces/" + checked.first()));
+    if (message.isEmpty())
+        QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
+    else
+        QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
+}
+
+// ---------------------------------------------------------------- free-space page
+
+void TestEraseRequest::freeSpace_data()
+{
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<bool>("goneBeforeRequest");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("checked volume")
+        << true << false
+        << QStringList{"3 name= path=@/vol size=600 total=1000 count=1 category=Fixture/Fixture (Data)"}
+        << QString();
+    QTest::newRow("empty mount point")
+        << true << true << QStringList{} << QStringLiteral("The selected volume is no longer mounted.");
+    QTest::newRow("no card checked") << false << false << QStringList{}
+                                     << QStringLiteral("Select a volume to erase free space.");
+}
+
+void TestEraseRequest::freeSpace()
+{
+    QFETCH(bool, check);
+    QFETCH(bool, goneBeforeRequest);
+    QFETCH(QStringList, items);
+    QFETCH(QString, message);
+
+    const QString mount = m_root.base() + "/vol";
+    QVERIFY(QDir().mkpath(mount));
+    VolumeFacts volume;
+    volume.mountPoint = mount;
+    volume.device = QStringLiteral("/dev/fixture1");
+    volume.name = QStringLiteral("Data");
+    volume.fileSystem = QStringLiteral("ext4");
+    volume.totalBytes = 1000;
+    volume.freeBytes = 600;
+    EraseUnusedSpace::setVolumeSource([volume] { return QList<VolumeFacts>{volume}; });
+    m_disks.setInfo(mount, QStringLiteral("   Device Node:               /dev/fixture1\n"
+                                          "   Mount Point:               %1\n")
+                               .arg(mount));
+
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFreeSpace();
+    EraseUnusedSpace* page = m_window->unusedSpacePage();
+    // The page names its single disk after the volume; give it a media name of its own.
+    QCOMPARE(app->m_diskList.size(), 1);
+    app->m_diskList[0].mediaName = QStringLiteral("Fixture");
+    QCOMPARE(page->cards().size(), 1);
+    page->cards().first()->setProperty("mediaName", QStringLiteral("Fixture"));
+    page->cards().first()->setChecked(check);
+    if (goneBeforeRequest) {
+        // Unmounted after the page was shown: neither the disk tool nor the volume list knows it now.
+        m_disks.clear();
+        EraseUnusedSpace::setVolumeSource([] { return QList<VolumeFacts>{}; });
+    }
+
+    const Seen seen = request();
+    QCOMPARE(seen.items, items);
+    QCOMPARE(seen.confirmation, !items.isEmpty());
+    if (!items.isEmpty())
+        QCOMPARE(seen.volumes, QStringList{"Fixture/Fixture (Data)"});
+    if (message.isEmpty())
+        QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
+    else
+        QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
+    for (const APPWIPINGINFO& item : app->m_wipingList)
+        QVERIFY(!item.path.isEmpty());
+}
+
+// ---------------------------------------------------------------- confirmation
+
+void TestEraseRequest::cancelLeavesEverything()
+{
+    makeTraceFixtures();
+    VantorApp* app = VantorApp::GetInstance();
+    const QByteArray schedule =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>TotalFiles</key>"
+        "<integer>1</integer><key>SchedulerFilePath0</key><string>/old</string></dict></plist>";
+    QVERIFY(TestRoot::writeFile(app->m_tracesSchedulerPath, schedule));
+    const QStringList before = fingerprint(m_home);
+    QVERIFY(before.size() > 10);
+
+    checkTraces({"App"});
+    const Seen seen = request(0);
+    QVERIFY(seen.confirmation);
+    QVERIFY(seen.items.size() > 5);
+    QCOMPARE(fingerprint(m_home), before);
+    QCOMPARE(TestRoot::readFile(app->m_tracesSchedulerPath), schedule);
+    QVERIFY(m_runner.calls().isEmpty()); // no command of any kind before Proceed
+    QVERIFY(!m_window->wipingWizard());
+}
+
+void TestEraseRequest::proceedReplacesScheduleList()
+{
+    makeTraceFixtures();
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(TestRoot::writeFile(app->m_tracesSchedulerPath, "old, not even a plist"));
+    checkTraces({"App/Prefs", "App/Cache"});
+    const Seen seen = request(1);
+    QVERIFY(seen.confirmation);
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    QVERIFY(wizard);
+    DialogScript outcome;
+    outcome.answer(0);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete(), 20000);
+
+    QSettings list(app->m_tracesSchedulerPath, PlistFormat::format());
+    QCOMPARE(list.value("TotalFiles").toInt(), 2);
+    QCOMPARE(list.value("SchedulerFilePath0").toString(), m_home + "/cache/*");
+    QCOMPARE(list.value("SchedulerFilePath1").toString(), m_home + "/p1.plist");
+    QVERIFY(!QFileInfo::exists(m_home + "/p1.plist"));
+    QVERIFY(!QFileInfo::exists(m_home + "/cache/one.bin"));
+    QVERIFY(!QFileInfo::exists(m_home + "/cache/sub/two.bin"));
+    QVERIFY(QFileInfo::exists(m_home + "/p2.plist"));
+    QVERIFY(QFileInfo::exists(m_home + "/logs/a.log"));
+}
+
+void TestEraseRequest::refusedWhileRunning()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/a.txt");
+    APPWIPINGINFO running;
+    running.path = m_home + "/running.bin";
+    app->m_wipingList << running;
+    app->m_bErasureRunning = true;
+    DialogScript script;
+    script.answer(0);
+    script.answer(1); // a confirmation, should one wrongly open
+    m_window->OnclickedRegister();
+    app->m_bErasureRunning = false;
+    QCOMPARE(script.texts(), QStringList{"Exit|App running !!\nPlease halt the current process to exit. "});
+    QCOMPARE(app->m_wipingList.size(), 1);
+    QCOMPARE(app->m_wipingList.first().path, running.path);
+}
+
+void TestEraseRequest::withoutFullDiskAccess()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/a.txt");
+    app->bFullDiskAccess = false;
+    const QPointer<WipingWizard> earlier = m_window->wipingWizard();
+    const Seen seen = request(1);
+    QVERIFY(!seen.confirmation);
+    QVERIFY(seen.messages.isEmpty());
+    FullDiskAccess* instructions = m_window->findChild<FullDiskAccess*>();
+    QVERIFY(instructions && instructions->isVisible());
+    QVERIFY(instructions->isWindow());
+    QVERIFY(app->m_wipingList.isEmpty());
+    QCOMPARE(m_window->wipingWizard(), earlier.data());
+    QCOMPARE(TestRoot::readFile(m_home + "/a.txt"), QByteArray("aaaaa"));
+    instructions->close();
+}
+
+// ---------------------------------------------------------------- the whole road
+
+void TestEraseRequest::filesRoad()
+{
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/sub/b.txt", QByteArray(2000, 'b')));
+    QVERIFY(TestRoot::writeFile(m_home + "/keep.txt", "keep"));
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/docs");
+
+    DialogScript script;
+    script.act([](QDialog* d) {
+        QVERIFY(qobject_cast<ErasureSummary*>(d));
+        QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+    });
+    script.answer(0); // the result message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    QVERIFY(wizard);
+    QSignalSpy completed(wizard.data(), &WipingWizard::processCompleted);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
+    QCOMPARE(completed.size(), 1);
+    QVERIFY2(script.lastText().contains("Erasure process for selected files & folders completed."),
+             qPrintable(script.texts().join('\n')));
+    QVERIFY(!QFileInfo::exists(m_home + "/docs"));
+    QVERIFY(QFileInfo::exists(m_home + "/keep.txt"));
+    for (const APPWIPINGINFO& item : app->m_wipingList)
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+
+    // The summary page of the run.
+    QCOMPARE(app->CurrentProcess, int(PageSummary));
+    EraseFileFolder* summary = m_window->summaryPage();
+    QVERIFY(summary && summary->isVisible());
+    QVERIFY(summary->isAncestorOf(summary->fileFolderSummary()) && summary->fileFolderSummary()->isVisible());
+
+    // Back to the home screen, which takes the working window out of use.
+    QPointer<TracesMain> working = m_window;
+    QTest::mouseClick(m_window->form()->pushButton_back, Qt::LeftButton);
+    m_window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!working);
+    QVERIFY(!TracesMain::existingInstance());
+    QPointer<VantorMain> home;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<VantorMain*>(w); candidate && candidate->isVisible())
+            home = candidate;
+    }
+    QVERIFY(home);
+    home->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTEST_MAIN(TestEraseRequest)
+#include "tst_eraserequest.moc"
