@@ -185,8 +185,8 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_cloudPanel = new connecttocloud(this);
     ui->pushButton_Reports->show();
     ui->pushButton_cloud->show();
-    // The home screen builds a window only to run the access probe and drops
-    // it at once; such a window never asks the cloud.
+    // The check starts from the event loop; a window dropped before then
+    // never asks the cloud.
     QMetaObject::invokeMethod(
         this,
         [this] {

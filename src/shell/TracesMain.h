@@ -45,7 +45,10 @@ public:
     ~TracesMain() override;
 
     // ---- Full Disk Access ----
-    void OnCheckFullDiskAccess();
+    // Uses nothing of a window: the home screen runs it without building one.
+    static void OnCheckFullDiskAccess();
+    // Sets userName and userPath from the home folder.
+    static void GetUserName();
 
     // ---- erase request (Erase Now) ----
     void OnclickedRegister();
@@ -89,7 +92,6 @@ public slots:
     void OnChangeCloudIcon();
     void OnBtnClickedEraseNow();
     void GetDriveRefresh();
-    void GetUserName();
 
     void OnBtnClickedOk();
     void on_pushButton_back_clicked();

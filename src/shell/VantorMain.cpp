@@ -136,11 +136,13 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     Tooltip();
 
-    // The Full Disk Access probe runs in the working window; the window itself
-    // is not needed until a tile is chosen, and a fresh one is built then.
-    TracesMain* working = TracesMain::GetInstance();
-    working->OnCheckFullDiskAccess();
-    working->hide();
+    // The Full Disk Access probe is decided afresh for every home screen. It
+    // needs no working window, so none is built (and shown) just for it; a
+    // window still there from before is dropped, and the next tile builds a
+    // fresh one.
+    TracesMain::OnCheckFullDiskAccess();
+    if (TracesMain* working = TracesMain::existingInstance())
+        working->hide();
     TracesMain::DestroyInstance();
 
     label_4->setWordWrap(true);
