@@ -283,7 +283,12 @@ void FileFolder::layoutLanguage()
     label_FileFolder2->setGeometry(16, 46, 660, english ? 24 : 34);
     label_FileFolder3->setGeometry(16, english ? 70 : 78, 660, 20);
     pushButton_SearchErase->setGeometry(16, 490, english ? 150 : 210, 28);
-    pushButton_AddItems_2->setGeometry(english ? 524 : 464, 490, english ? 150 : 210, 28);
+    // The add button ends short of the working window's Erase Now button, which
+    // stands over this corner of the page.
+    const int addWidth = english ? 150 : 210;
+    const int addRight =
+        PageFormat::eraseNowGeometry(app->languageType()).left() - PageFormat::kPageHostLeft - 12;
+    pushButton_AddItems_2->setGeometry(addRight - addWidth, 490, addWidth, 28);
     pushButton_AddItems->setGeometry(english ? 264 : 224, 252, english ? 130 : 210, 28);
 }
 

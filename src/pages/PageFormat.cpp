@@ -116,4 +116,21 @@ bool isCompletedStatus(const QString& status)
     return false;
 }
 
+QRect eraseNowGeometry(int languageType)
+{
+    switch (languageType) {
+    case LangItalian:
+        return QRect(762, 502, 130, 24);
+    case LangSpanish:
+    case LangDutch:
+        return QRect(791, 502, 100, 24);
+    case LangGerman:
+        return QRect(793, 502, 100, 24);
+    case LangFrench:
+        return QRect(768, 502, 125, 24);
+    default:
+        return QRect(812, 502, 79, 24);
+    }
+}
+
 } // namespace PageFormat

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QLocale>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -32,6 +33,15 @@ QFont pageFont(int size, int weight = QFont::Normal);
 // The font a window takes after a language change: 13, or 15 in English once
 // start-up has finished when largerInEnglish, at weight 10.
 QFont languageChangeFont(bool largerInEnglish);
+
+// Where the working window puts its Erase Now button for a language (its
+// LanguageType), in the window's coordinates. The button stands over the lower
+// right corner of the page on view, so the pages keep their own buttons clear of it.
+QRect eraseNowGeometry(int languageType);
+
+// The left edge of the page host in the working window: a page's x plus this
+// is the window's x.
+constexpr int kPageHostLeft = 219;
 
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);

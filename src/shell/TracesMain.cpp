@@ -804,22 +804,8 @@ void TracesMain::fitBottomButtons()
 
 void TracesMain::placeEraseNow()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QPushButton* button = ui->pushButton_EraseNow;
-    if (app->m_bItalian)
-        button->setGeometry(762, 502, 130, 24);
-    else if (app->m_bSpanish)
-        button->setGeometry(791, 502, 100, 24);
-    else if (app->m_bGerman)
-        button->setGeometry(793, 502, 100, 24);
-    else if (app->m_bFrench)
-        button->setGeometry(768, 502, 125, 24);
-    else if (app->m_bJapanese)
-        button->setGeometry(812, 502, 79, 24);
-    else if (app->m_bDutch)
-        button->setGeometry(791, 502, 100, 24);
-    else
-        button->setGeometry(812, 502, 79, 24);
+    ui->pushButton_EraseNow->setGeometry(
+        PageFormat::eraseNowGeometry(VantorApp::GetInstance()->languageType()));
     fitBottomButtons();
 }
 

@@ -85,6 +85,8 @@ private slots:
     void okAfterUnusedSpaceOpensFiles();
     void summaryReplacedNotStacked();
     void realRunShowsSummary();
+    void addButtonClearOfEraseNow_data();
+    void addButtonClearOfEraseNow();
     void refusedWhileRunning_data();
     void refusedWhileRunning();
     void closeAsksOnce();
@@ -363,6 +365,55 @@ void TestTracesMain::realRunShowsSummary()
     QCOMPARE(shownPage(window), static_cast<QWidget*>(window->summaryPage()));
     QVERIFY(!window->summaryPage()->fileFolderSummary()->isHidden());
     QVERIFY(!window->form()->pushButton_OK->isHidden());
+}
+
+void TestTracesMain::addButtonClearOfEraseNow_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("English") << int(LangEnglish) << false;
+    QTest::newRow("German dark") << int(LangGerman) << true;
+    QTest::newRow("French") << int(LangFrench) << false;
+    QTest::newRow("Italian") << int(LangItalian) << false;
+    QTest::newRow("Spanish") << int(LangSpanish) << false;
+    QTest::newRow("Japanese") << int(LangJapanese) << false;
+    QTest::newRow("Dutch") << int(LangDutch) << false;
+}
+
+// The files page's "Add Items" button and the window's Erase Now button share
+// the lower right corner: both must stay whole and clickable in every language.
+void TestTracesMain::addButtonClearOfEraseNow()
+{
+    QFETCH(int, language);
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    bool* flags[] = {&app->m_bGerman,  &app->m_bFrench,   &app->m_bItalian,
+                     &app->m_bSpanish, &app->m_bJapanese, &app->m_bDutch};
+    for (int i = 0; i < 6; ++i)
+        *flags[i] = language == i + 1;
+    app->m_bDarkTheme = dark;
+    const QString file = m_root.home() + "/listed.txt";
+    QVERIFY(TestRoot::writeFile(file, "x"));
+
+    TracesMain* window = freshWindow();
+    window->fileFolderPage()->ProcessFileFolderPath(file);
+    auto* add = window->fileFolderPage()->findChild<QPushButton*>("pushButton_AddItems_2");
+    QVERIFY(add);
+    QPushButton* eraseNow = window->form()->pushButton_EraseNow;
+    QVERIFY(!add->isHidden());
+    QVERIFY(!eraseNow->isHidden());
+    const QRect addRect(add->mapTo(window, QPoint(0, 0)), add->size());
+    const QRect eraseRect(eraseNow->mapTo(window, QPoint(0, 0)), eraseNow->size());
+    for (bool* flag : flags)
+        *flag = false;
+    app->m_bDarkTheme = false;
+    QVERIFY2(!addRect.intersects(eraseRect), qPrintable(QStringLiteral("add %1,%2 %3x%4, erase now %5,%6")
+                                                            .arg(addRect.x())
+                                                            .arg(addRect.y())
+                                                            .arg(addRect.width())
+                                                            .arg(addRect.height())
+                                                            .arg(eraseRect.x())
+                                                            .arg(eraseRect.y())));
 }
 
 void TestTracesMain::refusedWhileRunning_data()
