@@ -233,7 +233,9 @@ void drawGlyph(QPainter& p, const QRectF& r0, Glyph g, const QColor& c)
         p.setBrush(c);
         p.setPen(Qt::NoPen);
         p.drawEllipse(box(0.06, 0.06, 0.88, 0.88));
-        p.setPen(Qt::white);
+        // The mark is cut out of the disc: white on a coloured disc, the dark
+        // panel's grey on the light disc of the dark header.
+        p.setPen(c.lightness() > 160 ? kPanelDark : QColor(Qt::white));
         text(g == Glyph::Info ? QStringLiteral("i") : QStringLiteral("?"), 0.62);
         break;
     case Glyph::Warning: {
