@@ -113,9 +113,11 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
         next_btn->setStyleSheet(QStringLiteral("background-color:#175C9F;color:white;border-radius:5px;"));
         pushButton_Cancel_2->setStyleSheet(QStringLiteral(
             "QPushButton { border:1.2px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }"));
-        widget->setStyleSheet(QStringLiteral(
-            "background-image: url(:/images/images/Message/QuestionD.png); background-repeat: no-repeat; "
-            "background-position: center; border-radius: 12px; background-color: transparent;"));
+        // Scaled into the 17-pixel square like the light icon: drawn as a
+        // background at its own size only a corner of it would show.
+        widget->setStyleSheet(
+            QStringLiteral("image: url(:/images/images/Message/QuestionD.png); border-radius: 12px; "
+                           "background-color: transparent;"));
     }
 
     setGeometry(0, 0, width(), height());
@@ -126,6 +128,24 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     next_btn->raise();
     if (app->CurrentProcess != PageTraces)
         pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
+    fitButtons();
+}
+
+void ErasureSummary::fitButtons()
+{
+    // A caption wider than its button widens the button to the left; the pair
+    // keeps its right edge and the gap between the two.
+    auto needed = [](const QPushButton* button, int width) {
+        return qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    };
+    const QRect next = next_btn->geometry();
+    const int gap = next.left() - pushButton_Cancel_2->geometry().right() - 1;
+    const int nextWidth = needed(next_btn, next.width());
+    next_btn->setGeometry(next.right() + 1 - nextWidth, next.y(), nextWidth, next.height());
+    const QRect cancel = pushButton_Cancel_2->geometry();
+    const int cancelWidth = needed(pushButton_Cancel_2, cancel.width());
+    pushButton_Cancel_2->setGeometry(next_btn->x() - gap - cancelWidth, cancel.y(), cancelWidth,
+                                     cancel.height());
 }
 
 ErasureSummary::~ErasureSummary()
@@ -292,6 +312,7 @@ void ErasureSummary::changeEvent(QEvent* event)
             retranslateUi();
             applyPageTexts();
             layoutLabels();
+            fitButtons();
         }
         setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();

@@ -40,6 +40,7 @@ private:
     void retranslateUi();
     void applyPageTexts();
     void layoutLabels();
+    void fitButtons();
 
     QFrame* frame = nullptr;
     QFrame* frame_2 = nullptr;
