@@ -132,7 +132,14 @@ const char* const kDarkTable =
     "border-right: 1px solid #AFAFAF; height: 23px; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
-    "QTableWidget::item:selected { background-color: #E8F3FB; }";
+    "QTableWidget::item:selected { background-color: #E8F3FB; }"
+    // A scroll bar of its own: under the sheet above the default one is drawn in
+    // a black and white checker pattern.
+    "QScrollBar:vertical { background: rgb(30,30,30); width: 14px; margin: 0px; }"
+    "QScrollBar::handle:vertical { background: rgb(96,96,96); border-radius: 4px; min-height: 24px; "
+    "margin: 2px 3px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
 
 } // namespace
 
