@@ -87,6 +87,8 @@ QTableWidget* makeTable(QWidget* parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setShowGrid(false);
     table->setWordWrap(false);
+    // Long paths lose their middle, not the file name that tells the rows apart.
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setGeometry(16, 100, 658, 380);
     // In the page's size; under a style sheet the rows would otherwise take the application's font.
     table->setFont(PageFormat::pageFont(13));
