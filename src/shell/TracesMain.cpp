@@ -709,6 +709,9 @@ void TracesMain::applySettingButton(bool dark)
     button->setIconSize(QSize(18, 18));
 }
 
+// Where the captions of the left column start, right of their icons.
+constexpr int kLeftTextIndent = 34;
+
 QString TracesMain::leftStyle(int button, bool dark, bool selected) const
 {
     const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
@@ -723,11 +726,12 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
     int size = english ? 12 : 10;
     for (; size > 8; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12)
+        if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12 - kLeftTextIndent)
             break;
     }
     return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
            QLatin1String(colour) + QStringLiteral(";font-size: ") + QString::number(size) +
+           QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
            QStringLiteral("px;border-radius:0px;");
 }
 
@@ -740,8 +744,17 @@ QPushButton* TracesMain::leftButton(int index) const
 
 void TracesMain::applyLeftStyles(bool dark, int selected)
 {
-    for (int i = 0; i < 5; ++i)
-        leftButton(i)->setStyleSheet(leftStyle(i, dark, i == selected));
+    for (int i = 0; i < 5; ++i) {
+        // The form leaves the room for the icon as leading blanks. Their width
+        // follows the font the text after them picks (Japanese ones are wider),
+        // so the captions would start at different places: the room is given
+        // as a padding instead.
+        QPushButton* button = leftButton(i);
+        const QString caption = button->text().trimmed();
+        if (caption != button->text())
+            button->setText(caption);
+        button->setStyleSheet(leftStyle(i, dark, i == selected));
+    }
 }
 
 void TracesMain::updateButtonStyles()
