@@ -739,7 +739,13 @@ QImage drawStill(const Picture& s)
             return drawLine();
         if (has(b, "Final"))
             return drawAccessPicture(s);
-        return drawIcon(s, Glyph::Lock, 128);
+        // The instructions dialog stretches this picture over its 407 x 371
+        // label: drawn at that size, the lock is neither blurred nor distorted.
+        QImage img = canvas(407, 371);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        drawGlyph(p, QRectF(93.5, 55.5, 220, 220), Glyph::Lock, s.dark ? kInkDark : kBlue);
+        return img;
     }
     // Left page buttons of the working window.
     const bool pageSelect = b.endsWith(QLatin1String("Select")) && !b.startsWith(QLatin1String("img"));
