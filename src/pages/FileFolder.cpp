@@ -132,14 +132,7 @@ const char* const kDarkTable =
     "border-right: 1px solid #AFAFAF; height: 23px; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
-    "QTableWidget::item:selected { background-color: #E8F3FB; }"
-    // A scroll bar of its own: under the sheet above the default one is drawn in
-    // a black and white checker pattern.
-    "QScrollBar:vertical { background: rgb(30,30,30); width: 14px; margin: 0px; }"
-    "QScrollBar::handle:vertical { background: rgb(96,96,96); border-radius: 4px; min-height: 24px; "
-    "margin: 2px 3px; }"
-    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+    "QTableWidget::item:selected { background-color: #E8F3FB; }";
 
 } // namespace
 
@@ -330,7 +323,7 @@ void FileFolder::applyTheme(bool dark)
         label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
         groupBox_DragDrop->setStyleSheet(
             QStringLiteral("QGroupBox {  background-color: rgb(30,30,30); border: none }"));
-        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kDarkTable));
+        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kDarkTable) + PageFormat::darkTableScrollBar());
     }
     const QString buttons =
         dark ? QStringLiteral("border:1.4px solid #8C8C8C; border-radius:5px;color:#CBC9C9;")

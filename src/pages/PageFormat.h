@@ -43,6 +43,10 @@ QRect eraseNowGeometry(int languageType);
 // is the window's x.
 constexpr int kPageHostLeft = 219;
 
+// Style rules for the vertical scroll bar of a dark table. Under a table's own
+// sheet the default bar is drawn as a black and white checker, or white.
+QString darkTableScrollBar();
+
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);
 

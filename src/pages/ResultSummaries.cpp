@@ -99,7 +99,8 @@ QTableWidget* makeTable(QWidget* parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setStyleSheet(QLatin1String(darkFlag() ? kDarkTable : kLightTable));
+    table->setStyleSheet(darkFlag() ? QLatin1String(kDarkTable) + PageFormat::darkTableScrollBar()
+                                    : QString::fromLatin1(kLightTable));
     return table;
 }
 
@@ -317,7 +318,9 @@ void TracesSummary::DarkwhitethemeTraces()
     const VantorApp* app = VantorApp::GetInstance();
     const bool dark = app->m_themeState == 1 || app->m_bDarkTheme;
     setStyleSheet(QStringLiteral("border:none;"));
-    tableWidget_ProcessCompleted->setStyleSheet(QLatin1String(dark ? kDarkTable : kLightTable));
+    tableWidget_ProcessCompleted->setStyleSheet(dark ? QLatin1String(kDarkTable) +
+                                                           PageFormat::darkTableScrollBar()
+                                                     : QString::fromLatin1(kLightTable));
     for (int c = 2; c <= 4; ++c) {
         if (QTableWidgetItem* header = tableWidget_ProcessCompleted->horizontalHeaderItem(c))
             header->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
