@@ -30,6 +30,8 @@ const char* const kDarkTable =
     "12px; "
     "gridline-color: #E0E0E0; }"
     "QTableView::viewport { background-color: white; border-radius: 12px; }"
+    // Behind the rounded corners of the first and last header section.
+    "QHeaderView { background-color: transparent; }"
     "QHeaderView::section { background-color: rgb(64, 64, 64); color: white; font-size: 13px; font-weight: "
     "250; "
     "padding-left: "
