@@ -768,9 +768,10 @@ QImage drawStill(const Picture& s)
           b == QLatin1String("img_Report") || b == QLatin1String("SettingMain"))) ||
         (has(s.name, "Dark/img_") || has(s.name, "Dark/SettingD")))
         return drawTile(s);
-    // Traces tabs: selected in the accent colour, unselected in grey.
+    // Traces tabs: selected in the colour of the selected tab's text (blue in
+    // light, white on the dark theme's blue tab), unselected in grey.
     if (has(b, "_select") || has(b, "_unselect")) {
-        const QColor c = has(b, "_unselect") ? QColor(0x9A, 0x9A, 0x9A) : accent(s.dark);
+        const QColor c = has(b, "_unselect") ? QColor(0x9A, 0x9A, 0x9A) : s.dark ? QColor(Qt::white) : kBlue;
         return drawIcon(s, glyphForSection(b), 48, c);
     }
     if (has(b, "slider"))
