@@ -295,95 +295,30 @@ void TracesMain::attachWipingWizard(WipingWizard* wizard)
 
 void TracesMain::OnClickedFilesFolders()
 {
-    if (refuseWhileRunning())
-        return;
-    VantorApp* app = VantorApp::GetInstance();
-    CheckCloudConnected = true;
-    if (!bSkipTheme)
-        theme();
-    if (app->CurrentProcess == PageSummary)
-        m_fileFolder->reset();
-    m_fileFolder->AddfileButtonHide();
-    app->CurrentProcess = PageFilesFolders;
-    app->ErasureKind = 2;
-    updateLeftPanel(app->CurrentProcess);
-    updateRightPanel(app->CurrentProcess);
-    ui->pushButton_OK->hide();
-    ui->pushButton_EraseNow->show();
-    ui->pushButton_Next->hide();
-    if (app->m_bDarkTheme)
-        applyLeftStyles(true, PageFilesFolders);
-    else
-        updateButtonStyles();
+    showPage(PageFilesFolders, 2);
 }
 
 void TracesMain::OnClickedFreeSpace()
 {
-    if (refuseWhileRunning())
-        return;
-    VantorApp* app = VantorApp::GetInstance();
-    CheckCloudConnected = true;
-    if (!bSkipTheme)
-        theme();
-    app->CurrentProcess = PageUnusedSpace;
-    app->ErasureKind = 1;
-    updateLeftPanel(app->CurrentProcess);
-    updateRightPanel(app->CurrentProcess);
-    ui->pushButton_OK->hide();
-    ui->pushButton_EraseNow->show();
-    ui->pushButton_Next->hide();
-    if (app->m_bDarkTheme)
-        applyLeftStyles(true, PageUnusedSpace);
-    else
-        updateButtonStyles();
+    showPage(PageUnusedSpace, 1);
 }
 
 void TracesMain::OnClickedTraces()
 {
-    if (refuseWhileRunning())
-        return;
-    VantorApp* app = VantorApp::GetInstance();
-    CheckCloudConnected = true;
-    if (!bSkipTheme)
-        theme();
-    app->CurrentProcess = PageTraces;
-    app->ErasureKind = 0;
-    updateLeftPanel(app->CurrentProcess);
-    updateRightPanel(app->CurrentProcess);
-    ui->pushButton_OK->hide();
-    ui->pushButton_EraseNow->show();
-    ui->pushButton_Next->hide();
-    if (app->m_bDarkTheme)
-        applyLeftStyles(true, PageTraces);
-    else
-        updateButtonStyles();
+    showPage(PageTraces, 0);
 }
 
 void TracesMain::OnClickedScheduler()
 {
-    if (refuseWhileRunning())
-        return;
-    VantorApp* app = VantorApp::GetInstance();
-    CheckCloudConnected = true;
-    if (!bSkipTheme)
-        theme();
-    app->CurrentProcess = PageScheduler;
-    app->ErasureKind = 4;
-    updateLeftPanel(app->CurrentProcess);
-    updateRightPanel(app->CurrentProcess);
-    ui->pushButton_OK->setGeometry(812, 502, 79, 24);
-    ui->pushButton_OK->setEnabled(true);
-    ui->pushButton_OK->show();
-    ui->pushButton_Next->setGeometry(812, 502, 79, 24);
-    ui->pushButton_Next->hide();
-    ui->pushButton_EraseNow->hide();
-    if (app->m_bDarkTheme)
-        applyLeftStyles(true, PageScheduler);
-    else
-        updateButtonStyles();
+    showPage(PageScheduler, 4);
 }
 
 void TracesMain::OnClickedReports()
+{
+    showPage(PageReports, 5);
+}
+
+void TracesMain::showPage(int page, int erasureKind)
 {
     if (refuseWhileRunning())
         return;
@@ -391,15 +326,31 @@ void TracesMain::OnClickedReports()
     CheckCloudConnected = true;
     if (!bSkipTheme)
         theme();
-    app->CurrentProcess = PageReports;
-    app->ErasureKind = 5;
+    if (page == PageFilesFolders) {
+        // Coming back from a summary starts a new, empty list.
+        if (app->CurrentProcess == PageSummary)
+            m_fileFolder->reset();
+        m_fileFolder->AddfileButtonHide();
+    }
+    app->CurrentProcess = page;
+    app->ErasureKind = erasureKind;
     updateLeftPanel(app->CurrentProcess);
     updateRightPanel(app->CurrentProcess);
-    ui->pushButton_OK->hide();
-    ui->pushButton_EraseNow->hide();
-    ui->pushButton_Next->hide();
+    if (page == PageScheduler) {
+        ui->pushButton_OK->setGeometry(812, 502, 79, 24);
+        ui->pushButton_OK->setEnabled(true);
+        ui->pushButton_OK->show();
+        ui->pushButton_Next->setGeometry(812, 502, 79, 24);
+        ui->pushButton_Next->hide();
+        ui->pushButton_EraseNow->hide();
+    } else {
+        // The three erasure pages start their run with "Erase Now"; the reports have no bottom button.
+        ui->pushButton_OK->hide();
+        ui->pushButton_EraseNow->setVisible(page != PageReports);
+        ui->pushButton_Next->hide();
+    }
     if (app->m_bDarkTheme)
-        applyLeftStyles(true, PageReports);
+        applyLeftStyles(true, page);
     else
         updateButtonStyles();
 }

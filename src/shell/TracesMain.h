@@ -131,6 +131,9 @@ private:
     // Shows the running-process message when an erasure runs; true means the
     // caller must not go on.
     bool refuseWhileRunning();
+    // What every page button of the left panel does: the page, its erasure
+    // kind, the bottom buttons it wants and the panel's styles.
+    void showPage(int page, int erasureKind);
     void placeEraseNow();
     void fitBottomButtons();
     void applyLeftStyles(bool dark, int selected);

@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
+#include "support/LaunchRecorder.h"
 #include "support/TestRoot.h"
 
 #include <QSettings>
@@ -12,17 +12,13 @@ class TestLinks : public QObject
 
 private:
     TestRoot m_root;
-    QList<QUrl> m_opened;
+    LaunchRecorder m_launches;
     VantorApp* app() { return VantorApp::GetInstance(); }
 
 private slots:
     void initTestCase()
     {
         app()->setDefaultPaths();
-        Launcher::setHandler([this](const QUrl& url) {
-            m_opened << url;
-            return true;
-        });
         QSettings s(app()->m_settingsPath, PlistFormat::format());
         for (const char* code : {"EN", "JP", "DE", "FR", "IT", "SP", "DU"}) {
             const QString base = QStringLiteral("OnHelp_") + QLatin1String(code);
@@ -36,8 +32,6 @@ private slots:
         s.setValue(QStringLiteral("KBLink_EN"), QStringLiteral("file:///etc/passwd"));
         s.setValue(QStringLiteral("MajorUpdate"), QStringLiteral("https://update.example/major"));
     }
-
-    void cleanupTestCase() { Launcher::setHandler(nullptr); }
 
     void keys_data()
     {
@@ -95,7 +89,7 @@ private slots:
 
     void opensTheConfiguredAddress()
     {
-        m_opened.clear();
+        m_launches.clear();
         app()->setLanguageType(LangSpanish);
         app()->ErasureKind = 0;
         QVERIFY(app()->OnOpenHelp());
@@ -103,23 +97,23 @@ private slots:
         app()->setLanguageType(LangEnglish);
         QVERIFY(app()->OnSupportMail());
         QVERIFY(app()->OnMajorUpdate());
-        QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("https://help.example/SP/3")),
-                                        QUrl(QStringLiteral("https://support.example/es")),
-                                        QUrl(QStringLiteral("mailto:help@support.example")),
-                                        QUrl(QStringLiteral("https://update.example/major"))}));
+        QCOMPARE(m_launches.opened(), (QList<QUrl>{QUrl(QStringLiteral("https://help.example/SP/3")),
+                                                   QUrl(QStringLiteral("https://support.example/es")),
+                                                   QUrl(QStringLiteral("mailto:help@support.example")),
+                                                   QUrl(QStringLiteral("https://update.example/major"))}));
     }
 
     void missingOrForeignAddressesOpenNothing()
     {
-        m_opened.clear();
+        m_launches.clear();
         app()->setLanguageType(LangEnglish);
         QVERIFY(app()->OnSubmitEnquiry()); // key missing
         QVERIFY(app()->OnKnowledgeBase()); // a file address is not a link
-        QVERIFY(m_opened.isEmpty());
+        QVERIFY(m_launches.opened().isEmpty());
         // With no support address the mail program still opens, with an empty message.
         app()->setLanguageType(LangGerman);
         QVERIFY(app()->OnSupportMail());
-        QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("mailto:"))}));
+        QCOMPARE(m_launches.opened(), (QList<QUrl>{QUrl(QStringLiteral("mailto:"))}));
         app()->setLanguageType(LangEnglish);
     }
 

@@ -1,9 +1,9 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
+#include "support/LaunchRecorder.h"
 #include "support/TestRoot.h"
 
 #include <QApplication>
@@ -54,7 +54,7 @@ private slots:
 private:
     void writeSettings(const QVariantMap& values);
     std::unique_ptr<TestRoot> m_root;
-    QList<QUrl> m_opened;
+    LaunchRecorder m_launches;
 };
 
 namespace {
@@ -84,11 +84,7 @@ void tst_Startup::init()
     // The single-instance keys are tied to files in the temporary folder; a
     // private one keeps parallel test runs apart.
     qputenv("TMPDIR", QFile::encodeName(m_root->base()));
-    m_opened.clear();
-    Launcher::setHandler([this](const QUrl& url) {
-        m_opened << url;
-        return true;
-    });
+    m_launches.clear();
     bFileEraserLauncher = bTracesLauncher = bFileFolderEraserLauncher = false;
     QDir().mkpath(m_root->path(QStringLiteral("/var/tmp")));
 }
@@ -96,7 +92,6 @@ void tst_Startup::init()
 void tst_Startup::cleanup()
 {
     Startup::removeTranslators(VantorApp::GetInstance());
-    Launcher::setHandler(nullptr);
     m_root.reset();
 }
 
@@ -267,8 +262,8 @@ void tst_Startup::handOffThenPrivilegedStart()
     });
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
     QVERIFY(claimedMeanwhile);
-    QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first().toLocalFile(),
+    QCOMPARE(m_launches.opened().size(), 1);
+    QCOMPARE(m_launches.opened().first().toLocalFile(),
              QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../..")) +
                  QStringLiteral("/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"));
     QVERIFY(QFileInfo::exists(Startup::launchRequestPath()));
@@ -281,15 +276,15 @@ void tst_Startup::handOffThenPrivilegedStart()
     QVERIFY(VantorApp::GetInstance()->m_bLauncherMode);
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
     QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
-    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_launches.opened().size(), 1);
     VantorApp::GetInstance()->m_bLauncherMode = false;
 }
 
 void tst_Startup::relaunchTouchesNothing()
 {
     QCOMPARE(Startup::start(QString(), kMacOsDir), 0);
-    QCOMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.first().toLocalFile(),
+    QCOMPARE(m_launches.opened().size(), 1);
+    QCOMPARE(m_launches.opened().first().toLocalFile(),
              QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../../KestrelFileEraser.app")) +
                  QStringLiteral("/Contents/MacOS/KestrelFileEraser"));
     QVERIFY(!QFileInfo::exists(VantorApp::dataFolder()));
@@ -497,7 +492,7 @@ void tst_Startup::secondInstance()
     QCOMPARE(shownText, text);
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
     QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_launches.opened().isEmpty());
 }
 
 void tst_Startup::consentAskedOnceAccepted()

@@ -1,8 +1,8 @@
 #include "app/VantorApp.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 #include "shell/AboutWizard.h"
+#include "support/LaunchRecorder.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>
@@ -17,7 +17,6 @@ class TestAboutWizard : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void versionAndSystem();
     void supportLink_data();
@@ -30,7 +29,7 @@ private slots:
 private:
     void setLink(const QString& key, const QString& value);
     TestRoot m_root;
-    QList<QUrl> m_opened;
+    LaunchRecorder m_launches;
 };
 
 void TestAboutWizard::initTestCase()
@@ -38,20 +37,11 @@ void TestAboutWizard::initTestCase()
     QVERIFY(m_root.isValid());
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
-    Launcher::setHandler([this](const QUrl& url) {
-        m_opened << url;
-        return true;
-    });
-}
-
-void TestAboutWizard::cleanupTestCase()
-{
-    Launcher::setHandler(nullptr);
 }
 
 void TestAboutWizard::init()
 {
-    m_opened.clear();
+    m_launches.clear();
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
     app->m_bDarkTheme = false;
@@ -125,9 +115,9 @@ void TestAboutWizard::supportLink()
     // A click on the link text, as the user does it.
     const QPoint onText(label->fontMetrics().horizontalAdvance("   Cont"), label->height() / 2);
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, onText);
-    QCOMPARE(m_opened.size(), opens ? 1 : 0);
+    QCOMPARE(m_launches.opened().size(), opens ? 1 : 0);
     if (opens)
-        QCOMPARE(m_opened.first(), QUrl(link, QUrl::TolerantMode));
+        QCOMPARE(m_launches.opened().first(), QUrl(link, QUrl::TolerantMode));
 }
 
 void TestAboutWizard::licenceDocument_data()
@@ -160,7 +150,7 @@ void TestAboutWizard::licenceDocument()
     AboutWizard about;
     about.findChild<QPushButton*>("m_eula_btn")->click();
     const QString path = QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/") + file;
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(path)});
+    QCOMPARE(m_launches.opened(), QList<QUrl>{QUrl::fromLocalFile(path)});
     // The document the build made is a real PDF with that language's text.
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-enc", "UTF-8", path, "-"});
@@ -178,7 +168,7 @@ void TestAboutWizard::missingDocumentOpensNothing()
     VantorApp::GetInstance()->m_agreementPath = m_root.path("/NoResources");
     AboutWizard about;
     about.findChild<QPushButton*>("m_eula_btn")->click();
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_launches.opened().isEmpty());
 }
 
 void TestAboutWizard::onlyCloseButtonCloses()

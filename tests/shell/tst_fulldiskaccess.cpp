@@ -1,10 +1,10 @@
 #include "../pages/DialogScript.h"
 #include "app/VantorApp.h"
 #include "platform/FullDiskAccessProbe.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
+#include "support/LaunchRecorder.h"
 #include "support/TestRoot.h"
 
 #include <QDirIterator>
@@ -23,7 +23,6 @@ class TestFullDiskAccess : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void probeTable_data();
@@ -43,7 +42,7 @@ private:
     void makeDatabase(Db db);
 
     TestRoot m_root;
-    QList<QUrl> m_opened;
+    LaunchRecorder m_launches;
 };
 
 void TestFullDiskAccess::initTestCase()
@@ -51,20 +50,11 @@ void TestFullDiskAccess::initTestCase()
     QVERIFY(m_root.isValid());
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
-    Launcher::setHandler([this](const QUrl& url) {
-        m_opened << url;
-        return true;
-    });
-}
-
-void TestFullDiskAccess::cleanupTestCase()
-{
-    Launcher::setHandler(nullptr);
 }
 
 void TestFullDiskAccess::init()
 {
-    m_opened.clear();
+    m_launches.clear();
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
     app->m_bDarkTheme = false;
@@ -249,7 +239,7 @@ void TestFullDiskAccess::openShowsFolderAndHides()
     window.show();
     window.findChild<QPushButton*>("OpenSecurityPrivacy_btn")->click();
     QVERIFY(!window.isVisible());
-    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(m_root.home() + "/Library")});
+    QCOMPARE(m_launches.opened(), QList<QUrl>{QUrl::fromLocalFile(m_root.home() + "/Library")});
 }
 
 void TestFullDiskAccess::helpOpensItsLink()
@@ -264,7 +254,7 @@ void TestFullDiskAccess::helpOpensItsLink()
     FullDiskAccess window;
     window.findChild<QPushButton*>("help_btn")->click();
     QCOMPARE(app->ErasureKind, 12);
-    QCOMPARE(m_opened, QList<QUrl>{QUrl("https://help.example/de/fda")});
+    QCOMPARE(m_launches.opened(), QList<QUrl>{QUrl("https://help.example/de/fda")});
 }
 
 void TestFullDiskAccess::okClosesAfterRestartMessage()
@@ -279,7 +269,7 @@ void TestFullDiskAccess::okClosesAfterRestartMessage()
     QCOMPARE(answers.texts().size(), 1);
     QVERIFY(answers.lastText().contains("Restart 'Vantor File Eraser' after\nassigning Full Disk Access"));
     QVERIFY(!window.isVisible());
-    QVERIFY(m_opened.isEmpty());
+    QVERIFY(m_launches.opened().isEmpty());
 }
 
 QTEST_MAIN(TestFullDiskAccess)

@@ -7,11 +7,11 @@
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -101,7 +101,7 @@ private:
 
     TestRoot m_root;
     LoopbackHttpServer m_server;
-    QList<QUrl> m_opened;
+    LaunchRecorder m_launches;
 };
 
 void TestTracesMain::initTestCase()
@@ -117,10 +117,6 @@ void TestTracesMain::initTestCase()
     app->setDefaultPaths();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
-    Launcher::setHandler([this](const QUrl& url) {
-        m_opened << url;
-        return true;
-    });
 }
 
 void TestTracesMain::init()
@@ -137,7 +133,7 @@ void TestTracesMain::init()
     bSkipTheme = false;
     storeCloudAccount(QString(), QString());
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
-    m_opened.clear();
+    m_launches.clear();
 }
 
 void TestTracesMain::cleanup()
@@ -551,7 +547,7 @@ void TestTracesMain::menuBarAttached()
     window->OnClickedTraces();
     QTest::mouseClick(window->form()->pushButton_help, Qt::LeftButton);
     helpActions.first()->trigger();
-    QCOMPARE(m_opened,
+    QCOMPARE(m_launches.opened(),
              QList<QUrl>({QUrl("https://help.example.com/traces"), QUrl("https://help.example.com/topics")}));
     QCOMPARE(app->ErasureKind, 11);
 }

@@ -1,10 +1,10 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
@@ -298,16 +298,11 @@ void TestVantorMain::helpOpensLinkThroughLauncher()
     VantorApp* app = VantorApp::GetInstance();
     const QString link = QStringLiteral("https://help.example.com/manual?page=1&x=$(touch%20pwned)'`");
     setSetting(qPrintable(app->helpKey()), link);
-    QList<QUrl> opened;
-    Launcher::setHandler([&](const QUrl& url) {
-        opened << url;
-        return true;
-    });
+    LaunchRecorder launches;
     home.findChild<QPushButton*>("pushButton_help")->click();
-    Launcher::setHandler(nullptr);
-    QCOMPARE(opened.size(), 1);
-    QCOMPARE(opened.first(), QUrl(link, QUrl::TolerantMode));
-    QCOMPARE(opened.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(launches.opened().size(), 1);
+    QCOMPARE(launches.opened().first(), QUrl(link, QUrl::TolerantMode));
+    QCOMPARE(launches.opened().first().scheme(), QStringLiteral("https"));
 }
 
 void TestVantorMain::aboutBoxOpensAndFreesItself()

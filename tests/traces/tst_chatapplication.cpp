@@ -1,3 +1,4 @@
+#include "TraceRecords.h"
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/ChatApplication.h"
@@ -13,15 +14,6 @@ class TestChatApplication : public QObject
     TestRoot m_root;
     chatapplication m_built; // built on the fixture, in English
     VantorApp* app() { return VantorApp::GetInstance(); }
-
-    const APPLICATIONINFO* record(const chatapplication& c, int id)
-    {
-        for (const APPLICATIONINFO& r : c.m_recordList) {
-            if (r.id == id)
-                return &r;
-        }
-        return nullptr;
-    }
 
     QStringList patterns(int id)
     {

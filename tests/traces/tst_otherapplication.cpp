@@ -1,3 +1,4 @@
+#include "TraceRecords.h"
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/OtherApplication.h"
@@ -11,15 +12,6 @@ class TestOtherApplication : public QObject
 
     TestRoot m_root;
     VantorApp* app() { return VantorApp::GetInstance(); }
-
-    const APPLICATIONINFO* record(const otherapplication& c, int id)
-    {
-        for (const APPLICATIONINFO& r : c.m_recordList) {
-            if (r.id == id)
-                return &r;
-        }
-        return nullptr;
-    }
 
 private slots:
     void initTestCase()

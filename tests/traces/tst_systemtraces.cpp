@@ -1,3 +1,4 @@
+#include "TraceRecords.h"
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/SystemTraces.h"
@@ -5,14 +6,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList paths(const QVector<PATHINFO>& list)
-{
-    QStringList out;
-    for (const PATHINFO& p : list)
-        out << p.path;
-    return out;
-}
 
 DISKINFO disk(const QStringList& mountPoints)
 {
@@ -48,15 +41,6 @@ class TestSystemTraces : public QObject
                 out << p;
         }
         return out;
-    }
-
-    const APPLICATIONINFO* record(const systemtraces& s, int id)
-    {
-        for (const APPLICATIONINFO& r : s.m_recordList) {
-            if (r.id == id)
-                return &r;
-        }
-        return nullptr;
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "TraceRecords.h"
 #include "app/VantorApp.h"
 #include "platform/Root.h"
 #include "support/TestRoot.h"
@@ -13,14 +14,6 @@ namespace {
 class Catalog : public TraceCatalog
 {
 };
-
-QStringList paths(const QVector<PATHINFO>& list)
-{
-    QStringList out;
-    for (const PATHINFO& p : list)
-        out << p.path;
-    return out;
-}
 
 } // namespace
 

@@ -1,0 +1,16 @@
+#include "support/LaunchRecorder.h"
+
+#include "platform/Launcher.h"
+
+LaunchRecorder::LaunchRecorder()
+{
+    Launcher::setHandler([this](const QUrl& url) {
+        m_opened << url;
+        return true;
+    });
+}
+
+LaunchRecorder::~LaunchRecorder()
+{
+    Launcher::setHandler(nullptr);
+}
