@@ -214,6 +214,11 @@ bool WipingWizard::runActive()
     return g_activeRun != nullptr;
 }
 
+WipingWizard* WipingWizard::activeRun()
+{
+    return g_activeRun;
+}
+
 void WipingWizard::setRestartPrompt(RestartPrompt prompt)
 {
     restartPrompt() = std::move(prompt);

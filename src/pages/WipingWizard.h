@@ -31,6 +31,8 @@ public:
     bool isComplete() const { return m_complete; }
     // Whether an erasure started by a progress window is still going.
     static bool runActive();
+    // The progress window of the erasure that is going, or nullptr.
+    static WipingWizard* activeRun();
     // False when this window was refused because another run was going.
     bool started() const { return m_started; }
 

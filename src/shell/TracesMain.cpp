@@ -99,6 +99,11 @@ void showRunningMessage()
     MessageBox box(QStringLiteral("Exit"),
                    QStringLiteral("App running !!\nPlease halt the current process to exit. "),
                    MessageIcon::Information, ButtonRole::Ok, nullptr);
+    // The refusal is about the run: when the run ends while it is shown, it
+    // goes too, rather than staying behind the result and asking the user to
+    // halt a process that is over.
+    if (WipingWizard* run = WipingWizard::activeRun())
+        QObject::connect(run, &WipingWizard::processCompleted, &box, [&box] { box.done(0); });
     box.exec();
 }
 

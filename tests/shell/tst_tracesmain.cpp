@@ -9,6 +9,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
+#include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
@@ -89,6 +90,7 @@ private slots:
     void addButtonClearOfEraseNow();
     void refusedWhileRunning_data();
     void refusedWhileRunning();
+    void refusalEndsWithRun();
     void closeAsksOnce();
     void themeClamped_data();
     void themeClamped();
@@ -447,6 +449,61 @@ void TestTracesMain::refusedWhileRunning()
     QCOMPARE(app->ErasureKind, 0);
     QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
     QCOMPARE(app->m_exitCounter, 0);
+}
+
+// A refusal still on screen when the erasure ends goes with the run: the
+// result message must not come up with "please halt the process" behind it.
+void TestTracesMain::refusalEndsWithRun()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    TracesMain* window = freshWindow();
+    const QString file = m_root.home() + "/erase-while-refused.txt";
+    QVERIFY(TestRoot::writeFile(file, QByteArray(4096, 'x')));
+    APPWIPINGINFO item;
+    item.name = file;
+    item.path = file;
+    item.type = APPWIPINGINFO::File;
+    item.size = 4096;
+    app->m_wipingList = {item};
+
+    auto shownTitles = [] {
+        QStringList titles;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<MessageBox*>(w);
+            if (box && box->isVisible())
+                titles << box->findChild<QLabel*>("label")->text();
+        }
+        titles.sort();
+        return titles;
+    };
+    // Only the result is answered; the refusal is left open for the run to end.
+    QStringList withResult;
+    QTimer watcher;
+    watcher.setInterval(10);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (!shownTitles().contains("Erasure Complete"))
+            return;
+        withResult = shownTitles();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<MessageBox*>(w))
+                box->done(0);
+        }
+    });
+    watcher.start();
+
+    MainWipeThread::s_startPauseMs = 300; // the refusal is up before the worker begins
+    auto* wizard = new WipingWizard;
+    window->attachWipingWizard(wizard);
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    wizard->show();
+    QTest::mouseClick(window->form()->pushButton_back, Qt::LeftButton);
+    MainWipeThread::s_startPauseMs = 0;
+    QVERIFY(finished.count() == 1 || finished.wait(20000));
+
+    QCOMPARE(withResult, QStringList{"Erasure Complete"});
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(TracesMain::existingInstance(), window);
 }
 
 void TestTracesMain::closeAsksOnce()
