@@ -234,7 +234,7 @@ private:
     static VantorApp* m_instance;
 };
 
-// The operating-system version of the running system (e.g. "12"); empty when unknown.
+// The operating-system version of the running system, e.g. "12"; empty when unknown.
 QString getSysVersion();
 
 // The version of the program, as records, reports and the update check know it.

@@ -395,8 +395,8 @@ DiskTool::Snapshot DiskTool::snapshot() const
     }
 
     if (s.volumes.isEmpty()) {
-        // A machine without any block-device file system (a container, a
-        // diskless client) still has somewhere to write: its tmpfs mounts.
+        // A machine without any block-device file system, such as a container
+        // or a diskless client, still has somewhere to write: its tmpfs mounts.
         for (const MountEntry& e : entries) {
             if (e.fsType != QLatin1String("tmpfs") || isUnder(e.mountPoint, "/proc") ||
                 isUnder(e.mountPoint, "/sys") || isUnder(e.mountPoint, "/dev") ||

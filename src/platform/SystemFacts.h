@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // Facts about the computer and its user that go into every erasure record.
-// They are read in-process from the running system (os-release, DMI, sysfs,
-// gethostname, the password database): no command, no temporary file.
+// They are read in-process from the running system: os-release, DMI, sysfs,
+// gethostname, the password database; no command, no temporary file.
 class SystemFacts
 {
 public:
