@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QList>
 #include <QMouseEvent>
@@ -67,6 +68,16 @@ QString centredImageSheet(const QString& image)
     return QStringLiteral("QPushButton { border-image: url(%1); background-color: transparent; border: none; "
                           "border-radius: 12px; }")
         .arg(image);
+}
+
+// A control that cannot be chosen is drawn faded, as everywhere on the
+// desktop. An effect rather than a colour in the sheets: the sheets are
+// replaced on every theme change, and the tile pictures are images.
+void fade(QWidget* widget)
+{
+    auto* effect = new QGraphicsOpacityEffect(widget);
+    effect->setOpacity(0.4);
+    widget->setGraphicsEffect(effect);
 }
 
 QPixmap fitted(const QString& image, const QSize& size)
@@ -312,11 +323,17 @@ void VantorMain::setupForm()
         b->setFlat(true);
 
     // The settings window, the scheduler page and the report list are not part
-    // of this program yet: their tiles are shown but cannot be chosen.
-    pushButton_setting->setEnabled(false);
+    // of this program yet: their tiles are shown but cannot be chosen, and look
+    // it. A tile frame already holds its shadow, so its caption and picture
+    // are faded rather than the frame.
+    for (QPushButton* unavailable : {pushButton_setting, pushButton_scheduler, pushButton_report}) {
+        unavailable->setEnabled(false);
+        for (QWidget* part :
+             unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            fade(part);
+    }
     pushButton_update->setEnabled(false);
-    pushButton_scheduler->setEnabled(false);
-    pushButton_report->setEnabled(false);
+    fade(pushButton_update);
 
     retranslateForm();
     QMetaObject::connectSlotsByName(this);

@@ -15,6 +15,7 @@
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
+#include "support/ScreenInk.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
 
@@ -97,6 +98,8 @@ private slots:
     void menuBarAttached();
     void cloudCheckDoesNotBlock();
     void backRounds();
+    void unavailableButtonsFaded_data();
+    void unavailableButtonsFaded();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -673,6 +676,38 @@ void TestTracesMain::backRounds()
     home->close();
     flushDeletes();
     VantorMain::waitForCloudProbes();
+}
+
+void TestTracesMain::unavailableButtonsFaded_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("light to dark") << 1;
+    QTest::newRow("dark to light") << 0;
+}
+
+void TestTracesMain::unavailableButtonsFaded()
+{
+    QFETCH(int, theme);
+    VantorApp* app = VantorApp::GetInstance();
+    TracesMain* window = freshWindow();
+    window->show();
+    // Every theme and page change rebuilds the sheets: the faded look must outlast both.
+    for (int index : {1 - theme, theme}) {
+        QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", index);
+        app->m_themeIndex = app->m_themeState = index;
+        app->m_bDarkTheme = index == 1;
+        window->theme();
+        window->OnClickedTraces();
+    }
+    window->OnClickedFreeSpace();
+
+    const Ui::TracesMain* form = window->form();
+    const int caption = screenInk(window, form->pushButton_EraseTraces, 1);
+    for (const QWidget* faded :
+         {form->pushButton_Scheduler, form->pushButton_Reports, form->pushButton_setting})
+        QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
+    QVERIFY(screenInk(window, form->pushButton_update, 1) * 5 <
+            screenInk(window, form->pushButton_help, 1) * 4);
 }
 
 QTEST_MAIN(TestTracesMain)

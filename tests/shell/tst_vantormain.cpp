@@ -6,6 +6,7 @@
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScreenInk.h"
 #include "support/TestRoot.h"
 
 #include "../pages/DialogScript.h"
@@ -38,6 +39,8 @@ private slots:
     void backAndTileRounds();
     void helpOpensLinkThroughLauncher();
     void aboutBoxOpensAndFreesItself();
+    void unavailableTilesFaded_data();
+    void unavailableTilesFaded();
 
 private:
     QVariant setting(const char* key) const;
@@ -321,6 +324,34 @@ void TestVantorMain::aboutBoxOpensAndFreesItself()
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about);
+}
+
+void TestVantorMain::unavailableTilesFaded_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("light, then dark") << 0;
+    QTest::newRow("dark, then light") << 1;
+}
+
+void TestVantorMain::unavailableTilesFaded()
+{
+    QFETCH(int, stored);
+    setSetting("ThemeIndex", stored);
+    VantorMain home;
+    home.show();
+    // The switch restyles every tile: the faded look must outlast it.
+    QTest::mousePress(home.findChild<QFrame*>("theme2_frame"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(60, 20));
+    QCOMPARE(VantorApp::GetInstance()->m_themeIndex, 1 - stored);
+
+    // Faded, a caption stands out from its tile well under two thirds as much
+    // as a caption of a tile that can be chosen. The update button is held
+    // against its neighbour, a picture of the same kind.
+    const int caption = screenInk(&home, home.findChild<QLabel*>("label_12"), 8);
+    for (const char* name : {"label_11", "label_9", "label_7"})
+        QVERIFY2(screenInk(&home, home.findChild<QLabel*>(name), 8) * 3 < caption * 2, name);
+    QVERIFY(screenInk(&home, home.findChild<QPushButton*>("pushButton_update"), 1) * 5 <
+            screenInk(&home, home.findChild<QPushButton*>("pushButton_help"), 1) * 4);
 }
 
 QTEST_MAIN(TestVantorMain)
