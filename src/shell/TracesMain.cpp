@@ -11,6 +11,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
+#include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
-#include <QGraphicsOpacityEffect>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,15 +183,10 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     CreateMenuBar();
     // The update check, the settings window, the scheduler and the report list
     // are not part of this program yet: their buttons stay in place, inactive.
-    // They are drawn faded, as the desktop shows a control that cannot be
-    // used. An effect rather than a colour in the sheets: the sheets are
-    // rebuilt on every theme and page change, and the icons are images.
     for (QPushButton* unavailable :
          {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
         unavailable->setEnabled(false);
-        auto* effect = new QGraphicsOpacityEffect(unavailable);
-        effect->setOpacity(0.4);
-        unavailable->setGraphicsEffect(effect);
+        fadeUnavailable(unavailable);
     }
 
     m_cloudPanel = new connecttocloud(this);

@@ -5,6 +5,7 @@
 #include "cloud/connecttocloud.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
+#include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QList>
 #include <QMouseEvent>
@@ -68,16 +68,6 @@ QString centredImageSheet(const QString& image)
     return QStringLiteral("QPushButton { border-image: url(%1); background-color: transparent; border: none; "
                           "border-radius: 12px; }")
         .arg(image);
-}
-
-// A control that cannot be chosen is drawn faded, as everywhere on the
-// desktop. An effect rather than a colour in the sheets: the sheets are
-// replaced on every theme change, and the tile pictures are images.
-void fade(QWidget* widget)
-{
-    auto* effect = new QGraphicsOpacityEffect(widget);
-    effect->setOpacity(0.4);
-    widget->setGraphicsEffect(effect);
 }
 
 QPixmap fitted(const QString& image, const QSize& size)
@@ -330,10 +320,10 @@ void VantorMain::setupForm()
         unavailable->setEnabled(false);
         for (QWidget* part :
              unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            fade(part);
+            fadeUnavailable(part);
     }
     pushButton_update->setEnabled(false);
-    fade(pushButton_update);
+    fadeUnavailable(pushButton_update);
 
     retranslateForm();
     QMetaObject::connectSlotsByName(this);
