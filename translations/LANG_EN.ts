@@ -218,6 +218,10 @@
         <source>Erase Now</source>
         <translation>Erase Now</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Desktop Application</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -306,6 +310,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Cached Thumbnail</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Document Viewer</translation>
     </message>
 </context>
 <context>
@@ -474,6 +494,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1276,21 @@ assigning Full Disk Access</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>Application has all latest updates.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>This program does not exist for this computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>This computer does not keep these traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Only an administrator may remove these files.</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,10 @@
         <source>Erase Now</source>
         <translation>Effacer maintenant</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Application du bureau</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -306,6 +310,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Miniature mise en cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visionneur de documents</translation>
     </message>
 </context>
 <context>
@@ -474,6 +494,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Recherche les traces d&apos;utilisation, comme les traces Internet des navigateurs, les traces système de cet ordinateur et les traces des applications créées pendant l&apos;utilisation de cet ordinateur. Cette option recherche et efface toutes les traces pour protéger votre vie privée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1276,21 @@ accordé l&apos;accès complet au disque</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Ce programme n&apos;existe pas pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Cet ordinateur ne conserve pas ces traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Seul un administrateur peut supprimer ces fichiers.</translation>
     </message>
 </context>
 </TS>

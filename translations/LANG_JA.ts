@@ -218,6 +218,10 @@
         <source>Erase Now</source>
         <translation>今すぐ消去</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>デスクトップアプリケーション</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -306,6 +310,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>キャッシュされたサムネイル</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>ドキュメントビューアー</translation>
     </message>
 </context>
 <context>
@@ -474,6 +494,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;項目を選択し、「今すぐ消去」をクリックして続行します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、このコンピューターのシステム履歴、このコンピューターの使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1276,21 @@ assigning Full Disk Access</source>
     <message>
         <source>Application has all latest updates.</source>
         <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>このプログラムはこのコンピューター用にはありません。</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>このコンピューターはこれらの痕跡を保存しません。</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>これらのファイルを削除できるのは管理者だけです。</translation>
     </message>
 </context>
 </TS>
