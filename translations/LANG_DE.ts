@@ -2,389 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Mit Cloud verbinden</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>Benutzer-ID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Produktinformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeminformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>Passwort</translation>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Abmelden</translation>
+        <source> Contact Support</source>
+        <translation> Support kontaktieren</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Anmelden</translation>
+        <source>View  License</source>
+        <translation>Lizenz anzeigen</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
+        <source>View License</source>
+        <translation>Lizenz anzeigen</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Nicht verbunden</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
+Das Dokument liegt hier:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Ungültige URL</translation>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Mit Cloud verbinden</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Verbindung nicht möglich.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+Die Adresse lautet:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Lizenzvertrag</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Ich stimme zu</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Ablehnen</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Anwendungsspuren</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Mac-Anwendung</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Chat-Anwendung</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Andere Anwendung</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Browseraktivität</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Spuren löschen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Jetzt löschen</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Apple-Menü</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Festplattendienstprogramm</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rechner</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notizen</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Aktuelle Elemente</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Aktuelles Disk-Image</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Aktueller Ordner/Server</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Aktuelle Datenbank</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Aktuelle Datei</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Aktuelles Element</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Aktuelle Konvertierungen</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Cachet Dateien</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Kürzlich verwendeter Ordner</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Cachet Dateien</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Zwischengespeichertes Miniaturbild</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Papierkorb</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS-Protokolle</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Installationsprotokolle</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>E-Mail-Protokolle</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPP-Protokolle</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Alle Systemcaches</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Web-Sharing-Protokolle</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Diagnosemeldungen (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCK-Protokolle</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash-Verlauf</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Gespeicherter Anwendungsstatus</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Diagnoseberichte</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple Systemprotokolle</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google Drive-Protokolle</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installationsmanager-Protokolle</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Sync-Service-Protokolle</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC Einrichtungsprotokolle</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOS-Simulator-Protokolle</translation>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 <context>
@@ -415,14 +107,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +141,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +172,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +195,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +226,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -657,251 +349,10 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Suchen &amp; Löschen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Mehrere Dateinamen durch „ ; “ (Semikolon) trennen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speicherort:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Dateien suchen</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>Der Dateiname darf höchstens 64
-Zeichen lang sein.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Datei oder Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
-Dieser Ordner kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Geben Sie den zu suchenden Dateinamen ein.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Wählen Sie den Speicherort für die Suche aus.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Ungültige Suchkriterien.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Gesamtgröße</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Neustart</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Löschen läuft </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Datenlöschung</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Löschen läuft</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Spuren werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Freier Speicher wird gelöscht</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Dateien und Ordner werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Geplante Löschung</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Vorgang anhalten</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Das ausgewählte Volume ist nicht mehr verfügbar. Es wurde nichts gelöscht.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Löschen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Vorgang abgebrochen</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Der Löschvorgang wurde angehalten. Noch nicht gelöschte Elemente blieben unverändert.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Das Löschen der Spuren ist abgeschlossen.
-Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Das Löschen des freien Speichers des ausgewählten Volumes ist abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Löschen abgeschlossen</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Produktinformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeminformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>BS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Support kontaktieren</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Lizenz anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Bitte warten</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -979,10 +430,153 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
 </context>
 <context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Anwendungsspuren</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac-Anwendung</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chat-Anwendung</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Andere Anwendung</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browseraktivität</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Systemspuren</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -998,10 +592,96 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
 </context>
 <context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Suchen &amp; Löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Mehrere Dateinamen durch „ ; “ (Semikolon) trennen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speicherort:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Der Dateiname darf höchstens 64
+Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Datei oder Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
+Dieser Ordner kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Geben Sie den zu suchenden Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Wählen Sie den Speicherort für die Suche aus.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ungültige Suchkriterien.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wird initialisiert...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wird initialisiert...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Hauptfenster</translation>
+        <translation type="vanished">Hauptfenster</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1147,20 +827,62 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Löschvorgang läuft</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie die Seite wechseln.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie zum Startbildschirm zurückkehren.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren Löschvorgang starten.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+Bitte schreiben Sie an:
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>TracesSummary</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser wird initialisiert...</translation>
+        <source>No</source>
+        <translation>Nr.</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wird initialisiert...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +974,342 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Neustart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Löschen läuft </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Löschen läuft</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Spuren werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Freier Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Dateien und Ordner werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Vorgang anhalten</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr verfügbar. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Der Löschvorgang wurde angehalten. Noch nicht gelöschte Elemente blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Das Löschen der Spuren ist abgeschlossen.
+Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Das Löschen des freien Speichers des ausgewählten Volumes ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Löschen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pfad: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Verbindung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-Menü</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Festplattendienstprogramm</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Zuletzt verwendete Objekte</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Zuletzt verwendetes Disk-Image</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Zuletzt verwendeter Ordner/Server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Zuletzt verwendete Datenbank</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt verwendete Datei</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Zuletzt verwendetes Objekt</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Letzte Konvertierungen</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Kürzlich verwendeter Ordner</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Zwischengespeichertes Miniaturbild</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>CUPS-Protokolle</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Installationsprotokolle</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>E-Mail-Protokolle</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>PPP-Protokolle</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Alle Systemcaches</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Web-Sharing-Protokolle</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnosemeldungen (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>FSCK-Protokolle</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Bash-Verlauf</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Gespeicherter Anwendungsstatus</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnoseberichte</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Apple Systemprotokolle</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-Protokolle</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player Installationsmanager-Protokolle</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Sync-Service-Protokolle</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC Einrichtungsprotokolle</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-Simulator-Protokolle</translation>
     </message>
 </context>
 </TS>

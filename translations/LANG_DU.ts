@@ -2,389 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Voltooid</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Afgebroken</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Verbinden met cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Over&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>Gebruikers-ID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Productinformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Version:</source>
+        <translation>Versie:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>naam@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeeminformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>wachtwoord</translation>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Afmelden</translation>
+        <source> Contact Support</source>
+        <translation> Contact met support</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Aanmelden</translation>
+        <source>View  License</source>
+        <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbonden</translation>
+        <source>View License</source>
+        <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Niet verbonden</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+Het document staat hier:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Ongeldige URL</translation>
+        <source>Contact Support</source>
+        <translation>Contact opnemen met support</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>U hebt een ongeldige web-URL ingevoerd. Verbinden met de cloud is mislukt.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Verbinden met cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>U bent aangemeld bij uw cloudaccount</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Kan geen verbinding maken.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+Het adres is:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Licentieovereenkomst</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Ik ga akkoord</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Niet akkoord</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Doorgaan</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Berichten</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Applicatie Sporen</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Mac-applicatie</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Chat applicatie</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Andere applicatie</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Browse-activiteit</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Systeem sporen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Nu wissen</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Apple-menu</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Schijfhulpprogramma</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Voorvertoning</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rekenmachine</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notities</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto&apos;s</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Recente items</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Recente schijfkopie</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Recente map/server</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Recente database</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Recent dossier</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Recent item</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Recente conversies</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Cachet bestanden</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Recent gebruikte map</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Cachet bestanden</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Gecachte miniaturen</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Prullenbak</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS-logs</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Installatielogs</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Maillogs</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPP-logs</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Alle systeemcaches</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Webdelingslogs</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Diagnostische berichten (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCK-logs</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash-geschiedenis</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Schijfhulpprogramma-logs</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Opgeslagen applicatiestatus</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Diagnostische rapporten</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple systeemlogs</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google Drive-logs</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installatiemanager-logs</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Synchronisatieservice-logs</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC-installatielogs</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOS-simulatorlogs</translation>
+        <source>Please Wait</source>
+        <translation>Even geduld</translation>
     </message>
 </context>
 <context>
@@ -415,14 +107,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +141,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +172,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +195,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +226,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -657,251 +349,10 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Zoeken &amp; wissen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Bladeren</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Zoeken...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Bestanden zoeken</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>De bestandsnaam mag niet langer zijn dan 64
-tekens.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Bestand of map kiezen</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Map kiezen</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>U hebt een map van het besturingssysteem gekozen.
-Deze map kan niet worden gewist.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Voer de bestandsnaam in die u zoekt.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Kies de locatie waarin gezocht moet worden.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Ongeldige zoekcriteria.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Totale grootte</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Opnieuw opstarten</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Bezig met wissen </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Gegevens wissen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Bezig met wissen</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Sporen wissen</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Vrije ruimte wissen</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Bestanden en mappen wissen</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Gepland wissen</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Proces stoppen</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Wilt u het huidige proces stoppen?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Het geselecteerde volume is niet meer beschikbaar. Er is niets gewist.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Wissen mislukt</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Proces afgebroken</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Het wisproces is gestopt. Items die nog niet gewist waren, zijn ongewijzigd gebleven.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Het wissen van sporen is voltooid.
-Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is voltooid.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Wissen voltooid</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Over&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Alle rechten voorbehouden.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Productinformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versie:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeeminformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>BS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contact met support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Licentie bekijken</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Even geduld</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -979,10 +430,153 @@ toekennen van volledige schijftoegang</translation>
     </message>
 </context>
 <context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Licentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ik ga akkoord</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Niet akkoord</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Berichten</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Applicatiesporen</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Mac-applicatie</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Chatapplicatie</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Andere applicatie</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Browseractiviteit</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Systeemsporen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Afgebroken</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+</context>
+<context>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -998,10 +592,96 @@ toekennen van volledige schijftoegang</translation>
     </message>
 </context>
 <context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Zoeken &amp; wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>De bestandsnaam mag niet langer zijn dan 64
+tekens.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Bestand of map kiezen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>U hebt een map van het besturingssysteem gekozen.
+Deze map kan niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Voer de bestandsnaam in die u zoekt.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Kies de locatie waarin gezocht moet worden.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ongeldige zoekcriteria.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wordt gestart...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Hoofdvenster</translation>
+        <translation type="vanished">Hoofdvenster</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1147,20 +827,62 @@ toekennen van volledige schijftoegang</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>De selectie bevat niets dat gewist kan worden.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Wissen bezig</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u van pagina wisselt.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>TracesSummary</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser wordt gestart...</translation>
+        <source>No</source>
+        <translation>Nr.</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +974,342 @@ toekennen van volledige schijftoegang</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>De applicatie heeft alle nieuwste updates.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Opnieuw opstarten</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Bezig met wissen </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Bezig met wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Gepland wissen</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Het geselecteerde volume is niet meer beschikbaar. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Wissen mislukt</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Het wisproces is gestopt. Items die nog niet gewist waren, zijn ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Het wissen van sporen is voltooid.
+Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Wissen voltooid</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pad: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Verbinden met cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Gebruikers-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>naam@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ongeldige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>U hebt een ongeldige web-URL ingevoerd. Verbinden met de cloud is mislukt.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Verbinden met cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>U bent aangemeld bij uw cloudaccount</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Kan geen verbinding maken.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-menu</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Schijfhulpprogramma</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorvertoning</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notities</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Recente items</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Recente schijfkopie</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Recente map/server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Recente database</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Recent item</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Recente conversies</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Recent gebruikte map</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Gecachte miniaturen</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Prullenbak</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>CUPS-logs</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Installatielogs</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Maillogs</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>PPP-logs</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Alle systeemcaches</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Webdelingslogs</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnostische berichten (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>FSCK-logs</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Bash-geschiedenis</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Schijfhulpprogramma-logs</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Opgeslagen applicatiestatus</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnostische rapporten</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Apple systeemlogs</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-logs</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player Installatiemanager-logs</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Synchronisatieservice-logs</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC-installatielogs</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-simulatorlogs</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>QThread</name>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>O.S.:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contact Support</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>View  License</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>View License</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>The support page could not be opened: no web browser was found.
+The address is:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolder</name>
     <message>
         <source>Completed</source>
         <translation>Completed</translation>
@@ -15,87 +93,347 @@
         <source>Failed</source>
         <translation>Failed</translation>
     </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Process Aborted</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Process Completed</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> removed</translation>
+    </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connect to Cloud</translation>
+        <source>No</source>
+        <translation>No</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>User ID</translation>
+        <source>Total Size</source>
+        <translation>Total Size</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>File</source>
+        <translation>File</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
+</context>
+<context>
+    <name>EraseTraces</name>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>password</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Logout</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
+        <source>    Application Traces     </source>
+        <translation>    Application Traces     </translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
+        <source>    Browsing Activity     </source>
+        <translation>    Browsing Activity     </translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Not Connected</translation>
+        <source>  System Traces     </source>
+        <translation>  System Traces     </translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Invalid URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>You have entered an invalid web URL. Failed to connect to Cloud.</translation>
+        <source>Erase Free Space</source>
+        <translation>Erase Free Space</translation>
     </message>
     <message>
-        <source>Connect to cloud</source>
-        <translation>Connect to cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>You have successfully logged in to your cloud account</translation>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Select the volume and click &apos;Erase Now&apos; to proceed.</translation>
     </message>
     <message>
-        <source>Unable to connect.</source>
-        <translation>Unable to connect.</translation>
+        <source> Free of </source>
+        <translation> Free of </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Are you sure you want to logout of your cloud account?</translation>
+        <source>Confirm to Proceed</source>
+        <translation>Confirm to Proceed</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Proceed</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Confirm Erasure</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>This action will erase selected data permanently.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Are you sure you want to proceed?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Drag and Drop Files to Erase</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Search &amp;&amp; Erase</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Erase Files &amp; Folders</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Add Items</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icon.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Add file &amp; folder</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Select files/ folders to erase.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>System files will not be add to erasure list. You can erase user data only.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Select File or Directory</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Search &amp; Erase</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>System files will not be added to erasure list. You can erase user data only.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>No records found.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Total Space</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Assign Full Disk Access</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Open Privacy &amp; Security</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Open Full Disk Access</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>To securly erase your data, you need to assign full disk access.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Click the Lock icon and enter your administrator password.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Restart the app to let the changes take effect.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Mark &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Restart App</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</translation>
     </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +452,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
@@ -217,6 +555,593 @@
     <message>
         <source>Erase Now</source>
         <translation>Erase Now</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Restart Later</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Search &amp; Erase</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Search Files</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>File name can&apos;t be more than 64
+characters.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Select File or Directory</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Enter file name to search.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Select the location path to perform search.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Invalid search criteria.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initializing Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">MainWindow</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>ABout</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Erase Files &amp;&amp; Folders</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Erase Free Space</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Erase Traces</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Reports</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Settings</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Email to Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>View Support Section</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Submit Enquiry</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>View Knowledgebase Articles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Are you sure you want to exit app? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Select traces you want to erase.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Select a volume to erase free space.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>The selected volume is no longer mounted.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>The selection holds nothing that can be erased.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Erasure Running</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No mail program could be opened.
+Please write to:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Total Size</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Files &amp; Folders</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Erase files and folders that are sensitive but no more needed.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Erase free space of selected volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Erase traces to remove footprints.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>View and download data erasure reports.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Schedule erasure tasks.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Restart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Erasing In Progress </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Data Erasure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Erasing In Progress</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Erasing Traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Erasing Free space</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Erasing File &amp; Folder</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Stop Process</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Do you want to stop the current process?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>The selected volume is no longer available. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>The erasure could not be started. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Erasure Failed</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Process Aborted</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>The erasure process was stopped. Items not erased yet were left as they were.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Process to erase traces completed.
+Restart system to allow changes to take effect.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Erasure process for free space of selected volume completed.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Erasure process for selected files &amp; folders completed.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Erasure Complete</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Path: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connect to Cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Invalid URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>You have entered an invalid web URL. Failed to connect to Cloud.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connect to cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>You have successfully logged in to your cloud account</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Unable to connect.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Are you sure you want to logout of your cloud account?</translation>
     </message>
 </context>
 <context>
@@ -385,873 +1310,6 @@
     <message>
         <source>iOS Simulator Logs</source>
         <translation>iOS Simulator Logs</translation>
-    </message>
-</context>
-<context>
-    <name>EraseFileFolder</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Aborted</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Process Aborted</translation>
-    </message>
-    <message>
-        <source>Process Completed</source>
-        <translation>Process Completed</translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> removed</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>EraseFileFolderSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Total Size</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>EraseTraces</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>    Application Traces     </source>
-        <translation>    Application Traces     </translation>
-    </message>
-    <message>
-        <source>    Browsing Activity     </source>
-        <translation>    Browsing Activity     </translation>
-    </message>
-    <message>
-        <source>  System Traces     </source>
-        <translation>  System Traces     </translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EraseUnusedSpace</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Erase Free Space</source>
-        <translation>Erase Free Space</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
-        <translation>Select the volume and click &apos;Erase Now&apos; to proceed.</translation>
-    </message>
-    <message>
-        <source> Free of </source>
-        <translation> Free of </translation>
-    </message>
-</context>
-<context>
-    <name>ErasureSummary</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Confirm to Proceed</source>
-        <translation>Confirm to Proceed</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Proceed</translation>
-    </message>
-    <message>
-        <source>Confirm Erasure</source>
-        <translation>Confirm Erasure</translation>
-    </message>
-    <message>
-        <source>This action will erase selected data permanently.</source>
-        <translation>This action will erase selected data permanently.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to proceed?</source>
-        <translation>Are you sure you want to proceed?</translation>
-    </message>
-</context>
-<context>
-    <name>FileFolder</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Drag and Drop Files to Erase</source>
-        <translation>Drag and Drop Files to Erase</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>Select File</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>or</translation>
-    </message>
-    <message>
-        <source>Cerca e cancella</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>Search &amp;&amp; Erase</source>
-        <translation>Search &amp;&amp; Erase</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp; Folders</source>
-        <translation>Erase Files &amp; Folders</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Add Items</source>
-        <translation>Add Items</translation>
-    </message>
-    <message>
-        <source>icon.</source>
-        <translation>icon.</translation>
-    </message>
-    <message>
-        <source>Add file &amp; folder</source>
-        <translation>Add file &amp; folder</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Select to Erase</translation>
-    </message>
-    <message>
-        <source>Select files/ folders to erase.</source>
-        <translation>Select files/ folders to erase.</translation>
-    </message>
-    <message>
-        <source>System files will not be add to erasure list. You can erase user data only.</source>
-        <translation>System files will not be add to erasure list. You can erase user data only.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Select File or Directory</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Select directory</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Search &amp; Erase</translation>
-    </message>
-    <message>
-        <source>System files will not be added to erasure list. You can erase user data only.</source>
-        <translation>System files will not be added to erasure list. You can erase user data only.</translation>
-    </message>
-    <message>
-        <source>No records found.</source>
-        <translation>No records found.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceSummary</name>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Free Space</source>
-        <translation>Free Space</translation>
-    </message>
-    <message>
-        <source>Total Space</source>
-        <translation>Total Space</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Search &amp; Erase</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Searching...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Search Files</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>File name can&apos;t be more than 64
-characters.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Select File or Directory</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Select directory</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Enter file name to search.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Select the location path to perform search.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Invalid search criteria.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Total Size</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Erasing In Progress </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Data Erasure</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Erasing In Progress</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Erasing Traces</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Erasing Free space</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Erasing File &amp; Folder</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Stop Process</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Do you want to stop the current process?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>The selected volume is no longer available. Nothing was erased.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>The erasure could not be started. Nothing was erased.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Erasure Failed</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Process Aborted</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>The erasure process was stopped. Items not erased yet were left as they were.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Process to erase traces completed.
-Restart system to allow changes to take effect.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Erasure process for free space of selected volume completed.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Erasure process for selected files &amp; folders completed.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Erasure Complete</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. All rights reserved.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>O.S.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contact Support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>View  License</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Please Wait</translation>
-    </message>
-</context>
-<context>
-    <name>FullDiskAccess</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Assign Full Disk Access</source>
-        <translation>Assign Full Disk Access</translation>
-    </message>
-    <message>
-        <source>Open Privacy &amp; Security</source>
-        <translation>Open Privacy &amp; Security</translation>
-    </message>
-    <message>
-        <source>Open Full Disk Access</source>
-        <translation>Open Full Disk Access</translation>
-    </message>
-    <message>
-        <source>To securly erase your data, you need to assign full disk access.</source>
-        <translation>To securly erase your data, you need to assign full disk access.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
-        <translation>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</translation>
-    </message>
-    <message>
-        <source>Click the Lock icon and enter your administrator password.</source>
-        <translation>Click the Lock icon and enter your administrator password.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</translation>
-    </message>
-    <message>
-        <source>Restart the app to let the changes take effect.</source>
-        <translation>Restart the app to let the changes take effect.</translation>
-    </message>
-    <message>
-        <source>1.</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2.</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3.</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>4.</source>
-        <translation>4.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
-        <translation>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</translation>
-    </message>
-    <message>
-        <source>Mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Mark &apos;VantorFileEraser&apos;.</translation>
-    </message>
-    <message>
-        <source>Restart App</source>
-        <translation>Restart App</translation>
-    </message>
-    <message>
-        <source>Restart &apos;Vantor File Eraser&apos; after
-assigning Full Disk Access</source>
-        <translation>Restart &apos;Vantor File Eraser&apos; after
-assigning Full Disk Access</translation>
-    </message>
-</context>
-<context>
-    <name>RestartDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Restart Now</source>
-        <translation>Restart Now</translation>
-    </message>
-    <message>
-        <source>Restart Later</source>
-        <translation>Restart Later</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>ABout</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Erase Files &amp;&amp; Folders</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Erase Free Space</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Erase Traces</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Reports</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Settings</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Erase Now</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Not Connected</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connect to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connected to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Update Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>About Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Open Help Manual</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Help topics</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Email to Kestrel Support</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>View Support Section</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Submit Enquiry</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>View Knowledgebase Articles</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Are you sure you want to exit app? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Select to Erase</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Select traces you want to erase.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Select a volume to erase free space.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>The selected volume is no longer mounted.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>The selection holds nothing that can be erased.</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreenDlg</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Initializing Vantor File Eraser...</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Files &amp; Folders</source>
-        <translation>Files &amp; Folders</translation>
-    </message>
-    <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Erase files and folders that are sensitive but no more needed.</translation>
-    </message>
-    <message>
-        <source>Free Space</source>
-        <translation>Free Space</translation>
-    </message>
-    <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Erase free space of selected volume.</translation>
-    </message>
-    <message>
-        <source>Traces</source>
-        <translation>Traces</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Erase traces to remove footprints.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>View and download data erasure reports.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Schedule</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Schedule erasure tasks.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Theme</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connected to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connect to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Update Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>About Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Open Help Manual</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Are you sure you want to exit app?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
     </message>
 </context>
 </TS>

@@ -2,389 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fallido</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Conectar a la nube</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Acerca de&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID de usuario</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del producto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Version:</source>
+        <translation>Versión:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>nombre@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>contraseña</translation>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Cerrar sesión</translation>
+        <source> Contact Support</source>
+        <translation> Contactar soporte</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Iniciar sesión</translation>
+        <source>View  License</source>
+        <translation>Ver licencia</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
+        <source>View License</source>
+        <translation>Ver licencia</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>No conectado</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+El documento está aquí:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL no válida</translation>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Ha introducido una URL web no válida. No se pudo conectar a la nube.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Conectar a la nube</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Ha iniciado sesión correctamente en su cuenta de la nube</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>No se puede conectar.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+La dirección es:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Contrato de licencia</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Acepto</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>No acepto</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Mensajes</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Rastros aplicacione</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Aplicación Mac</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Aplicación de chat</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Otra aplicación</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Activida navegación</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Rastros del sistem</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Borrar ahora</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Menú Apple</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Utilidad de Discos</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>Reproductor QuickTime</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista Previa</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notas</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Ítems recientes</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Imagen de disco reciente</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Carpeta/Servidor reciente</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Base de datos reciente</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>cachés</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Fichero reciente</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Elemento reciente</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Conversiones recientes</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Archivos caché</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Carpeta usada recientemente</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Archivos de caché</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Miniatura en caché</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Papelera</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Registros de CUPS</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Registros de instalación</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Registros de correo</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>Registros PPP</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Todos los cachés del sistema</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Registros de uso compartido web</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Mensajes de diagnóstico (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>Registros de FSCK</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Historial de Bash</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Registros de la utilidad de disco</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Estado de la aplicación guardado</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Informes de diagnóstico</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Registros del sistema de Apple</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Registros de Google Drive</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Registros del Administrador de Instalación de Flash Player</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Registros del servicio de sincronización</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>Registros de configuración de LKDC</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>Registros del simulador de iOS</translation>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
     </message>
 </context>
 <context>
@@ -415,14 +107,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +141,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +172,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +195,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +226,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -657,251 +349,10 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Buscar y borrar</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con &quot; ; &quot; (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Buscando...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Buscar archivos</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>El nombre de archivo no puede superar los 64
-caracteres.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Seleccionar archivo o carpeta</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Ha seleccionado una carpeta del sistema operativo.
-La carpeta seleccionada no se puede borrar.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Introduzca el nombre del archivo que desea buscar.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Seleccione la ubicación en la que buscar.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Criterios de búsqueda no válidos.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Tamaño total</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Reiniciar</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Borrado en curso </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Borrado de datos</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Borrado en curso</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Borrando rastros</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Borrando espacio libre</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Borrando archivos y carpetas</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Borrado programado</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Detener proceso</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>¿Desea detener el proceso actual?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>El volumen seleccionado ya no está disponible. No se ha borrado nada.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Error en el borrado</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Proceso cancelado</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Se detuvo el proceso de borrado. Los elementos aún no borrados no se han modificado.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>El borrado de rastros ha finalizado.
-Reinicie el sistema para que se apliquen los cambios.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>El borrado del espacio libre del volumen seleccionado ha finalizado.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Borrado completado</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Acerca de&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Todos los derechos reservados.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del producto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versión:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.O.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contactar soporte</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Ver licencia</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Espere, por favor</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -979,10 +430,153 @@ asignar acceso total al disco</translation>
     </message>
 </context>
 <context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>No acepto</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Rastros de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Aplicación Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Aplicación de chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Otra aplicación</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Actividad de navegación</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Rastros del sistema</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallido</translation>
+    </message>
+</context>
+<context>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -998,10 +592,96 @@ asignar acceso total al disco</translation>
     </message>
 </context>
 <context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con &quot; ; &quot; (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>El nombre de archivo no puede superar los 64
+caracteres.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleccionar archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Ha seleccionado una carpeta del sistema operativo.
+La carpeta seleccionada no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Introduzca el nombre del archivo que desea buscar.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleccione la ubicación en la que buscar.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criterios de búsqueda no válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Iniciando Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Ventana principal</translation>
+        <translation type="vanished">Ventana principal</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1147,20 +827,62 @@ asignar acceso total al disco</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>La selección no contiene nada que se pueda borrar.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de cambiar de página.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de volver a la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>TracesSummary</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Iniciando Vantor File Eraser...</translation>
+        <source>No</source>
+        <translation>N.º</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +974,342 @@ asignar acceso total al disco</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Reiniciar</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Borrado en curso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Borrado de datos</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Borrando rastros</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Borrando espacio libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Borrando archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Borrado programado</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener proceso</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>El volumen seleccionado ya no está disponible. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Error en el borrado</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Se detuvo el proceso de borrado. Los elementos aún no borrados no se han modificado.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>El borrado de rastros ha finalizado.
+Reinicie el sistema para que se apliquen los cambios.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>El borrado del espacio libre del volumen seleccionado ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Borrado completado</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Conectar a la nube</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nombre@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Ha introducido una URL web no válida. No se pudo conectar a la nube.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Conectar a la nube</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Ha iniciado sesión correctamente en su cuenta de la nube</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>No se puede conectar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menú Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utilidad de Discos</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Reproductor QuickTime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Ítems recientes</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Imagen de disco reciente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Carpeta/Servidor reciente</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Base de datos reciente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cachés</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichero reciente</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Elemento reciente</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Archivos caché</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Carpeta usada recientemente</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Archivos de caché</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniatura en caché</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>Registros de CUPS</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Registros de instalación</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Registros de correo</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>Registros PPP</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Todos los cachés del sistema</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Registros de uso compartido web</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Mensajes de diagnóstico (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>Registros de FSCK</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Historial de Bash</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Registros de la utilidad de disco</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Estado de la aplicación guardado</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Informes de diagnóstico</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Registros del sistema de Apple</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Registros de Google Drive</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Registros del Administrador de Instalación de Flash Player</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Registros del servicio de sincronización</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>Registros de configuración de LKDC</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>Registros del simulador de iOS</translation>
     </message>
 </context>
 </TS>

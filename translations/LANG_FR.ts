@@ -2,389 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Interrompu</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connexion au cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     À propos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID utilisateur</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tous droits réservés.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations sur le produit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>nom@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations système&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>mot de passe</translation>
+        <source>O.S.:</source>
+        <translation>S.E.&#xa0;:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Déconnexion</translation>
+        <source> Contact Support</source>
+        <translation> Contacter le support</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Connexion</translation>
+        <source>View  License</source>
+        <translation>Voir la licence</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
+        <source>View License</source>
+        <translation>Voir la licence</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connecté</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
+Le document se trouve ici :
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL non valide</translation>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Vous avez saisi une URL web non valide. La connexion au cloud a échoué.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Connexion au cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Vous êtes connecté à votre compte cloud</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Connexion impossible.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
+L&apos;adresse est :
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Contrat de licence</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>J&apos;accepte</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Refuser</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Traces d&apos;applications</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Application Mac</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Application de chat</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Autre application</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Activité navigation</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Traces du système</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Effacer maintenant</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Menu Apple</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Utilitaire de disque</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>Lecteur QuickTime</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculette</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notes</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Éléments récents</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Image disque récente</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Dossier/serveur récent</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Base de données récente</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Dossier récent</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Élément récent</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Conversions récentes</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Fichiers en cache</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Dossier utilisé récemment</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Fichiers en cache</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Miniature mise en cache</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Corbeille</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Journaux de CUPS</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Journaux d&apos;installation</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Journaux de messagerie</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>Journaux PPP</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Tous les caches système</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Journaux de partage web</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messages de diagnostic (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>Journaux FSCK</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Historique Bash</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;utilitaire de disque</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>État de l&apos;application enregistré</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Rapports de diagnostic</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Journaux système Apple</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Journaux de Google Drive</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Journaux du gestionnaire d&apos;installation de Flash Player</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Journaux du service de synchronisation</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>Journaux de configuration LKDC</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>Journaux du simulateur iOS</translation>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>
@@ -415,14 +107,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +141,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +172,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +195,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +226,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -657,10 +349,253 @@
     </message>
 </context>
 <context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Accorder l&apos;accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Ouvrir Confidentialité et sécurité</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Ouvrir l&apos;accès complet au disque</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Pour effacer vos données en toute sécurité, vous devez accorder l&apos;accès complet au disque.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Allez dans l&apos;onglet «&#xa0;Confidentialité&#xa0;» de la fenêtre «&#xa0;Sécurité et confidentialité&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Cliquez sur l&apos;icône du cadenas et saisissez votre mot de passe administrateur.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Allez dans «&#xa0;Accès complet au disque&#xa0;» et cochez «&#xa0;VantorFileEraser&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Redémarrez l&apos;application pour que les modifications prennent effet.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Activez le curseur affiché en regard de «&#xa0;VantorFileEraser&#xa0;» et saisissez le mot de passe administrateur lorsqu&apos;il est demandé.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Cochez «&#xa0;VantorFileEraser&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Redémarrer l&apos;application</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Redémarrez «&#xa0;Vantor File Eraser&#xa0;» après avoir
+accordé l&apos;accès complet au disque</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Refuser</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Traces d&apos;applications</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Application Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Application de chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Autre application</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Activité de navigation</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Traces du système</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacement terminé&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -728,280 +663,25 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
 </context>
 <context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Taille totale</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Effacement en cours </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Effacement des données</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Effacement en cours</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Effacement des traces</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Effacement de l&apos;espace libre</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Effacement des fichiers et dossiers</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Effacement planifié</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Arrêter le processus</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter le processus en cours ?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Le volume sélectionné n&apos;est plus disponible. Rien n&apos;a été effacé.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Échec de l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Processus interrompu</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Le processus d&apos;effacement a été arrêté. Les éléments pas encore effacés n&apos;ont pas été modifiés.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>L&apos;effacement des traces est terminé.
-Redémarrez le système pour appliquer les modifications.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné est terminé.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Effacement terminé</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     À propos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Tous droits réservés.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations sur le produit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations système&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.E. :</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contacter le support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Voir la licence</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Veuillez patienter</translation>
-    </message>
-</context>
-<context>
-    <name>FullDiskAccess</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Assign Full Disk Access</source>
-        <translation>Accorder l&apos;accès complet au disque</translation>
-    </message>
-    <message>
-        <source>Open Privacy &amp; Security</source>
-        <translation>Ouvrir Confidentialité et sécurité</translation>
-    </message>
-    <message>
-        <source>Open Full Disk Access</source>
-        <translation>Ouvrir l&apos;accès complet au disque</translation>
-    </message>
-    <message>
-        <source>To securly erase your data, you need to assign full disk access.</source>
-        <translation>Pour effacer vos données en toute sécurité, vous devez accorder l&apos;accès complet au disque.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
-        <translation>Allez dans l&apos;onglet « Confidentialité » de la fenêtre « Sécurité et confidentialité ».</translation>
-    </message>
-    <message>
-        <source>Click the Lock icon and enter your administrator password.</source>
-        <translation>Cliquez sur l&apos;icône du cadenas et saisissez votre mot de passe administrateur.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Allez dans « Accès complet au disque » et cochez « VantorFileEraser ».</translation>
-    </message>
-    <message>
-        <source>Restart the app to let the changes take effect.</source>
-        <translation>Redémarrez l&apos;application pour que les modifications prennent effet.</translation>
-    </message>
-    <message>
-        <source>1.</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2.</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3.</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>4.</source>
-        <translation>4.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
-        <translation>Activez le curseur affiché en regard de « VantorFileEraser » et saisissez le mot de passe administrateur lorsqu&apos;il est demandé.</translation>
-    </message>
-    <message>
-        <source>Mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Cochez « VantorFileEraser ».</translation>
-    </message>
-    <message>
-        <source>Restart App</source>
-        <translation>Redémarrer l&apos;application</translation>
-    </message>
-    <message>
-        <source>Restart &apos;Vantor File Eraser&apos; after
-assigning Full Disk Access</source>
-        <translation>Redémarrez « Vantor File Eraser » après avoir
-accordé l&apos;accès complet au disque</translation>
-    </message>
-</context>
-<context>
-    <name>RestartDialog</name>
+    <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacement terminé&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initialisation de Vantor File Eraser...</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Redémarrer</translation>
-    </message>
-    <message>
-        <source>Restart Later</source>
-        <translation>Plus tard</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Fenêtre principale</translation>
+        <translation type="vanished">Fenêtre principale</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1141,26 +821,68 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>The selected volume is no longer mounted.</source>
-        <translation>Le volume sélectionné n'est plus monté.</translation>
+        <translation>Le volume sélectionné n&apos;est plus monté.</translation>
     </message>
     <message>
         <source>The selection holds nothing that can be erased.</source>
         <translation>La sélection ne contient rien qui puisse être effacé.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de changer de page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de revenir à l&apos;écran d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un autre effacement.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
+Veuillez écrire à :
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>TracesSummary</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Initialisation de Vantor File Eraser...</translation>
+        <source>No</source>
+        <translation>N°</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +974,342 @@ accordé l&apos;accès complet au disque</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Redémarrer</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Effacement en cours </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Effacement des données</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Effacement des traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Effacement de l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Effacement des fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Effacement planifié</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Le volume sélectionné n&apos;est plus disponible. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Échec de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Le processus d&apos;effacement a été arrêté. Les éléments pas encore effacés n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>L&apos;effacement des traces est terminé.
+Redémarrez le système pour appliquer les modifications.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Effacement terminé</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Chemin : </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connexion au cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nom@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Vous avez saisi une URL web non valide. La connexion au cloud a échoué.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connexion au cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Vous êtes connecté à votre compte cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Connexion impossible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menu Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utilitaire de disque</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Lecteur QuickTime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculette</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Éléments récents</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Image disque récente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Dossier/serveur récent</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Base de données récente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Élément récent</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversions récentes</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Fichiers en cache</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Dossier utilisé récemment</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Fichiers en cache</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniature mise en cache</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>Journaux de CUPS</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Journaux d&apos;installation</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Journaux de messagerie</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>Journaux PPP</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Tous les caches système</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Journaux de partage web</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Messages de diagnostic (Syslogs)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>Journaux FSCK</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Historique Bash</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Journaux de l&apos;utilitaire de disque</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>État de l&apos;application enregistré</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Rapports de diagnostic</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Journaux système Apple</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Journaux de Google Drive</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Journaux du gestionnaire d&apos;installation de Flash Player</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Journaux du service de synchronisation</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>Journaux de configuration LKDC</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>Journaux du simulateur iOS</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>QThread</name>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contatta il supporto</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+Il documento si trova qui:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
+L&apos;indirizzo è:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Attendere</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolder</name>
     <message>
         <source>Completed</source>
         <translation>Completato</translation>
@@ -15,87 +93,347 @@
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connetti al cloud</translation>
+        <source>No</source>
+        <translation>N.</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>Name</source>
+        <translation>Nome</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID utente</translation>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>File</source>
+        <translation>File</translation>
     </message>
     <message>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
+</context>
+<context>
+    <name>EraseTraces</name>
     <message>
-        <source>name@example.com</source>
-        <translation>nome@example.com</translation>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>password</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di macOS e le tracce delle applicazioni create durante l&apos;uso del Mac. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Disconnetti</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Accedi</translation>
+        <source>    Application Traces     </source>
+        <translation>    Tracce applicazioni     </translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
+        <source>    Browsing Activity     </source>
+        <translation>    Navigazione     </translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connesso</translation>
+        <source>  System Traces     </source>
+        <translation>  Tracce di sistema     </translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL non valido</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su &quot;Cancella ora&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
     </message>
     <message>
-        <source>Connect to cloud</source>
-        <translation>Connetti al cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati esistenti sul volume non vengono modificati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Accesso al tuo account cloud eseguito correttamente</translation>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Seleziona il volume e fai clic su &quot;Cancella ora&quot; per procedere.</translation>
     </message>
     <message>
-        <source>Unable to connect.</source>
-        <translation>Impossibile connettersi.</translation>
+        <source> Free of </source>
+        <translation> liberi su </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra</translation>
     </message>
     <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
+        <source>Confirm to Proceed</source>
+        <translation>Conferma per procedere</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Conferma cancellazione</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Vuoi davvero procedere?</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Trascina qui i file da cancellare</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oppure</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trascina file/cartelle nel riquadro qui sotto oppure fai clic su &quot;Seleziona file&quot; per aggiungerli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa &quot;Cerca e cancella&quot; per trovare e cancellare file specifici.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icona.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Aggiungi file e cartelle</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Seleziona i file/le cartelle da cancellare.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Spazio totale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Assegna l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Apri Privacy e sicurezza</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Apri l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Per cancellare i dati in modo sicuro, è necessario assegnare l&apos;accesso completo al disco.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Vai alla scheda &apos;Privacy&apos; nella finestra &apos;Sicurezza e privacy&apos;.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Fai clic sull&apos;icona del lucchetto e inserisci la password di amministratore.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Vai su &apos;Accesso completo al disco&apos; e seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Riavvia l&apos;app per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Attiva l&apos;interruttore accanto a &apos;VantorFileEraser&apos; e inserisci la password di amministratore quando richiesta.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Riavvia l&apos;app</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
+assigning Full Disk Access</source>
+        <translation>Riavvia &apos;Vantor File Eraser&apos; dopo aver
+assegnato l&apos;accesso completo al disco</translation>
     </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +452,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -208,7 +546,7 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Attività navigazion</translation>
+        <translation>Attività di navigazione</translation>
     </message>
     <message>
         <source>System Traces</source>
@@ -217,6 +555,593 @@
     <message>
         <source>Erase Now</source>
         <translation>Cancella ora</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Riavvia più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Il nome del file non può superare 64
+caratteri.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+La cartella selezionata non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Inserisci il nome del file da cercare.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleziona il percorso in cui cercare.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criteri di ricerca non validi.</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Inizializzazione di Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Finestra principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Cancella tracce</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Report</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail all&apos;assistenza Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Visualizza la sezione assistenza</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Visualizza gli articoli della knowledge base</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleziona le tracce che vuoi cancellare.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Il volume selezionato non è più montato.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume selezionato.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Cancella le tracce per non lasciare impronte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i report di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica le attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale di aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Vuoi davvero uscire dall&apos;app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Riavvia</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Cancellazione in corso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Cancellazione tracce</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Cancellazione spazio libero</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Cancellazione file e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Cancellazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>La cancellazione delle tracce è completata.
+Riavvia il sistema per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Cancellazione completata</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Percorso: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nome@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Accesso al tuo account cloud eseguito correttamente</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Impossibile connettersi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
     </message>
 </context>
 <context>
@@ -385,873 +1310,6 @@
     <message>
         <source>iOS Simulator Logs</source>
         <translation>Log del simulatore iOS</translation>
-    </message>
-</context>
-<context>
-    <name>EraseFileFolder</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completato</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Interrotto</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Processo interrotto</translation>
-    </message>
-    <message>
-        <source>Process Completed</source>
-        <translation>Processo completato</translation>
-    </message>
-    <message>
-        <source> removed</source>
-        <translation> rimossi</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-</context>
-<context>
-    <name>EraseFileFolderSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Dimensione totale</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>EraseTraces</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di macOS e le tracce delle applicazioni create durante l&apos;uso del Mac. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>    Application Traces     </source>
-        <translation>    Tracce applicazioni     </translation>
-    </message>
-    <message>
-        <source>    Browsing Activity     </source>
-        <translation>    Navigazione     </translation>
-    </message>
-    <message>
-        <source>  System Traces     </source>
-        <translation>  Tracce di sistema     </translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su &quot;Cancella ora&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>EraseUnusedSpace</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Erase Free Space</source>
-        <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati esistenti sul volume non vengono modificati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
-        <translation>Seleziona il volume e fai clic su &quot;Cancella ora&quot; per procedere.</translation>
-    </message>
-    <message>
-        <source> Free of </source>
-        <translation> liberi su </translation>
-    </message>
-</context>
-<context>
-    <name>ErasureSummary</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra</translation>
-    </message>
-    <message>
-        <source>Confirm to Proceed</source>
-        <translation>Conferma per procedere</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>Procedi</translation>
-    </message>
-    <message>
-        <source>Confirm Erasure</source>
-        <translation>Conferma cancellazione</translation>
-    </message>
-    <message>
-        <source>This action will erase selected data permanently.</source>
-        <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to proceed?</source>
-        <translation>Vuoi davvero procedere?</translation>
-    </message>
-</context>
-<context>
-    <name>FileFolder</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Drag and Drop Files to Erase</source>
-        <translation>Trascina qui i file da cancellare</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>Seleziona file</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>oppure</translation>
-    </message>
-    <message>
-        <source>Cerca e cancella</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>Search &amp;&amp; Erase</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp; Folders</source>
-        <translation>Cancella file e cartelle</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trascina file/cartelle nel riquadro qui sotto oppure fai clic su &quot;Seleziona file&quot; per aggiungerli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa &quot;Cerca e cancella&quot; per trovare e cancellare file specifici.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Add Items</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>icon.</source>
-        <translation>icona.</translation>
-    </message>
-    <message>
-        <source>Add file &amp; folder</source>
-        <translation>Aggiungi file e cartelle</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleziona da cancellare</translation>
-    </message>
-    <message>
-        <source>Select files/ folders to erase.</source>
-        <translation>Seleziona i file/le cartelle da cancellare.</translation>
-    </message>
-    <message>
-        <source>System files will not be add to erasure list. You can erase user data only.</source>
-        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Seleziona file o cartella</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>System files will not be added to erasure list. You can erase user data only.</source>
-        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
-    </message>
-    <message>
-        <source>No records found.</source>
-        <translation>Nessun risultato trovato.</translation>
-    </message>
-</context>
-<context>
-    <name>FreeSpaceSummary</name>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Volume</source>
-        <translation>Volume</translation>
-    </message>
-    <message>
-        <source>Free Space</source>
-        <translation>Spazio libero</translation>
-    </message>
-    <message>
-        <source>Total Space</source>
-        <translation>Spazio totale</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Ricerca...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Cerca file</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>Il nome del file non può superare 64
-caratteri.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Seleziona file o cartella</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Hai selezionato una cartella del sistema operativo.
-La cartella selezionata non può essere cancellata.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Inserisci il nome del file da cercare.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Seleziona il percorso in cui cercare.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Criteri di ricerca non validi.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Dimensione totale</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>Riavvia</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Cancellazione in corso </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Cancellazione dati</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Cancellazione in corso</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Cancellazione tracce</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Cancellazione spazio libero</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Cancellazione file e cartelle</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Cancellazione pianificata</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Interrompi processo</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Vuoi interrompere il processo in corso?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Cancellazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Processo interrotto</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>La cancellazione delle tracce è completata.
-Riavvia il sistema per rendere effettive le modifiche.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Cancellazione completata</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Tutti i diritti riservati.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versione:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.O.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contatta il supporto</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Visualizza licenza</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Attendere</translation>
-    </message>
-</context>
-<context>
-    <name>FullDiskAccess</name>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Assign Full Disk Access</source>
-        <translation>Assegna l&apos;accesso completo al disco</translation>
-    </message>
-    <message>
-        <source>Open Privacy &amp; Security</source>
-        <translation>Apri Privacy e sicurezza</translation>
-    </message>
-    <message>
-        <source>Open Full Disk Access</source>
-        <translation>Apri l&apos;accesso completo al disco</translation>
-    </message>
-    <message>
-        <source>To securly erase your data, you need to assign full disk access.</source>
-        <translation>Per cancellare i dati in modo sicuro, è necessario assegnare l&apos;accesso completo al disco.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
-        <translation>Vai alla scheda &apos;Privacy&apos; nella finestra &apos;Sicurezza e privacy&apos;.</translation>
-    </message>
-    <message>
-        <source>Click the Lock icon and enter your administrator password.</source>
-        <translation>Fai clic sull&apos;icona del lucchetto e inserisci la password di amministratore.</translation>
-    </message>
-    <message>
-        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Vai su &apos;Accesso completo al disco&apos; e seleziona &apos;VantorFileEraser&apos;.</translation>
-    </message>
-    <message>
-        <source>Restart the app to let the changes take effect.</source>
-        <translation>Riavvia l&apos;app per rendere effettive le modifiche.</translation>
-    </message>
-    <message>
-        <source>1.</source>
-        <translation>1.</translation>
-    </message>
-    <message>
-        <source>2.</source>
-        <translation>2.</translation>
-    </message>
-    <message>
-        <source>3.</source>
-        <translation>3.</translation>
-    </message>
-    <message>
-        <source>4.</source>
-        <translation>4.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
-        <translation>Attiva l&apos;interruttore accanto a &apos;VantorFileEraser&apos; e inserisci la password di amministratore quando richiesta.</translation>
-    </message>
-    <message>
-        <source>Mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Seleziona &apos;VantorFileEraser&apos;.</translation>
-    </message>
-    <message>
-        <source>Restart App</source>
-        <translation>Riavvia l&apos;app</translation>
-    </message>
-    <message>
-        <source>Restart &apos;Vantor File Eraser&apos; after
-assigning Full Disk Access</source>
-        <translation>Riavvia &apos;Vantor File Eraser&apos; dopo aver
-assegnato l&apos;accesso completo al disco</translation>
-    </message>
-</context>
-<context>
-    <name>RestartDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Restart Now</source>
-        <translation>Riavvia ora</translation>
-    </message>
-    <message>
-        <source>Restart Later</source>
-        <translation>Riavvia più tardi</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Finestra principale</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Cancella file &amp;&amp; cartelle</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Cancella spazio libero</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Cancella tracce</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Cancellazione pianificata</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Report</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Impostazioni</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Cancella ora</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Non connesso</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connetti a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connesso a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Aggiorna Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Informazioni su Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Apri il manuale</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Argomenti della guida</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail all&apos;assistenza Kestrel</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Visualizza la sezione assistenza</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Invia richiesta</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Visualizza gli articoli della knowledge base</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleziona da cancellare</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Seleziona le tracce che vuoi cancellare.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Il volume selezionato non è più montato.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreenDlg</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Inizializzazione di Vantor File Eraser...</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Files &amp; Folders</source>
-        <translation>File e cartelle</translation>
-    </message>
-    <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
-    </message>
-    <message>
-        <source>Free Space</source>
-        <translation>Spazio libero</translation>
-    </message>
-    <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Cancella lo spazio libero del volume selezionato.</translation>
-    </message>
-    <message>
-        <source>Traces</source>
-        <translation>Tracce</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Cancella le tracce per non lasciare impronte.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Visualizza e scarica i report di cancellazione.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Pianifica</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Pianifica le attività di cancellazione.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connesso a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connetti a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Aggiorna Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Informazioni su Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Apri il manuale di aiuto</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Vuoi davvero uscire dall&apos;app?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
     </message>
 </context>
 </TS>

@@ -2,389 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>中止</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>クラウドに接続</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     バージョン情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ユーザーID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;製品情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;システム情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>パスワード</translation>
+        <source>O.S.:</source>
+        <translation>OS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>ログアウト</translation>
+        <source> Contact Support</source>
+        <translation> サポートに連絡</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>ログイン</translation>
+        <source>View  License</source>
+        <translation>ライセンスを表示</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>接続済み</translation>
+        <source>View License</source>
+        <translation>ライセンスを表示</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>未接続</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
+文書の場所:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>無効なURL</translation>
+        <source>Contact Support</source>
+        <translation>サポートに連絡</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>無効なWeb URLが入力されました。クラウドに接続できませんでした。</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>クラウドに接続</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>クラウドアカウントに正常にログインしました</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>接続できません。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
+アドレス:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>使用許諾契約</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>同意する</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>同意しない</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Proceed</source>
-        <translation>続行</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>アプリケーションの</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Macアプリケーション</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>チャットアプリケーション</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>他のアプリケーション</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>閲覧アクティビティ</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>システムトレース</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>アップルメニュー</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>ディスクユーティリティ</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>プレビュー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple メモ</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>最近の項目</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>最近のディスクイメージ</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>最近使用したフォルダー/サーバー</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>最近のデータベース</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>キャッシュ</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>最近のファイル</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>最近のアイテム</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>最近のコンバージョン</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>ファイルをキャッシュする</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>最近使用したフォルダー</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>ファイルをキャッシュする</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>キャッシュされたサムネイル</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>ゴミ箱</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS ログ</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>インストールログ</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>メールログ</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPPログ</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>すべてのシステムキャッシュ</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>ウェブ共有ログ</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>診断メッセージ（シスログ）</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCKログ</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash 履歴</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>ディスクユーティリティログ</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>保存されたアプリケーションの状態</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>診断レポート</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple システムログ </translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google ドライブログ</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player インストールマネージャーログ</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>同期サービスログ</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC セットアップログ</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOSシミュレータログ</translation>
+        <source>Please Wait</source>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
@@ -415,14 +107,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +141,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +172,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +195,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +226,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -657,251 +349,10 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>検索して消去</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン) で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>検索中...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>ファイルの検索</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>ファイル名は 64 文字以内で
-入力してください。</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>ファイルまたはフォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>オペレーティングシステムのフォルダーが選択されました。
-選択したフォルダーは消去できません。</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>検索するファイル名を入力してください。</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>検索する場所を選択してください。</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>検索条件が正しくありません。</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>番号</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>合計サイズ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation>再起動</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>消去中 </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>データ消去</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>消去中</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>履歴を消去中</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>空き領域を消去中</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>ファイルとフォルダーを消去中</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>スケジュール消去</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>処理の停止</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>選択したボリュームは利用できなくなりました。何も消去されていません。</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>消去を開始できませんでした。何も消去されていません。</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>消去に失敗しました</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>処理が中止されました</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>消去処理を停止しました。まだ消去されていない項目はそのまま残っています。</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>履歴の消去が完了しました。
-変更を有効にするにはシステムを再起動してください。</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>選択したボリュームの空き領域の消去が完了しました。</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>選択したファイルとフォルダーの消去が完了しました。</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>消去完了</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     バージョン情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. 無断複写・転載を禁じます。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;製品情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>バージョン:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;システム情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>OS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> サポートに連絡</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>ライセンスを表示</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>お待ちください</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -979,10 +430,153 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>使用許諾契約</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>同意しない</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>アプリケーショントレース</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Macアプリケーション</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>チャットアプリケーション</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>他のアプリケーション</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>閲覧アクティビティ</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>システムトレース</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -998,10 +592,96 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン) で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルの検索</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>ファイル名は 64 文字以内で
+入力してください。</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>ファイルまたはフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>オペレーティングシステムのフォルダーが選択されました。
+選択したフォルダーは消去できません。</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>検索するファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>検索する場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>検索条件が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser を初期化しています...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser を初期化しています...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>メインウィンドウ</translation>
+        <translation type="vanished">メインウィンドウ</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1147,20 +827,62 @@ assigning Full Disk Access</source>
         <source>The selection holds nothing that can be erased.</source>
         <translation>選択した項目に消去できるものはありません。</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>消去を実行中</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>消去を実行中です。
+ページを切り替える前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>消去を実行中です。
+ホーム画面に戻る前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>消去を実行中です。
+別の消去を開始する前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>メールプログラムを開けませんでした。
+宛先:
+%1</translation>
+    </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>TracesSummary</name>
     <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser を初期化しています...</translation>
+        <source>No</source>
+        <translation>番号</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser を初期化しています...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +974,342 @@ assigning Full Disk Access</source>
     <message>
         <source>Application has all latest updates.</source>
         <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">再起動</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>消去中 </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>データ消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>履歴を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>空き領域を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>ファイルとフォルダーを消去中</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>スケジュール消去</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>選択したボリュームは利用できなくなりました。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>消去を開始できませんでした。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>消去に失敗しました</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>消去処理を停止しました。まだ消去されていない項目はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>履歴の消去が完了しました。
+変更を有効にするにはシステムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>選択したボリュームの空き領域の消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>選択したファイルとフォルダーの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>消去完了</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>パス: </translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>クラウドに接続</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ユーザーID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効なURL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>無効なWeb URLが入力されました。クラウドに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>クラウドに接続</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>クラウドアカウントに正常にログインしました</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>接続できません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>アップルメニュー</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>ディスクユーティリティ</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple メモ</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>最近の項目</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>最近のディスクイメージ</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>最近使用したフォルダー/サーバー</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>最近のデータベース</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近のファイル</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>最近のアイテム</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>最近の変換</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>キャッシュファイル</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>最近使用したフォルダー</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>キャッシュファイル</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>キャッシュされたサムネイル</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>CUPS ログ</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>インストールログ</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>メールログ</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>PPPログ</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>すべてのシステムキャッシュ</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>ウェブ共有ログ</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>診断メッセージ（シスログ）</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>FSCKログ</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Bash 履歴</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>ディスクユーティリティログ</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>保存されたアプリケーションの状態</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>診断レポート</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Apple システムログ</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Google ドライブログ</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player インストールマネージャーログ</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>同期サービスログ</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC セットアップログ</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>iOSシミュレータログ</translation>
     </message>
 </context>
 </TS>

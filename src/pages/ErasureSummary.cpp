@@ -188,7 +188,7 @@ QString ErasureSummary::freeSpaceText(int languageType)
 
 void ErasureSummary::retranslateUi()
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(tr("Confirm to Proceed"));
     next_btn->setText(tr("Proceed"));
     label->setText(tr("Confirm Erasure"));
