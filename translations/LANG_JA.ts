@@ -180,7 +180,7 @@ The address is:
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除済みデータを完全に取り除きます。ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除済みデータを完全に取り除きます。&lt;br/&gt;ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
