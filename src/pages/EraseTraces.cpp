@@ -104,7 +104,7 @@ EraseTraces::~EraseTraces()
 
 void EraseTraces::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     // The catalog's tables say which system the traces are those of.
     if (OnMacOSTables())
         label->setText(tr("<html><head/><body><p>Scan for usage footprints like internet traces of web "
