@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ private slots:
     void init()
     {
         QFile::remove(LocalDb::databasePath());
+        QFile::remove(RecordsJournal::path());
         QCOMPARE(m_db.initDb().type(), QSqlError::NoError);
         LocalDb::setBusyTimeout(3000);
     }
@@ -219,7 +221,10 @@ private slots:
             QVERIFY(timer.elapsed() < 2000);
             QVERIFY(q.exec("ROLLBACK"));
         }
+        // The row that waited for the lock is written once the journal is replayed.
+        QVERIFY(RecordsJournal::replay());
         QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+        QCOMPARE(rows("SELECT count(*) FROM VantorFileData"), (QList<QStringList>{{"2"}}));
     }
 
     void corruptDatabaseFailsCleanly()
