@@ -90,6 +90,18 @@ bool VantorApp::checkSettingsFile()
     return true;
 }
 
+namespace {
+
+// The kept file's name is longer than a line of the message box: a zero-width
+// space lets the text wrap before its ".damaged-" part instead of being cut.
+QString wrappable(const QString& path)
+{
+    QString shown = path;
+    return shown.replace(QStringLiteral(".damaged-"), QStringLiteral("\u200B.damaged-"));
+}
+
+} // namespace
+
 QString VantorApp::takeSettingsNotice()
 {
     // Worded only now, in the language the start-up has chosen meanwhile.
@@ -101,11 +113,11 @@ QString VantorApp::takeSettingsNotice()
     case SettingsNotice::Damaged:
         return QCoreApplication::translate("VantorApp", "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
                   "the program starts with its default settings.")
-            .arg(notice.keptAs);
+            .arg(wrappable(notice.keptAs));
     case SettingsNotice::NotRegular:
         return QCoreApplication::translate("VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
                   "the program starts with its default settings.")
-            .arg(m_settingsPath, notice.keptAs);
+            .arg(m_settingsPath, wrappable(notice.keptAs));
     case SettingsNotice::NotMoved:
         return QCoreApplication::translate("VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
                   "The program runs with its default settings and does not save them.")
