@@ -121,12 +121,13 @@ QString RecordsJournal::path()
 
 bool RecordsJournal::isUnavailable(const QSqlError& error)
 {
-    if (error.type() == QSqlError::ConnectionError)
-        return true;
+    // SQLite's own code decides (the driver files a failed row, a broken
+    // constraint included, as a connection error); without one, only a
+    // connection that did not open counts.
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
     if (!numeric)
-        return false;
+        return error.type() == QSqlError::ConnectionError;
     switch (code) {
     case 5:  // SQLITE_BUSY: locked past the wait
     case 6:  // SQLITE_LOCKED

@@ -578,6 +578,7 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     LocalDb::setBusyTimeout(100);
     const auto restore = qScopeGuard([] { LocalDb::setBusyTimeout(3000); });
     app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/.hidden")};
+    const int rowsBefore = processRows();
     DialogScript answers;
     answers.answer(0);
     answers.answer(0);
@@ -598,6 +599,9 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     QVERIFY(answers.texts().last().contains("Erasure process for selected files & folders completed."));
 
     QVERIFY(RecordsJournal::replay());
+    QVERIFY(!RecordsJournal::isPending());
+    // A process of its own: the stored numbers could not be read, and no earlier record was reused.
+    QCOMPARE(processRows(), rowsBefore + 1);
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));

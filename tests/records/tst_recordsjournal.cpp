@@ -136,6 +136,28 @@ private slots:
         QCOMPARE(rows("SELECT count(*) FROM VantorFileData"), (QList<QStringList>{{"2"}}));
     }
 
+    // A kept row the database refuses for good (its process is already stored)
+    // is dropped at the replay; it never holds back the rows after it.
+    void refusedRowDoesNotBlockTheJournal()
+    {
+        QVERIFY(m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 09:00:00", "", 2, 1, "Completed", 0));
+        {
+            LocalDb::Connection holder(QStringLiteral("holder"));
+            QSqlQuery lock(holder.db());
+            QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(!m_db.OnInsertIntoProcessInfo("Local1", 1, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+            QVERIFY(!m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+            QVERIFY(lock.exec("ROLLBACK"));
+        }
+        int written = 0;
+        QVERIFY(RecordsJournal::replay(&written));
+        QCOMPARE(written, 1);
+        QVERIFY(!RecordsJournal::isPending());
+        QCOMPARE(rows("SELECT ProcessStartTime, Status FROM ProcessInfo"),
+                 (QList<QStringList>{{"2026-01-02 09:00:00", "Completed"}}));
+        QCOMPARE(rows("SELECT FilePath FROM VantorFileData"), (QList<QStringList>{{"/a"}}));
+    }
+
     // When not even the journal can be written, the loss is stated plainly.
     void rowsThatCannotBeKeptAreReportedLost()
     {
