@@ -3,6 +3,8 @@
 #include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
 
+#include "DbRows.h"
+
 #include <QFile>
 #include <QSqlQuery>
 #include <QtTest>
@@ -17,22 +19,7 @@ private:
     TestRoot m_root;
     LocalDb m_db;
 
-    // The rows of a statement as lists of texts; typeof() columns make the stored types visible.
-    static QList<QStringList> rows(const QString& sql)
-    {
-        LocalDb::Connection c(QStringLiteral("check"));
-        QSqlQuery q(c.db());
-        QList<QStringList> result;
-        if (!q.exec(sql))
-            return {{QStringLiteral("error: ") + q.lastError().text()}};
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-            result << row;
-        }
-        return result;
-    }
+    static QList<QStringList> rows(const QString& sql) { return dbRows(sql); }
 
     static void exec(const QString& sql)
     {

@@ -3,6 +3,8 @@
 #include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
 
+#include "DbRows.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,21 +27,7 @@ private:
     TestRoot m_root;
     LocalDb m_db;
 
-    static QList<QStringList> rows(const QString& sql)
-    {
-        LocalDb::Connection c(QStringLiteral("check"));
-        QSqlQuery q(c.db());
-        QList<QStringList> result;
-        if (!q.exec(sql))
-            return {{QStringLiteral("error: ") + q.lastError().text()}};
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-            result << row;
-        }
-        return result;
-    }
+    static QList<QStringList> rows(const QString& sql) { return dbRows(sql); }
 
     // The rows of one short run, as the progress window and the worker write them.
     void writeRun()
