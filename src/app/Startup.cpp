@@ -530,8 +530,8 @@ int start(const QString& taskName, const QString& applicationDir)
     app->UpdateSettings();
     const QString settingsNotice = app->takeSettingsNotice();
     if (!settingsNotice.isEmpty()) {
-        MessageBox box(QCoreApplication::translate("Startup", "Settings"), settingsNotice, MessageIcon::Warning,
-                       ButtonRole::Ok, nullptr);
+        MessageBox box(QCoreApplication::translate("Startup", "Settings"), settingsNotice,
+                       MessageIcon::Warning, ButtonRole::Ok, nullptr);
         box.exec();
     }
 

@@ -70,8 +70,8 @@ bool VantorApp::checkSettingsFile()
     for (int i = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++i)
         kept = m_settingsPath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(i);
     if (::rename(QFile::encodeName(m_settingsPath).constData(), QFile::encodeName(kept).constData()) != 0) {
-        qWarning().noquote() << "Settings: cannot move the damaged file" << m_settingsPath << "aside:"
-                             << QString::fromLocal8Bit(std::strerror(errno));
+        qWarning().noquote() << "Settings: cannot move the damaged file" << m_settingsPath
+                             << "aside:" << QString::fromLocal8Bit(std::strerror(errno));
         // Said once; every later load goes on without the file in silence.
         if (!m_settingsUnusable)
             m_settingsNotice = {SettingsNotice::NotMoved, QString()};
@@ -85,7 +85,7 @@ bool VantorApp::checkSettingsFile()
             FileModes::ensurePrivateFile(m_settingsPath);
     }
     m_settingsNotice = {state == PlistFormat::FileState::NotRegular ? SettingsNotice::NotRegular
-                                                                     : SettingsNotice::Damaged,
+                                                                    : SettingsNotice::Damaged,
                         kept};
     return true;
 }
@@ -111,16 +111,20 @@ QString VantorApp::takeSettingsNotice()
     case SettingsNotice::None:
         break;
     case SettingsNotice::Damaged:
-        return QCoreApplication::translate("VantorApp", "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
-                  "the program starts with its default settings.")
+        return QCoreApplication::translate(
+                   "VantorApp",
+                   "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
+                   "the program starts with its default settings.")
             .arg(wrappable(notice.keptAs));
     case SettingsNotice::NotRegular:
-        return QCoreApplication::translate("VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
-                  "the program starts with its default settings.")
+        return QCoreApplication::translate(
+                   "VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
+                                "the program starts with its default settings.")
             .arg(m_settingsPath, wrappable(notice.keptAs));
     case SettingsNotice::NotMoved:
-        return QCoreApplication::translate("VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
-                  "The program runs with its default settings and does not save them.")
+        return QCoreApplication::translate(
+                   "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
+                                "The program runs with its default settings and does not save them.")
             .arg(m_settingsPath);
     }
     return QString();

@@ -131,7 +131,8 @@ void VantorCloudService::applyOwnLimits(void* handle) const
 {
     CURL* curl = static_cast<CURL*>(handle);
     if (m_timeLimitMs > 0) {
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(std::min(m_timeLimitMs, s_connectTimeoutMs.load())));
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         long(std::min(m_timeLimitMs, s_connectTimeoutMs.load())));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeLimitMs));
     }
     if (m_cancel) {

@@ -71,5 +71,6 @@ bool FileModes::isTrustedSharedFile(const QString& path)
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return false;
-    return S_ISREG(st.st_mode) && ownedByUserOrRoot(st) && isTrustedSharedFolder(QFileInfo(path).absolutePath());
+    return S_ISREG(st.st_mode) && ownedByUserOrRoot(st) &&
+           isTrustedSharedFolder(QFileInfo(path).absolutePath());
 }

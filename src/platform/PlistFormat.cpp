@@ -209,7 +209,8 @@ bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
 PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error)
 {
     // Never blocks (a FIFO planted at the path) and never follows a link.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return FileState::Missing;

@@ -104,14 +104,16 @@ QString LocalDb::databasePath()
 
 bool LocalDb::databaseFileUsable(QString* why)
 {
-    const int fd = ::open(QFile::encodeName(databasePath()).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(databasePath()).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return true;
         if (why)
-            *why = errno == ELOOP ? QStringLiteral("The records database %1 is not a regular file.").arg(databasePath())
-                                  : QStringLiteral("Cannot open the records database %1: %2")
-                                        .arg(databasePath(), QString::fromLocal8Bit(std::strerror(errno)));
+            *why = errno == ELOOP
+                       ? QStringLiteral("The records database %1 is not a regular file.").arg(databasePath())
+                       : QStringLiteral("Cannot open the records database %1: %2")
+                             .arg(databasePath(), QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     struct stat st;

@@ -29,8 +29,8 @@ bool runOwnStatement(const QString& literal, const char* operation, const QStrin
 
 // A row of an erasure: as runOwnStatement, but a row the database cannot take
 // now is kept in the records journal for the next start (and false returned).
-bool runRecordStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
-                        int* rowsAffected = nullptr);
+bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
+                        const SqlBinds& binds, int* rowsAffected = nullptr);
 
 // A bound value for a text: a null text is stored as SQL NULL, an empty one as ''.
 inline QVariant sqlText(const QString& text)

@@ -61,8 +61,8 @@ bool runOwnStatement(const QString& literal, const char* operation, const QStrin
     return runStatement(query, operation, sql, binds, rowsAffected, error);
 }
 
-bool runRecordStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
-                        int* rowsAffected)
+bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
+                        const SqlBinds& binds, int* rowsAffected)
 {
     if (rowsAffected)
         *rowsAffected = 0;
@@ -227,20 +227,21 @@ bool LocalDb::OnUpdateDeletedDataInfo(const QString& oldProcessId, const QString
 bool LocalDb::OnInsertIntoUserInfoData(const QString& userId, const QString& password)
 {
     return runRecordStatement(kUpdateLiteral, "OnInsertIntoUserInfoData",
-                           QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
-                           {at(sqlText(userId)), at(sqlText(password))});
+                              QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
+                              {at(sqlText(userId)), at(sqlText(password))});
 }
 
 bool LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
                                      const QString& digitalSignatureBase64)
 {
-    return runRecordStatement(kUpdateLiteral, "OnUpdateVantorUserData",
-                           QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
-                                          "DigitalSignatureBase64 = :DigitalSignatureBase64 "
-                                          "WHERE ProcessID = :ProcessID"),
-                           {named(":DigitalSignature", sqlText(digitalSignature)),
-                            named(":DigitalSignatureBase64", sqlText(digitalSignatureBase64)),
-                            named(":ProcessID", sqlText(processId))});
+    return runRecordStatement(
+        kUpdateLiteral, "OnUpdateVantorUserData",
+        QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
+                       "DigitalSignatureBase64 = :DigitalSignatureBase64 "
+                       "WHERE ProcessID = :ProcessID"),
+        {named(":DigitalSignature", sqlText(digitalSignature)),
+         named(":DigitalSignatureBase64", sqlText(digitalSignatureBase64)),
+         named(":ProcessID", sqlText(processId))});
 }
 
 bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlgorithm, int verification,

@@ -68,8 +68,8 @@ bool isRecordStatement(const QString& sql)
 bool appendLine(const QByteArray& line)
 {
     const QByteArray native = QFile::encodeName(RecordsJournal::path());
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                          0600);
+    const int fd =
+        ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     struct stat st;
@@ -97,7 +97,8 @@ bool readJournal(QByteArray* bytes)
     if (fd < 0)
         return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size > kMaxJournalBytes) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+        st.st_size > kMaxJournalBytes) {
         ::close(fd);
         qWarning().noquote() << "Records journal: ignoring" << RecordsJournal::path()
                              << "(not a regular file of this user, or too large)";
@@ -235,12 +236,13 @@ QString RecordsJournal::noticeSince(const Mark& since)
 {
     if (s_lost.load() > since.lost)
         return QCoreApplication::translate(
-            "RecordsJournal", "The records database could not be written, and the records of this erasure could "
-                              "not be kept elsewhere either. No complete record of this erasure was stored.");
+            "RecordsJournal",
+            "The records database could not be written, and the records of this erasure could "
+            "not be kept elsewhere either. No complete record of this erasure was stored.");
     if (s_kept.load() > since.kept)
-        return QCoreApplication::translate("RecordsJournal",
-                                           "The records database could not be written. The records of this erasure "
-                                           "were kept in \"%1\" and are written to the database at the next start.")
+        return QCoreApplication::translate(
+                   "RecordsJournal", "The records database could not be written. The records of this erasure "
+                                     "were kept in \"%1\" and are written to the database at the next start.")
             .arg(path());
     return QString();
 }

@@ -623,8 +623,9 @@ void tst_Startup::damagedSettingsAreKeptAside()
     }
     QVERIFY(timer.elapsed() < 10000);
 
-    const QStringList kept = QDir(VantorApp::dataFolder())
-                                 .entryList({QStringLiteral("vxf_setting.plist.damaged-*")}, QDir::System | QDir::Files);
+    const QStringList kept =
+        QDir(VantorApp::dataFolder())
+            .entryList({QStringLiteral("vxf_setting.plist.damaged-*")}, QDir::System | QDir::Files);
     QCOMPARE(kept.size(), 1);
     const QString keptPath = VantorApp::dataFolder() + QLatin1Char('/') + kept.first();
     if (kind == QLatin1String("fifo")) {
@@ -685,7 +686,9 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     if (plant == QLatin1String("other user"))
         QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
     if (plant == QLatin1String("other folder"))
-        QCOMPARE(::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), kOtherUser, kOtherUser), 0);
+        QCOMPARE(
+            ::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), kOtherUser, kOtherUser),
+            0);
 
     QElapsedTimer timer;
     timer.start();

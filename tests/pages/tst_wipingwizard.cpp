@@ -425,8 +425,9 @@ void TestWipingWizard::cloudReplies_data()
     QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12")
                                      << "ab12" << QStringList(all.mid(0, 4));
     // A reply that never ends is cut and counts as no reply: the run goes on locally.
-    QTest::newRow("endless reply after an id") << int(LoopbackHttpServer::Endless) << QByteArray("Success|X123")
-                                               << "Local" << QStringList{"VantorFileInitialData"};
+    QTest::newRow("endless reply after an id")
+        << int(LoopbackHttpServer::Endless) << QByteArray("Success|X123") << "Local"
+        << QStringList{"VantorFileInitialData"};
 }
 
 void TestWipingWizard::cloudReplies()

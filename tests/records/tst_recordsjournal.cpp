@@ -32,11 +32,12 @@ private:
     // The rows of one short run, as the progress window and the worker write them.
     void writeRun()
     {
-        QVERIFY(!m_db.OnInsertIntoProcessInfo("Local7", 2, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
+        QVERIFY(
+            !m_db.OnInsertIntoProcessInfo("Local7", 2, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
         QVERIFY(!m_db.OnInsertIntoVantorFileData("Local7", "a 'b'", "/x/a 'b'", "Completed", "s", "e", "12",
                                                  QString()));
-        QVERIFY(!m_db.OnInsertIntoVantorFileData("Local7", QString::fromUtf8("日本"), "/x/日本", "Failed", "s",
-                                                 "e", "3", "denied"));
+        QVERIFY(!m_db.OnInsertIntoVantorFileData("Local7", QString::fromUtf8("日本"), "/x/日本", "Failed",
+                                                 "s", "e", "3", "denied"));
         QVERIFY(!m_db.OnUpdateProcessInfo("Local7", 2, 1, 1, "2026-01-02 10:05:00", "Failed", 0));
     }
 
@@ -91,7 +92,8 @@ private slots:
         QVERIFY(QFileInfo(RecordsJournal::path()).isFile());
         QCOMPARE(QFileInfo(RecordsJournal::path()).permissions() & 0x0077, QFileDevice::Permissions());
         const QString notice = RecordsJournal::noticeSince(mark);
-        QVERIFY2(notice.contains(RecordsJournal::path()) && notice.contains("next start"), qPrintable(notice));
+        QVERIFY2(notice.contains(RecordsJournal::path()) && notice.contains("next start"),
+                 qPrintable(notice));
         // A run that wrote everything has nothing to say.
         QVERIFY(RecordsJournal::noticeSince(RecordsJournal::mark()).isEmpty());
 
@@ -113,12 +115,14 @@ private slots:
         app->setDefaultPaths();
         QVERIFY(app->InitSettings(false));
         QVERIFY(!RecordsJournal::isPending());
-        QCOMPARE(rows("SELECT ProcessID, TotalFiles, SuccesfullErased, FailedToErase, Status FROM ProcessInfo"),
-                 (QList<QStringList>{{"Local7", "2", "1", "1", "Failed"}}));
-        QCOMPARE(rows("SELECT FileName, FilePath, FileStatus, FileSize, Error FROM VantorFileData ORDER BY rowid"),
-                 (QList<QStringList>{{"a 'b'", "/x/a 'b'", "Completed", "12", "<null>"},
-                                     {QString::fromUtf8("日本"), QString::fromUtf8("/x/日本"), "Failed", "3",
-                                      "denied"}}));
+        QCOMPARE(
+            rows("SELECT ProcessID, TotalFiles, SuccesfullErased, FailedToErase, Status FROM ProcessInfo"),
+            (QList<QStringList>{{"Local7", "2", "1", "1", "Failed"}}));
+        QCOMPARE(
+            rows("SELECT FileName, FilePath, FileStatus, FileSize, Error FROM VantorFileData ORDER BY rowid"),
+            (QList<QStringList>{
+                {"a 'b'", "/x/a 'b'", "Completed", "12", "<null>"},
+                {QString::fromUtf8("日本"), QString::fromUtf8("/x/日本"), "Failed", "3", "denied"}}));
         // Written once: a second start finds nothing to replay.
         QVERIFY(app->InitSettings(false));
         QCOMPARE(rows("SELECT count(*) FROM VantorFileData"), (QList<QStringList>{{"2"}}));
@@ -128,13 +132,16 @@ private slots:
     // is dropped at the replay; it never holds back the rows after it.
     void refusedRowDoesNotBlockTheJournal()
     {
-        QVERIFY(m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 09:00:00", "", 2, 1, "Completed", 0));
+        QVERIFY(
+            m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 09:00:00", "", 2, 1, "Completed", 0));
         {
             LocalDb::Connection holder(QStringLiteral("holder"));
             QSqlQuery lock(holder.db());
             QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
-            QVERIFY(!m_db.OnInsertIntoProcessInfo("Local1", 1, 0, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 0));
-            QVERIFY(!m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+            QVERIFY(!m_db.OnInsertIntoProcessInfo("Local1", 1, 0, 0, "2026-01-02 10:00:00", "", 2, 1,
+                                                  QString(), 0));
+            QVERIFY(
+                !m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
             QVERIFY(lock.exec("ROLLBACK"));
         }
         int written = 0;

@@ -102,7 +102,8 @@ private:
         if (announceLength)
             head += "Content-Length: 4294967296\r\n";
         m_socket->write(head + "\r\n");
-        const QByteArray path = fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
+        const QByteArray path =
+            fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
         m_pending = m_server->responseFor(path).body;
         m_headBytes = head.size() + 2;
         connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
