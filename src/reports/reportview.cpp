@@ -1,0 +1,547 @@
+#include "reports/reportview.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "reports/ReportData.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "shell/AnimationWindow.h"
+#include "shell/MessageBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDebug>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const char kReportImages[] = ":/images/images/Report/";
+
+QString reportImage(const char* name)
+{
+    return QLatin1String(kReportImages) + QLatin1String(name);
+}
+
+const int kLightWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 65, 70};
+const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 70, 70};
+
+const char kUploadFailed[] =
+    QT_TRANSLATE_NOOP("reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
+                                    "sync again.");
+
+const char kScrollLight[] =
+    "QScrollBar:vertical{width:10px;background:transparent;margin:0;}"
+    "QScrollBar:horizontal{height:10px;background:transparent;margin:0;}"
+    "QScrollBar::handle{background:rgb(230,230,230);border-radius:4px;min-height:20px;min-width:20px;}"
+    "QScrollBar::handle:hover{background:#cccccc;}"
+    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}";
+const char kScrollDark[] =
+    "QScrollBar:vertical{width:10px;background:rgb(47,47,47);margin:0;}"
+    "QScrollBar:horizontal{height:10px;background:rgb(47,47,47);margin:0;}"
+    "QScrollBar::handle{background:#444444;border-radius:4px;min-height:20px;min-width:20px;}"
+    "QScrollBar::handle:hover{background:#666666;}"
+    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:#222222;}";
+
+void tellUser(const QString& title, const QString& text)
+{
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+template <typename T>
+T* make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    T* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+struct Place
+{
+    QRect light;
+    QRect dark; // empty: as in the light theme
+};
+
+} // namespace
+
+reportview::reportview(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("reportview"));
+    resize(738, 520);
+    setMinimumSize(730, 520);
+    setFont(PageFormat::pageFont(15));
+
+    label_Report = make<QLabel>(this, "label_Report", QRect(16, 20, 620, 30));
+    label_Report->setFont(PageFormat::pageFont(15, QFont::Bold));
+    label = make<QLabel>(this, "label", QRect(16, 48, 658, 16));
+    label->setFont(PageFormat::pageFont(12));
+    label->setWordWrap(true);
+    label_5 = make<QLabel>(this, "label_5", QRect(16, 66, 101, 16));
+    label_2 = make<QLabel>(this, "label_2", QRect(120, 66, 14, 14));
+    label_2->setScaledContents(true);
+    label_7 = make<QLabel>(this, "label_7", QRect(140, 66, 220, 16));
+    label_6 = make<QLabel>(this, "label_6", QRect(16, 100, 321, 16));
+    for (QLabel* l : {label_5, label_7, label_6})
+        l->setFont(PageFormat::pageFont(12));
+
+    report_frame = make<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
+    report_frame->setFrameShape(QFrame::StyledPanel);
+    report_frame->setFrameShadow(QFrame::Raised);
+    widget_Report_dateTime = make<QWidget>(report_frame, "widget_Report_dateTime", QRect(14, 4, 623, 33));
+    label_From = make<QLabel>(widget_Report_dateTime, "label_From", QRect(0, 11, 42, 16));
+    dateEdit_ReportFrom = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
+    label_To = make<QLabel>(widget_Report_dateTime, "label_To", QRect(220, 11, 23, 16));
+    dateEdit_ReportTo = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
+    comboBox_Report = make<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
+    comboBox_Report->setFont(PageFormat::pageFont(13));
+    pushButton_Search = make<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
+    for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
+        d->setCalendarPopup(true);
+        d->setFont(PageFormat::pageFont(12));
+    }
+    for (QLabel* l : {label_From, label_To})
+        l->setFont(PageFormat::pageFont(12));
+    tableWidget_Report = make<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
+    tableWidget_Report->setFont(PageFormat::pageFont(12));
+    pushButton_ReportSetting = make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
+    pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
+    pushButton_ReportSave = make<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
+    pushButton_ReportSave->setFont(PageFormat::pageFont(13));
+    for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
+        b->setFlat(true);
+    retranslateUi();
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    comboBox_Report->addItem(tr("All"));
+    comboBox_Report->addItem(tr("Erase File Folders"));
+    comboBox_Report->addItem(tr("Erase Traces"));
+    comboBox_Report->addItem(tr("Erase Free Space"));
+
+    QTableWidget* table = tableWidget_Report;
+    table->setColumnCount(ColumnCount);
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setSortingEnabled(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+
+    const VantorApp* app = VantorApp::GetInstance();
+    applyTheme(app->m_bDarkTheme || app->m_themeState == 1);
+    applyLanguageLayout(false);
+    table->setHorizontalHeaderLabels({tr(" "), tr("Report ID"), tr("Type"), tr("Date"), tr("Total Files"),
+                                      tr("Successful"), tr("Failed"), tr("Process Status"),
+                                      QStringLiteral("Preview"), QStringLiteral("Upload")});
+    dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
+    dateEdit_ReportTo->setDate(QDate::currentDate());
+    setColumnWidths(app->m_bDarkTheme);
+
+    pushButton_Search->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>Search "
+                       "Report</p></body></html>"));
+
+    connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
+    connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
+    connect(tableWidget_Report, &QTableWidget::cellClicked, this, &reportview::on_myTableWidgetWindow_cellClicked);
+    connect(pushButton_Search, &QPushButton::clicked, this, &reportview::OnSearchReportButton);
+}
+
+reportview::~reportview()
+{
+    // A running upload may rename the stored rows; it is let finish, never cut off.
+    if (m_uploadThread) {
+        m_uploadThread->disconnect(this);
+        m_uploadThread->wait();
+        delete m_uploadThread;
+    }
+    delete m_busy;
+}
+
+void reportview::retranslateUi()
+{
+    setWindowTitle(tr("Vantor File Eraser"));
+    label_Report->setText(tr("Reports"));
+    label->setText(tr("<html><head/><body><p>Tamper Proof erasure reports are listed below. You can choose date "
+                      "range or erasure type to find erasure reports.</p></body></html>"));
+    label_5->setText(tr("<html><head/><body><p>Click the preview </p></body></html>"));
+    label_2->setText(QString());
+    label_6->setText(tr("<html><head/><body><p>Select &amp; Save the report in desired format. </p></body></html>"));
+    label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
+    label_From->setText(tr("  From"));
+    label_To->setText(tr("  To"));
+    pushButton_Search->setToolTip(tr("Search report"));
+    pushButton_Search->setText(QString());
+    pushButton_ReportSetting->setText(tr("Report Settings"));
+    pushButton_ReportSave->setText(tr("Save"));
+}
+
+void reportview::fill(bool searchButton)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QTableWidget* table = tableWidget_Report;
+    table->clearContents();
+    table->setRowCount(0);
+
+    const int kind = comboBox_Report->currentIndex();
+    const QString from = ReportData::searchFrom(dateEdit_ReportFrom->date());
+    const QString to = ReportData::searchTo(dateEdit_ReportTo->date());
+    qDebug() << "Report search" << kind << from << to;
+    if (searchButton)
+        app->m_localDb.OnSelectAllData(from, to, kind);
+    else
+        app->m_localDb.OnSelectAllDataForAll(from, to, kind);
+
+    const bool dark = searchButton ? app->m_bDarkTheme : (app->m_bDarkTheme || app->m_themeState == 1);
+    const QIcon preview(reportImage(dark ? "find file DT.png" : "find file.png"));
+    const QIcon notSent(reportImage(dark ? "cloud update2 DT.png" : "cloud update2.png"));
+    const QIcon sent(reportImage(dark ? "cloud update-2 DT.png" : "cloud update-2.png"));
+    const QVector<ProcessDataInfo> records = app->m_localDb.m_processDataInfo;
+    for (const ProcessDataInfo& p : records) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        // An empty status is a run that never ended: it is shown as stored.
+        const QString texts[ColumnCount] = {QString(),         p.ProcessID,     ReportData::typeName(p.ProcessType),
+                                            p.ProcessStartTime, p.TotalFiles,   p.SuccesfullErased,
+                                            p.FailedToErase,    p.Status,       QStringLiteral("View"),
+                                            QStringLiteral("Upload")};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column == ColCheck) {
+                item->setCheckState(Qt::Unchecked);
+                item->setTextAlignment(Qt::AlignCenter);
+            } else {
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                item->setTextAlignment(column >= ColPreview ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                                            : int(Qt::AlignCenter));
+            }
+            if (column == ColPreview || column == ColUpload) {
+                item->setForeground(QColor(QStringLiteral("#175C9F")));
+                if (column == ColPreview)
+                    item->setIcon(preview);
+                else
+                    item->setIcon(p.SendData == QLatin1String("0") ? notSent : sent);
+                if (searchButton)
+                    item->setToolTip(column == ColPreview ? tr("Preview Report") : tr("Upload report"));
+            }
+            table->setItem(row, column, item);
+        }
+    }
+    table->sortItems(ColDate, Qt::DescendingOrder);
+    qDebug() << "Report rows" << table->rowCount() << table->columnCount();
+}
+
+void reportview::OnSearchReportButton()
+{
+    fill(true);
+}
+
+void reportview::OnSearchReport()
+{
+    fill(false);
+}
+
+void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
+{
+    if (column != ColPreview && column != ColUpload)
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    const QTableWidgetItem* idItem = tableWidget_Report->item(row, ColId);
+    const QString id = idItem ? idItem->text() : QString();
+    app->m_processId = id;
+    if (column == ColPreview) {
+        QString error;
+        if (!app->m_preview.OnCreateHTMLPreview(id, QString(), &error)) {
+            qWarning() << "Preview failed:" << error;
+            tellUser(tr("Preview Report"), tr("The report preview could not be created."));
+        }
+        return;
+    }
+    if (app->m_cloudConnected != 1) {
+        tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+        return;
+    }
+    if (!id.startsWith(QLatin1String("Local"))) {
+        tellUser(QStringLiteral("Upload Report"), QStringLiteral("Erasure report already synced with Vantor cloud."));
+        return;
+    }
+    startUpload(id);
+}
+
+void reportview::startUpload(const QString& reportId)
+{
+    if (m_uploadThread)
+        return;
+    // The posts may take their whole time limit: they run on a thread of their
+    // own with a connection of their own, and the page waits behind the busy
+    // window, which takes every click meanwhile.
+    auto result = std::make_shared<LocalDb::UploadResult>();
+    m_uploadThread = QThread::create([reportId, result] {
+        LocalDb db;
+        *result = db.uploadStoredProcess(reportId);
+    });
+    connect(m_uploadThread, &QThread::finished, this, [this, result] {
+        m_uploadThread->deleteLater();
+        m_uploadThread = nullptr;
+        delete m_busy;
+        m_cloudId = result->cloudId;
+        switch (result->outcome) {
+        case LocalDb::UploadOutcome::Synced:
+            tellUser(QStringLiteral("Upload Report"),
+                     QStringLiteral("Erasure report successfully synced with Vantor cloud."));
+            break;
+        case LocalDb::UploadOutcome::AlreadySynced:
+            tellUser(QStringLiteral("Upload Report"),
+                     QStringLiteral("Erasure report already synced with Vantor cloud."));
+            break;
+        default:
+            tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+            break;
+        }
+        OnSearchReport();
+        emit uploadFinished();
+    });
+    m_busy = new AnimationWindow(true, nullptr);
+    m_busy->setWindowModality(Qt::ApplicationModal);
+    m_busy->show();
+    m_uploadThread->start();
+}
+
+void reportview::OnClickedReportSave()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_reportIdsToSave.clear();
+    for (int row = 0; row < tableWidget_Report->rowCount(); ++row) {
+        const QTableWidgetItem* check = tableWidget_Report->item(row, ColCheck);
+        const QTableWidgetItem* id = tableWidget_Report->item(row, ColId);
+        if (check && id && check->checkState() == Qt::Checked)
+            app->m_reportIdsToSave << id->text();
+    }
+    if (app->m_reportIdsToSave.isEmpty()) {
+        tellUser(tr("Save Report"), tr("You need to select report to save."));
+        return;
+    }
+    auto* dialog = new ReportsaveDialog(nullptr);
+    dialog->show();
+}
+
+void reportview::OnClickedReportSettings()
+{
+    auto* settings = new ReportSettings(nullptr);
+    settings->show();
+}
+
+void reportview::setColumnWidths(bool dark)
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        tableWidget_Report->setColumnWidth(c, dark ? kDarkWidths[c] : kLightWidths[c]);
+    tableWidget_Report->horizontalHeader()->setStretchLastSection(true);
+    tableWidget_Report->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void reportview::UpdateTableColumns()
+{
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    setColumnWidths(dark);
+    applyTheme(dark);
+}
+
+void reportview::applyTheme(bool dark)
+{
+    const QString dateLight = QStringLiteral(
+        "QDateEdit{border:1px solid gray;border-radius:6px;background:white;color:rgb(66, 79, 88);padding-left:4px;}"
+        "QDateEdit::drop-down{border:none;width:26px;}"
+        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
+    const QString dateDark = QStringLiteral(
+        "QDateEdit{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:4px;}"
+        "QDateEdit::drop-down{border:none;width:26px;}"
+        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
+    if (!dark) {
+        report_frame->setStyleSheet(QStringLiteral(
+            "QFrame#report_frame{border:1px solid #D3D3D3;border-radius:12px;background-color:white;}"));
+        label_Report->setStyleSheet(QStringLiteral("color:#175C9F;"));
+        for (QLabel* l : {label, label_5, label_7, label_6, label_From, label_To})
+            l->setStyleSheet(QStringLiteral("color:rgb(66,79,88);background:transparent;"));
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
+            d->setStyleSheet(dateLight);
+        comboBox_Report->setStyleSheet(QStringLiteral(
+            "QComboBox{border:1px solid rgb(211, 211, 211);border-radius:6px;background:white;color:rgb(66,79,88);"
+            "padding-left:6px;}"
+            "QComboBox::drop-down{border:none;width:30px;}"
+            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
+            "selection-background-color:#43A6C6;selection-color:white;}"));
+        tableWidget_Report->setStyleSheet(
+            QStringLiteral("QTableWidget{background:white;border:1px solid #D3D3D3;border-radius:12px;"
+                           "color:rgb(66,79,88);}"
+                           "QTableWidget::item{padding-left:6px;}"
+                           "QHeaderView::section{background-color:#E9EFF6;color:#515150;border:none;"
+                           "border-right:1px solid #BAB8B8;height:24px;padding-left:4px;}"
+                           "QHeaderView::section:first{border-top-left-radius:12px;}"
+                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}") +
+            QLatin1String(kScrollLight));
+        pushButton_Search->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search.png);}"
+                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
+                           "Search_hoverL.png);}"));
+        label_2->setPixmap(QPixmap(reportImage("preview.png")));
+        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
+            "QPushButton{border:1px solid #175C9F;color:#175C9F;background:transparent;border-radius:4px;}"));
+        pushButton_ReportSave->setStyleSheet(QStringLiteral(
+            "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);color:white;}"));
+    } else {
+        report_frame->setStyleSheet(
+            QStringLiteral("QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
+        label_Report->setStyleSheet(QStringLiteral("color:rgb(251,251,251);font-size:15px;"));
+        for (QLabel* l : {label, label_5, label_7})
+            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);font-size:12px;background:transparent;"));
+        label_6->setStyleSheet(QStringLiteral("color:rgb(163,163,163);font-size:12px;background:transparent;"));
+        for (QLabel* l : {label_From, label_To})
+            l->setStyleSheet(QStringLiteral("color:white;font-family:Roboto;font-size:12px;background:transparent;"));
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
+            d->setStyleSheet(dateDark);
+        comboBox_Report->setStyleSheet(QStringLiteral(
+            "QComboBox{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;"
+            "padding-left:6px;}"
+            "QComboBox::drop-down{border:none;width:30px;}"
+            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
+            "selection-background-color:#43A6C6;selection-color:white;}"));
+        tableWidget_Report->setStyleSheet(
+            QStringLiteral("QTableWidget{background:rgb(30,30,30);color:white;border:1px solid #333333;"
+                           "border-radius:12px;selection-background-color:rgb(50,50,50);}"
+                           "QTableWidget::item{padding-left:6px;}"
+                           "QHeaderView{background:transparent;}"
+                           "QHeaderView::section{background-color:rgb(64, 64, 64);color:white;border:none;"
+                           "border-right:1px solid #333333;height:24px;padding-left:4px;}"
+                           "QHeaderView::section:first{border-top-left-radius:12px;}"
+                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}"
+                           "QTableCornerButton::section{background:rgb(30,30,30);}") +
+            QLatin1String(kScrollDark));
+        pushButton_Search->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search N.png);}"
+                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
+                           "Search_D.png);}"));
+        label_2->setPixmap(QPixmap(reportImage("Preview_Dark.png")));
+        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
+            "QPushButton{border:1px solid #8C8C8C;color:#CBC9C9;background:transparent;border-radius:4px;}"));
+        pushButton_ReportSave->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color:#175C9F;color:white;border-radius:5px;border:none;}"));
+    }
+}
+
+void reportview::DarkWhitetheme()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    setStyleSheet(QStringLiteral("border:0px;"));
+    const bool dark = !(app->m_themeState == 0 || app->m_themeIndex == 0);
+    applyTheme(dark);
+    setColumnWidths(dark);
+    tableWidget_Report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tableWidget_Report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OnSearchReport();
+    applyLanguageLayout(false);
+}
+
+void reportview::applyLanguageLayout(bool languageChange)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const bool dark = app->m_bDarkTheme || app->m_themeState == 1;
+    auto place = [dark](QWidget* w, const Place& p) {
+        w->setGeometry(dark && !p.dark.isNull() ? p.dark : p.light);
+    };
+    const int lang = app->languageType();
+    if (lang == LangEnglish) {
+        if (!languageChange)
+            return;
+        label_7->setGeometry(349, 82, 241, 20);
+        if (dark)
+            label_2->setGeometry(330, 80, 20, 20);
+        pushButton_Search->setGeometry(644, 15, 15, 15);
+        label_From->setGeometry(155, 17, 50, 16);
+        dateEdit_ReportFrom->setGeometry(200, 12, 120, 25);
+        label_To->setGeometry(322, 17, 30, 16);
+        dateEdit_ReportTo->setGeometry(353, 12, 120, 25);
+        comboBox_Report->setGeometry(482, 12, 150, 25);
+        return;
+    }
+    if (lang != LangJapanese) {
+        dateEdit_ReportFrom->setGeometry(225, 16, 120, 25);
+        dateEdit_ReportTo->setGeometry(380, 16, 120, 25);
+        label_To->setGeometry(345, 17, 30, 16);
+        pushButton_ReportSetting->setGeometry(18, 337, 130, 30);
+        if (lang != LangSpanish)
+            pushButton_Search->setGeometry(643, 18, 13, 15);
+        if (lang == LangFrench || lang == LangItalian || lang == LangDutch)
+            label_From->setGeometry(160, 17, 50, 16);
+    }
+    // Title and hint lines, so the preview icon sits inside its translated sentence.
+    struct Layout
+    {
+        Place title, help, first, icon, rest, save;
+    };
+    const QRect form;
+    Layout l;
+    switch (lang) {
+    case LangJapanese:
+        l = {{form, form}, {form, form}, {form, form}, {QRect(308, 80, 20, 20), QRect(310, 80, 20, 20)},
+             {QRect(328, 82, 241, 20), form}, {form, form}};
+        break;
+    case LangGerman:
+        l = {{QRect(35, 20, 620, 30), QRect(42, 20, 620, 30)}, {QRect(35, 65, 651, 50), QRect(42, 65, 651, 50)},
+             {QRect(290, 82, 480, 20), QRect(195, 82, 480, 20)}, {QRect(35, 97, 20, 20), QRect(42, 93, 20, 20)},
+             {QRect(54, 97, 490, 20), QRect(64, 97, 490, 20)}, {QRect(35, 120, 661, 20), QRect(42, 130, 661, 20)}};
+        break;
+    case LangFrench:
+        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 690, 90), form}, {QRect(330, 82, 690, 80), form},
+             {QRect(42, 97, 20, 20), form},  {QRect(60, 97, 350, 20), form}, {QRect(42, 120, 691, 16), form}};
+        break;
+    case LangItalian:
+        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 690, 90), form}, {QRect(282, 82, 690, 80), form},
+             {QRect(680, 82, 20, 20), form}, {QRect(42, 97, 350, 20), form}, {QRect(42, 120, 691, 16), form}};
+        break;
+    case LangSpanish:
+        l = {{QRect(35, 20, 620, 30), form},
+             {QRect(35, 65, 690, 40), QRect(35, 65, 610, 40)},
+             {QRect(310, 80, 380, 80), QRect(280, 80, 380, 80)},
+             {QRect(662, 78, 20, 20), QRect(635, 78, 20, 20)},
+             {QRect(35, 95, 355, 20), QRect(35, 95, 350, 20)},
+             {QRect(35, 120, 661, 20), form}};
+        break;
+    case LangDutch:
+    default:
+        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 696, 90), form}, {QRect(175, 80, 690, 80), form},
+             {QRect(492, 78, 20, 20), form}, {QRect(510, 80, 690, 20), form}, {QRect(42, 120, 691, 16), form}};
+        label_7->setWordWrap(true);
+        break;
+    }
+    const std::pair<QWidget*, Place> moves[] = {{label_Report, l.title}, {label, l.help}, {label_5, l.first},
+                                                {label_2, l.icon},       {label_7, l.rest}, {label_6, l.save}};
+    for (const auto& move : moves) {
+        if (!move.second.light.isNull())
+            place(move.first, move.second);
+    }
+}
+
+void reportview::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        applyLanguageLayout(true);
+    }
+    QWidget::changeEvent(event);
+}
