@@ -11,7 +11,8 @@
 
 QString Preview::previewPath()
 {
-    return VantorApp::GetInstance()->m_dataPath + QStringLiteral("/ReportPreview.html");
+    const QString& data = VantorApp::GetInstance()->m_dataPath;
+    return (data.isEmpty() ? VantorApp::dataFolder() : data) + QStringLiteral("/ReportPreview.html");
 }
 
 bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QString* error)

@@ -33,6 +33,9 @@ void QPdfPlaceholder::write(QPainter* painter) const
         QFont font(QString::fromLatin1(kFontFamily));
         font.setWeight(bold ? QFont::Bold : QFont::Normal);
         font.setPointSize(pointSize > 0 ? pointSize : 1);
+        // Without ligatures the text copied or searched in the file is the
+        // text of the record ("fi", not one joined sign).
+        font.setStyleStrategy(QFont::PreferNoShaping);
         painter->setFont(font);
     }
     if (text.isEmpty()) {

@@ -50,6 +50,7 @@ int measure(const QString& text)
     QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
     font.setBold(true);
     font.setPixelSize(12);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
