@@ -45,8 +45,9 @@ void QPdfPlaceholder::write(QPainter* painter) const
         return;
     }
     if (text == QLatin1String(kImageMarker)) {
-        painter->drawImage(QRectF(0, 865, 121, 38), QImage(QStringLiteral(":/images/images/Report/right-logo.png")),
-                           QRectF(0, 0, 121, 38));
+        // The footer logo, whole and in proportion, wherever the record lies.
+        const QImage logo(QStringLiteral(":/images/images/Report/right-logo.png"));
+        painter->drawImage(QRectF(QPointF(0, 865), QSizeF(logo.size()).scaled(121, 38, Qt::KeepAspectRatio)), logo);
         return;
     }
     painter->drawText(rect, flags, text);

@@ -44,6 +44,17 @@ QImage imageOr(const QString& path, const char* builtIn, QString* used)
     return QImage(QLatin1String(builtIn));
 }
 
+// A picture drawn whole into its place, its proportions kept, rather than
+// cut to the place's size: a logo of another size than the hint asks for
+// still shows entirely.
+void drawFitted(QPainter& painter, const QRectF& target, const QImage& image)
+{
+    if (image.isNull())
+        return;
+    const QSizeF size = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRectF(target.topLeft(), size), image);
+}
+
 // The width of a text in the summary line's font, in page units (72 per inch).
 int measure(const QString& text)
 {
@@ -308,13 +319,11 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     }
     const QRect viewport = painter.viewport();
     const int right = viewport.right() - 120 - viewport.left();
-    painter.drawImage(QRectF(165, 250, 250, 300), watermark, QRectF(0, 0, 250, 300));
-    if (!signatures[0].isNull())
-        painter.drawImage(QRectF(195, 745, 120, 40), signatures[0], QRectF(0, 0, 120, 40));
-    if (!signatures[1].isNull())
-        painter.drawImage(QRectF(358, 745, 120, 40), signatures[1], QRectF(0, 0, 120, 40));
-    painter.drawImage(QRectF(0, 0, 175, 39), QImage(QLatin1String(kLeftLogo)), QRectF(0, 0, 175, 39));
-    painter.drawImage(QRectF(right, 0, 121, 37), topLogoPage1, QRectF(0, 0, 121, 37));
+    drawFitted(painter, QRectF(165, 250, 250, 300), watermark);
+    drawFitted(painter, QRectF(195, 745, 120, 40), signatures[0]);
+    drawFitted(painter, QRectF(358, 745, 120, 40), signatures[1]);
+    drawFitted(painter, QRectF(0, 0, 175, 39), QImage(QLatin1String(kLeftLogo)));
+    drawFitted(painter, QRectF(right, 0, 121, 37), topLogoPage1);
 
     const std::vector<QPdfPlaceholder> items =
         GeneratePdfPlaceholders(viewport, input, ReportData::reportTitle(app->m_reportHeaderCopy));
@@ -329,10 +338,10 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
             ok = false;
             break;
         }
-        painter.drawImage(QRectF(165, 250, 275, 300), watermark, QRectF(0, 0, 250, 300));
+        drawFitted(painter, QRectF(165, 250, 275, 300), watermark);
         if (pageCount == 0) {
-            painter.drawImage(QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)), QRectF(0, 0, 121, 38));
-            painter.drawImage(QRectF(0, 0, 175, 39), topLogoPage2, QRectF(0, 0, 175, 39));
+            drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
+            drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
         }
         ++pageCount;
     }

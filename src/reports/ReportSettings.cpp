@@ -192,7 +192,7 @@ void ReportSettings::layOut()
         labelWidth = qMax(labelWidth, textWidth(l, l->text()));
     int buttonWidth = 77;
     for (QPushButton* b : {pushButton_SelectTechnician, pushButton_Reset, pushButton_Save, Next_pushButton})
-        buttonWidth = qMax(buttonWidth, textWidth(b, b->text().trimmed()) + 20);
+        buttonWidth = qMax(buttonWidth, textWidth(b, b->text()) + 16);
     const int fieldX = qMax(132, 20 + labelWidth + 12);
     const int needed = fieldX + 200 + 13 + buttonWidth + 20;
     const int w = wide ? qMax(700, needed) : qMax(442, needed);

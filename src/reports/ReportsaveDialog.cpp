@@ -105,6 +105,17 @@ void ReportsaveDialog::retranslateUi()
     label_4->setText(tr("Location:"));
     pushButton_browse->setText(tr("Browse"));
     pushButton_3->setText(tr("Save"));
+    // A longer caption or button text moves the folder field, never runs under it.
+    const int captionEnd = 20 + qMax(label_4->fontMetrics().horizontalAdvance(QStringLiteral("Select location:")),
+                                     label_4->fontMetrics().horizontalAdvance(label_3->text())) + 8;
+    const int browseWidth = qMax(77, pushButton_browse->fontMetrics().horizontalAdvance(pushButton_browse->text()) + 16);
+    label_4->setGeometry(20, 134, captionEnd - 20, 16);
+    label_3->setGeometry(20, 80, captionEnd - 20, 16);
+    pushButton_browse->setGeometry(484 - browseWidth, 128, browseWidth, 21);
+    lineEdit->setGeometry(qMax(111, captionEnd), 127, 484 - browseWidth - 14 - qMax(111, captionEnd), 25);
+    comboBox->setGeometry(qMax(106, captionEnd), 79, 488 - qMax(106, captionEnd), 25);
+    const int saveWidth = qMax(79, pushButton_3->fontMetrics().horizontalAdvance(pushButton_3->text()) + 16);
+    pushButton_3->setGeometry(484 - saveWidth, 180, saveWidth, 24);
     // The title sits centred over the logo whatever its translation's length.
     const int width = label->fontMetrics().horizontalAdvance(label->text()) + 4;
     label->setGeometry((500 - width) / 2 + 10, 7, width, 16);

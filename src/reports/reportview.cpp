@@ -67,11 +67,6 @@ T* make(QWidget* parent, const char* name, const QRect& geometry)
     return w;
 }
 
-struct Place
-{
-    QRect light;
-    QRect dark; // empty: as in the light theme
-};
 
 } // namespace
 
@@ -113,7 +108,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {label_From, label_To})
         l->setFont(PageFormat::pageFont(12));
     tableWidget_Report = make<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
-    tableWidget_Report->setFont(PageFormat::pageFont(12));
+    tableWidget_Report->setFont(PageFormat::pageFont(11));
+    tableWidget_Report->horizontalHeader()->setFont(PageFormat::pageFont(11));
     pushButton_ReportSetting = make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
     pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
     pushButton_ReportSave = make<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
@@ -390,7 +386,7 @@ void reportview::applyTheme(bool dark)
                            "color:rgb(66,79,88);}"
                            "QTableWidget::item{padding-left:6px;}"
                            "QHeaderView::section{background-color:#E9EFF6;color:#515150;border:none;"
-                           "border-right:1px solid #BAB8B8;height:24px;padding-left:4px;}"
+                           "border-right:1px solid #BAB8B8;height:24px;padding-left:4px;font-size:11px;}"
                            "QHeaderView::section:first{border-top-left-radius:12px;}"
                            "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}") +
             QLatin1String(kScrollLight));
@@ -408,10 +404,10 @@ void reportview::applyTheme(bool dark)
             QStringLiteral("QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
         label_Report->setStyleSheet(QStringLiteral("color:rgb(251,251,251);font-size:15px;"));
         for (QLabel* l : {label, label_5, label_7})
-            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);font-size:12px;background:transparent;"));
-        label_6->setStyleSheet(QStringLiteral("color:rgb(163,163,163);font-size:12px;background:transparent;"));
+            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);background:transparent;"));
+        label_6->setStyleSheet(QStringLiteral("color:rgb(163,163,163);background:transparent;"));
         for (QLabel* l : {label_From, label_To})
-            l->setStyleSheet(QStringLiteral("color:white;font-family:Roboto;font-size:12px;background:transparent;"));
+            l->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
         for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
             d->setStyleSheet(dateDark);
         comboBox_Report->setStyleSheet(QStringLiteral(
@@ -427,7 +423,7 @@ void reportview::applyTheme(bool dark)
                            "QTableWidget::item{padding-left:6px;}"
                            "QHeaderView{background:transparent;}"
                            "QHeaderView::section{background-color:rgb(64, 64, 64);color:white;border:none;"
-                           "border-right:1px solid #333333;height:24px;padding-left:4px;}"
+                           "border-right:1px solid #333333;height:24px;padding-left:4px;font-size:11px;}"
                            "QHeaderView::section:first{border-top-left-radius:12px;}"
                            "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}"
                            "QTableCornerButton::section{background:rgb(30,30,30);}") +
@@ -457,84 +453,51 @@ void reportview::DarkWhitetheme()
     applyLanguageLayout(false);
 }
 
-void reportview::applyLanguageLayout(bool languageChange)
+void reportview::applyLanguageLayout(bool)
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_bDarkTheme || app->m_themeState == 1;
-    auto place = [dark](QWidget* w, const Place& p) {
-        w->setGeometry(dark && !p.dark.isNull() ? p.dark : p.light);
+    // The texts of every language are laid out by their own widths, so a
+    // longer translation moves its neighbours instead of running under them.
+    auto advance = [](const QLabel* l) {
+        QString text = l->text();
+        text.remove(QRegExp(QStringLiteral("<[^>]*>")));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return l->fontMetrics().horizontalAdvance(text) + 4;
     };
-    const int lang = app->languageType();
-    if (lang == LangEnglish) {
-        if (!languageChange)
-            return;
-        label_7->setGeometry(349, 82, 241, 20);
-        if (dark)
-            label_2->setGeometry(330, 80, 20, 20);
-        pushButton_Search->setGeometry(644, 15, 15, 15);
-        label_From->setGeometry(155, 17, 50, 16);
-        dateEdit_ReportFrom->setGeometry(200, 12, 120, 25);
-        label_To->setGeometry(322, 17, 30, 16);
-        dateEdit_ReportTo->setGeometry(353, 12, 120, 25);
-        comboBox_Report->setGeometry(482, 12, 150, 25);
-        return;
-    }
-    if (lang != LangJapanese) {
-        dateEdit_ReportFrom->setGeometry(225, 16, 120, 25);
-        dateEdit_ReportTo->setGeometry(380, 16, 120, 25);
-        label_To->setGeometry(345, 17, 30, 16);
-        pushButton_ReportSetting->setGeometry(18, 337, 130, 30);
-        if (lang != LangSpanish)
-            pushButton_Search->setGeometry(643, 18, 13, 15);
-        if (lang == LangFrench || lang == LangItalian || lang == LangDutch)
-            label_From->setGeometry(160, 17, 50, 16);
-    }
-    // Title and hint lines, so the preview icon sits inside its translated sentence.
-    struct Layout
-    {
-        Place title, help, first, icon, rest, save;
+    // A hint line keeps to one line: its font shrinks a little when needed.
+    auto fitLine = [&advance](QLabel* l, int width) {
+        for (int size = 12; size >= 9; --size) {
+            l->setFont(PageFormat::pageFont(size));
+            if (advance(l) <= width)
+                break;
+        }
     };
-    const QRect form;
-    Layout l;
-    switch (lang) {
-    case LangJapanese:
-        l = {{form, form}, {form, form}, {form, form}, {QRect(308, 80, 20, 20), QRect(310, 80, 20, 20)},
-             {QRect(328, 82, 241, 20), form}, {form, form}};
-        break;
-    case LangGerman:
-        l = {{QRect(35, 20, 620, 30), QRect(42, 20, 620, 30)}, {QRect(35, 65, 651, 50), QRect(42, 65, 651, 50)},
-             {QRect(290, 82, 480, 20), QRect(195, 82, 480, 20)}, {QRect(35, 97, 20, 20), QRect(42, 93, 20, 20)},
-             {QRect(54, 97, 490, 20), QRect(64, 97, 490, 20)}, {QRect(35, 120, 661, 20), QRect(42, 130, 661, 20)}};
-        break;
-    case LangFrench:
-        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 690, 90), form}, {QRect(330, 82, 690, 80), form},
-             {QRect(42, 97, 20, 20), form},  {QRect(60, 97, 350, 20), form}, {QRect(42, 120, 691, 16), form}};
-        break;
-    case LangItalian:
-        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 690, 90), form}, {QRect(282, 82, 690, 80), form},
-             {QRect(680, 82, 20, 20), form}, {QRect(42, 97, 350, 20), form}, {QRect(42, 120, 691, 16), form}};
-        break;
-    case LangSpanish:
-        l = {{QRect(35, 20, 620, 30), form},
-             {QRect(35, 65, 690, 40), QRect(35, 65, 610, 40)},
-             {QRect(310, 80, 380, 80), QRect(280, 80, 380, 80)},
-             {QRect(662, 78, 20, 20), QRect(635, 78, 20, 20)},
-             {QRect(35, 95, 355, 20), QRect(35, 95, 350, 20)},
-             {QRect(35, 120, 661, 20), form}};
-        break;
-    case LangDutch:
-    default:
-        l = {{QRect(42, 20, 620, 30), form}, {QRect(42, 65, 696, 90), form}, {QRect(175, 80, 690, 80), form},
-             {QRect(492, 78, 20, 20), form}, {QRect(510, 80, 690, 20), form}, {QRect(42, 120, 691, 16), form}};
-        label_7->setWordWrap(true);
-        break;
-    }
-    const std::pair<QWidget*, Place> moves[] = {{label_Report, l.title}, {label, l.help}, {label_5, l.first},
-                                                {label_2, l.icon},       {label_7, l.rest}, {label_6, l.save}};
-    for (const auto& move : moves) {
-        if (!move.second.light.isNull())
-            place(move.first, move.second);
-    }
+    label_Report->setGeometry(16, 20, 620, 30);
+    label->setGeometry(16, 48, 690, label->heightForWidth(690));
+    int y = label->geometry().bottom() + 4;
+    fitLine(label_5, 300);
+    fitLine(label_7, 690 - qMin(advance(label_5), 300) - 24);
+    const int first = advance(label_5);
+    label_5->setGeometry(16, y, first, 18);
+    label_2->setGeometry(16 + first, y + 2, 14, 14);
+    label_7->setGeometry(16 + first + 20, y, advance(label_7), 18);
+    fitLine(label_6, 690);
+    label_6->setGeometry(16, qMax(100, y + 22), 690, 18);
+
+    int x = 0;
+    label_From->setGeometry(x, 11, advance(label_From), 16);
+    x += label_From->width() + 6;
+    dateEdit_ReportFrom->setGeometry(x, 8, 130, 25);
+    x += 130 + 14;
+    label_To->setGeometry(x, 11, advance(label_To), 16);
+    x += label_To->width() + 6;
+    dateEdit_ReportTo->setGeometry(x, 8, 130, 25);
+    x += 130 + 14;
+    comboBox_Report->setGeometry(x, 8, 164, 25);
+    x += 164 + 8;
+    pushButton_Search->setGeometry(x, 12, 15, 15);
+    const int settingsWidth =
+        qMax(115, pushButton_ReportSetting->fontMetrics().horizontalAdvance(pushButton_ReportSetting->text()) + 20);
+    pushButton_ReportSetting->setGeometry(18, 345, settingsWidth, 24);
 }
 
 void reportview::changeEvent(QEvent* event)

@@ -171,7 +171,7 @@ private slots:
     {
         // Solid pictures make each one easy to find on the rendered pages.
         const QString red = solidImage(m_out.filePath("red.png"), Qt::red, {250, 300});
-        const QString blue = solidImage(m_out.filePath("blue.png"), Qt::blue, {200, 60});
+        const QString blue = solidImage(m_out.filePath("blue.png"), Qt::blue, {350, 78});
         const QString green = solidImage(m_out.filePath("green.png"), QColor(0, 200, 0), {120, 40});
         ReportFixture::setSetting(QStringLiteral("WatermarkPath"), red);
         ReportFixture::setSetting(QStringLiteral("TopLogoPath"), blue);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(one.width(), 595); // A4Plus, 210 x 330 mm, at 72 per inch
         QVERIFY(qAbs(one.height() - 935) <= 1);
         QVERIFY(share(one, QRect(200, 300, 150, 150), Qt::red) > 0.5);         // watermark
-        QVERIFY(share(one, QRect(480, 5, 110, 28), Qt::blue) > 0.9);           // top logo, top right
+        QVERIFY(share(one, QRect(480, 5, 110, 20), Qt::blue) > 0.9); // top logo, top right, whole
         QVERIFY(share(one, QRect(200, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // technician
         QVERIFY(share(one, QRect(363, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // validator
         QVERIFY(share(one, QRect(0, 0, 175, 39), Qt::white) < 0.95);           // product logo, top left
