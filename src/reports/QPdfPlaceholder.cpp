@@ -47,7 +47,8 @@ void QPdfPlaceholder::write(QPainter* painter) const
     if (text == QLatin1String(kImageMarker)) {
         // The footer logo, whole and in proportion, wherever the record lies.
         const QImage logo(QStringLiteral(":/images/images/Report/right-logo.png"));
-        painter->drawImage(QRectF(QPointF(0, 865), QSizeF(logo.size()).scaled(121, 38, Qt::KeepAspectRatio)), logo);
+        painter->drawImage(QRectF(QPointF(0, 865), QSizeF(logo.size()).scaled(121, 38, Qt::KeepAspectRatio)),
+                           logo);
         return;
     }
     painter->drawText(rect, flags, text);

@@ -32,11 +32,11 @@ bool xmlAllowed(uint c)
 
 bool nameStartChar(uint c)
 {
-    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
-           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
-           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
-           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
-           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
 }
 
 bool nameChar(uint c)
@@ -246,7 +246,8 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
     x += QLatin1Char('<') + root + QLatin1Char('>');
     piece("<Component name = \"Process Status :\" type = \"string\">", p.Status);
     if (p.EraserType == QLatin1String("0"))
-        x += QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Right Click </Component>");
+        x +=
+            QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Right Click </Component>");
     else if (p.EraserType == QLatin1String("1"))
         x += QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Standard </Component>");
     else if (p.EraserType == QLatin1String("2"))
@@ -283,7 +284,8 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
         piece("<Component name = \"OS Version:\" type =\"string\">", u.OSVersion);
         piece("<Component name = \"Computer Name:\" type =\"string\">", u.ComputerName);
         piece("<Component name = \"Mac Address:\" type =\"string\">", u.MacAddress);
-        x += QLatin1String("<Component name = \"Manufacturer:\" type =\"string\">Apple Inc.</Component>");
+        // The maker of the machine the erasure ran on, as recorded with it.
+        piece("<Component name = \"Manufacturer:\" type =\"string\">", u.Manufacturer);
     }
     x += end;
 
@@ -345,7 +347,8 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
         h += QStringLiteral("<tr>") + label + QLatin1String(l1) + QStringLiteral("</td>") + value + html(v1) +
              QStringLiteral("</td>");
         if (l2)
-            h += label + QLatin1String(l2) + QStringLiteral("</td>") + value + html(v2) + QStringLiteral("</td>");
+            h += label + QLatin1String(l2) + QStringLiteral("</td>") + value + html(v2) +
+                 QStringLiteral("</td>");
         h += QStringLiteral("</tr>");
     };
     auto heading = [&h](const char* text) {
@@ -370,8 +373,9 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     h += QStringLiteral("<body style=\"background-image:url('") + images +
          QStringLiteral("WaterMark.png');background-repeat:no-repeat;background-position:center;"
                         "background-size:215px;\">");
-    h += QStringLiteral("<table align=\"center\" width=\"800\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
-                        "style=\"border:none;\">");
+    h += QStringLiteral(
+        "<table align=\"center\" width=\"800\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+        "style=\"border:none;\">");
     h += QStringLiteral("<tr><td colspan=\"2\" align=\"left\"><img src=\"") + images +
          QStringLiteral("left-logo.png\" alt=\"logo\" height=\"48\" width=\"170\"></td><td></td>"
                         "<td colspan=\"2\" align=\"right\"><img src=\"") +
@@ -409,15 +413,16 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
                                                     : "";
     h += QStringLiteral("<tr>") + label + QLatin1String(kind) + QStringLiteral("</td>") + value +
          html(p.TotalFiles) + QStringLiteral("</td></tr>");
-    h += QStringLiteral("<tr>") + label + QStringLiteral("Successful:</td><td valign=\"top\" class=\"width-4 "
-                                                         "green-text\">") +
+    h += QStringLiteral("<tr>") + label +
+         QStringLiteral("Successful:</td><td valign=\"top\" class=\"width-4 "
+                        "green-text\">") +
          html(p.SuccesfullErased) + QStringLiteral("</td>") + label +
-         QStringLiteral("Failed:</td><td valign=\"top\" class=\"width-4 red-text\">") + html(p.FailedToErase) +
-         QStringLiteral("</td></tr>");
+         QStringLiteral("Failed:</td><td valign=\"top\" class=\"width-4 red-text\">") +
+         html(p.FailedToErase) + QStringLiteral("</td></tr>");
     heading("Hardware/Software Information");
     row("OS:", u.OSName, "OS Version:", u.OSVersion);
     row("Computer Name:", u.ComputerName, "Mac Address:", u.MacAddress);
-    row("Manufacturer:", input.hasUser ? QStringLiteral("Apple inc.") : QString(), nullptr, QString());
+    row("Manufacturer:", u.Manufacturer, nullptr, QString());
     heading("Process Summary");
     row("Start Time:", p.ProcessStartTime, "End Time:", p.ProcessEndTime);
     row("Method:", input.methodName, "Verification:", input.verificationName);
@@ -425,21 +430,24 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     row("Erased By:", people.erasedBy, "Department:", people.erasedDepartment);
     row("Validated By:", people.validatedBy, "Department:", people.validatedDepartment);
     h += QStringLiteral("<tr><td><br></td></tr><tr><td><br></td></tr>");
-    h += QStringLiteral("<tr><td colspan=\"5\" class=\"sub-heading\"><b>*To view complete report with Annexure, "
-                        "you need to save it to your local computer.</b></td></tr>");
+    h += QStringLiteral(
+        "<tr><td colspan=\"5\" class=\"sub-heading\"><b>*To view complete report with Annexure, "
+        "you need to save it to your local computer.</b></td></tr>");
     h += QStringLiteral("<tr></tr><tr><td><br></td></tr><tr><td><br></td></tr></table>");
 
-    h += QStringLiteral("<table align=\"center\" width=\"830\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
-                        "style=\"border:none;\"><tbody>"
-                        "<tr><td colspan=\"4\" style=\"border-bottom:1px solid #000000;padding-top:0;\"></td></tr>"
-                        "<tr><td valign=\"center\" style=\"width:106px;\"><img src=\"") +
+    h += QStringLiteral(
+             "<table align=\"center\" width=\"830\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+             "style=\"border:none;\"><tbody>"
+             "<tr><td colspan=\"4\" style=\"border-bottom:1px solid #000000;padding-top:0;\"></td></tr>"
+             "<tr><td valign=\"center\" style=\"width:106px;\"><img src=\"") +
          images +
-         QStringLiteral("right-logo.png\" width=\"106\" height=\"33\"></td>"
-                        "<td valign=\"center\" colspan=\"3\" style=\"width:500px;padding:12px;\">"
-                        "The information contained in this report is digitally protected and has been generated "
-                        "by the Vantor profiling process.\nVantor File Eraser is an innovation from Kestrel."
-                        "</td>"
-                        "<td colspan=\"2\" style=\"width:100px;padding:3px;\"></td></tr></tbody></table>");
+         QStringLiteral(
+             "right-logo.png\" width=\"106\" height=\"33\"></td>"
+             "<td valign=\"center\" colspan=\"3\" style=\"width:500px;padding:12px;\">"
+             "The information contained in this report is digitally protected and has been generated "
+             "by the Vantor profiling process.\nVantor File Eraser is an innovation from Kestrel."
+             "</td>"
+             "<td colspan=\"2\" style=\"width:100px;padding:3px;\"></td></tr></tbody></table>");
     h += QStringLiteral("</body></html>");
     return h;
 }

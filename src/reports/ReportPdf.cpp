@@ -71,9 +71,9 @@ const char kRightLogo[] = ":/images/images/Report/right-logo.png";
 
 } // namespace
 
-void ReportsaveDialog::GeneratePlaceholder(const QString& label, const QString& value, int x, int y, int width,
-                                          int height, std::vector<QPdfPlaceholder>* out, const QPen& valuePen,
-                                          int labelSize)
+void ReportsaveDialog::GeneratePlaceholder(const QString& label, const QString& value, int x, int y,
+                                           int width, int height, std::vector<QPdfPlaceholder>* out,
+                                           const QPen& valuePen, int labelSize)
 {
     bool bold = false;
     int size = 0;
@@ -94,12 +94,14 @@ void ReportsaveDialog::GeneratePlaceholder(const QString& label, const QString& 
         break;
     }
     out->emplace_back(label, x, y, width, height, bold, size);
-    out->emplace_back(value, x + width / 2 - 40, labelSize == 10 ? y : y + 3, width, height, false, 10, valuePen);
+    out->emplace_back(value, x + width / 2 - 40, labelSize == 10 ? y : y + 3, width, height, false, 10,
+                      valuePen);
 }
 
 std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRect& viewport,
                                                                        const ReportInput& input,
-                                                                       const QString& title, const QDateTime& now)
+                                                                       const QString& title,
+                                                                       const QDateTime& now)
 {
     const ProcessDataInfo& p = input.process;
     const UserDataInfo& u = input.user;
@@ -124,7 +126,9 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
         out.emplace_back(QStringLiteral("Page ") + QString::number(number), W - 50, 890, H, 790, false, 8);
     };
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
-                    int size) { GeneratePlaceholder(QLatin1String(label), value, x, y, w, h, &out, pen, size); };
+                    int size) {
+        GeneratePlaceholder(QLatin1String(label), value, x, y, w, h, &out, pen, size);
+    };
     auto heading = [&](const char* text, int y, int h) {
         out.emplace_back(trReport(text), L + 10, y, H, h, true, 12);
     };
@@ -133,8 +137,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     out.emplace_back(QString::fromLatin1(QPdfPlaceholder::kImageMarker), L + 10, 70, H, 800, false, 10);
     pageRule();
     pageTitle(title);
-    pair("Process Status:", p.Status, L + 10, 110, H, 120, p.Status == QLatin1String("Completed") ? green : red,
-         12);
+    pair("Process Status:", p.Status, L + 10, 110, H, 120,
+         p.Status == QLatin1String("Completed") ? green : red, 12);
     const QString mode = p.EraserType == QLatin1String("0")   ? QStringLiteral("Right Click")
                          : p.EraserType == QLatin1String("1") ? QStringLiteral("Standard")
                          : p.EraserType == QLatin1String("2") ? QStringLiteral("Scheduled")
@@ -160,8 +164,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     pair("Computer Name:", u.ComputerName, L + 10, 370, H, 172, black, 10);
     pair("OS Version:", u.OSVersion, L + 2 * Q + 10, 350, H, 172, black, 10);
     pair("Mac Address:", u.MacAddress, L + 2 * Q + 10, 370, H, 172, black, 10);
-    pair("Manufacturer:", input.hasUser ? QStringLiteral("Apple Inc.") : QString(), L + 10, 390, H, 202, black,
-         10);
+    pair("Manufacturer:", u.Manufacturer, L + 10, 390, H, 202, black, 10);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Summary:"), 450, 230);
     pair("Start Time:", p.ProcessStartTime, L + 10, 470, H, 247, black, 10);
     pair("End Time:", p.ProcessEndTime, L + 2 * Q + 10, 470, H, 247, black, 10);
@@ -172,10 +175,11 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     pair("Department:", u.DepartmentName, L + 2 * Q + 10, 570, H, 304, black, 10);
     pair("Validated By:", u.ValidatorPerson, L + 10, 590, H, 320, black, 10);
     pair("Department:", u.DepartmentAddress, L + 2 * Q + 10, 590, H, 320, black, 10);
-    QPdfPlaceholder declaration(trReport(QT_TRANSLATE_NOOP(
-                                    "ReportsaveDialog", "I hearby state that the data erasure process has been "
-                                                        "carried out in accordance with given specification.")),
-                                L + 10, 670, W, 600, false, 10);
+    QPdfPlaceholder declaration(
+        trReport(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                   "I hearby state that the data erasure process has been "
+                                   "carried out in accordance with given specification.")),
+        L + 10, 670, W, 600, false, 10);
     declaration.flags = Qt::TextSingleLine;
     out.push_back(declaration);
     out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
@@ -183,18 +187,19 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                      L + 10, 790, W, 700, false, 10);
     const QString signatureLine = QStringLiteral("-----------------------------------");
     out.emplace_back(signatureLine, L + T + 7, 790, H, 700, false, 10);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Data Erasure Technician")), L + T + 10, 805,
-                     H, 700, false, 10);
+    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Data Erasure Technician")), L + T + 10,
+                     805, H, 700, false, 10);
     out.emplace_back(signatureLine, L + 2 * T - 23, 790, H, 700, false, 10);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Validator")), L + 2 * T + 10, 805, H, 715,
-                     false, 10);
+    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Validator")), L + 2 * T + 10, 805, H,
+                     715, false, 10);
     out.emplace_back(QString(), 0, 860, W, 860, false, -1);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                                "The information contained in this report is digitally "
-                                                "protected and has been generated by the Vantor profiling "
-                                                "process.")) +
-                         trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Vantor is an innovation from Kestrel.")),
-                     L + Q - 15, 880, W - 150, 780, false, 8);
+    out.emplace_back(
+        trReport(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                   "The information contained in this report is digitally "
+                                   "protected and has been generated by the Vantor profiling "
+                                   "process.")) +
+            trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Vantor is an innovation from Kestrel.")),
+        L + Q - 15, 880, W - 150, 780, false, 8);
     pageNumberItem(1);
     out.push_back(QPdfPlaceholder::pageBreak());
 
@@ -245,7 +250,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             if (file.FilePath.isEmpty())
                 continue;
             const int y = origin + offset;
-            out.emplace_back(file.FileSize + QStringLiteral(" KB"), L + 3 * Q + 10, y, W - 170, 80, false, 10);
+            out.emplace_back(file.FileSize + QStringLiteral(" KB"), L + 3 * Q + 10, y, W - 170, 80, false,
+                             10);
             out.emplace_back(file.FilePath, L + 10, y, W - 190, 80, false, 10);
             out.emplace_back(file.FileStatus, L + 3 * Q + 97, y, W - 170, 80, false, 10,
                              file.FileStatus == QLatin1String("Completed") ? green : red);
@@ -254,10 +260,10 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     } else if (type == QLatin1String("1")) {
         QString previous;
         for (const DeletedDataInfo& space : input.spaces) {
-            const QString line = space.DriveLabel + QStringLiteral(", ") + QStringLiteral("Total Free Space: ") +
-                                 space.TotalUnusedSpace + QStringLiteral(" bytes,") +
-                                 QStringLiteral(" Erased Free Space: ") + space.ErasedUnusedSpace +
-                                 QStringLiteral(" bytes,");
+            const QString line = space.DriveLabel + QStringLiteral(", ") +
+                                 QStringLiteral("Total Free Space: ") + space.TotalUnusedSpace +
+                                 QStringLiteral(" bytes,") + QStringLiteral(" Erased Free Space: ") +
+                                 space.ErasedUnusedSpace + QStringLiteral(" bytes,");
             if (line == previous)
                 continue;
             previous = line;

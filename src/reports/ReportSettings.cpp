@@ -19,17 +19,21 @@
 #include <QScreen>
 #include <QSettings>
 
-const char* const ReportSettings::kKeys[9] = {
-    "ErasurePersonName",      "ErasurePersonDepartment", "ValidatorPersonName",
-    "ValidatorPersonDepartment", "ValidatorSignaturePath", "TechnicianSignaturePath",
-    "TopLogoPath",            "WatermarkPath",           "ReportHeader"};
+const char* const ReportSettings::kKeys[9] = {"ErasurePersonName",
+                                              "ErasurePersonDepartment",
+                                              "ValidatorPersonName",
+                                              "ValidatorPersonDepartment",
+                                              "ValidatorSignaturePath",
+                                              "TechnicianSignaturePath",
+                                              "TopLogoPath",
+                                              "WatermarkPath",
+                                              "ReportHeader"};
 
 QString (*ReportSettings::chooseImage)(const QString&, const QString&) = nullptr;
 
 namespace {
 
-template <typename T>
-T* make(QWidget* parent, const char* name)
+template <typename T> T* make(QWidget* parent, const char* name)
 {
     T* w = new T(parent);
     w->setObjectName(QLatin1String(name));
@@ -105,8 +109,8 @@ ReportSettings::ReportSettings(QWidget* parent) : QWidget(parent)
         hint->setFont(PageFormat::pageFont(10));
         hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    for (QLineEdit* path :
-         {textEdit_SelectTechnician, textEdit_SelectValidator, textEdit_SelectTopLogo, textEdit_SelectWatermark})
+    for (QLineEdit* path : {textEdit_SelectTechnician, textEdit_SelectValidator, textEdit_SelectTopLogo,
+                            textEdit_SelectWatermark})
         path->setReadOnly(true);
     connect(pushButton_close, &QPushButton::clicked, this, &QWidget::close);
     connect(Next_pushButton, &QPushButton::clicked, this, &ReportSettings::on_Next_pushButton_clicked);
@@ -125,10 +129,14 @@ ReportSettings::ReportSettings(QWidget* parent) : QWidget(parent)
     connect(pushButton_SelectWatermark, &QPushButton::clicked, this, &ReportSettings::OnBrowseWatermark);
 
     const VantorApp* app = VantorApp::GetInstance();
-    const QString values[9] = {app->m_erasurePersonName,      app->m_erasurePersonDepartment,
-                               app->m_validatorPersonName,    app->m_validatorPersonDepartment,
-                               app->m_validatorSignaturePath, app->m_technicianSignaturePath,
-                               app->m_topLogoPath,            app->m_watermarkPath,
+    const QString values[9] = {app->m_erasurePersonName,
+                               app->m_erasurePersonDepartment,
+                               app->m_validatorPersonName,
+                               app->m_validatorPersonDepartment,
+                               app->m_validatorSignaturePath,
+                               app->m_technicianSignaturePath,
+                               app->m_topLogoPath,
+                               app->m_watermarkPath,
                                app->m_reportHeader};
     const QList<QLineEdit*> edits = fields();
     for (int i = 0; i < 9; ++i) {
@@ -141,9 +149,11 @@ ReportSettings::ReportSettings(QWidget* parent) : QWidget(parent)
 
 QList<QLineEdit*> ReportSettings::fields() const
 {
-    return {textEdit_ErasurePersonName, textEdit_ErasurePersonDepartment, textEdit_ValidatorPersonName,
-            textEdit_ValidatorPersonDepartment, textEdit_SelectValidator, textEdit_SelectTechnician,
-            textEdit_SelectTopLogo, textEdit_SelectWatermark, textEdit_HeaderText};
+    return {textEdit_ErasurePersonName,   textEdit_ErasurePersonDepartment,
+            textEdit_ValidatorPersonName, textEdit_ValidatorPersonDepartment,
+            textEdit_SelectValidator,     textEdit_SelectTechnician,
+            textEdit_SelectTopLogo,       textEdit_SelectWatermark,
+            textEdit_HeaderText};
 }
 
 void ReportSettings::retranslateUi()
@@ -187,8 +197,9 @@ void ReportSettings::layOut()
     // keeps the narrow one, widened only as far as its texts need.
     const bool wide = app->m_bItalian || app->m_bSpanish || app->m_bFrench;
     int labelWidth = 0;
-    for (QLabel* l : {ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName, ValidatorPersonDepartment,
-                      HeaderText, SelectTechnician, SelectValidator, SelectTopLogo, SelectWatermark})
+    for (QLabel* l :
+         {ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName, ValidatorPersonDepartment,
+          HeaderText, SelectTechnician, SelectValidator, SelectTopLogo, SelectWatermark})
         labelWidth = qMax(labelWidth, textWidth(l, l->text()));
     int buttonWidth = 77;
     for (QPushButton* b : {pushButton_SelectTechnician, pushButton_Reset, pushButton_Save, Next_pushButton})
@@ -234,10 +245,11 @@ void ReportSettings::layOut()
         QLabel* hint;
         int y;
     };
-    const Row rows[] = {{SelectTechnician, textEdit_SelectTechnician, pushButton_SelectTechnician, label_16, 92},
-                        {SelectValidator, textEdit_SelectValidator, pushButton_SelectValidator, label_17, 138},
-                        {SelectTopLogo, textEdit_SelectTopLogo, pushButton_SelectTopLogo, label_18, 208},
-                        {SelectWatermark, textEdit_SelectWatermark, pushButton_SelectWatermark, label_19, 254}};
+    const Row rows[] = {
+        {SelectTechnician, textEdit_SelectTechnician, pushButton_SelectTechnician, label_16, 92},
+        {SelectValidator, textEdit_SelectValidator, pushButton_SelectValidator, label_17, 138},
+        {SelectTopLogo, textEdit_SelectTopLogo, pushButton_SelectTopLogo, label_18, 208},
+        {SelectWatermark, textEdit_SelectWatermark, pushButton_SelectWatermark, label_19, 254}};
     for (const Row& row : rows) {
         row.caption->setGeometry(20, row.y + 2, labelWidth + 4, 20);
         row.field->setGeometry(fieldX, row.y, pathWidth, 24);
@@ -260,8 +272,8 @@ void ReportSettings::applyTheme(bool dark)
         for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
             heading->setStyleSheet(QStringLiteral("color:white;font-weight:520;font-size:13px;"));
         for (QLabel* l : {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName,
-                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator, SelectTopLogo,
-                          SelectWatermark})
+                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator,
+                          SelectTopLogo, SelectWatermark})
             l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);font-size:12px;"));
         for (QLineEdit* e : edits)
             e->setStyleSheet(QStringLiteral("QLineEdit{background-color:rgb(30,30,30);color:white;"
@@ -269,31 +281,32 @@ void ReportSettings::applyTheme(bool dark)
         for (QPushButton* b : {Next_pushButton, pushButton_Save})
             b->setStyleSheet(QStringLiteral(
                 "QPushButton{background-color:#2979FF;color:white;border-radius:5px;border:none;}"));
-        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator, pushButton_SelectTopLogo,
-                               pushButton_SelectWatermark, pushButton_Reset})
+        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator,
+                               pushButton_SelectTopLogo, pushButton_SelectWatermark, pushButton_Reset})
             b->setStyleSheet(QStringLiteral("QPushButton{border:1.4px solid #8C8C8C;color:#CBC9C9;"
                                             "border-radius:4px;background:transparent;}"));
     } else {
-        frame->setStyleSheet(QStringLiteral(
-            "QFrame#frame{background-color:white;border:1px solid #D3D3D3;border-radius:12px;}"
-            "QFrame#frame_2,QFrame#frame_3{background:transparent;border:none;}"));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame#frame{background-color:white;border:1px solid #D3D3D3;border-radius:12px;}"
+                           "QFrame#frame_2,QFrame#frame_3{background:transparent;border:none;}"));
         label_5->setStyleSheet(QStringLiteral("background-color:#E9EFF6;color:#175C9F;"
                                               "border-top-left-radius:12px;border-top-right-radius:12px;"));
         for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
             heading->setStyleSheet(QStringLiteral("color:#175C9F;font-weight:bold;"));
         for (QLabel* l : {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName,
-                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator, SelectTopLogo,
-                          SelectWatermark})
+                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator,
+                          SelectTopLogo, SelectWatermark})
             l->setStyleSheet(QStringLiteral("color:rgb(66,79,88);"));
         for (QLineEdit* e : edits)
-            e->setStyleSheet(QStringLiteral("QLineEdit{background-color:white;color:black;border:1px solid grey;"
-                                            "border-radius:4px;padding-left:4px;}"));
+            e->setStyleSheet(
+                QStringLiteral("QLineEdit{background-color:white;color:black;border:1px solid grey;"
+                               "border-radius:4px;padding-left:4px;}"));
         for (QPushButton* b : {Next_pushButton, pushButton_Save})
-            b->setStyleSheet(
-                QStringLiteral("QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);"
-                               "color:white;}"));
-        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator, pushButton_SelectTopLogo,
-                               pushButton_SelectWatermark, pushButton_Reset})
+            b->setStyleSheet(QStringLiteral(
+                "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);"
+                "color:white;}"));
+        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator,
+                               pushButton_SelectTopLogo, pushButton_SelectWatermark, pushButton_Reset})
             b->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #175C9F;color:#175C9F;"
                                             "border-radius:4px;background:transparent;}"));
     }
@@ -368,22 +381,31 @@ void ReportSettings::OnBtnClickedSave()
         s.setValue(QLatin1String(kKeys[i]), edits.at(i)->text());
     s.sync();
     if (s.status() != QSettings::NoError) {
-        MessageBox box(tr("Report Settings"),
-                       tr("The report settings could not be saved. Check that the settings file can be written."),
-                       MessageIcon::Information, ButtonRole::Ok, nullptr);
+        MessageBox box(
+            tr("Report Settings"),
+            tr("The report settings could not be saved. Check that the settings file can be written."),
+            MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;
     }
     // The values in use and the copies the records and writers take.
-    QString* values[9] = {&app->m_erasurePersonName,      &app->m_erasurePersonDepartment,
-                          &app->m_validatorPersonName,    &app->m_validatorPersonDepartment,
-                          &app->m_validatorSignaturePath, &app->m_technicianSignaturePath,
-                          &app->m_topLogoPath,            &app->m_watermarkPath,
+    QString* values[9] = {&app->m_erasurePersonName,
+                          &app->m_erasurePersonDepartment,
+                          &app->m_validatorPersonName,
+                          &app->m_validatorPersonDepartment,
+                          &app->m_validatorSignaturePath,
+                          &app->m_technicianSignaturePath,
+                          &app->m_topLogoPath,
+                          &app->m_watermarkPath,
                           &app->m_reportHeader};
-    QString* copies[9] = {&app->m_erasurePersonNameCopy,      &app->m_erasurePersonDepartmentCopy,
-                          &app->m_validatorPersonNameCopy,    &app->m_validatorPersonDepartmentCopy,
-                          &app->m_validatorSignaturePathCopy, &app->m_technicianSignaturePathCopy,
-                          &app->m_topLogoPathCopy,            &app->m_watermarkPathCopy,
+    QString* copies[9] = {&app->m_erasurePersonNameCopy,
+                          &app->m_erasurePersonDepartmentCopy,
+                          &app->m_validatorPersonNameCopy,
+                          &app->m_validatorPersonDepartmentCopy,
+                          &app->m_validatorSignaturePathCopy,
+                          &app->m_technicianSignaturePathCopy,
+                          &app->m_topLogoPathCopy,
+                          &app->m_watermarkPathCopy,
                           &app->m_reportHeaderCopy};
     for (int i = 0; i < 9; ++i) {
         *values[i] = edits.at(i)->text();

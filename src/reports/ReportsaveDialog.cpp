@@ -20,8 +20,7 @@
 
 namespace {
 
-template <typename T>
-T* make(QWidget* parent, const char* name, const QRect& geometry)
+template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
 {
     T* w = new T(parent);
     w->setObjectName(QLatin1String(name));
@@ -37,7 +36,8 @@ const char kComboLight[] =
     "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
     "selection-color:white;}";
 const char kComboDark[] =
-    "QComboBox{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:6px;}"
+    "QComboBox{border:1px solid "
+    "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:6px;}"
     "QComboBox::drop-down{border:none;width:30px;}"
     "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
     "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
@@ -74,10 +74,10 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     lineEdit->setReadOnly(true);
     pushButton_browse = make<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
     pushButton_3 = make<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
-    for (QWidget* w : {static_cast<QWidget*>(label_2), static_cast<QWidget*>(label_3),
-                       static_cast<QWidget*>(label_4), static_cast<QWidget*>(comboBox),
-                       static_cast<QWidget*>(lineEdit), static_cast<QWidget*>(pushButton_browse),
-                       static_cast<QWidget*>(pushButton_3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(label_2), static_cast<QWidget*>(label_3), static_cast<QWidget*>(label_4),
+          static_cast<QWidget*>(comboBox), static_cast<QWidget*>(lineEdit),
+          static_cast<QWidget*>(pushButton_browse), static_cast<QWidget*>(pushButton_3)})
         w->setFont(PageFormat::pageFont(12));
     retranslateUi();
 
@@ -106,9 +106,12 @@ void ReportsaveDialog::retranslateUi()
     pushButton_browse->setText(tr("Browse"));
     pushButton_3->setText(tr("Save"));
     // A longer caption or button text moves the folder field, never runs under it.
-    const int captionEnd = 20 + qMax(label_4->fontMetrics().horizontalAdvance(QStringLiteral("Select location:")),
-                                     label_4->fontMetrics().horizontalAdvance(label_3->text())) + 8;
-    const int browseWidth = qMax(77, pushButton_browse->fontMetrics().horizontalAdvance(pushButton_browse->text()) + 16);
+    const int captionEnd = 20 +
+                           qMax(label_4->fontMetrics().horizontalAdvance(QStringLiteral("Select location:")),
+                                label_4->fontMetrics().horizontalAdvance(label_3->text())) +
+                           8;
+    const int browseWidth =
+        qMax(77, pushButton_browse->fontMetrics().horizontalAdvance(pushButton_browse->text()) + 16);
     label_4->setGeometry(20, 134, captionEnd - 20, 16);
     label_3->setGeometry(20, 80, captionEnd - 20, 16);
     pushButton_browse->setGeometry(484 - browseWidth, 128, browseWidth, 21);
@@ -128,17 +131,20 @@ void ReportsaveDialog::applyTheme(bool dark)
                                 : QStringLiteral("color:rgb(66,79,88);background:transparent;");
     if (dark) {
         setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
-        frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(30,30,30);border-radius:12px;}"));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame#frame{background-color:rgb(30,30,30);border-radius:12px;}"));
         widget->setStyleSheet(QStringLiteral("QWidget#widget{background-color:rgb(85,85,85);"
                                              "border-top-left-radius:12px;border-top-right-radius:12px;}"));
         label->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
-        lineEdit->setStyleSheet(QStringLiteral("QLineEdit{background:rgb(30,30,30);color:white;"
-                                               "border:1px solid #333333;border-radius:6px;padding-left:4px;}"));
+        lineEdit->setStyleSheet(
+            QStringLiteral("QLineEdit{background:rgb(30,30,30);color:white;"
+                           "border:1px solid #333333;border-radius:6px;padding-left:4px;}"));
         comboBox->setStyleSheet(QLatin1String(kComboDark));
         pushButton_3->setStyleSheet(QStringLiteral(
             "QPushButton{background-color:#2979FF;color:white;border-radius:5px;border:none;}"));
-        pushButton_browse->setStyleSheet(QStringLiteral(
-            "QPushButton{border:1.4px solid #8C8C8C;color:#CBC9C9;border-radius:4px;background:transparent;}"));
+        pushButton_browse->setStyleSheet(
+            QStringLiteral("QPushButton{border:1.4px solid "
+                           "#8C8C8C;color:#CBC9C9;border-radius:4px;background:transparent;}"));
     } else {
         setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
         frame->setStyleSheet(QStringLiteral(
@@ -172,13 +178,14 @@ QString ReportsaveDialog::getFileName(const ProcessDataInfo& record)
 
 void ReportsaveDialog::OnButtonbrowseclicked()
 {
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Please select a folder from the tree below:"),
-                                                       lineEdit->text());
+    QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Please select a folder from the tree below:"), lineEdit->text());
     // A program running as root sees root's own folders; the reports belong to the user.
     if (userName != QLatin1String("root")) {
         for (const char* place : {"Desktop", "Documents", "Downloads"}) {
             const QString name = QLatin1String(place);
-            if (folder == QStringLiteral("/var/root/") + name || folder == QStringLiteral("/private/var/root/") + name)
+            if (folder == QStringLiteral("/var/root/") + name ||
+                folder == QStringLiteral("/private/var/root/") + name)
                 folder = userPath + userName + QLatin1Char('/') + name;
         }
     }
@@ -211,7 +218,8 @@ void ReportsaveDialog::OnButtonSaveFile()
     if (!failed.isEmpty()) {
         // The dialog stays open so another folder can be tried.
         MessageBox box(tr("Save Report"),
-                       tr("These reports could not be saved in the chosen folder: %1").arg(failed.join(QStringLiteral(", "))),
+                       tr("These reports could not be saved in the chosen folder: %1")
+                           .arg(failed.join(QStringLiteral(", "))),
                        MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;

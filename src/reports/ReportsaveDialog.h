@@ -40,9 +40,9 @@ public:
     static bool OnCreateReportsinXML(const QString& reportId, const QString& folder, QString* path = nullptr);
 
     // The placed items of a whole PDF report, in drawing order.
-    static std::vector<QPdfPlaceholder> GeneratePdfPlaceholders(const QRect& viewport, const ReportInput& input,
-                                                                const QString& title,
-                                                                const QDateTime& now = QDateTime::currentDateTime());
+    static std::vector<QPdfPlaceholder>
+    GeneratePdfPlaceholders(const QRect& viewport, const ReportInput& input, const QString& title,
+                            const QDateTime& now = QDateTime::currentDateTime());
     // A label and its value, the value half the width to the right.
     static void GeneratePlaceholder(const QString& label, const QString& value, int x, int y, int width,
                                     int height, std::vector<QPdfPlaceholder>* out, const QPen& valuePen,

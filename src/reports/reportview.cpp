@@ -33,9 +33,9 @@ QString reportImage(const char* name)
 const int kLightWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 65, 70};
 const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 70, 70};
 
-const char kUploadFailed[] =
-    QT_TRANSLATE_NOOP("reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
-                                    "sync again.");
+const char kUploadFailed[] = QT_TRANSLATE_NOOP(
+    "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
+                  "sync again.");
 
 const char kScrollLight[] =
     "QScrollBar:vertical{width:10px;background:transparent;margin:0;}"
@@ -58,15 +58,13 @@ void tellUser(const QString& title, const QString& text)
     box.exec();
 }
 
-template <typename T>
-T* make(QWidget* parent, const char* name, const QRect& geometry)
+template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
 {
     T* w = new T(parent);
     w->setObjectName(QLatin1String(name));
     w->setGeometry(geometry);
     return w;
 }
-
 
 } // namespace
 
@@ -95,12 +93,14 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     report_frame->setFrameShadow(QFrame::Raised);
     widget_Report_dateTime = make<QWidget>(report_frame, "widget_Report_dateTime", QRect(14, 4, 623, 33));
     label_From = make<QLabel>(widget_Report_dateTime, "label_From", QRect(0, 11, 42, 16));
-    dateEdit_ReportFrom = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
+    dateEdit_ReportFrom =
+        make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
     label_To = make<QLabel>(widget_Report_dateTime, "label_To", QRect(220, 11, 23, 16));
     dateEdit_ReportTo = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
     comboBox_Report = make<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
     comboBox_Report->setFont(PageFormat::pageFont(13));
-    pushButton_Search = make<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
+    pushButton_Search =
+        make<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
     for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
         d->setCalendarPopup(true);
         d->setFont(PageFormat::pageFont(12));
@@ -110,7 +110,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     tableWidget_Report = make<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
     tableWidget_Report->setFont(PageFormat::pageFont(11));
     tableWidget_Report->horizontalHeader()->setFont(PageFormat::pageFont(11));
-    pushButton_ReportSetting = make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
+    pushButton_ReportSetting =
+        make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
     pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
     pushButton_ReportSave = make<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
     pushButton_ReportSave->setFont(PageFormat::pageFont(13));
@@ -153,7 +154,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
 
     connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
     connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
-    connect(tableWidget_Report, &QTableWidget::cellClicked, this, &reportview::on_myTableWidgetWindow_cellClicked);
+    connect(tableWidget_Report, &QTableWidget::cellClicked, this,
+            &reportview::on_myTableWidgetWindow_cellClicked);
     connect(pushButton_Search, &QPushButton::clicked, this, &reportview::OnSearchReportButton);
 }
 
@@ -172,11 +174,13 @@ void reportview::retranslateUi()
 {
     setWindowTitle(tr("Vantor File Eraser"));
     label_Report->setText(tr("Reports"));
-    label->setText(tr("<html><head/><body><p>Tamper Proof erasure reports are listed below. You can choose date "
-                      "range or erasure type to find erasure reports.</p></body></html>"));
+    label->setText(
+        tr("<html><head/><body><p>Tamper Proof erasure reports are listed below. You can choose date "
+           "range or erasure type to find erasure reports.</p></body></html>"));
     label_5->setText(tr("<html><head/><body><p>Click the preview </p></body></html>"));
     label_2->setText(QString());
-    label_6->setText(tr("<html><head/><body><p>Select &amp; Save the report in desired format. </p></body></html>"));
+    label_6->setText(
+        tr("<html><head/><body><p>Select &amp; Save the report in desired format. </p></body></html>"));
     label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
     label_From->setText(tr("  From"));
     label_To->setText(tr("  To"));
@@ -211,9 +215,15 @@ void reportview::fill(bool searchButton)
         const int row = table->rowCount();
         table->insertRow(row);
         // An empty status is a run that never ended: it is shown as stored.
-        const QString texts[ColumnCount] = {QString(),         p.ProcessID,     ReportData::typeName(p.ProcessType),
-                                            p.ProcessStartTime, p.TotalFiles,   p.SuccesfullErased,
-                                            p.FailedToErase,    p.Status,       QStringLiteral("View"),
+        const QString texts[ColumnCount] = {QString(),
+                                            p.ProcessID,
+                                            ReportData::typeName(p.ProcessType),
+                                            p.ProcessStartTime,
+                                            p.TotalFiles,
+                                            p.SuccesfullErased,
+                                            p.FailedToErase,
+                                            p.Status,
+                                            QStringLiteral("View"),
                                             QStringLiteral("Upload")};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
@@ -272,7 +282,8 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         return;
     }
     if (!id.startsWith(QLatin1String("Local"))) {
-        tellUser(QStringLiteral("Upload Report"), QStringLiteral("Erasure report already synced with Vantor cloud."));
+        tellUser(QStringLiteral("Upload Report"),
+                 QStringLiteral("Erasure report already synced with Vantor cloud."));
         return;
     }
     startUpload(id);
@@ -359,11 +370,13 @@ void reportview::UpdateTableColumns()
 void reportview::applyTheme(bool dark)
 {
     const QString dateLight = QStringLiteral(
-        "QDateEdit{border:1px solid gray;border-radius:6px;background:white;color:rgb(66, 79, 88);padding-left:4px;}"
+        "QDateEdit{border:1px solid gray;border-radius:6px;background:white;color:rgb(66, 79, "
+        "88);padding-left:4px;}"
         "QDateEdit::drop-down{border:none;width:26px;}"
         "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
     const QString dateDark = QStringLiteral(
-        "QDateEdit{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:4px;}"
+        "QDateEdit{border:1px solid "
+        "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:4px;}"
         "QDateEdit::drop-down{border:none;width:26px;}"
         "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
     if (!dark) {
@@ -375,7 +388,8 @@ void reportview::applyTheme(bool dark)
         for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
             d->setStyleSheet(dateLight);
         comboBox_Report->setStyleSheet(QStringLiteral(
-            "QComboBox{border:1px solid rgb(211, 211, 211);border-radius:6px;background:white;color:rgb(66,79,88);"
+            "QComboBox{border:1px solid rgb(211, 211, "
+            "211);border-radius:6px;background:white;color:rgb(66,79,88);"
             "padding-left:6px;}"
             "QComboBox::drop-down{border:none;width:30px;}"
             "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
@@ -400,8 +414,8 @@ void reportview::applyTheme(bool dark)
         pushButton_ReportSave->setStyleSheet(QStringLiteral(
             "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);color:white;}"));
     } else {
-        report_frame->setStyleSheet(
-            QStringLiteral("QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
+        report_frame->setStyleSheet(QStringLiteral(
+            "QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
         label_Report->setStyleSheet(QStringLiteral("color:rgb(251,251,251);font-size:15px;"));
         for (QLabel* l : {label, label_5, label_7})
             l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);background:transparent;"));
@@ -495,8 +509,9 @@ void reportview::applyLanguageLayout(bool)
     comboBox_Report->setGeometry(x, 8, 164, 25);
     x += 164 + 8;
     pushButton_Search->setGeometry(x, 12, 15, 15);
-    const int settingsWidth =
-        qMax(115, pushButton_ReportSetting->fontMetrics().horizontalAdvance(pushButton_ReportSetting->text()) + 20);
+    const int settingsWidth = qMax(
+        115,
+        pushButton_ReportSetting->fontMetrics().horizontalAdvance(pushButton_ReportSetting->text()) + 20);
     pushButton_ReportSetting->setGeometry(18, 345, settingsWidth, 24);
 }
 

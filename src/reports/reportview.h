@@ -24,8 +24,19 @@ public:
     explicit reportview(QWidget* parent = nullptr);
     ~reportview() override;
 
-    enum Column { ColCheck, ColId, ColType, ColDate, ColTotal, ColSuccessful, ColFailed, ColStatus, ColPreview,
-                  ColUpload, ColumnCount };
+    enum Column {
+        ColCheck,
+        ColId,
+        ColType,
+        ColDate,
+        ColTotal,
+        ColSuccessful,
+        ColFailed,
+        ColStatus,
+        ColPreview,
+        ColUpload,
+        ColumnCount
+    };
 
     // The cloud id taken from the last upload reply.
     QString cloudId() const { return m_cloudId; }

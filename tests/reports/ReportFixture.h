@@ -39,29 +39,34 @@ inline bool seed(LocalDb& db, int fileRows = 3)
                                               type, eraser, status, sent);
     };
     auto user = [&](const QString& id, const QString& person) {
-        ok = ok && db.OnInsertIntoVantorUserData(id, 1, 2, 0, {}, QStringLiteral("someone"),
-                                                 QStringLiteral("6.0.0.0"), QStringLiteral("aa:bb:cc:dd:ee:ff"),
-                                                 {}, QStringLiteral("Debian GNU/Linux"), QStringLiteral("12"),
-                                                 QStringLiteral("host-1"), QStringLiteral("SIG123"), person, person,
-                                                 {}, person, person, QStringLiteral("Apple Inc."), {}, {});
+        ok = ok && db.OnInsertIntoVantorUserData(
+                       id, 1, 2, 0, {}, QStringLiteral("someone"), QStringLiteral("6.0.0.0"),
+                       QStringLiteral("aa:bb:cc:dd:ee:ff"), {}, QStringLiteral("Debian GNU/Linux"),
+                       QStringLiteral("12"), QStringLiteral("host-1"), QStringLiteral("SIG123"), person,
+                       person, {}, person, person, QStringLiteral("Tuxedo Computers"), {}, {});
     };
-    process(QStringLiteral("Local1"), QStringLiteral("2026-03-01 23:59:59"), 2, 1, QStringLiteral("Completed"), 0);
+    process(QStringLiteral("Local1"), QStringLiteral("2026-03-01 23:59:59"), 2, 1,
+            QStringLiteral("Completed"), 0);
     user(QStringLiteral("Local1"), hostile());
     for (int i = 0; i < fileRows; ++i)
-        ok = ok && db.OnInsertIntoVantorFileData(QStringLiteral("Local1"), QStringLiteral("f&%1.txt").arg(i),
-                                                 QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i),
-                                                 i == 1 ? QStringLiteral("Failed") : QStringLiteral("Completed"),
-                                                 {}, {}, QStringLiteral("4"), {});
+        ok = ok &&
+             db.OnInsertIntoVantorFileData(QStringLiteral("Local1"), QStringLiteral("f&%1.txt").arg(i),
+                                           QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i),
+                                           i == 1 ? QStringLiteral("Failed") : QStringLiteral("Completed"),
+                                           {}, {}, QStringLiteral("4"), {});
     process(QStringLiteral("Local2"), QStringLiteral("2026-03-02 00:00:00"), 0, 0, QString(), 0);
     user(QStringLiteral("Local2"), QStringLiteral("Ann"));
-    process(QStringLiteral("Local3"), QStringLiteral("2026-02-15 10:00:00"), 1, 1, QStringLiteral("Aborted"), 0);
+    process(QStringLiteral("Local3"), QStringLiteral("2026-02-15 10:00:00"), 1, 1, QStringLiteral("Aborted"),
+            0);
     user(QStringLiteral("Local3"), QStringLiteral("Ann"));
     ok = ok && db.OnInsertIntoBitVantorDeletedData(QStringLiteral("Local3"), {}, QStringLiteral("Data"), 3000,
                                                    1000, QStringLiteral("Completed"), {}, {});
-    process(QStringLiteral("123456"), QStringLiteral("2026-01-10 08:00:00"), 4, 2, QStringLiteral("Completed"), 1);
+    process(QStringLiteral("123456"), QStringLiteral("2026-01-10 08:00:00"), 4, 2,
+            QStringLiteral("Completed"), 1);
     user(QStringLiteral("123456"), QStringLiteral("Ann"));
     // A volume process whose user-data row was never written.
-    process(QStringLiteral("Local5"), QStringLiteral("2026-03-01 12:00:00"), 3, 1, QStringLiteral("Completed"), 0);
+    process(QStringLiteral("Local5"), QStringLiteral("2026-03-01 12:00:00"), 3, 1,
+            QStringLiteral("Completed"), 0);
     return ok;
 }
 

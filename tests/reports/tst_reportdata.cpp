@@ -57,7 +57,8 @@ private slots:
         const VantorApp* app = VantorApp::GetInstance();
         const QString people = QString::fromUtf8("R&amp;D &lt;Lab&gt; &quot;A&quot; &apos;B&apos; 日本語");
         QString expected = QStringLiteral(
-            "<Vantor_File_Report><Component name = \"Process Status :\" type = \"string\">Completed</Component>"
+            "<Vantor_File_Report><Component name = \"Process Status :\" type = "
+            "\"string\">Completed</Component>"
             "<Component name = \"Process Mode :\" type = \"string\"> Standard </Component>"
             "<Component name = \"Report Information\" >"
             "<Component name = \"Report ID :\" type = \"string\">Local1</Component>"
@@ -73,7 +74,7 @@ private slots:
             "<Component name = \"OS Version:\" type =\"string\">12</Component>"
             "<Component name = \"Computer Name:\" type =\"string\">host-1</Component>"
             "<Component name = \"Mac Address:\" type =\"string\">aa:bb:cc:dd:ee:ff</Component>"
-            "<Component name = \"Manufacturer:\" type =\"string\">Apple Inc.</Component></Component>"
+            "<Component name = \"Manufacturer:\" type =\"string\">Tuxedo Computers</Component></Component>"
             "<Component name = \"Process Summary\" >"
             "<Component name = \"Start Time:\" type =\"string\">2026-03-01 23:59:59</Component>"
             "<Component name = \"End Time:\" type =\"string\">2026-03-01 23:00:00</Component>"
@@ -86,15 +87,16 @@ private slots:
             "<Component name = \"Department:\" type =\"string\">P</Component></Component>"
             "<Component name = \"Eraser_Detailed_Summary\" >");
         for (int k = 0; k < 3; ++k)
-            expected += QStringLiteral("<Component name = \"File%1\" >"
-                                       "<Component name = \"File Name:\" type =\"string\">f&amp;%1.txt</Component>"
-                                       "<Component name = \"File Path:\" type =\"string\">/data/a&amp;b &lt;%1&gt;/"
-                                       "f%1.txt</Component>"
-                                       "<Component name = \"File Size:\" type =\"string\">4KB</Component>"
-                                       "<Component name = \"File Status:\" type =\"string\">%2</Component>"
-                                       "</Component>")
-                            .arg(k)
-                            .arg(k == 1 ? QStringLiteral("Failed") : QStringLiteral("Completed"));
+            expected +=
+                QStringLiteral("<Component name = \"File%1\" >"
+                               "<Component name = \"File Name:\" type =\"string\">f&amp;%1.txt</Component>"
+                               "<Component name = \"File Path:\" type =\"string\">/data/a&amp;b &lt;%1&gt;/"
+                               "f%1.txt</Component>"
+                               "<Component name = \"File Size:\" type =\"string\">4KB</Component>"
+                               "<Component name = \"File Status:\" type =\"string\">%2</Component>"
+                               "</Component>")
+                    .arg(k)
+                    .arg(k == 1 ? QStringLiteral("Failed") : QStringLiteral("Completed"));
         expected += QStringLiteral("</Component></Vantor_File_Report>");
         expected.replace(QStringLiteral(">P<"), QLatin1Char('>') + people + QLatin1Char('<'));
         expected.replace(QStringLiteral("METHOD"), ReportData::xmlText(app->OnGetAlgorithm(1)));
@@ -112,22 +114,29 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("free space: volume blocks from 0") << "Local3"
+        QTest::newRow("free space: volume blocks from 0")
+            << "Local3"
             << QStringList{"<Component name = \"Erase Free Space:\" type =\"string\">3</Component>",
-                           "<Component name = \"Volume 0\" ><Component name = \"Volume Lable:\" type =\"string\">"
+                           "<Component name = \"Volume 0\" ><Component name = \"Volume Lable:\" type "
+                           "=\"string\">"
                            "Data</Component><Component name = \"Total Free Space:\" type =\"string\">3000"
-                           "</Component><Component name = \"Erased Free Space:\" type =\"string\">1000</Component>"
-                           "<Component name = \"ERased Status:\" type =\"string\">Completed</Component></Component>"}
+                           "</Component><Component name = \"Erased Free Space:\" type "
+                           "=\"string\">1000</Component>"
+                           "<Component name = \"ERased Status:\" type "
+                           "=\"string\">Completed</Component></Component>"}
             << QStringList{"File0"};
-        QTest::newRow("scheduled") << "123456"
+        QTest::newRow("scheduled")
+            << "123456"
             << QStringList{"<Component name = \"Process Mode :\" type = \"string\"> Scheduled </Component>",
                            "<Component name =\" Erased by Scheduler:\" type =\" string\">3</Component>"}
             << QStringList{};
-        QTest::newRow("traces, empty status kept empty") << "Local2"
+        QTest::newRow("traces, empty status kept empty")
+            << "Local2"
             << QStringList{"<Component name = \"Process Status :\" type = \"string\"></Component>",
                            "<Component name = \"Process Mode :\" type = \"string\"> Right Click </Component>"}
             << QStringList{"Completed"};
-        QTest::newRow("volume without user data") << "Local5"
+        QTest::newRow("volume without user data")
+            << "Local5"
             << QStringList{"<Component name = \"Erase Volume:\" type =\"string\">3</Component>",
                            "<Component name = \"Hardware/Software Information\" ></Component>",
                            "<Component name = \"Eraser_Detailed_Summary\" ></Component></Vantor_File_Report>"}
@@ -153,9 +162,12 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("root");
         QTest::newRow("empty") << QString() << "Vantor_File_Report";
-        QTest::newRow("blanks") << "Quarterly Wipe Log" << "Quarterly_Wipe_Log";
-        QTest::newRow("markup and quotes") << "A&B <x> \"q\"" << "A_B__x___q_";
-        QTest::newRow("leading digit") << "2026 Log" << "_2026_Log";
+        QTest::newRow("blanks") << "Quarterly Wipe Log"
+                                << "Quarterly_Wipe_Log";
+        QTest::newRow("markup and quotes") << "A&B <x> \"q\""
+                                           << "A_B__x___q_";
+        QTest::newRow("leading digit") << "2026 Log"
+                                       << "_2026_Log";
         QTest::newRow("Japanese") << QString::fromUtf8("消去 レポート") << QString::fromUtf8("消去_レポート");
         QTest::newRow("slash and control") << QString::fromUtf8("a/b\x01") << "a_b_";
     }
@@ -189,11 +201,16 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
-        QTest::newRow("traces") << "Local12" << "0"
+        QTest::newRow("traces") << "Local12"
+                                << "0"
                                 << "Local12 Erase Traces Tuesday, December 08, 2026 at 06_35_41 AM";
-        QTest::newRow("volume has no type text") << "Local3" << "3" << "Local3 Tuesday, December 08, 2026 at 06_35_41 AM";
-        QTest::newRow("separators in the id") << "../a\\b\nc" << "1"
-                                              << ".._a_b_c Erase FreeSpace Tuesday, December 08, 2026 at 06_35_41 AM";
+        QTest::newRow("volume has no type text") << "Local3"
+                                                 << "3"
+                                                 << "Local3 Tuesday, December 08, 2026 at 06_35_41 AM";
+        QTest::newRow("separators in the id")
+            << "../a\\b\nc"
+            << "1"
+            << ".._a_b_c Erase FreeSpace Tuesday, December 08, 2026 at 06_35_41 AM";
     }
 
     void fileNames()
@@ -216,7 +233,8 @@ private slots:
         QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("r (2).xml"));
         QVERIFY(ReportData::writeNewFile(second, "new"));
         QCOMPARE(TestRoot::readFile(dir.filePath("r.xml")), QByteArray("old"));
-        QCOMPARE(QFileInfo(ReportData::freePath(dir.path(), QStringLiteral("r"), QStringLiteral("xml"))).fileName(),
+        QCOMPARE(QFileInfo(ReportData::freePath(dir.path(), QStringLiteral("r"), QStringLiteral("xml")))
+                     .fileName(),
                  QStringLiteral("r (3).xml"));
     }
 
@@ -232,21 +250,24 @@ private slots:
         // Parsed back, the values are text with their characters intact and
         // no tag came from a value.
         QByteArray parsed;
-        const int status = runPython(
-            QStringLiteral("import sys, html.parser\n"
-                           "class P(html.parser.HTMLParser):\n"
-                           "    def __init__(s):\n"
-                           "        super().__init__(); s.text=[]; s.tags=set()\n"
-                           "    def handle_starttag(s, t, a): s.tags.add(t)\n"
-                           "    def handle_data(s, d): s.text.append(d)\n"
-                           "p=P(); p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
-                           "sys.stdout.write('\\n'.join(p.text)); sys.stdout.write('\\nTAGS ' + ' '.join(sorted(p.tags)))\n"),
-            {Preview::previewPath()}, &parsed);
+        const int status =
+            runPython(QStringLiteral("import sys, html.parser\n"
+                                     "class P(html.parser.HTMLParser):\n"
+                                     "    def __init__(s):\n"
+                                     "        super().__init__(); s.text=[]; s.tags=set()\n"
+                                     "    def handle_starttag(s, t, a): s.tags.add(t)\n"
+                                     "    def handle_data(s, d): s.text.append(d)\n"
+                                     "p=P(); p.feed(open(sys.argv[1], encoding='utf-8').read())\n"
+                                     "sys.stdout.write('\\n'.join(p.text)); sys.stdout.write('\\nTAGS ' + ' "
+                                     "'.join(sorted(p.tags)))\n"),
+                      {Preview::previewPath()}, &parsed);
         QCOMPARE(status, 0);
         const QString text = QString::fromUtf8(parsed);
         QVERIFY(text.contains(QStringLiteral("\n") + ReportFixture::hostile() + QStringLiteral("\n")));
         QVERIFY(text.contains(QStringLiteral("\nLocal1\n")));
-        QVERIFY(!text.section(QStringLiteral("TAGS "), 1).split(QLatin1Char(' ')).contains(QStringLiteral("lab")));
+        QVERIFY(!text.section(QStringLiteral("TAGS "), 1)
+                     .split(QLatin1Char(' '))
+                     .contains(QStringLiteral("lab")));
     }
 
     void previewNotWrittenOpensNothing()
@@ -269,13 +290,20 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("id");
-        QTest::newRow("id to the end") << "Success|A123" << "123";
-        QTest::newRow("id to the next bar") << "Success|A4567|extra" << "4567";
-        QTest::newRow("empty id") << "Success|A|x" << "";
-        QTest::newRow("not a number") << "Success|A12'; DROP|" << "";
-        QTest::newRow("too short") << "Success|A" << "";
-        QTest::newRow("failure reply") << "Failed|A123" << "";
-        QTest::newRow("too large") << "Success|A99999999999" << "";
+        QTest::newRow("id to the end") << "Success|A123"
+                                       << "123";
+        QTest::newRow("id to the next bar") << "Success|A4567|extra"
+                                            << "4567";
+        QTest::newRow("empty id") << "Success|A|x"
+                                  << "";
+        QTest::newRow("not a number") << "Success|A12'; DROP|"
+                                      << "";
+        QTest::newRow("too short") << "Success|A"
+                                   << "";
+        QTest::newRow("failure reply") << "Failed|A123"
+                                       << "";
+        QTest::newRow("too large") << "Success|A99999999999"
+                                   << "";
     }
 
     void cloudIdFromReply()

@@ -37,10 +37,10 @@ private:
 
     static QString text(const QString& pdf, int page)
     {
-        return QString::fromUtf8(ReportFixture::run(
-            QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                          QString::number(page), QStringLiteral("-layout"), pdf,
-                                          QStringLiteral("-")}));
+        return QString::fromUtf8(
+            ReportFixture::run(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
     }
 
     // Page n at 72 dpi, one pixel per page unit.
@@ -48,9 +48,9 @@ private:
     {
         const QString prefix = m_out.filePath(QStringLiteral("page"));
         ReportFixture::run(QStringLiteral("pdftoppm"),
-                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), QString::number(page),
-                            QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"),
-                            QStringLiteral("-png"), pdf, prefix});
+                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                            QString::number(page), QStringLiteral("-l"), QString::number(page),
+                            QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
         return QImage(prefix + QStringLiteral(".png"));
     }
 
@@ -104,7 +104,8 @@ private slots:
         for (const QString& value :
              {QStringLiteral("Quarterly Wipe Log"), QStringLiteral("Completed"), QStringLiteral("Standard"),
               QStringLiteral("Local1"), QStringLiteral("SIG123"), QStringLiteral("Debian GNU/Linux"),
-              QStringLiteral("host-1"), QStringLiteral("Total Verification"), QStringLiteral("Erase File & Folders:"),
+              QStringLiteral("host-1"), QStringLiteral("Tuxedo Computers"),
+              QStringLiteral("Total Verification"), QStringLiteral("Erase File & Folders:"),
               ReportFixture::hostile(), QStringLiteral("Data Erasure Technician"), QStringLiteral("Page 1")})
             QVERIFY2(one.contains(value), qPrintable(value + QLatin1Char('\n') + one));
         const QString two = text(pdf, 2);
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(pages(pdf), 2);
         const QString one = text(pdf, 1);
         QVERIFY(one.contains(QStringLiteral("Local5")));
-        QVERIFY(!one.contains(QStringLiteral("Apple Inc.")));
+        QVERIFY(!one.contains(QStringLiteral("Debian GNU/Linux")));
         QVERIFY(pdfOf(QStringLiteral("Local999")).isEmpty());
     }
 
@@ -149,7 +150,8 @@ private slots:
             all += t;
         }
         for (int i = 0; i < rows; ++i)
-            QVERIFY2(all.contains(QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i)), qPrintable(QString::number(i)));
+            QVERIFY2(all.contains(QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i)),
+                     qPrintable(QString::number(i)));
         QVERIFY(ReportFixture::seed(db));
     }
 
@@ -157,8 +159,9 @@ private slots:
     {
         LocalDb db;
         for (int i = 0; i < 30; ++i)
-            QVERIFY(db.OnInsertIntoBitVantorDeletedData(QStringLiteral("Local3"), {}, QStringLiteral("Vol%1").arg(i),
-                                                        5000 + i, 10, QStringLiteral("Completed"), {}, {}));
+            QVERIFY(db.OnInsertIntoBitVantorDeletedData(QStringLiteral("Local3"), {},
+                                                        QStringLiteral("Vol%1").arg(i), 5000 + i, 10,
+                                                        QStringLiteral("Completed"), {}, {}));
         const QString pdf = pdfOf(QStringLiteral("Local3"));
         QCOMPARE(pages(pdf), 3);
         const QString all = text(pdf, 2) + text(pdf, 3);
@@ -181,11 +184,11 @@ private slots:
         const QImage one = render(pdf, 1);
         QCOMPARE(one.width(), 595); // A4Plus, 210 x 330 mm, at 72 per inch
         QVERIFY(qAbs(one.height() - 935) <= 1);
-        QVERIFY(share(one, QRect(200, 300, 150, 150), Qt::red) > 0.5);         // watermark
-        QVERIFY(share(one, QRect(480, 5, 110, 20), Qt::blue) > 0.9); // top logo, top right, whole
+        QVERIFY(share(one, QRect(200, 300, 150, 150), Qt::red) > 0.5);          // watermark
+        QVERIFY(share(one, QRect(480, 5, 110, 20), Qt::blue) > 0.9);            // top logo, top right, whole
         QVERIFY(share(one, QRect(200, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // technician
         QVERIFY(share(one, QRect(363, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // validator
-        QVERIFY(share(one, QRect(0, 0, 175, 39), Qt::white) < 0.95);           // product logo, top left
+        QVERIFY(share(one, QRect(0, 0, 175, 39), Qt::white) < 0.95);            // product logo, top left
         const QImage two = render(pdf, 2);
         QVERIFY(share(two, QRect(5, 5, 165, 30), Qt::blue) > 0.9); // top logo moves to the left
         QVERIFY(share(two, QRect(200, 300, 150, 150), Qt::red) > 0.5);
@@ -215,7 +218,8 @@ private slots:
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QVERIFY(!ReportsaveDialog::OnCreateReportsinPdf(QStringLiteral("Local1"), folder));
         QVERIFY(!ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), folder));
-        QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(locked.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

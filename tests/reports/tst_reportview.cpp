@@ -85,20 +85,22 @@ private slots:
         QTest::addColumn<bool>("searchButton");
         QTest::addColumn<QStringList>("ids");
         const QDate first(2026, 3, 1);
-        QTest::newRow("search all, one day to 23:59:59") << first << first << 0 << true
-                                                         << QStringList{"Local1", "Local5"};
-        QTest::newRow("search all, next day from 00:00:00") << first.addDays(1) << first.addDays(1) << 0 << true
-                                                            << QStringList{"Local2"};
-        QTest::newRow("search files") << QDate(2022, 12, 1) << first.addDays(5) << 1 << true
-                                      << QStringList{"Local1"};
-        QTest::newRow("search traces") << QDate(2022, 12, 1) << first.addDays(5) << 2 << true
-                                       << QStringList{"Local2"};
-        QTest::newRow("search free space") << QDate(2022, 12, 1) << first.addDays(5) << 3 << true
-                                           << QStringList{"Local3"};
+        QTest::newRow("search all, one day to 23:59:59")
+            << first << first << 0 << true << QStringList{"Local1", "Local5"};
+        QTest::newRow("search all, next day from 00:00:00")
+            << first.addDays(1) << first.addDays(1) << 0 << true << QStringList{"Local2"};
+        QTest::newRow("search files")
+            << QDate(2022, 12, 1) << first.addDays(5) << 1 << true << QStringList{"Local1"};
+        QTest::newRow("search traces")
+            << QDate(2022, 12, 1) << first.addDays(5) << 2 << true << QStringList{"Local2"};
+        QTest::newRow("search free space")
+            << QDate(2022, 12, 1) << first.addDays(5) << 3 << true << QStringList{"Local3"};
         QTest::newRow("from after to") << first.addDays(1) << first << 0 << true << QStringList{};
-        QTest::newRow("refresh all ignores dates") << first.addDays(1) << first << 0 << false
-                                                   << QStringList{"Local2", "Local1", "Local5", "Local3", "123456"};
-        QTest::newRow("refresh files keeps dates") << first.addDays(1) << first << 1 << false << QStringList{};
+        QTest::newRow("refresh all ignores dates")
+            << first.addDays(1) << first << 0 << false
+            << QStringList{"Local2", "Local1", "Local5", "Local3", "123456"};
+        QTest::newRow("refresh files keeps dates")
+            << first.addDays(1) << first << 1 << false << QStringList{};
     }
 
     void listFiltersAndOrder()
@@ -170,7 +172,8 @@ private slots:
         };
         save();
         QTRY_COMPARE(answers.messages().size(), 1);
-        QCOMPARE(answers.messages().first(), QStringLiteral("Save Complete|Selected report saved successfully."));
+        QCOMPARE(answers.messages().first(),
+                 QStringLiteral("Save Complete|Selected report saved successfully."));
         QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
         // A second save in the same second adds files, it never replaces one.
         save();
@@ -183,11 +186,14 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QString() << "Invalid Location|Select a valid location path to save the report.";
-        QTest::newRow("root") << "/" << "Invalid Location|Select a valid location path to save the report.";
-        QTest::newRow("unwritable") << "LOCKED"
-                                    << "Save Report|These reports could not be saved in the chosen folder: Local1, "
-                                       "Local999";
+        QTest::newRow("empty") << QString()
+                               << "Invalid Location|Select a valid location path to save the report.";
+        QTest::newRow("root") << "/"
+                              << "Invalid Location|Select a valid location path to save the report.";
+        QTest::newRow("unwritable")
+            << "LOCKED"
+            << "Save Report|These reports could not be saved in the chosen folder: Local1, "
+               "Local999";
     }
 
     void saveFailuresNamed()
@@ -208,7 +214,8 @@ private slots:
         dialog.OnButtonSaveFile();
         QTRY_COMPARE(answers.messages(), QStringList{message});
         QVERIFY(dialog.isVisible()); // another folder can be tried
-        QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(locked.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void previewOpensTheReport()
@@ -229,9 +236,10 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
-                                 "account and sync again."});
+        QTRY_COMPARE(
+            answers.messages(),
+            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
+                        "account and sync again."});
         QVERIFY(m_server.requests().isEmpty());
     }
 
@@ -248,7 +256,8 @@ private slots:
                      QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
         QCOMPARE(page.cloudId(), QStringLiteral("4242"));
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4242'"), QStringLiteral("1"));
-        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("0"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"),
+                 QStringLiteral("0"));
         // The list was refreshed: the row carries the cloud's id now.
         QVERIFY(rowOf(page, "4242") >= 0);
         QCOMPARE(rowOf(page, "Local1"), -1);
@@ -279,9 +288,10 @@ private slots:
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
-                                 "account and sync again."});
+        QTRY_COMPARE(
+            answers.messages(),
+            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
+                        "account and sync again."});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
         // Only the initial post went out; no rows were filed under a made-up id.
@@ -315,7 +325,9 @@ private slots:
         VantorApp* app = VantorApp::GetInstance();
         ReportFixture::setSetting(QStringLiteral("TechnicianSignaturePath"), QStringLiteral("/old.png"));
         app->m_technicianSignaturePath = QStringLiteral("/old.png");
-        ReportSettings::chooseImage = [](const QString&, const QString&) { return QStringLiteral("/new sig.png"); };
+        ReportSettings::chooseImage = [](const QString&, const QString&) {
+            return QStringLiteral("/new sig.png");
+        };
         auto* window = new ReportSettings(nullptr);
         QCOMPARE(window->textEdit_SelectTechnician->text(), QStringLiteral("/old.png"));
         window->textEdit_ErasurePersonName->setText(ReportFixture::hostile());
