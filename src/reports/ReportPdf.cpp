@@ -69,6 +69,21 @@ const char kWatermark[] = ":/images/images/Report/WaterMark.png";
 const char kLeftLogo[] = ":/images/images/Report/left-logo.png";
 const char kRightLogo[] = ":/images/images/Report/right-logo.png";
 
+// Reads a report's records and picks the new file's path; false when the
+// process has no row.
+bool readReport(const QString& reportId, const QString& folder, const char* extension, ReportInput* input,
+                QString* path)
+{
+    LocalDb db;
+    if (!ReportData::load(db, reportId, input)) {
+        qWarning() << "No stored process for report" << reportId;
+        return false;
+    }
+    *path =
+        ReportData::freePath(folder, ReportsaveDialog::getFileName(input->process), QLatin1String(extension));
+    return true;
+}
+
 } // namespace
 
 void ReportsaveDialog::GeneratePlaceholder(const QString& label, const QString& value, int x, int y,
@@ -282,12 +297,9 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
 {
     VantorApp* app = VantorApp::GetInstance();
     ReportInput input;
-    LocalDb db;
-    if (!ReportData::load(db, reportId, &input)) {
-        qWarning() << "No stored process for report" << reportId;
+    QString path;
+    if (!readReport(reportId, folder, "pdf", &input, &path))
         return false;
-    }
-    const QString path = ReportData::freePath(folder, getFileName(input.process), QStringLiteral("pdf"));
 
     // Images of the report settings; the built-in ones stand in for what does not load.
     QString used;
@@ -366,13 +378,10 @@ bool ReportsaveDialog::OnCreateReportsinXML(const QString& reportId, const QStri
 {
     VantorApp* app = VantorApp::GetInstance();
     ReportInput input;
-    LocalDb db;
-    if (!ReportData::load(db, reportId, &input)) {
-        qWarning() << "No stored process for report" << reportId;
+    QString path;
+    if (!readReport(reportId, folder, "xml", &input, &path))
         return false;
-    }
     app->m_reportHeaderCopy = reportSetting("ReportHeader");
-    const QString path = ReportData::freePath(folder, getFileName(input.process), QStringLiteral("xml"));
     const QString document = ReportData::xmlReport(input, app->m_reportHeaderCopy, GetDateTime());
     QString error;
     if (!ReportData::writeNewFile(path, document.toUtf8(), &error)) {
