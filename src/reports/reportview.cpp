@@ -486,16 +486,24 @@ void reportview::applyLanguageLayout(bool)
         }
     };
     label_Report->setGeometry(16, 20, 620, 30);
-    label->setGeometry(16, 48, 690, label->heightForWidth(690));
+    // The texts keep within the frame's width: the page's container is no wider.
+    const int width = report_frame->width();
+    // The help text takes two lines at most, above the frame.
+    for (int size = 12; size >= 10; --size) {
+        label->setFont(PageFormat::pageFont(size));
+        if (label->heightForWidth(width) <= 2 * label->fontMetrics().lineSpacing() + 2)
+            break;
+    }
+    label->setGeometry(16, 48, width, label->heightForWidth(width));
     int y = label->geometry().bottom() + 4;
     fitLine(label_5, 300);
-    fitLine(label_7, 690 - qMin(advance(label_5), 300) - 24);
+    fitLine(label_7, width - qMin(advance(label_5), 300) - 24);
     const int first = advance(label_5);
     label_5->setGeometry(16, y, first, 18);
     label_2->setGeometry(16 + first, y + 2, 14, 14);
     label_7->setGeometry(16 + first + 20, y, advance(label_7), 18);
-    fitLine(label_6, 690);
-    label_6->setGeometry(16, qMax(100, y + 22), 690, 18);
+    fitLine(label_6, width);
+    label_6->setGeometry(16, qMax(100, y + 22), width, 18);
 
     int x = 0;
     label_From->setGeometry(x, 11, advance(label_From), 16);
