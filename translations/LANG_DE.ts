@@ -1470,10 +1470,6 @@ Bitte schreiben Sie an:
         <translation>Ausführlicher Löschbericht</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>
@@ -1559,10 +1555,6 @@ Bitte schreiben Sie an:
     <message>
         <source>Erase Free Space</source>
         <translation>Freien Speicher löschen</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
     </message>
     <message>
         <source>Report ID</source>

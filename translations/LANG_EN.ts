@@ -1470,10 +1470,6 @@ Please write to:
         <translation>Detailed Erasure Report</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Save Report</source>
         <translation>Save Report</translation>
     </message>
@@ -1559,10 +1555,6 @@ Please write to:
     <message>
         <source>Erase Free Space</source>
         <translation>Erase Free Space</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
     </message>
     <message>
         <source>Report ID</source>

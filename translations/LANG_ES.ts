@@ -1470,10 +1470,6 @@ Escriba a:
         <translation>Informe de borrado detallado</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
         <source>Save Report</source>
         <translation>Guardar informe</translation>
     </message>
@@ -1559,10 +1555,6 @@ Escriba a:
     <message>
         <source>Erase Free Space</source>
         <translation>Borrar espacio libre</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
     </message>
     <message>
         <source>Report ID</source>

@@ -1384,15 +1384,15 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Image (120 * 40 PNG)</source>
-        <translation>Image (120 * 40 PNG)</translation>
+        <translation>Image PNG (120 * 40)</translation>
     </message>
     <message>
         <source>Image (170 * 48 PNG)</source>
-        <translation>Image (170 * 48 PNG)</translation>
+        <translation>Image PNG (170 * 48)</translation>
     </message>
     <message>
         <source>Image (250 * 300 PNG)</source>
-        <translation>Image (250 * 300 PNG)</translation>
+        <translation>Image PNG (250 * 300)</translation>
     </message>
     <message>
         <source>     Reset</source>
@@ -1468,10 +1468,6 @@ Veuillez écrire à :
     <message>
         <source>Detailed Erasure Report</source>
         <translation>Rapport d&apos;effacement détaillé</translation>
-    </message>
-    <message>
-        <source>Dialog</source>
-        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Save Report</source>
@@ -1561,20 +1557,16 @@ Veuillez écrire à :
         <translation>Effacer l&apos;espace libre</translation>
     </message>
     <message>
-        <source> </source>
-        <translation> </translation>
-    </message>
-    <message>
         <source>Report ID</source>
         <translation>ID du rapport</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation>Type</translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation>Date</translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Total Files</source>

@@ -1470,10 +1470,6 @@ Scrivere a:
         <translation>Rapporto di cancellazione dettagliato</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>Finestra</translation>
-    </message>
-    <message>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>
@@ -1559,10 +1555,6 @@ Scrivere a:
     <message>
         <source>Erase Free Space</source>
         <translation>Cancella spazio libero</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
     </message>
     <message>
         <source>Report ID</source>

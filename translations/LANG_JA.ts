@@ -1470,10 +1470,6 @@ Please write to:
         <translation>消去の詳細レポート</translation>
     </message>
     <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
         <source>Save Report</source>
         <translation>レポートを保存</translation>
     </message>
@@ -1559,10 +1555,6 @@ Please write to:
     <message>
         <source>Erase Free Space</source>
         <translation>空き領域の消去</translation>
-    </message>
-    <message>
-        <source> </source>
-        <translation> </translation>
     </message>
     <message>
         <source>Report ID</source>

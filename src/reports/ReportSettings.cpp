@@ -158,7 +158,8 @@ QList<QLineEdit*> ReportSettings::fields() const
 
 void ReportSettings::retranslateUi()
 {
-    setWindowTitle(tr("Customize Report"));
+    // The task bar and the window switcher show the program's name.
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_5->setText(tr("Report Settings"));
     label_3->setText(tr("Customize Report"));
     label->setText(tr("Please specify the details in the fields below. These values will be displayed in the "

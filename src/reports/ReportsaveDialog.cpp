@@ -98,7 +98,8 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
 
 void ReportsaveDialog::retranslateUi()
 {
-    setWindowTitle(tr("Dialog"));
+    // The task bar and the window switcher show the program's name.
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label->setText(tr("Save Report"));
     label_2->setText(tr("Select the file type to save report"));
     label_3->setText(tr("File Type:"));

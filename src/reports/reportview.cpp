@@ -141,8 +141,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     const VantorApp* app = VantorApp::GetInstance();
     applyTheme(app->m_bDarkTheme || app->m_themeState == 1);
     applyLanguageLayout(false);
-    table->setHorizontalHeaderLabels({tr(" "), tr("Report ID"), tr("Type"), tr("Date"), tr("Total Files"),
-                                      tr("Successful"), tr("Failed"), tr("Process Status"),
+    table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
+                                      tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                       QStringLiteral("Preview"), QStringLiteral("Upload")});
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
