@@ -1396,4 +1396,341 @@ Bitte schreiben Sie an:
         <translation>Die Protokolldatenbank konnte nicht beschrieben werden. Die Protokolle dieser Löschung wurden in &quot;%1&quot; aufbewahrt und werden beim nächsten Start in die Datenbank geschrieben.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Bericht anpassen</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Bitte geben Sie die Angaben in den Feldern unten ein. Diese Werte erscheinen in allen ab jetzt erstellten Berichten. Frühere Berichte bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Löschende Person</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Prüfende Person</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Abteilung</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Kopfzeilentext</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Unterschriften</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Techniker wählen</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Prüfer wählen</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Logo oben wählen</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Wasserzeichen wählen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Bild (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Bild (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Bild (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Bilddateien (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>Die Berichtseinstellungen konnten nicht gespeichert werden. Prüfen Sie, ob die Einstellungsdatei beschreibbar ist.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Berichtsinformationen:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Löschübersicht:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Hardware-/Softwareinformationen:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Prozessübersicht:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Lösch- und Prüfdetails:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Hiermit bestätige ich, dass die Datenlöschung gemäß der vorgegebenen Spezifikation durchgeführt wurde.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Techniker der Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Prüfer</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>Die Angaben in diesem Bericht sind digital geschützt und wurden vom Vantor-Profilierungsprozess erstellt.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor ist eine Innovation von Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Ausführlicher Löschbericht</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Dateityp für den Bericht wählen</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Bitte wählen Sie unten einen Ordner aus:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Ungültiger Speicherort</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Wählen Sie einen gültigen Speicherort für den Bericht.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Diese Berichte konnten im gewählten Ordner nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Speichern abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Der ausgewählte Bericht wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>Dateien &amp; Ordner</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Der Löschbericht konnte nicht synchronisiert werden. Verbinden Sie die App mit dem Vantor-Cloud-Konto und synchronisieren Sie erneut.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Dateien und Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Freien Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>Berichts-ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Dateien gesamt</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Prozessstatus</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fälschungssichere Löschberichte sind unten aufgeführt. Wählen Sie einen Zeitraum oder eine Löschart, um Berichte zu finden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Klicken Sie auf das Vorschausymbol &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bericht auswählen und im gewünschten Format speichern. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;, um den Bericht in einem neuen Fenster zu sehen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Von</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Bis</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Bericht suchen</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Berichtseinstellungen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Berichtsvorschau</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Bericht hochladen</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>Die Berichtsvorschau konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Bitte wählen Sie einen Bericht zum Speichern aus.</translation>
+    </message>
+</context>
 </TS>

@@ -1396,4 +1396,341 @@ Schrijf naar:
         <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wisactie zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Rapport aanpassen</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Rapportinstellingen</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Vul de gegevens in de onderstaande velden in. Deze waarden worden getoond in de rapporten die vanaf nu worden gemaakt. Eerdere rapporten blijven ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Wisser</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validator</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Afdeling</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Koptekstinstellingen</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Koptekst</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Handtekeninginstellingen</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Technicus kiezen</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Validator kiezen</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Afbeeldingsinstellingen</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Logo kiezen</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Watermerk kiezen</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Afbeelding (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Afbeelding (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Afbeelding (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Herstellen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Afbeelding openen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Afbeeldingsbestanden (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>De rapportinstellingen konden niet worden opgeslagen. Controleer of het instellingenbestand beschrijfbaar is.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Rapportgegevens:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Overzicht van het wissen:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Hardware-/software-informatie:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Procesoverzicht:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Details van wissen en validatie:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Hierbij verklaar ik dat het wissen van de gegevens is uitgevoerd volgens de opgegeven specificatie.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Wistechnicus</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Controleur</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>De informatie in dit rapport is digitaal beveiligd en gemaakt door het Vantor-profileringsproces.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor is een innovatie van Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Gedetailleerd wisrapport</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Kies het bestandstype van het rapport</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Bestandstype:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Locatie:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Kies hieronder een map:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Ongeldige locatie</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Kies een geldige locatie om het rapport op te slaan.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Deze rapporten konden niet in de gekozen map worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Opslaan voltooid</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Het gekozen rapport is opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Sporen</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Gepland wissen</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Het wisrapport kon niet worden gesynchroniseerd. Verbind de app met het Vantor-cloudaccount en synchroniseer opnieuw.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>Rapport-ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Soort</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Totaal bestanden</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Processtatus</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hieronder staan de fraudebestendige wisrapporten. Kies een periode of soort wissen om rapporten te vinden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Klik op het voorbeeldpictogram &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer het rapport en sla het op in het gewenste formaat. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;om het rapport in een nieuw venster te bekijken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Van</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Tot</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Rapport zoeken</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Rapportinstellingen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Rapportvoorbeeld</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Rapport uploaden</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>Het rapportvoorbeeld kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Selecteer een rapport om op te slaan.</translation>
+    </message>
+</context>
 </TS>

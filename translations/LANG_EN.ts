@@ -1396,4 +1396,341 @@ Please write to:
         <translation>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Customize Report</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Report Settings</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Erasure Person</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validator Person</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Department</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Header Settings</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Header Text</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Signature Settings</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Select Technician</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Select Validator</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Image Settings</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Select Top Logo</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Select Watermark</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Image (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Image (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Image (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Reset</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Open Image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Image Files (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>The report settings could not be saved. Check that the settings file can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Report Information:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Erasure Summary:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Hardware/Software Information:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Process Summary:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Erasure &amp; Validation Details:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>I hearby state that the data erasure process has been carried out in accordance with given specification.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Data Erasure Technician</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validator</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor is an innovation from Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Detailed Erasure Report</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Select the file type to save report</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>File Type:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Please select a folder from the tree below:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Invalid Location</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Select a valid location path to save the report.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>These reports could not be saved in the chosen folder: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Save Complete</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Selected report saved successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>File &amp; Folders</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Erase File Folders</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Erase Traces</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Erase Free Space</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>Report ID</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Total Files</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Successful</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Process Status</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  From</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  To</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Search report</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Report Settings</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Preview Report</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Upload report</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>The report preview could not be created.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>You need to select report to save.</translation>
+    </message>
+</context>
 </TS>

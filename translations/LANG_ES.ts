@@ -1396,4 +1396,341 @@ Escriba a:
         <translation>No se pudo escribir en la base de datos de registros. Los registros de este borrado se guardaron en &quot;%1&quot; y se escribirán en la base de datos en el próximo inicio.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Personalizar informe</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Configuración del informe</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Indique los datos en los campos siguientes. Estos valores aparecerán en los informes que se generen a partir de ahora. Los informes anteriores no cambiarán.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Responsable del borrado</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validador</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Departamento</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Configuración del encabezado</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Texto del encabezado</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Configuración de firmas</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Seleccionar técnico</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Seleccionar validador</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Configuración de imágenes</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Seleccionar logotipo</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Seleccionar marca de agua</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Imagen (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Imagen (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Imagen (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Restablecer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Abrir imagen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Archivos de imagen (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>No se pudo guardar la configuración del informe. Compruebe que el archivo de configuración se puede escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Información del informe:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Resumen del borrado:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Información de hardware/software:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Resumen del proceso:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Detalles de borrado y validación:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Por la presente declaro que el borrado de datos se ha realizado según las especificaciones indicadas.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Técnico de borrado</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validador</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>La información de este informe está protegida digitalmente y ha sido generada por el proceso de perfilado de Vantor.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor es una innovación de Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Informe de borrado detallado</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Seleccione el tipo de archivo del informe</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ubicación:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Seleccione una carpeta del árbol siguiente:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Ubicación no válida</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Seleccione una ubicación válida para guardar el informe.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Estos informes no se pudieron guardar en la carpeta elegida: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Guardado completado</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>El informe seleccionado se ha guardado correctamente.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Borrado programado</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>No se pudo sincronizar el informe de borrado. Conecte la aplicación a la cuenta de Vantor Cloud y vuelva a sincronizar.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Borrar archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>ID de informe</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Total archivos</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Correctos</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallidos</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Estado del proceso</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A continuación se muestran los informes de borrado a prueba de manipulaciones. Elija un intervalo de fechas o un tipo de borrado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Haga clic en el icono de vista previa &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione y guarde el informe en el formato deseado. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;para ver el informe en una ventana nueva.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Desde</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Hasta</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Buscar informe</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Subir informe</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>No se pudo crear la vista previa del informe.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar informe</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Debe seleccionar un informe para guardarlo.</translation>
+    </message>
+</context>
 </TS>

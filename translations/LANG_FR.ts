@@ -1396,4 +1396,341 @@ Veuillez écrire à :
         <translation>La base de données des enregistrements n&apos;a pas pu être écrite. Les enregistrements de cet effacement ont été conservés dans &quot;%1&quot; et seront écrits dans la base au prochain démarrage.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Personnaliser le rapport</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les rapports précédents restent inchangés.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Responsable de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validateur</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Paramètres d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Texte d&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Paramètres de signature</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Choisir le technicien</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Choisir le validateur</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Paramètres d&apos;image</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Choisir le logo</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Choisir le filigrane</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Image PNG (120 * 40)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Image PNG (170 * 48)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Image PNG (250 * 300)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>Fichiers image (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>Impossible d&apos;enregistrer les paramètres du rapport. Vérifiez que le fichier de paramètres est accessible en écriture.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Informations du rapport :</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Résumé de l&apos;effacement :</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Informations matériel/logiciel :</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Résumé du processus :</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Détails d&apos;effacement et de validation :</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Je déclare par la présente que l&apos;effacement des données a été effectué conformément aux spécifications.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Technicien d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validateur</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>Les informations de ce rapport sont protégées numériquement et ont été générées par le processus de profilage Vantor.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor est une innovation de Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Rapport d&apos;effacement détaillé</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Choisissez le type de fichier du rapport</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Type de fichier :</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Emplacement :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Veuillez choisir un dossier dans l&apos;arborescence ci-dessous :</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Emplacement non valide</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Choisissez un emplacement valide pour enregistrer le rapport.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Ces rapports n&apos;ont pas pu être enregistrés dans le dossier choisi : %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Enregistrement terminé</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Le rapport sélectionné a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Effacement planifié</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Échec de la synchronisation du rapport. Connectez l&apos;application au compte Vantor Cloud et synchronisez de nouveau.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Effacer fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>ID du rapport</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>Total fichiers</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Réussis</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échecs</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>État du processus</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les rapports d&apos;effacement infalsifiables sont listés ci-dessous. Choisissez une période ou un type d&apos;effacement pour les trouver.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cliquez sur l&apos;icône d&apos;aperçu &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez et enregistrez le rapport au format voulu. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;pour voir le rapport dans une nouvelle fenêtre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Du</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Au</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Rechercher un rapport</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Paramètres du rapport</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Aperçu du rapport</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Téléverser le rapport</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>Impossible de créer l&apos;aperçu du rapport.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Vous devez sélectionner un rapport à enregistrer.</translation>
+    </message>
+</context>
 </TS>

@@ -1396,4 +1396,341 @@ Scrivere a:
         <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in &quot;%1&quot; e verranno scritti nel database al prossimo avvio.</translation>
     </message>
 </context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Personalizza rapporto</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporto</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
+        <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. I rapporti precedenti resteranno invariati.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Addetto alla cancellazione</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Impostazioni intestazione</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Testo intestazione</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Impostazioni firma</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Seleziona tecnico</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Seleziona validatore</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Impostazioni immagine</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Seleziona logo</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Seleziona filigrana</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Immagine (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Immagine (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Immagine (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Ripristina</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>File immagine (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>Impossibile salvare le impostazioni del rapporto. Verificare che il file delle impostazioni sia scrivibile.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Informazioni rapporto:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Riepilogo cancellazione:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Informazioni hardware/software:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Riepilogo processo:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Dettagli di cancellazione e convalida:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Dichiaro che la cancellazione dei dati è stata eseguita secondo le specifiche indicate.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Tecnico della cancellazione</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>Le informazioni contenute in questo rapporto sono protette digitalmente e sono state generate dal processo di profilazione Vantor.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor è un&apos;innovazione di Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Rapporto di cancellazione dettagliato</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Seleziona il tipo di file del rapporto</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Tipo di file:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Seleziona una cartella dall&apos;albero sottostante:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Percorso non valido</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Seleziona un percorso valido per salvare il rapporto.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Questi rapporti non sono stati salvati nella cartella scelta: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Salvataggio completato</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Il rapporto selezionato è stato salvato.</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Sincronizzazione del rapporto non riuscita. Collega l&apos;app all&apos;account Vantor Cloud e sincronizza di nuovo.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>ID rapporto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>File totali</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Riusciti</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Stato processo</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Di seguito sono elencati i rapporti di cancellazione a prova di manomissione. Scegli un intervallo di date o un tipo di cancellazione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fai clic sull&apos;icona di anteprima &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona e salva il rapporto nel formato desiderato. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;per vedere il rapporto in una nuova finestra.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Dal</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Al</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation>Cerca rapporto</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Anteprima rapporto</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation>Carica rapporto</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>Impossibile creare l&apos;anteprima del rapporto.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Seleziona un rapporto da salvare.</translation>
+    </message>
+</context>
 </TS>

@@ -54,7 +54,8 @@ public:
     QString EncryptData(const QString& json);
 
     // The cloud's process id in the reply to an initial-data post
-    // ("Success|" + one character + the id); empty for any other reply.
+    // ("Success|" + one character + the id, up to the next "|"); empty unless
+    // the id is a decimal number.
     static QString processIdFromInitialReply(const QString& reply);
 
     // libcurl write function: appends the chunk to the QByteArray in userdata;

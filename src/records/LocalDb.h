@@ -167,6 +167,19 @@ public:
     // outcome; returns the reply of the last post, empty when nothing was posted.
     QString OnCreateOfflineString(const QString& localId, const QString& cloudId);
 
+    // The whole upload of one stored process as the report list starts it,
+    // without a word to the user, so it can run on a thread of its own: nothing
+    // is posted while logged out or for an id that is not local; the rows are
+    // renamed only when the cloud gave a well-formed id and accepted every post.
+    enum class UploadOutcome { Synced, Failed, NotLoggedIn, AlreadySynced };
+    struct UploadResult
+    {
+        UploadOutcome outcome = UploadOutcome::Failed;
+        QString cloudId; // as taken from the reply to the initial post
+        QString reply;   // of the last post, empty when nothing was posted
+    };
+    UploadResult uploadStoredProcess(const QString& localId);
+
     QVector<ProcessDataInfo> m_processDataInfo;
     QVector<UserDataInfo> m_userDataInfo;
     QVector<FileDataInfo> m_fileDataInfo;
@@ -199,6 +212,10 @@ public:
     };
 
 private:
+    // Posts the rows of each process of the process list under the cloud's id
+    // and renames them on success; one outcome per process posted or refused.
+    QString postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes);
+
     QMutex m_mutex;
     static std::atomic<int> s_connectionCounter;
     static std::atomic<int> s_busyTimeoutMs;

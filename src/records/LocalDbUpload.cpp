@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace {
 
 const char kSuccessMessage[] = "Erasure report successfully synced with Vantor cloud.";
@@ -99,6 +101,36 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
 
 QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cloudId)
 {
+    QVector<bool> outcomes;
+    const QString result = postStoredRows(localId, cloudId, &outcomes);
+    for (bool synced : qAsConst(outcomes))
+        tellUser(synced ? kSuccessMessage : kFailureMessage);
+    return result;
+}
+
+LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
+{
+    UploadResult upload;
+    if (VantorApp::GetInstance()->m_cloudConnected != 1) {
+        upload.outcome = UploadOutcome::NotLoggedIn;
+        return upload;
+    }
+    if (!localId.startsWith(QLatin1String("Local"))) {
+        upload.outcome = UploadOutcome::AlreadySynced;
+        return upload;
+    }
+    const QString reply = OnCreateInitialString(localId);
+    upload.cloudId = VantorCloudService::processIdFromInitialReply(reply);
+    QVector<bool> outcomes;
+    upload.reply = postStoredRows(localId, upload.cloudId, &outcomes);
+    const bool allSynced =
+        !outcomes.isEmpty() && std::all_of(outcomes.cbegin(), outcomes.cend(), [](bool b) { return b; });
+    upload.outcome = allSynced ? UploadOutcome::Synced : UploadOutcome::Failed;
+    return upload;
+}
+
+QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes)
+{
     VantorApp* app = VantorApp::GetInstance();
     bool numeric = false;
     const int cloudNumber = cloudId.toInt(&numeric);
@@ -143,15 +175,12 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
         // Without a log-in, or without an id from the cloud, the rows cannot be
         // filed under a cloud process: they stay local for a later attempt.
         if (app->m_cloudConnected != 1 || !numeric || cloudId.isEmpty()) {
-            tellUser(kFailureMessage);
+            outcomes->append(false);
             continue;
         }
         result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
                       document);
-        if (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace))
-            tellUser(kSuccessMessage);
-        else
-            tellUser(kFailureMessage);
+        outcomes->append(result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "reports/reportview.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
@@ -196,10 +197,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check, the settings window, the scheduler and the report list
-    // are not part of this program yet: their buttons stay in place, inactive.
-    for (QPushButton* unavailable :
-         {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+    // The update check, the settings window and the scheduler are not part of
+    // this program yet: their buttons stay in place, inactive.
+    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
@@ -232,6 +232,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
     m_summary = new EraseFileFolder(nullptr);
     m_eraseTraces = new EraseTraces(nullptr);
+    m_reportView = new reportview(nullptr);
 
     DarkTheme();
 
@@ -299,6 +300,7 @@ TracesMain::~TracesMain()
     delete m_fileFolder;
     delete m_eraseUnusedSpace;
     delete m_eraseTraces;
+    delete m_reportView;
     delete m_retiredSummary;
     delete m_summary;
     delete ui;
@@ -408,7 +410,7 @@ void TracesMain::updateLeftPanel(int page)
 
 void TracesMain::updateRightPanel(int page)
 {
-    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_summary, m_retiredSummary};
+    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_reportView, m_summary, m_retiredSummary};
     for (QWidget* w : pages) {
         if (!w)
             continue;
@@ -441,8 +443,15 @@ void TracesMain::updateRightPanel(int page)
         m_summary->setGeometry(0, 0, 738, 520);
         m_summary->render();
         break;
+    case PageReports:
+        m_reportView->setParent(ui->containerWidget);
+        m_reportView->show();
+        m_reportView->OnSearchReportButton();
+        m_reportView->OnSearchReport();
+        m_reportView->DarkWhitetheme();
+        break;
     default:
-        // The scheduler and report pages are not part of this program yet.
+        // The scheduler page is not part of this program yet.
         break;
     }
 }
@@ -911,6 +920,7 @@ void TracesMain::theme()
 
     m_eraseUnusedSpace->DarkWhiteTheme();
     m_eraseTraces->TracesDarkWhiteTheme();
+    m_reportView->DarkWhitetheme();
     m_cloudPanel->DarkWhitetheme();
     m_fileFolder->themechange2();
     // The files page takes the state from the settings file as it is.

@@ -16,6 +16,7 @@ class FileFolder;
 class EraseUnusedSpace;
 class EraseTraces;
 class EraseFileFolder;
+class reportview;
 class connecttocloud;
 namespace Ui {
 class TracesMain;
@@ -65,6 +66,7 @@ public:
     EraseUnusedSpace* unusedSpacePage() const { return m_eraseUnusedSpace; }
     EraseTraces* tracesPage() const { return m_eraseTraces; }
     EraseFileFolder* summaryPage() const { return m_summary; }
+    reportview* reportPage() const { return m_reportView; }
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
     connecttocloud* cloudPanel() const { return m_cloudPanel; }
     Ui::TracesMain* form() const { return ui; }
@@ -153,6 +155,7 @@ private:
     FileFolder* m_fileFolder = nullptr;
     EraseUnusedSpace* m_eraseUnusedSpace = nullptr;
     EraseTraces* m_eraseTraces = nullptr;
+    reportview* m_reportView = nullptr;
     EraseFileFolder* m_summary = nullptr;
     // A summary page replaced while it was shown; it goes with the next page change.
     EraseFileFolder* m_retiredSummary = nullptr;

@@ -8,6 +8,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "reports/reportview.h"
 #include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
@@ -199,7 +200,7 @@ void TestTracesMain::pageSlots_data()
     QTest::newRow("free space") << QByteArray("OnClickedFreeSpace") << 1 << 1 << false << true << 1;
     QTest::newRow("traces") << QByteArray("OnClickedTraces") << 2 << 0 << false << true << 2;
     QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << -1;
-    QTest::newRow("reports") << QByteArray("OnClickedReports") << 4 << 5 << false << false << -1;
+    QTest::newRow("reports") << QByteArray("OnClickedReports") << 4 << 5 << false << false << 3;
 }
 
 void TestTracesMain::pageSlots()
@@ -226,7 +227,8 @@ void TestTracesMain::pageSlots()
     QCOMPARE(!window->form()->pushButton_OK->isHidden(), ok);
     QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
     QVERIFY(window->form()->pushButton_Next->isHidden());
-    QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage()};
+    QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage(),
+                        window->reportPage()};
     QCOMPARE(shownPage(window), shown < 0 ? nullptr : pages[shown]);
 }
 
@@ -708,7 +710,7 @@ void TestTracesMain::unavailableButtonsFaded()
     const Ui::TracesMain* form = window->form();
     const int caption = screenInk(window, form->pushButton_EraseTraces, 1);
     for (const QWidget* faded :
-         {form->pushButton_Scheduler, form->pushButton_Reports, form->pushButton_setting})
+         {form->pushButton_Scheduler, form->pushButton_setting})
         QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
     QVERIFY(screenInk(window, form->pushButton_update, 1) * 5 <
             screenInk(window, form->pushButton_help, 1) * 4);

@@ -1,6 +1,9 @@
 #include "app/VantorApp.h"
 #include "cloud/connecttocloud.h"
 #include "pages/ErasureSummary.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "reports/reportview.h"
 #include "shell/AboutWizard.h"
 #include "shell/AnimationWindow.h"
 #include "shell/FullDiskAccess.h"
@@ -39,7 +42,8 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         for (const char* name : {"home", "working", "about", "busy", "access", "agreement", "message",
-                                 "restart", "splash", "confirmation", "cloud"})
+                                 "restart", "splash", "confirmation", "cloud", "report page", "report save",
+                                 "report settings"})
             QTest::newRow(name) << name;
     }
 
@@ -68,6 +72,12 @@ private slots:
             owned.reset(new SplashScreenDlg);
         else if (window == "confirmation")
             owned.reset(new ErasureSummary);
+        else if (window == "report page")
+            owned.reset(new reportview);
+        else if (window == "report save")
+            owned.reset(new ReportsaveDialog);
+        else if (window == "report settings")
+            owned.reset(new ReportSettings);
         else
             owned.reset(new connecttocloud);
         if (!w)

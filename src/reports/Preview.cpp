@@ -1,0 +1,64 @@
+#include "reports/Preview.h"
+
+#include "app/VantorApp.h"
+#include "platform/Launcher.h"
+#include "platform/PlistFormat.h"
+#include "reports/ReportData.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+
+QString Preview::previewPath()
+{
+    const QString& data = VantorApp::GetInstance()->m_dataPath;
+    return (data.isEmpty() ? VantorApp::dataFolder() : data) + QStringLiteral("/ReportPreview.html");
+}
+
+bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QString* error)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    ReportInput input;
+    LocalDb db;
+    if (!ReportData::load(db, reportId, &input)) {
+        if (error)
+            *error = QStringLiteral("no stored process %1").arg(reportId);
+        return false;
+    }
+
+    ReportData::PreviewPeople people;
+    {
+        QSettings s(app->m_settingsPath, PlistFormat::format());
+        people.validatedDepartment = s.value(QStringLiteral("ValidatorPersonDepartment")).toString();
+        people.validatedBy = s.value(QStringLiteral("ValidatorPersonName")).toString();
+        people.erasedBy = s.value(QStringLiteral("ErasurePersonName")).toString();
+        people.erasedDepartment = s.value(QStringLiteral("ErasurePersonDepartment")).toString();
+        app->m_reportHeaderCopy = s.value(QStringLiteral("ReportHeader")).toString();
+    }
+    // The names stored with the process are the ones it was erased under.
+    if (input.hasUser) {
+        people.erasedBy = input.user.ErasurePerson;
+        people.erasedDepartment = input.user.DepartmentName;
+        people.validatedBy = input.user.ValidatorPerson;
+        people.validatedDepartment = input.user.DepartmentAddress;
+    }
+    const QString page = ReportData::htmlPreview(input, ReportData::reportTitle(app->m_reportHeaderCopy),
+                                                 people, VantorApp::OnChangeDateTime(), app->m_dataPath);
+
+    const QString path = previewPath();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = page.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+    return Launcher::openFile(path);
+}

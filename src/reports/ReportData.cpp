@@ -1,0 +1,455 @@
+#include "reports/ReportData.h"
+
+#include "app/VantorApp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace ReportData {
+
+namespace {
+
+const char kDefaultTitle[] = "Vantor File Report";
+
+bool isOneOf(const QString& text, std::initializer_list<const char*> values)
+{
+    for (const char* v : values) {
+        if (text == QLatin1String(v))
+            return true;
+    }
+    return false;
+}
+
+// Characters an XML 1.0 document can hold at all.
+bool xmlAllowed(uint c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool nameStartChar(uint c)
+{
+    return c == ':' || c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool nameChar(uint c)
+{
+    return nameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+QString html(const QString& value)
+{
+    return value.toHtmlEscaped();
+}
+
+} // namespace
+
+bool load(LocalDb& db, const QString& reportId, ReportInput* input)
+{
+    *input = ReportInput();
+    db.OnSelectFromProcessInfo(reportId);
+    if (db.m_processDataInfo.isEmpty())
+        return false;
+    input->process = db.m_processDataInfo.first();
+    db.OnSelectFromUserDataInfo(reportId);
+    input->hasUser = !db.m_userDataInfo.isEmpty();
+    if (input->hasUser) {
+        input->user = db.m_userDataInfo.first();
+        const VantorApp* app = VantorApp::GetInstance();
+        input->methodName = app->OnGetAlgorithm(input->user.WipingAlgorithm.toInt());
+        input->verificationName = app->OnGetVerification(input->user.Verification.toInt());
+    }
+    const QString& type = input->process.ProcessType;
+    if (isOneOf(type, {"0", "2", "4"})) {
+        db.OnSelectFromFileDataInfo(reportId);
+        input->files = db.m_fileDataInfo;
+    } else if (type == QLatin1String("1")) {
+        db.OnSelectFromEraseDeletedDataInfo(reportId);
+        input->spaces = db.m_deletedDataInfo;
+    }
+    return true;
+}
+
+QString typeName(const QString& processType)
+{
+    if (processType == QLatin1String("0"))
+        return QCoreApplication::translate("reportview", "Traces");
+    if (processType == QLatin1String("1"))
+        return QCoreApplication::translate("reportview", "Free Space");
+    if (processType == QLatin1String("2"))
+        return QCoreApplication::translate("reportview", "File & Folders");
+    if (processType == QLatin1String("4"))
+        return QCoreApplication::translate("reportview", "Schedule Erasure");
+    return processType;
+}
+
+QString searchFrom(const QDate& from)
+{
+    return QDateTime(from, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString searchTo(const QDate& to)
+{
+    return QDateTime(to, QTime(0, 0))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        .replace(QLatin1String("00:00:00"), QLatin1String("23:59:59"));
+}
+
+QString fileBaseName(const ProcessDataInfo& process, const QDateTime& now, const QLocale& locale)
+{
+    QString name = process.ProcessID;
+    const QString& type = process.ProcessType;
+    if (type == QLatin1String("0"))
+        name += QStringLiteral(" Erase Traces");
+    else if (type == QLatin1String("1"))
+        name += QStringLiteral(" Erase FreeSpace");
+    else if (type == QLatin1String("2"))
+        name += QStringLiteral(" Erase File Folders");
+    else if (type == QLatin1String("4"))
+        name += QStringLiteral(" Erase Scheduler");
+    name += locale.toString(now, QStringLiteral(" dddd,' 'MMMM' 'dd,' 'yyyy 'at' hh_mm_ss' 'AP"));
+    return safeFileName(name);
+}
+
+QString safeFileName(const QString& name)
+{
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        if (u == '/' || u == '\\' || u < 0x20 || u == 0x7F)
+            safe += QLatin1Char('_');
+        else
+            safe += c;
+    }
+    // "." and ".." name folders, not files.
+    if (safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return safe;
+}
+
+QString freePath(const QString& folder, const QString& base, const QString& extension)
+{
+    const QDir dir(folder);
+    QString path = dir.filePath(base + QLatin1Char('.') + extension);
+    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+        path = dir.filePath(base + QStringLiteral(" (%1).").arg(n) + extension);
+    return path;
+}
+
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString reportTitle(const QString& header)
+{
+    return header.isEmpty() ? QString::fromLatin1(kDefaultTitle) : header;
+}
+
+QString shortMethod(const QString& algorithmName)
+{
+    QString text = algorithmName;
+    for (const char* prefix : {"US Department of Defense,", "Russian Standard - ",
+                               "North Atlantic Treaty Organization-", "OPS-II"}) {
+        if (text.contains(QLatin1String(prefix))) {
+            text.remove(QLatin1String(prefix));
+            text = text.trimmed();
+        }
+    }
+    return text;
+}
+
+QString xmlRootName(const QString& header)
+{
+    if (header.isEmpty())
+        return QStringLiteral("Vantor_File_Report");
+    QString name;
+    const QVector<uint> points = header.toUcs4();
+    for (int i = 0; i < points.size(); ++i) {
+        const uint c = points.at(i);
+        const bool ok = i == 0 ? nameStartChar(c) : nameChar(c);
+        if (ok)
+            name += QString::fromUcs4(&c, 1);
+        else if (i == 0 && nameChar(c) && c != ' ')
+            name += QLatin1Char('_') + QString::fromUcs4(&c, 1); // "2024 Log" -> "_2024_Log"
+        else
+            name += QLatin1Char('_');
+    }
+    return name;
+}
+
+QString xmlText(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    const QVector<uint> points = value.toUcs4();
+    for (uint c : points) {
+        switch (c) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\'':
+            out += QLatin1String("&apos;");
+            break;
+        default:
+            if (xmlAllowed(c))
+                out += QString::fromUcs4(&c, 1);
+            else
+                out += QChar(0xFFFD);
+        }
+    }
+    return out;
+}
+
+QString xmlReport(const ReportInput& input, const QString& header, const QString& reportDate)
+{
+    const ProcessDataInfo& p = input.process;
+    const UserDataInfo& u = input.user;
+    const QString root = xmlRootName(header);
+    const QString end = QStringLiteral("</Component>");
+    QString x;
+    auto piece = [&x, &end](const char* open, const QString& value) {
+        x += QLatin1String(open) + xmlText(value) + end;
+    };
+
+    x += QLatin1Char('<') + root + QLatin1Char('>');
+    piece("<Component name = \"Process Status :\" type = \"string\">", p.Status);
+    if (p.EraserType == QLatin1String("0"))
+        x +=
+            QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Right Click </Component>");
+    else if (p.EraserType == QLatin1String("1"))
+        x += QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Standard </Component>");
+    else if (p.EraserType == QLatin1String("2"))
+        x += QLatin1String("<Component name = \"Process Mode :\" type = \"string\"> Scheduled </Component>");
+
+    x += QLatin1String("<Component name = \"Report Information\" >");
+    piece("<Component name = \"Report ID :\" type = \"string\">", p.ProcessID);
+    piece("<Component name = \"Report Date :\" type = \"string\">", reportDate);
+    if (input.hasUser) {
+        piece("<Component name = \"Digital Identifier :\" type = \"string\">", u.DigitalSignature);
+        piece("<Component name = \"Software Version :\" type = \"string\">", u.SoftwareVersion);
+    }
+    x += end;
+
+    x += QLatin1String("<Component name = \"Erasure Summary\" >");
+    const QString& type = p.ProcessType;
+    if (type == QLatin1String("0"))
+        piece("<Component name = \"Erase Traces:\" type =\"string\">", p.TotalFiles);
+    else if (type == QLatin1String("1"))
+        piece("<Component name = \"Erase Free Space:\" type =\"string\">", p.TotalFiles);
+    else if (type == QLatin1String("2"))
+        piece("<Component name =\" Erase File and Folders:\" type =\" string\">", p.TotalFiles);
+    else if (type == QLatin1String("4"))
+        piece("<Component name =\" Erased by Scheduler:\" type =\" string\">", p.TotalFiles);
+    else if (type == QLatin1String("3"))
+        piece("<Component name = \"Erase Volume:\" type =\"string\">", p.TotalFiles);
+    piece("<Component name = \"Successful:\" type =\"string\">", p.SuccesfullErased);
+    piece("<Component name = \"Failed:\" type =\"string\">", p.FailedToErase);
+    x += end;
+
+    x += QLatin1String("<Component name = \"Hardware/Software Information\" >");
+    if (input.hasUser) {
+        piece("<Component name = \"OS:\" type =\"string\">", u.OSName);
+        piece("<Component name = \"OS Version:\" type =\"string\">", u.OSVersion);
+        piece("<Component name = \"Computer Name:\" type =\"string\">", u.ComputerName);
+        piece("<Component name = \"Mac Address:\" type =\"string\">", u.MacAddress);
+        // The maker of the machine the erasure ran on, as recorded with it.
+        piece("<Component name = \"Manufacturer:\" type =\"string\">", u.Manufacturer);
+    }
+    x += end;
+
+    x += QLatin1String("<Component name = \"Process Summary\" >");
+    piece("<Component name = \"Start Time:\" type =\"string\">", p.ProcessStartTime);
+    piece("<Component name = \"End Time:\" type =\"string\">", p.ProcessEndTime);
+    if (input.hasUser) {
+        piece("<Component name = \"Method:\" type =\"string\">", input.methodName);
+        piece("<Component name = \"Verification:\" type =\"string\">", input.verificationName);
+    }
+    x += end;
+
+    x += QLatin1String("<Component name = \"Erasure_Validator_Details\" >");
+    if (input.hasUser) {
+        piece("<Component name = \"Erased By:\" type =\"string\">", u.ErasurePerson);
+        piece("<Component name = \"Department:\" type =\"string\">", u.DepartmentName);
+        piece("<Component name = \"Validated By:\" type =\"string\">", u.ValidatorPerson);
+        piece("<Component name = \"Department:\" type =\"string\">", u.DepartmentAddress);
+    }
+    x += end;
+
+    x += QLatin1String("<Component name = \"Eraser_Detailed_Summary\" >");
+    if (isOneOf(type, {"0", "2", "4"})) {
+        for (int k = 0; k < input.files.size(); ++k) {
+            const FileDataInfo& f = input.files.at(k);
+            x += QStringLiteral("<Component name = \"File%1\" >").arg(k);
+            piece("<Component name = \"File Name:\" type =\"string\">", f.FileName);
+            piece("<Component name = \"File Path:\" type =\"string\">", f.FilePath);
+            piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
+            piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
+            x += end;
+        }
+    } else if (type == QLatin1String("1")) {
+        for (int k = 0; k < input.spaces.size(); ++k) {
+            const DeletedDataInfo& s = input.spaces.at(k);
+            x += QStringLiteral("<Component name = \"Volume %1\" >").arg(k);
+            piece("<Component name = \"Volume Lable:\" type =\"string\">", s.DriveLabel);
+            piece("<Component name = \"Total Free Space:\" type =\"string\">", s.TotalUnusedSpace);
+            piece("<Component name = \"Erased Free Space:\" type =\"string\">", s.ErasedUnusedSpace);
+            piece("<Component name = \"ERased Status:\" type =\"string\">", s.Status);
+            x += end;
+        }
+    }
+    x += end;
+    x += QLatin1String("</") + root + QLatin1Char('>');
+    return x;
+}
+
+QString htmlPreview(const ReportInput& input, const QString& title, const PreviewPeople& people,
+                    const QString& reportDate, const QString& imagesFolder)
+{
+    const ProcessDataInfo& p = input.process;
+    const UserDataInfo& u = input.user;
+    const QString images = html(QDir(imagesFolder).absolutePath() + QLatin1Char('/'));
+    const QString label = QStringLiteral("<td valign=\"top\" class=\"width-1 sub-heading\">");
+    const QString value = QStringLiteral("<td valign=\"top\" class=\"width-4\">");
+    QString h;
+    auto row = [&](const char* l1, const QString& v1, const char* l2, const QString& v2) {
+        h += QStringLiteral("<tr>") + label + QLatin1String(l1) + QStringLiteral("</td>") + value + html(v1) +
+             QStringLiteral("</td>");
+        if (l2)
+            h += label + QLatin1String(l2) + QStringLiteral("</td>") + value + html(v2) +
+                 QStringLiteral("</td>");
+        h += QStringLiteral("</tr>");
+    };
+    auto heading = [&h](const char* text) {
+        h += QStringLiteral("<tr><td colspan=\"5\" class=\"heading\"><b> ") + QLatin1String(text) +
+             QStringLiteral(" </b></td></tr>");
+    };
+
+    h += QStringLiteral(
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Untitled Document</title><style>"
+        "body{font-size:11px;font-family:'Helvetica', Arial, sans-serif;color:#000;line-height:1.1;}"
+        "table{line-height:1;border-collapse:collapse;margin:0 auto;padding:0;}"
+        "td{padding-bottom:3px;}"
+        ".pb15{padding-bottom:3px;word-wrap:break-word;word-break:break-all;}.pb0{padding-bottom:0px;}"
+        ".sub-heading{font-weight:normal;padding-bottom:5px;}"
+        ".heading{font-size:12px;color:#000000;font-weight:bold;padding:10px 0 10px;}"
+        ".width-1{width:110px;}.width-2{width:155px;}.width-3{width:270px;}.width-4{width:310px;}"
+        ".width-5{width:160px;}.width-6{width:200px;}.width-7{width:300px;}.width-8{width:80px;}"
+        ".green-text{color:#07730d;}.red-text{color:#ff0000;}.orange-text{color:#ff7f00;}"
+        ".badge{font-size:50px;font-weight:bold;border:1px solid #ddd;display:inline-block;padding:2px 5px;"
+        "margin-top:10px;}"
+        "</style></head>");
+    h += QStringLiteral("<body style=\"background-image:url('") + images +
+         QStringLiteral("WaterMark.png');background-repeat:no-repeat;background-position:center;"
+                        "background-size:215px;\">");
+    h += QStringLiteral(
+        "<table align=\"center\" width=\"800\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+        "style=\"border:none;\">");
+    h += QStringLiteral("<tr><td colspan=\"2\" align=\"left\"><img src=\"") + images +
+         QStringLiteral("left-logo.png\" alt=\"logo\" height=\"48\" width=\"170\"></td><td></td>"
+                        "<td colspan=\"2\" align=\"right\"><img src=\"") +
+         images + QStringLiteral("right-logo.png\" alt=\"logo\" height=\"48\" width=\"170\"></td></tr>");
+    h += QStringLiteral("<tr><td colspan=\"5\" align=\"center\" style=\"border-bottom:1px solid #000000;"
+                        "padding-top:0;\"></td></tr>");
+    h += QStringLiteral("<tr><td colspan=\"5\" style=\"padding:20px 0 15px;text-align:center;font-size:16px;"
+                        "text-transform:capitalize;font-weight:600;color:#000000;\">") +
+         html(title) + QStringLiteral("</td></tr>");
+
+    h += QStringLiteral("<tr><td class=\"width-4 heading\"><b>Process Status: </b></td>");
+    h += QStringLiteral("<td class=\"width-4 heading ") +
+         (p.Status == QLatin1String("Aborted") ? QStringLiteral("red-text") : QStringLiteral("green-text")) +
+         QStringLiteral("\">") + html(p.Status) + QStringLiteral("</td>");
+    h += QStringLiteral("<td class=\"width-4 heading\"><b>Process Mode : </b></td>");
+    const char* mode = p.EraserType == QLatin1String("0")   ? " Right Click"
+                       : p.EraserType == QLatin1String("1") ? " Standard"
+                       : p.EraserType == QLatin1String("2") ? " Scheduled"
+                                                            : nullptr;
+    if (mode)
+        h += QStringLiteral("<td class=\"width-4 heading green-text\">") + QLatin1String(mode) +
+             QStringLiteral("</td>");
+    h += QStringLiteral("</tr>");
+
+    heading("Report Information");
+    row("Report ID:", p.ProcessID, "Report Date:", reportDate);
+    row("Digital Identifier:", u.DigitalSignature, "Software Version:", u.SoftwareVersion);
+    heading("Erasure Summary");
+    const QString& type = p.ProcessType;
+    const char* kind = type == QLatin1String("0")   ? "Erase Traces:"
+                       : type == QLatin1String("1") ? "Erase Free Space:"
+                       : type == QLatin1String("2") ? "Erase File Folder:"
+                       : type == QLatin1String("3") ? "Erase Volume:"
+                       : type == QLatin1String("4") ? "Erased by Scheduler:"
+                                                    : "";
+    h += QStringLiteral("<tr>") + label + QLatin1String(kind) + QStringLiteral("</td>") + value +
+         html(p.TotalFiles) + QStringLiteral("</td></tr>");
+    h += QStringLiteral("<tr>") + label +
+         QStringLiteral("Successful:</td><td valign=\"top\" class=\"width-4 "
+                        "green-text\">") +
+         html(p.SuccesfullErased) + QStringLiteral("</td>") + label +
+         QStringLiteral("Failed:</td><td valign=\"top\" class=\"width-4 red-text\">") +
+         html(p.FailedToErase) + QStringLiteral("</td></tr>");
+    heading("Hardware/Software Information");
+    row("OS:", u.OSName, "OS Version:", u.OSVersion);
+    row("Computer Name:", u.ComputerName, "Mac Address:", u.MacAddress);
+    row("Manufacturer:", u.Manufacturer, nullptr, QString());
+    heading("Process Summary");
+    row("Start Time:", p.ProcessStartTime, "End Time:", p.ProcessEndTime);
+    row("Method:", input.methodName, "Verification:", input.verificationName);
+    heading("Erasure &amp; Validation Details");
+    row("Erased By:", people.erasedBy, "Department:", people.erasedDepartment);
+    row("Validated By:", people.validatedBy, "Department:", people.validatedDepartment);
+    h += QStringLiteral("<tr><td><br></td></tr><tr><td><br></td></tr>");
+    h += QStringLiteral(
+        "<tr><td colspan=\"5\" class=\"sub-heading\"><b>*To view complete report with Annexure, "
+        "you need to save it to your local computer.</b></td></tr>");
+    h += QStringLiteral("<tr></tr><tr><td><br></td></tr><tr><td><br></td></tr></table>");
+
+    h += QStringLiteral(
+             "<table align=\"center\" width=\"830\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+             "style=\"border:none;\"><tbody>"
+             "<tr><td colspan=\"4\" style=\"border-bottom:1px solid #000000;padding-top:0;\"></td></tr>"
+             "<tr><td valign=\"center\" style=\"width:106px;\"><img src=\"") +
+         images +
+         QStringLiteral(
+             "right-logo.png\" width=\"106\" height=\"33\"></td>"
+             "<td valign=\"center\" colspan=\"3\" style=\"width:500px;padding:12px;\">"
+             "The information contained in this report is digitally protected and has been generated "
+             "by the Vantor profiling process.\nVantor File Eraser is an innovation from Kestrel."
+             "</td>"
+             "<td colspan=\"2\" style=\"width:100px;padding:3px;\"></td></tr></tbody></table>");
+    h += QStringLiteral("</body></html>");
+    return h;
+}
+
+} // namespace ReportData

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "records/LocalDb.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QVector>
+
+// Everything one report is made of, read from the records in one go. The
+// report writers, the preview and the save dialog only format it.
+struct ReportInput
+{
+    ProcessDataInfo process;
+    bool hasUser = false;
+    UserDataInfo user; // empty fields when the process has no user-data row
+    QVector<FileDataInfo> files;
+    QVector<DeletedDataInfo> spaces;
+    // The display names of the user-data row's algorithm and verification ids.
+    QString methodName;
+    QString verificationName;
+};
+
+// The data side of the reports: reading a report's records, the texts of the
+// report list, report file names and the XML and HTML documents. No window and
+// no painter is involved, so all of it runs on any thread.
+namespace ReportData {
+
+// Reads the process row, its user-data row and, by process type, its file or
+// free-space rows. False when the process has no row (nothing to report).
+bool load(LocalDb& db, const QString& reportId, ReportInput* input);
+
+// ---- report list ----
+// The list's name of a process type ("Traces", "Free Space", ...); other codes as stored.
+QString typeName(const QString& processType);
+// The bounds of a search: the first day from 00:00:00, the last day to 23:59:59.
+QString searchFrom(const QDate& from);
+QString searchTo(const QDate& to);
+
+// ---- report file names ----
+// The base name of a report file: the id, the type text and the time of saving
+// with day and month names of the locale, made safe to use as one file name.
+QString fileBaseName(const ProcessDataInfo& process, const QDateTime& now, const QLocale& locale);
+// The text with every "/", "\" and control character replaced by "_".
+QString safeFileName(const QString& name);
+// folder/base.ext, or folder/base (2).ext and so on when a file of that name
+// is already there: an earlier report is never replaced.
+QString freePath(const QString& folder, const QString& base, const QString& extension);
+// Writes the bytes to a new file at path through a temporary file. False, with
+// the reason, when the file could not be written; nothing is left behind then.
+bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// ---- shared texts ----
+// The header setting, or "Vantor File Report" when it is empty.
+QString reportTitle(const QString& header);
+// The method text of the PDF report: the algorithm's name without the
+// standards bodies' prefixes.
+QString shortMethod(const QString& algorithmName);
+
+// ---- XML report ----
+// The root element's name made from the header setting: blanks become "_", any
+// other character that an XML name cannot hold becomes "_" too.
+QString xmlRootName(const QString& header);
+// A value escaped for element text; characters XML cannot carry become U+FFFD.
+QString xmlText(const QString& value);
+// The whole XML document, one line, no declaration (UTF-8).
+QString xmlReport(const ReportInput& input, const QString& header, const QString& reportDate);
+
+// ---- HTML preview ----
+struct PreviewPeople
+{
+    QString erasedBy, erasedDepartment, validatedBy, validatedDepartment;
+};
+// The preview page; every value escaped. imagesFolder holds left-logo.png,
+// right-logo.png and WaterMark.png.
+QString htmlPreview(const ReportInput& input, const QString& title, const PreviewPeople& people,
+                    const QString& reportDate, const QString& imagesFolder);
+
+} // namespace ReportData

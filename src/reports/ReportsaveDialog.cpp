@@ -1,0 +1,248 @@
+#include "reports/ReportsaveDialog.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "shell/FramelessWindow.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    T* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+const char kComboLight[] =
+    "QComboBox{border:1px solid rgb(211,211,211);border-radius:6px;background:white;color:rgb(66,79,88);"
+    "padding-left:6px;}"
+    "QComboBox::drop-down{border:none;width:30px;}"
+    "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+    "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
+    "selection-color:white;}";
+const char kComboDark[] =
+    "QComboBox{border:1px solid "
+    "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:6px;}"
+    "QComboBox::drop-down{border:none;width:30px;}"
+    "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+    "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
+    "selection-color:white;}";
+
+} // namespace
+
+ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ReportSaveDlg"));
+    setFixedSize(500, 220);
+    setWindowModality(Qt::ApplicationModal);
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    frame = make<QFrame>(this, "frame", QRect(0, 0, 500, 220));
+    widget = make<QWidget>(frame, "widget", QRect(0, 0, 500, 30));
+    label = make<QLabel>(widget, "label", QRect(220, 7, 100, 16));
+    label->setFont(PageFormat::pageFont(12));
+    label_5 = make<QLabel>(widget, "label_5", QRect(200, 7, 16, 16));
+    label_5->setPixmap(QPixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png"))
+                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pushButton_close = make<QPushButton>(widget, "pushButton_close", QRect(10, 10, 12, 12));
+    pushButton_close->setFlat(true);
+    pushButton_close->setStyleSheet(QStringLiteral(
+        "QPushButton{border-image:url(:/images/images/TitleBar/img_Close.png);}"
+        "QPushButton:hover{border-image:url(:/images/images/TitleBar/img_CloseHover.png);}"
+        "QPushButton:pressed{border-image:url(:/images/images/TitleBar/img_ClosePressed.png);}"));
+    label_2 = make<QLabel>(frame, "label_2", QRect(20, 49, 460, 16));
+    label_3 = make<QLabel>(frame, "label_3", QRect(20, 80, 82, 16));
+    comboBox = make<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
+    label_4 = make<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
+    lineEdit = make<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
+    lineEdit->setReadOnly(true);
+    pushButton_browse = make<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
+    pushButton_3 = make<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
+    for (QWidget* w :
+         {static_cast<QWidget*>(label_2), static_cast<QWidget*>(label_3), static_cast<QWidget*>(label_4),
+          static_cast<QWidget*>(comboBox), static_cast<QWidget*>(lineEdit),
+          static_cast<QWidget*>(pushButton_browse), static_cast<QWidget*>(pushButton_3)})
+        w->setFont(PageFormat::pageFont(12));
+    retranslateUi();
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    comboBox->addItem(QStringLiteral("PDF"));
+    comboBox->addItem(QStringLiteral("XML"));
+    applyTheme(VantorApp::GetInstance()->m_bDarkTheme);
+    label_4->setText(QStringLiteral("Select location:"));
+    lineEdit->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    Frameless::placeRightOfCentre(this);
+
+    connect(pushButton_close, &QPushButton::clicked, this, &QDialog::close);
+    connect(pushButton_close, &QPushButton::clicked, this, &ReportsaveDialog::on_pushButton_close_clicked);
+    connect(pushButton_browse, &QPushButton::clicked, this, &ReportsaveDialog::OnButtonbrowseclicked);
+    connect(pushButton_3, &QPushButton::clicked, this, &ReportsaveDialog::OnButtonSaveFile);
+}
+
+void ReportsaveDialog::retranslateUi()
+{
+    // The task bar and the window switcher show the program's name.
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
+    label->setText(tr("Save Report"));
+    label_2->setText(tr("Select the file type to save report"));
+    label_3->setText(tr("File Type:"));
+    label_4->setText(tr("Location:"));
+    pushButton_browse->setText(tr("Browse"));
+    pushButton_3->setText(tr("Save"));
+    // A longer caption or button text moves the folder field, never runs under it.
+    const int captionEnd = 20 +
+                           qMax(label_4->fontMetrics().horizontalAdvance(QStringLiteral("Select location:")),
+                                label_4->fontMetrics().horizontalAdvance(label_3->text())) +
+                           8;
+    const int browseWidth =
+        qMax(77, pushButton_browse->fontMetrics().horizontalAdvance(pushButton_browse->text()) + 16);
+    label_4->setGeometry(20, 134, captionEnd - 20, 16);
+    label_3->setGeometry(20, 80, captionEnd - 20, 16);
+    pushButton_browse->setGeometry(484 - browseWidth, 128, browseWidth, 21);
+    lineEdit->setGeometry(qMax(111, captionEnd), 127, 484 - browseWidth - 14 - qMax(111, captionEnd), 25);
+    comboBox->setGeometry(qMax(106, captionEnd), 79, 488 - qMax(106, captionEnd), 25);
+    const int saveWidth = qMax(79, pushButton_3->fontMetrics().horizontalAdvance(pushButton_3->text()) + 16);
+    pushButton_3->setGeometry(484 - saveWidth, 180, saveWidth, 24);
+    // The title sits centred over the logo whatever its translation's length.
+    const int width = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    label->setGeometry((500 - width) / 2 + 10, 7, width, 16);
+    label_5->move(label->x() - 20, 7);
+}
+
+void ReportsaveDialog::applyTheme(bool dark)
+{
+    const QString labels = dark ? QStringLiteral("color:white;font-size:12px;background:transparent;")
+                                : QStringLiteral("color:rgb(66,79,88);background:transparent;");
+    if (dark) {
+        setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
+        frame->setStyleSheet(
+            QStringLiteral("QFrame#frame{background-color:rgb(30,30,30);border-radius:12px;}"));
+        widget->setStyleSheet(QStringLiteral("QWidget#widget{background-color:rgb(85,85,85);"
+                                             "border-top-left-radius:12px;border-top-right-radius:12px;}"));
+        label->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+        lineEdit->setStyleSheet(
+            QStringLiteral("QLineEdit{background:rgb(30,30,30);color:white;"
+                           "border:1px solid #333333;border-radius:6px;padding-left:4px;}"));
+        comboBox->setStyleSheet(QLatin1String(kComboDark));
+        pushButton_3->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color:#2979FF;color:white;border-radius:5px;border:none;}"));
+        pushButton_browse->setStyleSheet(
+            QStringLiteral("QPushButton{border:1.4px solid "
+                           "#8C8C8C;color:#CBC9C9;border-radius:4px;background:transparent;}"));
+    } else {
+        setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
+        frame->setStyleSheet(QStringLiteral(
+            "QFrame#frame{background-color:white;border:1px solid #D3D3D3;border-radius:12px;}"));
+        widget->setStyleSheet(QStringLiteral("QWidget#widget{background-color:#E9EFF6;"
+                                             "border-top-left-radius:12px;border-top-right-radius:12px;}"));
+        label->setStyleSheet(QStringLiteral("color:#175C9F;background:transparent;"));
+        lineEdit->setStyleSheet(QStringLiteral("QLineEdit{background:white;color:black;border:1px solid gray;"
+                                               "border-radius:4px;padding-left:4px;}"));
+        comboBox->setStyleSheet(QLatin1String(kComboLight));
+        pushButton_3->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);"
+                           "color:white;}"));
+        pushButton_browse->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Home Screen Updated/AddItemsB.png);"
+                           "color:#175C9F;}"));
+    }
+    for (QLabel* l : {label_2, label_3, label_4})
+        l->setStyleSheet(labels);
+}
+
+QString ReportsaveDialog::GetDateTime(bool)
+{
+    return VantorApp::OnChangeDateTime();
+}
+
+QString ReportsaveDialog::getFileName(const ProcessDataInfo& record)
+{
+    return ReportData::fileBaseName(record, QDateTime::currentDateTime(), QLocale::system());
+}
+
+void ReportsaveDialog::OnButtonbrowseclicked()
+{
+    QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Please select a folder from the tree below:"), lineEdit->text());
+    // A program running as root sees root's own folders; the reports belong to the user.
+    if (userName != QLatin1String("root")) {
+        for (const char* place : {"Desktop", "Documents", "Downloads"}) {
+            const QString name = QLatin1String(place);
+            if (folder == QStringLiteral("/var/root/") + name ||
+                folder == QStringLiteral("/private/var/root/") + name)
+                folder = userPath + userName + QLatin1Char('/') + name;
+        }
+    }
+    lineEdit->setText(folder);
+}
+
+void ReportsaveDialog::on_pushButton_close_clicked()
+{
+    close();
+    setResult(1);
+}
+
+void ReportsaveDialog::OnButtonSaveFile()
+{
+    const int type = comboBox->currentIndex();
+    const QString folder = lineEdit->text();
+    if (folder == QLatin1String("/") || folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        MessageBox box(tr("Invalid Location"), tr("Select a valid location path to save the report."),
+                       MessageIcon::Information, ButtonRole::Ok, nullptr);
+        box.exec();
+        return;
+    }
+    QStringList failed;
+    const QStringList ids = VantorApp::GetInstance()->m_reportIdsToSave;
+    for (const QString& id : ids) {
+        const bool written = type == 1 ? OnCreateReportsinXML(id, folder) : OnCreateReportsinPdf(id, folder);
+        if (!written)
+            failed << id;
+    }
+    if (!failed.isEmpty()) {
+        // The dialog stays open so another folder can be tried.
+        MessageBox box(tr("Save Report"),
+                       tr("These reports could not be saved in the chosen folder: %1")
+                           .arg(failed.join(QStringLiteral(", "))),
+                       MessageIcon::Information, ButtonRole::Ok, nullptr);
+        box.exec();
+        return;
+    }
+    MessageBox box(tr("Save Complete"), tr("Selected report saved successfully."), MessageIcon::Information,
+                   ButtonRole::Ok, nullptr);
+    box.exec();
+    close();
+}
+
+void ReportsaveDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && VantorApp::GetInstance()->m_bStartupComplete) {
+        retranslateUi();
+        label_4->setText(QStringLiteral("Select location:"));
+        setFont(PageFormat::languageChangeFont(true));
+        emit languageChanged();
+    }
+    QDialog::changeEvent(event);
+}
+
+void ReportsaveDialog::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}

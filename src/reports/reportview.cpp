@@ -1,0 +1,533 @@
+#include "reports/reportview.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "reports/ReportData.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "shell/AnimationWindow.h"
+#include "shell/MessageBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDebug>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+const char kReportImages[] = ":/images/images/Report/";
+
+QString reportImage(const char* name)
+{
+    return QLatin1String(kReportImages) + QLatin1String(name);
+}
+
+const int kLightWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 65, 70};
+const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 70, 70};
+
+const char kUploadFailed[] = QT_TRANSLATE_NOOP(
+    "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
+                  "sync again.");
+
+const char kScrollLight[] =
+    "QScrollBar:vertical{width:10px;background:transparent;margin:0;}"
+    "QScrollBar:horizontal{height:10px;background:transparent;margin:0;}"
+    "QScrollBar::handle{background:rgb(230,230,230);border-radius:4px;min-height:20px;min-width:20px;}"
+    "QScrollBar::handle:hover{background:#cccccc;}"
+    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}";
+const char kScrollDark[] =
+    "QScrollBar:vertical{width:10px;background:rgb(47,47,47);margin:0;}"
+    "QScrollBar:horizontal{height:10px;background:rgb(47,47,47);margin:0;}"
+    "QScrollBar::handle{background:#444444;border-radius:4px;min-height:20px;min-width:20px;}"
+    "QScrollBar::handle:hover{background:#666666;}"
+    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
+    "QScrollBar::add-page,QScrollBar::sub-page{background:#222222;}";
+
+void tellUser(const QString& title, const QString& text)
+{
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
+template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
+{
+    T* w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+} // namespace
+
+reportview::reportview(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("reportview"));
+    resize(738, 520);
+    setMinimumSize(730, 520);
+    setFont(PageFormat::pageFont(15));
+
+    label_Report = make<QLabel>(this, "label_Report", QRect(16, 20, 620, 30));
+    label_Report->setFont(PageFormat::pageFont(15, QFont::Bold));
+    label = make<QLabel>(this, "label", QRect(16, 48, 658, 16));
+    label->setFont(PageFormat::pageFont(12));
+    label->setWordWrap(true);
+    label_5 = make<QLabel>(this, "label_5", QRect(16, 66, 101, 16));
+    label_2 = make<QLabel>(this, "label_2", QRect(120, 66, 14, 14));
+    label_2->setScaledContents(true);
+    label_7 = make<QLabel>(this, "label_7", QRect(140, 66, 220, 16));
+    label_6 = make<QLabel>(this, "label_6", QRect(16, 100, 321, 16));
+    for (QLabel* l : {label_5, label_7, label_6})
+        l->setFont(PageFormat::pageFont(12));
+
+    report_frame = make<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
+    report_frame->setFrameShape(QFrame::StyledPanel);
+    report_frame->setFrameShadow(QFrame::Raised);
+    widget_Report_dateTime = make<QWidget>(report_frame, "widget_Report_dateTime", QRect(14, 4, 623, 33));
+    label_From = make<QLabel>(widget_Report_dateTime, "label_From", QRect(0, 11, 42, 16));
+    dateEdit_ReportFrom =
+        make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
+    label_To = make<QLabel>(widget_Report_dateTime, "label_To", QRect(220, 11, 23, 16));
+    dateEdit_ReportTo = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
+    comboBox_Report = make<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
+    comboBox_Report->setFont(PageFormat::pageFont(13));
+    pushButton_Search =
+        make<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
+    for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
+        d->setCalendarPopup(true);
+        d->setFont(PageFormat::pageFont(12));
+    }
+    for (QLabel* l : {label_From, label_To})
+        l->setFont(PageFormat::pageFont(12));
+    tableWidget_Report = make<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
+    tableWidget_Report->setFont(PageFormat::pageFont(11));
+    tableWidget_Report->horizontalHeader()->setFont(PageFormat::pageFont(11));
+    pushButton_ReportSetting =
+        make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
+    pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
+    pushButton_ReportSave = make<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
+    pushButton_ReportSave->setFont(PageFormat::pageFont(13));
+    for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
+        b->setFlat(true);
+    retranslateUi();
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    comboBox_Report->addItem(tr("All"));
+    comboBox_Report->addItem(tr("Erase File Folders"));
+    comboBox_Report->addItem(tr("Erase Traces"));
+    comboBox_Report->addItem(tr("Erase Free Space"));
+
+    QTableWidget* table = tableWidget_Report;
+    table->setColumnCount(ColumnCount);
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->setSortingEnabled(false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFocusPolicy(Qt::NoFocus);
+
+    const VantorApp* app = VantorApp::GetInstance();
+    applyTheme(app->m_bDarkTheme || app->m_themeState == 1);
+    applyLanguageLayout(false);
+    table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
+                                      tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
+                                      QStringLiteral("Preview"), QStringLiteral("Upload")});
+    dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
+    dateEdit_ReportTo->setDate(QDate::currentDate());
+    setColumnWidths(app->m_bDarkTheme);
+
+    pushButton_Search->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>Search "
+                       "Report</p></body></html>"));
+
+    connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
+    connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
+    connect(tableWidget_Report, &QTableWidget::cellClicked, this,
+            &reportview::on_myTableWidgetWindow_cellClicked);
+    connect(pushButton_Search, &QPushButton::clicked, this, &reportview::OnSearchReportButton);
+}
+
+reportview::~reportview()
+{
+    // A running upload may rename the stored rows; it is let finish, never cut off.
+    if (m_uploadThread) {
+        m_uploadThread->disconnect(this);
+        m_uploadThread->wait();
+        delete m_uploadThread;
+    }
+    delete m_busy;
+}
+
+void reportview::retranslateUi()
+{
+    setWindowTitle(tr("Vantor File Eraser"));
+    label_Report->setText(tr("Reports"));
+    label->setText(
+        tr("<html><head/><body><p>Tamper Proof erasure reports are listed below. You can choose date "
+           "range or erasure type to find erasure reports.</p></body></html>"));
+    label_5->setText(tr("<html><head/><body><p>Click the preview </p></body></html>"));
+    label_2->setText(QString());
+    label_6->setText(
+        tr("<html><head/><body><p>Select &amp; Save the report in desired format. </p></body></html>"));
+    label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
+    label_From->setText(tr("  From"));
+    label_To->setText(tr("  To"));
+    pushButton_Search->setToolTip(tr("Search report"));
+    pushButton_Search->setText(QString());
+    pushButton_ReportSetting->setText(tr("Report Settings"));
+    pushButton_ReportSave->setText(tr("Save"));
+}
+
+void reportview::fill(bool searchButton)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QTableWidget* table = tableWidget_Report;
+    table->clearContents();
+    table->setRowCount(0);
+
+    const int kind = comboBox_Report->currentIndex();
+    const QString from = ReportData::searchFrom(dateEdit_ReportFrom->date());
+    const QString to = ReportData::searchTo(dateEdit_ReportTo->date());
+    qDebug() << "Report search" << kind << from << to;
+    if (searchButton)
+        app->m_localDb.OnSelectAllData(from, to, kind);
+    else
+        app->m_localDb.OnSelectAllDataForAll(from, to, kind);
+
+    const bool dark = searchButton ? app->m_bDarkTheme : (app->m_bDarkTheme || app->m_themeState == 1);
+    const QIcon preview(reportImage(dark ? "find file DT.png" : "find file.png"));
+    const QIcon notSent(reportImage(dark ? "cloud update2 DT.png" : "cloud update2.png"));
+    const QIcon sent(reportImage(dark ? "cloud update-2 DT.png" : "cloud update-2.png"));
+    const QVector<ProcessDataInfo> records = app->m_localDb.m_processDataInfo;
+    for (const ProcessDataInfo& p : records) {
+        const int row = table->rowCount();
+        table->insertRow(row);
+        // An empty status is a run that never ended: it is shown as stored.
+        const QString texts[ColumnCount] = {QString(),
+                                            p.ProcessID,
+                                            ReportData::typeName(p.ProcessType),
+                                            p.ProcessStartTime,
+                                            p.TotalFiles,
+                                            p.SuccesfullErased,
+                                            p.FailedToErase,
+                                            p.Status,
+                                            QStringLiteral("View"),
+                                            QStringLiteral("Upload")};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
+            if (column == ColCheck) {
+                item->setCheckState(Qt::Unchecked);
+                item->setTextAlignment(Qt::AlignCenter);
+            } else {
+                item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                item->setTextAlignment(column >= ColPreview ? int(Qt::AlignLeft | Qt::AlignVCenter)
+                                                            : int(Qt::AlignCenter));
+            }
+            if (column == ColPreview || column == ColUpload) {
+                item->setForeground(QColor(QStringLiteral("#175C9F")));
+                if (column == ColPreview)
+                    item->setIcon(preview);
+                else
+                    item->setIcon(p.SendData == QLatin1String("0") ? notSent : sent);
+                if (searchButton)
+                    item->setToolTip(column == ColPreview ? tr("Preview Report") : tr("Upload report"));
+            }
+            table->setItem(row, column, item);
+        }
+    }
+    table->sortItems(ColDate, Qt::DescendingOrder);
+    qDebug() << "Report rows" << table->rowCount() << table->columnCount();
+}
+
+void reportview::OnSearchReportButton()
+{
+    fill(true);
+}
+
+void reportview::OnSearchReport()
+{
+    fill(false);
+}
+
+void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
+{
+    if (column != ColPreview && column != ColUpload)
+        return;
+    VantorApp* app = VantorApp::GetInstance();
+    const QTableWidgetItem* idItem = tableWidget_Report->item(row, ColId);
+    const QString id = idItem ? idItem->text() : QString();
+    app->m_processId = id;
+    if (column == ColPreview) {
+        QString error;
+        if (!app->m_preview.OnCreateHTMLPreview(id, QString(), &error)) {
+            qWarning() << "Preview failed:" << error;
+            tellUser(tr("Preview Report"), tr("The report preview could not be created."));
+        }
+        return;
+    }
+    if (app->m_cloudConnected != 1) {
+        tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+        return;
+    }
+    if (!id.startsWith(QLatin1String("Local"))) {
+        tellUser(QStringLiteral("Upload Report"),
+                 QStringLiteral("Erasure report already synced with Vantor cloud."));
+        return;
+    }
+    startUpload(id);
+}
+
+void reportview::startUpload(const QString& reportId)
+{
+    if (m_uploadThread)
+        return;
+    // The posts may take their whole time limit: they run on a thread of their
+    // own with a connection of their own, and the page waits behind the busy
+    // window, which takes every click meanwhile.
+    auto result = std::make_shared<LocalDb::UploadResult>();
+    m_uploadThread = QThread::create([reportId, result] {
+        LocalDb db;
+        *result = db.uploadStoredProcess(reportId);
+    });
+    connect(m_uploadThread, &QThread::finished, this, [this, result] {
+        m_uploadThread->deleteLater();
+        m_uploadThread = nullptr;
+        delete m_busy;
+        m_cloudId = result->cloudId;
+        switch (result->outcome) {
+        case LocalDb::UploadOutcome::Synced:
+            tellUser(QStringLiteral("Upload Report"),
+                     QStringLiteral("Erasure report successfully synced with Vantor cloud."));
+            break;
+        case LocalDb::UploadOutcome::AlreadySynced:
+            tellUser(QStringLiteral("Upload Report"),
+                     QStringLiteral("Erasure report already synced with Vantor cloud."));
+            break;
+        default:
+            tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+            break;
+        }
+        OnSearchReport();
+        emit uploadFinished();
+    });
+    m_busy = new AnimationWindow(true, nullptr);
+    m_busy->setWindowModality(Qt::ApplicationModal);
+    m_busy->show();
+    m_uploadThread->start();
+}
+
+void reportview::OnClickedReportSave()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_reportIdsToSave.clear();
+    for (int row = 0; row < tableWidget_Report->rowCount(); ++row) {
+        const QTableWidgetItem* check = tableWidget_Report->item(row, ColCheck);
+        const QTableWidgetItem* id = tableWidget_Report->item(row, ColId);
+        if (check && id && check->checkState() == Qt::Checked)
+            app->m_reportIdsToSave << id->text();
+    }
+    if (app->m_reportIdsToSave.isEmpty()) {
+        tellUser(tr("Save Report"), tr("You need to select report to save."));
+        return;
+    }
+    auto* dialog = new ReportsaveDialog(nullptr);
+    dialog->show();
+}
+
+void reportview::OnClickedReportSettings()
+{
+    auto* settings = new ReportSettings(nullptr);
+    settings->show();
+}
+
+void reportview::setColumnWidths(bool dark)
+{
+    for (int c = 0; c < ColumnCount; ++c)
+        tableWidget_Report->setColumnWidth(c, dark ? kDarkWidths[c] : kLightWidths[c]);
+    tableWidget_Report->horizontalHeader()->setStretchLastSection(true);
+    tableWidget_Report->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void reportview::UpdateTableColumns()
+{
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    setColumnWidths(dark);
+    applyTheme(dark);
+}
+
+void reportview::applyTheme(bool dark)
+{
+    const QString dateLight = QStringLiteral(
+        "QDateEdit{border:1px solid gray;border-radius:6px;background:white;color:rgb(66, 79, "
+        "88);padding-left:4px;}"
+        "QDateEdit::drop-down{border:none;width:26px;}"
+        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
+    const QString dateDark = QStringLiteral(
+        "QDateEdit{border:1px solid "
+        "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:4px;}"
+        "QDateEdit::drop-down{border:none;width:26px;}"
+        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
+    if (!dark) {
+        report_frame->setStyleSheet(QStringLiteral(
+            "QFrame#report_frame{border:1px solid #D3D3D3;border-radius:12px;background-color:white;}"));
+        label_Report->setStyleSheet(QStringLiteral("color:#175C9F;"));
+        for (QLabel* l : {label, label_5, label_7, label_6, label_From, label_To})
+            l->setStyleSheet(QStringLiteral("color:rgb(66,79,88);background:transparent;"));
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
+            d->setStyleSheet(dateLight);
+        comboBox_Report->setStyleSheet(QStringLiteral(
+            "QComboBox{border:1px solid rgb(211, 211, "
+            "211);border-radius:6px;background:white;color:rgb(66,79,88);"
+            "padding-left:6px;}"
+            "QComboBox::drop-down{border:none;width:30px;}"
+            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
+            "selection-background-color:#43A6C6;selection-color:white;}"));
+        tableWidget_Report->setStyleSheet(
+            QStringLiteral("QTableWidget{background:white;border:1px solid #D3D3D3;border-radius:12px;"
+                           "color:rgb(66,79,88);}"
+                           "QTableWidget::item{padding-left:6px;}"
+                           "QHeaderView::section{background-color:#E9EFF6;color:#515150;border:none;"
+                           "border-right:1px solid #BAB8B8;height:24px;padding-left:4px;font-size:11px;}"
+                           "QHeaderView::section:first{border-top-left-radius:12px;}"
+                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}") +
+            QLatin1String(kScrollLight));
+        pushButton_Search->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search.png);}"
+                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
+                           "Search_hoverL.png);}"));
+        label_2->setPixmap(QPixmap(reportImage("preview.png")));
+        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
+            "QPushButton{border:1px solid #175C9F;color:#175C9F;background:transparent;border-radius:4px;}"));
+        pushButton_ReportSave->setStyleSheet(QStringLiteral(
+            "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);color:white;}"));
+    } else {
+        report_frame->setStyleSheet(QStringLiteral(
+            "QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
+        label_Report->setStyleSheet(QStringLiteral("color:rgb(251,251,251);font-size:15px;"));
+        for (QLabel* l : {label, label_5, label_7})
+            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);background:transparent;"));
+        label_6->setStyleSheet(QStringLiteral("color:rgb(163,163,163);background:transparent;"));
+        for (QLabel* l : {label_From, label_To})
+            l->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
+            d->setStyleSheet(dateDark);
+        comboBox_Report->setStyleSheet(QStringLiteral(
+            "QComboBox{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;"
+            "padding-left:6px;}"
+            "QComboBox::drop-down{border:none;width:30px;}"
+            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
+            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
+            "selection-background-color:#43A6C6;selection-color:white;}"));
+        tableWidget_Report->setStyleSheet(
+            QStringLiteral("QTableWidget{background:rgb(30,30,30);color:white;border:1px solid #333333;"
+                           "border-radius:12px;selection-background-color:rgb(50,50,50);}"
+                           "QTableWidget::item{padding-left:6px;}"
+                           "QHeaderView{background:transparent;}"
+                           "QHeaderView::section{background-color:rgb(64, 64, 64);color:white;border:none;"
+                           "border-right:1px solid #333333;height:24px;padding-left:4px;font-size:11px;}"
+                           "QHeaderView::section:first{border-top-left-radius:12px;}"
+                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}"
+                           "QTableCornerButton::section{background:rgb(30,30,30);}") +
+            QLatin1String(kScrollDark));
+        pushButton_Search->setStyleSheet(
+            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search N.png);}"
+                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
+                           "Search_D.png);}"));
+        label_2->setPixmap(QPixmap(reportImage("Preview_Dark.png")));
+        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
+            "QPushButton{border:1px solid #8C8C8C;color:#CBC9C9;background:transparent;border-radius:4px;}"));
+        pushButton_ReportSave->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color:#175C9F;color:white;border-radius:5px;border:none;}"));
+    }
+}
+
+void reportview::DarkWhitetheme()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    setStyleSheet(QStringLiteral("border:0px;"));
+    const bool dark = !(app->m_themeState == 0 || app->m_themeIndex == 0);
+    applyTheme(dark);
+    setColumnWidths(dark);
+    tableWidget_Report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tableWidget_Report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OnSearchReport();
+    applyLanguageLayout(false);
+}
+
+void reportview::applyLanguageLayout(bool)
+{
+    // The texts of every language are laid out by their own widths, so a
+    // longer translation moves its neighbours instead of running under them.
+    auto advance = [](const QLabel* l) {
+        QString text = l->text();
+        text.remove(QRegExp(QStringLiteral("<[^>]*>")));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+        return l->fontMetrics().horizontalAdvance(text) + 4;
+    };
+    // A hint line keeps to one line: its font shrinks a little when needed.
+    auto fitLine = [&advance](QLabel* l, int width) {
+        for (int size = 12; size >= 9; --size) {
+            l->setFont(PageFormat::pageFont(size));
+            if (advance(l) <= width)
+                break;
+        }
+    };
+    label_Report->setGeometry(16, 20, 620, 30);
+    // The texts keep within the frame's width: the page's container is no wider.
+    const int width = report_frame->width();
+    // The help text takes two lines at most, above the frame.
+    for (int size = 12; size >= 10; --size) {
+        label->setFont(PageFormat::pageFont(size));
+        if (label->heightForWidth(width) <= 2 * label->fontMetrics().lineSpacing() + 2)
+            break;
+    }
+    label->setGeometry(16, 48, width, label->heightForWidth(width));
+    int y = label->geometry().bottom() + 4;
+    fitLine(label_5, 300);
+    fitLine(label_7, width - qMin(advance(label_5), 300) - 24);
+    const int first = advance(label_5);
+    label_5->setGeometry(16, y, first, 18);
+    label_2->setGeometry(16 + first, y + 2, 14, 14);
+    label_7->setGeometry(16 + first + 20, y, advance(label_7), 18);
+    fitLine(label_6, width);
+    label_6->setGeometry(16, qMax(100, y + 22), width, 18);
+
+    int x = 0;
+    label_From->setGeometry(x, 11, advance(label_From), 16);
+    x += label_From->width() + 6;
+    dateEdit_ReportFrom->setGeometry(x, 8, 130, 25);
+    x += 130 + 14;
+    label_To->setGeometry(x, 11, advance(label_To), 16);
+    x += label_To->width() + 6;
+    dateEdit_ReportTo->setGeometry(x, 8, 130, 25);
+    x += 130 + 14;
+    comboBox_Report->setGeometry(x, 8, 164, 25);
+    x += 164 + 8;
+    pushButton_Search->setGeometry(x, 12, 15, 15);
+    const int settingsWidth = qMax(
+        115,
+        pushButton_ReportSetting->fontMetrics().horizontalAdvance(pushButton_ReportSetting->text()) + 20);
+    pushButton_ReportSetting->setGeometry(18, 345, settingsWidth, 24);
+}
+
+void reportview::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateUi();
+        applyLanguageLayout(true);
+    }
+    QWidget::changeEvent(event);
+}

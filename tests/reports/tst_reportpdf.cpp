@@ -1,0 +1,227 @@
+#include "ReportFixture.h"
+
+#include "reports/ReportsaveDialog.h"
+#include "support/TestRoot.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The PDF report: its pages, values, page numbers and pictures, checked in
+// the written file with the poppler tools.
+class TestReportPdf : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    LocalDb m_db;
+    QTemporaryDir m_out;
+
+    QString pdfOf(const QString& id)
+    {
+        QString path;
+        if (!ReportsaveDialog::OnCreateReportsinPdf(id, m_out.path(), &path))
+            return QString();
+        return path;
+    }
+
+    static int pages(const QString& pdf)
+    {
+        const QString info = QString::fromUtf8(ReportFixture::run(QStringLiteral("pdfinfo"), {pdf}));
+        const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+        return re.match(info).captured(1).toInt();
+    }
+
+    static QString text(const QString& pdf, int page)
+    {
+        return QString::fromUtf8(
+            ReportFixture::run(QStringLiteral("pdftotext"),
+                               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                QString::number(page), QStringLiteral("-layout"), pdf, QStringLiteral("-")}));
+    }
+
+    // Page n at 72 dpi, one pixel per page unit.
+    QImage render(const QString& pdf, int page)
+    {
+        const QString prefix = m_out.filePath(QStringLiteral("page"));
+        ReportFixture::run(QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"),
+                            QString::number(page), QStringLiteral("-l"), QString::number(page),
+                            QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+        return QImage(prefix + QStringLiteral(".png"));
+    }
+
+    // The share of pixels in a rectangle that are close to a colour.
+    static double share(const QImage& image, const QRect& rect, QColor colour)
+    {
+        int hits = 0;
+        int all = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ++all;
+                if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
+                    qAbs(c.blue() - colour.blue()) < 40)
+                    ++hits;
+            }
+        }
+        return all ? double(hits) / all : 0;
+    }
+
+    static QString solidImage(const QString& path, QColor colour, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(ReportFixture::seed(m_db));
+    }
+
+    void init()
+    {
+        for (const char* key : {"ReportHeader", "WatermarkPath", "TopLogoPath", "TechnicianSignaturePath",
+                                "ValidatorSignaturePath"})
+            ReportFixture::setSetting(QLatin1String(key), QString());
+    }
+
+    void firstPageValues()
+    {
+        ReportFixture::setSetting(QStringLiteral("ReportHeader"), QStringLiteral("Quarterly Wipe Log"));
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        QVERIFY(!pdf.isEmpty());
+        QVERIFY(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Local1 Erase File Folders ")));
+        QCOMPARE(pages(pdf), 2);
+        const QString one = text(pdf, 1);
+        for (const QString& value :
+             {QStringLiteral("Quarterly Wipe Log"), QStringLiteral("Completed"), QStringLiteral("Standard"),
+              QStringLiteral("Local1"), QStringLiteral("SIG123"), QStringLiteral("Debian GNU/Linux"),
+              QStringLiteral("host-1"), QStringLiteral("Tuxedo Computers"),
+              QStringLiteral("Total Verification"), QStringLiteral("Erase File & Folders:"),
+              ReportFixture::hostile(), QStringLiteral("Data Erasure Technician"), QStringLiteral("Page 1")})
+            QVERIFY2(one.contains(value), qPrintable(value + QLatin1Char('\n') + one));
+        const QString two = text(pdf, 2);
+        QVERIFY(two.contains(QStringLiteral("Detailed Erasure Report")));
+        QVERIFY(two.contains(QStringLiteral("/data/a&b <1>/f1.txt")));
+        QVERIFY(two.contains(QStringLiteral("Page 2")));
+    }
+
+    void missingUserDataGivesEmptyFields()
+    {
+        const QString pdf = pdfOf(QStringLiteral("Local5"));
+        QVERIFY(!pdf.isEmpty());
+        QCOMPARE(pages(pdf), 2);
+        const QString one = text(pdf, 1);
+        QVERIFY(one.contains(QStringLiteral("Local5")));
+        QVERIFY(!one.contains(QStringLiteral("Debian GNU/Linux")));
+        QVERIFY(pdfOf(QStringLiteral("Local999")).isEmpty());
+    }
+
+    void fileRowsBreakPages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pageCount");
+        QTest::newRow("25 rows") << 25 << 2;
+        QTest::newRow("26 rows") << 26 << 3;
+        QTest::newRow("27 rows") << 27 << 3;
+        QTest::newRow("53 rows") << 53 << 4;
+    }
+
+    void fileRowsBreakPages()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pageCount);
+        LocalDb db;
+        QVERIFY(ReportFixture::seed(db, rows));
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        QCOMPARE(pages(pdf), pageCount);
+        QString all;
+        for (int page = 2; page <= pageCount; ++page) {
+            const QString t = text(pdf, page);
+            QVERIFY2(t.contains(QStringLiteral("Page %1").arg(page)), qPrintable(t));
+            all += t;
+        }
+        for (int i = 0; i < rows; ++i)
+            QVERIFY2(all.contains(QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i)),
+                     qPrintable(QString::number(i)));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    void volumeRowsBreakPages()
+    {
+        LocalDb db;
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(db.OnInsertIntoBitVantorDeletedData(QStringLiteral("Local3"), {},
+                                                        QStringLiteral("Vol%1").arg(i), 5000 + i, 10,
+                                                        QStringLiteral("Completed"), {}, {}));
+        const QString pdf = pdfOf(QStringLiteral("Local3"));
+        QCOMPARE(pages(pdf), 3);
+        const QString all = text(pdf, 2) + text(pdf, 3);
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(all.contains(QStringLiteral("Vol%1, Total Free Space: %2 bytes").arg(i).arg(5000 + i)));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    void picturesAndFallbacks()
+    {
+        // Solid pictures make each one easy to find on the rendered pages.
+        const QString red = solidImage(m_out.filePath("red.png"), Qt::red, {250, 300});
+        const QString blue = solidImage(m_out.filePath("blue.png"), Qt::blue, {350, 78});
+        const QString green = solidImage(m_out.filePath("green.png"), QColor(0, 200, 0), {120, 40});
+        ReportFixture::setSetting(QStringLiteral("WatermarkPath"), red);
+        ReportFixture::setSetting(QStringLiteral("TopLogoPath"), blue);
+        ReportFixture::setSetting(QStringLiteral("TechnicianSignaturePath"), green);
+        ReportFixture::setSetting(QStringLiteral("ValidatorSignaturePath"), green);
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        const QImage one = render(pdf, 1);
+        QCOMPARE(one.width(), 595); // A4Plus, 210 x 330 mm, at 72 per inch
+        QVERIFY(qAbs(one.height() - 935) <= 1);
+        QVERIFY(share(one, QRect(200, 300, 150, 150), Qt::red) > 0.5);          // watermark
+        QVERIFY(share(one, QRect(480, 5, 110, 20), Qt::blue) > 0.9);            // top logo, top right, whole
+        QVERIFY(share(one, QRect(200, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // technician
+        QVERIFY(share(one, QRect(363, 750, 100, 30), QColor(0, 200, 0)) > 0.9); // validator
+        QVERIFY(share(one, QRect(0, 0, 175, 39), Qt::white) < 0.95);            // product logo, top left
+        const QImage two = render(pdf, 2);
+        QVERIFY(share(two, QRect(5, 5, 165, 30), Qt::blue) > 0.9); // top logo moves to the left
+        QVERIFY(share(two, QRect(200, 300, 150, 150), Qt::red) > 0.5);
+
+        // A folder and a damaged file are not pictures: the built-in ones stand in.
+        QVERIFY(TestRoot::writeFile(m_out.filePath("broken.png"), "not a png"));
+        ReportFixture::setSetting(QStringLiteral("WatermarkPath"), m_out.path());
+        ReportFixture::setSetting(QStringLiteral("TopLogoPath"), m_out.filePath("broken.png"));
+        ReportFixture::setSetting(QStringLiteral("TechnicianSignaturePath"), m_out.filePath("broken.png"));
+        const QImage fallback = render(pdfOf(QStringLiteral("Local1")), 1);
+        QVERIFY(share(fallback, QRect(200, 300, 150, 150), Qt::red) < 0.01);
+        QVERIFY(share(fallback, QRect(165, 250, 250, 300), Qt::white) < 0.99); // built-in watermark drawn
+        QVERIFY(share(fallback, QRect(480, 5, 110, 28), Qt::blue) < 0.01);
+        QVERIFY(share(fallback, QRect(474, 0, 121, 37), Qt::white) < 0.95); // built-in logo drawn
+        QVERIFY(share(fallback, QRect(200, 750, 100, 30), QColor(0, 200, 0)) < 0.01);
+    }
+
+    void unwritableFolderFails()
+    {
+        // Root writes anywhere it has permission bits against it; a folder of
+        // the process file system takes no new file from anybody.
+        QTemporaryDir locked;
+        QString folder = locked.path();
+        if (geteuid() == 0)
+            folder = QStringLiteral("/proc/self");
+        else
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QVERIFY(!ReportsaveDialog::OnCreateReportsinPdf(QStringLiteral("Local1"), folder));
+        QVERIFY(!ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), folder));
+        QFile::setPermissions(locked.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_MAIN(TestReportPdf)
+#include "tst_reportpdf.moc"

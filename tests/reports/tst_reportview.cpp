@@ -1,0 +1,369 @@
+#include "ReportFixture.h"
+
+#include "cloud/VantorCloudService.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "reports/reportview.h"
+#include "support/LaunchRecorder.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <unistd.h>
+
+// The report list page, its upload and the save and settings dialogs, on a
+// real records file and a real HTTP server.
+class TestReportView : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    LocalDb m_db;
+    const QByteArray m_base = "/api/VantorFileIn/";
+
+    static QStringList column(const reportview& page, int c)
+    {
+        QStringList texts;
+        for (int row = 0; row < page.tableWidget_Report->rowCount(); ++row)
+            texts << page.tableWidget_Report->item(row, c)->text();
+        return texts;
+    }
+
+    static int rowOf(const reportview& page, const QString& id)
+    {
+        return column(page, reportview::ColId).indexOf(id);
+    }
+
+    static QString stored(const QString& sql)
+    {
+        LocalDb::Connection c(QStringLiteral("check"));
+        QSqlQuery q(c.db());
+        return q.exec(sql) && q.next() ? q.value(0).toString() : QStringLiteral("<none>");
+    }
+
+    // Clicks the Upload cell of a row and waits for the upload to end.
+    static void upload(reportview& page, const QString& id)
+    {
+        QSignalSpy done(&page, &reportview::uploadFinished);
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, id), reportview::ColUpload);
+        if (page.uploading())
+            QVERIFY(done.wait(10000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(m_server.isListening());
+        qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
+        VantorCloudService::setTimeouts(1000, 1000, 1000);
+    }
+
+    void init()
+    {
+        QVERIFY(ReportFixture::seed(m_db));
+        VantorApp::GetInstance()->m_cloudConnected = 0;
+        m_server.clearRequests();
+    }
+
+    void listFiltersAndOrder_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("searchButton");
+        QTest::addColumn<QStringList>("ids");
+        const QDate first(2026, 3, 1);
+        QTest::newRow("search all, one day to 23:59:59")
+            << first << first << 0 << true << QStringList{"Local1", "Local5"};
+        QTest::newRow("search all, next day from 00:00:00")
+            << first.addDays(1) << first.addDays(1) << 0 << true << QStringList{"Local2"};
+        QTest::newRow("search files")
+            << QDate(2022, 12, 1) << first.addDays(5) << 1 << true << QStringList{"Local1"};
+        QTest::newRow("search traces")
+            << QDate(2022, 12, 1) << first.addDays(5) << 2 << true << QStringList{"Local2"};
+        QTest::newRow("search free space")
+            << QDate(2022, 12, 1) << first.addDays(5) << 3 << true << QStringList{"Local3"};
+        QTest::newRow("from after to") << first.addDays(1) << first << 0 << true << QStringList{};
+        QTest::newRow("refresh all ignores dates")
+            << first.addDays(1) << first << 0 << false
+            << QStringList{"Local2", "Local1", "Local5", "Local3", "123456"};
+        QTest::newRow("refresh files keeps dates")
+            << first.addDays(1) << first << 1 << false << QStringList{};
+    }
+
+    void listFiltersAndOrder()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, kind);
+        QFETCH(bool, searchButton);
+        QFETCH(QStringList, ids);
+        reportview page;
+        page.dateEdit_ReportFrom->setDate(from);
+        page.dateEdit_ReportTo->setDate(to);
+        page.comboBox_Report->setCurrentIndex(kind);
+        if (searchButton)
+            page.OnSearchReportButton();
+        else
+            page.OnSearchReport();
+        QCOMPARE(column(page, reportview::ColId), ids);
+    }
+
+    void rowTexts()
+    {
+        reportview page;
+        page.OnSearchReport();
+        QCOMPARE(page.tableWidget_Report->columnCount(), 10);
+        QCOMPARE(column(page, reportview::ColType),
+                 (QStringList{"Traces", "File & Folders", "3", "Free Space", "Schedule Erasure"}));
+        // An interrupted run keeps its empty status, in both listings.
+        QCOMPARE(column(page, reportview::ColStatus).first(), QString());
+        page.dateEdit_ReportFrom->setDate(QDate(2026, 3, 2));
+        page.OnSearchReportButton();
+        QCOMPARE(column(page, reportview::ColStatus), QStringList{QString()});
+        QCOMPARE(page.tableWidget_Report->item(0, reportview::ColCheck)->checkState(), Qt::Unchecked);
+        QVERIFY(!(page.tableWidget_Report->item(0, reportview::ColId)->flags() & Qt::ItemIsEditable));
+    }
+
+    void saveNeedsSelection()
+    {
+        ModalAnswerer answers;
+        reportview page;
+        page.OnClickedReportSave();
+        QTRY_COMPARE(answers.messages(), QStringList{"Save Report|You need to select report to save."});
+    }
+
+    void saveTickedReports()
+    {
+        reportview page;
+        page.OnSearchReport();
+        for (const char* id : {"Local1", "Local3", "123456"})
+            page.tableWidget_Report->item(rowOf(page, QLatin1String(id)), 0)->setCheckState(Qt::Checked);
+        page.OnClickedReportSave();
+        // The list follows the table, newest first.
+        QCOMPARE(VantorApp::GetInstance()->m_reportIdsToSave, (QStringList{"Local1", "Local3", "123456"}));
+        ReportsaveDialog* shown = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            shown = shown ? shown : qobject_cast<ReportsaveDialog*>(w);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->windowModality(), Qt::ApplicationModal);
+        delete shown;
+
+        ModalAnswerer answers;
+        QTemporaryDir out;
+        // Saving closes the dialog, which then deletes itself, as the page's dialogs do.
+        auto save = [&out] {
+            auto* dialog = new ReportsaveDialog(nullptr);
+            dialog->comboBox->setCurrentIndex(1);
+            dialog->lineEdit->setText(out.path());
+            dialog->OnButtonSaveFile();
+        };
+        save();
+        QTRY_COMPARE(answers.messages().size(), 1);
+        QCOMPARE(answers.messages().first(),
+                 QStringLiteral("Save Complete|Selected report saved successfully."));
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+        // A second save in the same second adds files, it never replaces one.
+        save();
+        QTRY_COMPARE(answers.messages().size(), 2);
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void saveFailuresNamed_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString()
+                               << "Invalid Location|Select a valid location path to save the report.";
+        QTest::newRow("root") << "/"
+                              << "Invalid Location|Select a valid location path to save the report.";
+        QTest::newRow("unwritable")
+            << "LOCKED"
+            << "Save Report|These reports could not be saved in the chosen folder: Local1, "
+               "Local999";
+    }
+
+    void saveFailuresNamed()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        QTemporaryDir locked;
+        if (folder == QLatin1String("LOCKED")) {
+            // Root passes permission bits; nobody can add a file to this folder.
+            folder = geteuid() == 0 ? QStringLiteral("/proc/self") : locked.path();
+            QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1", "Local999"};
+        ModalAnswerer answers;
+        ReportsaveDialog dialog;
+        dialog.show();
+        dialog.lineEdit->setText(folder);
+        dialog.OnButtonSaveFile();
+        QTRY_COMPARE(answers.messages(), QStringList{message});
+        QVERIFY(dialog.isVisible()); // another folder can be tried
+        QFile::setPermissions(locked.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void previewOpensTheReport()
+    {
+        LaunchRecorder launches;
+        reportview page;
+        page.OnSearchReport();
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColId);
+        QVERIFY(launches.opened().isEmpty());
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColPreview);
+        QCOMPARE(launches.opened().size(), 1);
+        QCOMPARE(VantorApp::GetInstance()->m_processId, QStringLiteral("Local1"));
+    }
+
+    void uploadLoggedOutPostsNothing()
+    {
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        upload(page, QStringLiteral("Local1"));
+        QTRY_COMPARE(
+            answers.messages(),
+            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
+                        "account and sync again."});
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void uploadSyncsOnceThenSaysSynced()
+    {
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A4242|more");
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        VantorApp::GetInstance()->m_cloudConnected = 1;
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        upload(page, QStringLiteral("Local1"));
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
+        QCOMPARE(page.cloudId(), QStringLiteral("4242"));
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4242'"), QStringLiteral("1"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"),
+                 QStringLiteral("0"));
+        // The list was refreshed: the row carries the cloud's id now.
+        QVERIFY(rowOf(page, "4242") >= 0);
+        QCOMPARE(rowOf(page, "Local1"), -1);
+
+        answers.clear();
+        m_server.clearRequests();
+        upload(page, QStringLiteral("4242"));
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void malformedReplyRenamesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("no id") << QByteArray("Success|A|");
+        QTest::newRow("id with SQL") << QByteArray("Success|A1' OR '1'='1|");
+        QTest::newRow("failure") << QByteArray("Error|A55");
+    }
+
+    void malformedReplyRenamesNothing()
+    {
+        QFETCH(QByteArray, reply);
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, reply);
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        VantorApp::GetInstance()->m_cloudConnected = 1;
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        upload(page, QStringLiteral("Local1"));
+        QTRY_COMPARE(
+            answers.messages(),
+            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
+                        "account and sync again."});
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
+        // Only the initial post went out; no rows were filed under a made-up id.
+        for (const LoopbackHttpServer::Request& r : m_server.requests())
+            QVERIFY(!r.path.endsWith("VantorFileLiveData"));
+    }
+
+    void uploadKeepsTheWindowResponsive()
+    {
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A77");
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        m_server.setMode(LoopbackHttpServer::Slow);
+        m_server.setDelay(600);
+        VantorApp::GetInstance()->m_cloudConnected = 1;
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        QElapsedTimer clock;
+        clock.start();
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColUpload);
+        QVERIFY(clock.elapsed() < 300); // the click returns while the posts run
+        QVERIFY(page.uploading());
+        QSignalSpy done(&page, &reportview::uploadFinished);
+        QVERIFY(done.wait(10000));
+        m_server.setMode(LoopbackHttpServer::Normal);
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '77'"), QStringLiteral("1"));
+    }
+
+    void settingsFormOnlyUntilSave()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        ReportFixture::setSetting(QStringLiteral("TechnicianSignaturePath"), QStringLiteral("/old.png"));
+        app->m_technicianSignaturePath = QStringLiteral("/old.png");
+        ReportSettings::chooseImage = [](const QString&, const QString&) {
+            return QStringLiteral("/new sig.png");
+        };
+        auto* window = new ReportSettings(nullptr);
+        QCOMPARE(window->textEdit_SelectTechnician->text(), QStringLiteral("/old.png"));
+        window->textEdit_ErasurePersonName->setText(ReportFixture::hostile());
+        window->OnBrowseTechnician();
+        QCOMPARE(window->textEdit_SelectTechnician->text(), QStringLiteral("/new sig.png"));
+        QSettings s(app->m_settingsPath, PlistFormat::format());
+        QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/old.png"));
+        window->OnBtnClickedReset();
+        QCOMPARE(window->textEdit_SelectTechnician->text(), QString());
+        QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/old.png"));
+        QVERIFY(window->frame_2->isVisibleTo(window));
+
+        window->textEdit_ErasurePersonName->setText(ReportFixture::hostile());
+        window->textEdit_HeaderText->setText(QStringLiteral("Wipe Log"));
+        window->OnBrowseTechnician();
+        window->OnBtnClickedSave();
+        s.sync();
+        // The literal keys, whatever the language.
+        QCOMPARE(s.value("ErasurePersonName").toString(), ReportFixture::hostile());
+        QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/new sig.png"));
+        QCOMPARE(s.value("ReportHeader").toString(), QStringLiteral("Wipe Log"));
+        QCOMPARE(s.value("WatermarkPath").toString(), QString());
+        QCOMPARE(app->m_erasurePersonName, ReportFixture::hostile());
+        QCOMPARE(app->m_erasurePersonNameCopy, ReportFixture::hostile());
+        ReportSettings::chooseImage = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void escapeKeepsSettingsOpen()
+    {
+        ReportSettings window;
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestReportView)
+#include "tst_reportview.moc"
