@@ -1254,4 +1254,83 @@ accordé l&apos;accès complet au disque</translation>
         <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Traces des applications      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Activité de navigation    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Traces du système     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Options d'effacement</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algorithme d'effacement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Aucune vérification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Vérification aléatoire</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vérification totale</translation>
+    </message>
+</context>
 </TS>

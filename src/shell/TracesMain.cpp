@@ -10,6 +10,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
@@ -181,10 +182,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check, the settings window, the scheduler and the report list
-    // are not part of this program yet: their buttons stay in place, inactive.
-    for (QPushButton* unavailable :
-         {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+    // The update check, the scheduler and the report list are not part of
+    // this program yet: their buttons stay in place, inactive.
+    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
@@ -230,6 +230,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_EraseTraces, &QPushButton::clicked, this, &TracesMain::OnClickedTraces);
     connect(ui->pushButton_Reports, &QPushButton::clicked, this, &TracesMain::OnClickedReports);
     connect(ui->pushButton_Scheduler, &QPushButton::clicked, this, &TracesMain::OnClickedScheduler);
+    connect(ui->pushButton_setting, &QPushButton::clicked, this, &TracesMain::openSettingmenu);
     connect(ui->pushButton_help, &QPushButton::clicked, this, &TracesMain::OnBtnClickedHelpWizard);
     connect(ui->pushButton_cloud, &QPushButton::clicked, this, &TracesMain::OnBtnClickedConnecttoCloud);
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
@@ -1017,6 +1018,18 @@ void TracesMain::OnBtnClickedAboutWizard()
     auto* about = new AboutWizard(this);
     m_aboutWizard = about;
     about->show();
+}
+
+void TracesMain::openSettingmenu()
+{
+    // A new window per click, as the other header windows; one the user has
+    // closed goes when the next is asked for.
+    if (m_settingWindow && !m_settingWindow->isVisible())
+        m_settingWindow->deleteLater();
+    auto* setting = new Setting(this);
+    m_settingWindow = setting;
+    connect(setting, &Setting::themeChanged, this, &TracesMain::theme);
+    setting->show();
 }
 
 void TracesMain::OnBtnClickedMin()
