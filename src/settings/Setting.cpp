@@ -172,9 +172,13 @@ void Ui_Setting::retranslateUi(QWidget* Setting)
     Application_name_lbl->setText(QCoreApplication::translate("Setting", "Settings"));
     pushButton_FileFolders->setText(QCoreApplication::translate("Setting", "Erase Traces"));
     pushButton_Genernal->setText(QCoreApplication::translate("Setting", "General"));
-    tabWidget_Internet->setTabText(0, QCoreApplication::translate("Setting", "    Application Traces      "));
-    tabWidget_Internet->setTabText(1, QCoreApplication::translate("Setting", "   Browsing Activity    "));
-    tabWidget_Internet->setTabText(2, QCoreApplication::translate("Setting", "   System Traces     "));
+    // The blanks of the tab texts centred them in tabs of a fixed width; here
+    // each tab takes a third of the bar and centres its text itself.
+    tabWidget_Internet->setTabText(
+        0, QCoreApplication::translate("Setting", "    Application Traces      ").trimmed());
+    tabWidget_Internet->setTabText(1,
+                                   QCoreApplication::translate("Setting", "   Browsing Activity    ").trimmed());
+    tabWidget_Internet->setTabText(2, QCoreApplication::translate("Setting", "   System Traces     ").trimmed());
     label_Language->setText(QCoreApplication::translate("Setting", "Language"));
     label->setText(QCoreApplication::translate("Setting", "Erasure Options"));
     Verifcation_Lbl->setText(QCoreApplication::translate("Setting", "Verification"));
@@ -247,6 +251,9 @@ QString Setting::comboSheet(bool dark)
     if (dark)
         return common + QStringLiteral("QComboBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
                                        "color: white; }"
+                                       // The light arrow would vanish on the dark field.
+                                       "QComboBox::down-arrow { image: url(:/images/images/Home Screen "
+                                       "Updated/ArrowDownD.png); }"
                                        "QComboBox QAbstractItemView { background-color: white; "
                                        "color: rgb(66, 79, 88); min-width: 140px; }");
     return common + QStringLiteral("QComboBox { background-color: white; border: 1px solid rgb(211, 211, 211); "
@@ -291,9 +298,8 @@ void Setting::applyLook(bool dark)
             QStringLiteral("QLabel { color: white; font-weight: bold; background-color: rgb(50,50,50); }"));
         ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
             "QTabWidget::pane { border: 1px solid #121212; background: rgb(30,30,30); }"
-            "QTabBar::tab { width: 140px; height: 20px; background: rgb(30,30,30); border: 1px solid #484848; "
+            "QTabBar::tab { width: 167px; height: 20px; background: rgb(30,30,30); border: 1px solid #484848; "
             "color: white; }"
-            "QTabBar::tab:last { width: 138px; }"
             "QTabBar::tab:selected, QTabBar::tab:hover { background: #5474AD; }"
             "QScrollBar:vertical { width: 10px; background: rgb(47,47,47); border: none; }"
             "QScrollBar::handle:vertical { background: #444444; border-radius: 4px; min-height: 20px; }"
@@ -322,7 +328,7 @@ void Setting::applyLook(bool dark)
             QStringLiteral("QLabel { color: #175C9F; font-weight: bold; background-color: white; border: none; }"));
         ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
             "QTabWidget::pane { border: 1px solid #D3D3D3; background: white; }"
-            "QTabBar::tab { width: 143px; height: 20px; background: white; border: 1px solid #D3D3D3; "
+            "QTabBar::tab { width: 167px; height: 20px; background: white; border: 1px solid #D3D3D3; "
             "color: rgb(66,79,88); }"
             "QTabBar::tab:selected { background: #E9EFF6; border: 1px solid #175C9F; color: #175C9F; }"));
         ui->ok_btn->setStyleSheet(QStringLiteral(
@@ -348,6 +354,24 @@ void Setting::applyLook(bool dark)
     applyVerificationLock();
     stylePageButtons(m_generalShown);
     TraceTree::setTabIcons(ui->tabWidget_Internet, ui->tabWidget_Internet->currentIndex(), dark);
+}
+
+void Setting::fitLabels()
+{
+    // The captions left of the combos take what their language needs; the
+    // combos start after the widest one and keep their right edge.
+    const QList<QLabel*> labels = {ui->label_Theme, ui->label_Language, ui->Algorithm_Lbl, ui->Verifcation_Lbl};
+    int widest = 0;
+    for (QLabel* l : labels)
+        widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+    const int comboX = qMax(120, 10 + widest + 6);
+    for (QLabel* l : labels)
+        l->resize(qMax(l->width(), comboX - 16), l->height());
+    for (QComboBox* c : {ui->comboBox_Theme, ui->comboBox_Language, ui->m_Algo_comboBox, ui->m_Verification_comboBox})
+        c->setGeometry(comboX, c->y(), 506 - comboX, c->height());
+    // A longer Reset caption widens its button to the right.
+    QPushButton* reset = ui->pushButton_Reset;
+    reset->resize(qMax(84, reset->fontMetrics().horizontalAdvance(reset->text()) + 20), reset->height());
 }
 
 void Setting::stylePageButtons(bool generalSelected)
@@ -449,6 +473,7 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     // Reset (English) and takes effect after a restart.
     ui->comboBox_Language->setEnabled(false);
     applyLook(app->m_bDarkTheme);
+    fitLabels();
     OnShowRightPanel();
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -858,6 +883,7 @@ void Setting::changeEvent(QEvent* event)
     updateThemeText(ui->comboBox_Language->currentText());
     updateVerification(ui->comboBox_Language->currentText());
     setFont(PageFormat::languageChangeFont(true));
+    fitLabels();
     if (app->m_bStartupComplete)
         OnLanguageChangeCheckBoxUpdate();
     emit languageChanged();

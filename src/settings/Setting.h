@@ -138,6 +138,7 @@ private:
     void applyVerificationLock();
     void applyLook(bool dark);
     void stylePageButtons(bool generalSelected);
+    void fitLabels();
     void loadLanguage(int languageType);
     // The window's own keys, with their types.
     void writeOwnKeys();
