@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/WipingWizard.h"
 #include "pages/TraceTree.h"
 #include "platform/PlistFormat.h"
 #include "settings/Setting.h"
@@ -470,20 +472,44 @@ void TestSetting::windowsOpenTheSettings()
     VantorMain::waitForCloudProbes();
 }
 
-// Runs last: the confirmed restart message ends the event loop, once per process.
+// Runs last: the confirmed restart message ends the event loop, once per
+// process; an erasure running then is let finish first.
 void TestSetting::languageSwitchAsksForRestart()
 {
     VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    MainWipeThread::s_startPauseMs = 300;
+    const QString big = m_root.home() + "/big.bin";
+    QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
+    APPWIPINGINFO item;
+    item.name = item.path = big;
+    item.type = APPWIPINGINFO::File;
+    item.size = QFileInfo(big).size();
+    item.algorithmId = 5;
+    app->m_wipingList = {item};
+    app->ErasureKind = 2;
+    app->m_processMode = 1;
+    app->m_cloudConnected = 0;
+    auto* run = new WipingWizard;
+    QSignalSpy runEnded(run, &WipingWizard::finished);
+    run->show(); // as in the program, a window stays open while the message comes and goes
+    QVERIFY(run->started());
+
     Setting window;
     Ui_Setting* form = window.form();
     form->m_Algo_comboBox->setCurrentIndex(0); // locked to total verification
     ModalAnswerer answerer({0});
     QTimer::singleShot(0, form->comboBox_Language, [form] { form->comboBox_Language->setCurrentIndex(3); });
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(30000, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(runEnded.count(), 1);
+    QVERIFY(!QFile::exists(big));
+    delete run;
 
-    QCOMPARE(answerer.messages(),
-             QStringList("Einstellungen|Die Sprachänderung wird nach einem Neustart der App wirksam."));
+    QVERIFY(!answerer.messages().isEmpty());
+    QCOMPARE(answerer.messages().first(),
+             QStringLiteral("Einstellungen|Die Sprachänderung wird nach einem Neustart der App wirksam."));
     QVERIFY(app->m_bGerman);
     const QJsonObject keys = readPlist(app->m_settingsPath);
     QCOMPARE(keys.value("VXF_Language").toArray().at(0).toString(), QStringLiteral("int"));
