@@ -200,8 +200,8 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
         return;
     QTreeView* container =
         categoryId == 4 ? treeView_Application : (categoryId == 5 ? treeView_Internet : treeView_System);
-    QTreeWidget* tree = TraceTree::build(container, QSize(658, 302), categoryId, rootParentId, rootText, rootIcon,
-                                         records, darkTrees(), m_copies[row]);
+    QTreeWidget* tree = TraceTree::build(container, QSize(658, 302), categoryId, rootParentId, rootText,
+                                         rootIcon, records, darkTrees(), m_copies[row]);
     VantorApp::GetInstance()->m_traceTrees[row] = tree;
     TraceTree::check(tree, TraceTree::savedSelection());
 }

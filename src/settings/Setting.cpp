@@ -31,27 +31,6 @@
 
 namespace {
 
-const char* const kAlgorithms[Setting::kAlgorithmCount] = {
-    "NIST 800-88 Clear",
-    "British HMG IS5 (3 passes)",
-    "B.Schneier's algorithm (7 passes)",
-    "Canadian RCMP TSSIT OPS-II (4 passes)",
-    "German Standard, VSITR (7 passes)",
-    "North Atlantic Treaty Organization-NATO Standard (7 passes)",
-    "Pseudo-random",
-    "Pseudo-random & Zeroes (2 passes)",
-    "Pfitzner algorithm (33 passes)",
-    "Peter Gutmann (35 passes)",
-    "Random Random Zero (6 passes)",
-    "Russian Standard - GOST-R-50739-95 (2 passes)",
-    "US Department of Defense, DoD 5220.22-M (3 passes)",
-    "US Department of Defense, DoD 5220.22-M (ECE)(7 passes)",
-    "US Department of Defense, DoD 5200.28-STD (7 passes)",
-    "US Army AR 380-19 (3 passes)",
-    "US Air Force, AFSSI 5020 (3 passes)",
-    "Zeroes",
-};
-
 // The language combo in its own order; the names are not translated.
 const char* const kLanguageNames[LanguageCount] = {"English", "Japanese", "French", "German",
                                                    "Spanish", "Italian",  "Dutch"};
@@ -176,9 +155,10 @@ void Ui_Setting::retranslateUi(QWidget* Setting)
     // each tab takes a third of the bar and centres its text itself.
     tabWidget_Internet->setTabText(
         0, QCoreApplication::translate("Setting", "    Application Traces      ").trimmed());
-    tabWidget_Internet->setTabText(1,
-                                   QCoreApplication::translate("Setting", "   Browsing Activity    ").trimmed());
-    tabWidget_Internet->setTabText(2, QCoreApplication::translate("Setting", "   System Traces     ").trimmed());
+    tabWidget_Internet->setTabText(
+        1, QCoreApplication::translate("Setting", "   Browsing Activity    ").trimmed());
+    tabWidget_Internet->setTabText(2,
+                                   QCoreApplication::translate("Setting", "   System Traces     ").trimmed());
     label_Language->setText(QCoreApplication::translate("Setting", "Language"));
     label->setText(QCoreApplication::translate("Setting", "Erasure Options"));
     Verifcation_Lbl->setText(QCoreApplication::translate("Setting", "Verification"));
@@ -192,7 +172,13 @@ void Ui_Setting::retranslateUi(QWidget* Setting)
 
 QString Setting::algorithmName(int id)
 {
-    return id >= 0 && id < kAlgorithmCount ? QLatin1String(kAlgorithms[id]) : QString();
+    if (id < 0 || id >= kAlgorithmCount)
+        return QString();
+    // The list shows the names the reports carry, except that it gives the
+    // Canadian method a blank before its parenthesis.
+    if (id == 3)
+        return QStringLiteral("Canadian RCMP TSSIT OPS-II (4 passes)");
+    return VantorApp::GetInstance()->OnGetAlgorithm(id);
 }
 
 bool Setting::locksVerification(int algorithmId)
@@ -240,26 +226,28 @@ QString Setting::restartMessage(int languageType)
 
 QString Setting::comboSheet(bool dark)
 {
-    const QString common =
-        QStringLiteral("QComboBox { border-radius: 6px; padding: 4px 4px 3px 6px; min-width: 6em; }"
-                       "QComboBox::drop-down { width: 30px; border: none; }"
-                       "QComboBox::down-arrow { image: url(:/images/images/Dropdown.png); width: 12px; "
-                       "height: 12px; }"
-                       "QComboBox QAbstractItemView { selection-background-color: #43A6C6; "
-                       "selection-color: white; outline: none; }"
-                       "QComboBox QAbstractItemView::item:hover { background-color: #43A6C6; color: white; }");
+    const QString common = QStringLiteral(
+        "QComboBox { border-radius: 6px; padding: 4px 4px 3px 6px; min-width: 6em; }"
+        "QComboBox::drop-down { width: 30px; border: none; }"
+        "QComboBox::down-arrow { image: url(:/images/images/Dropdown.png); width: 12px; "
+        "height: 12px; }"
+        "QComboBox QAbstractItemView { selection-background-color: #43A6C6; "
+        "selection-color: white; outline: none; }"
+        "QComboBox QAbstractItemView::item:hover { background-color: #43A6C6; color: white; }");
     if (dark)
-        return common + QStringLiteral("QComboBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
-                                       "color: white; }"
-                                       // The light arrow would vanish on the dark field.
-                                       "QComboBox::down-arrow { image: url(:/images/images/Home Screen "
-                                       "Updated/ArrowDownD.png); }"
-                                       "QComboBox QAbstractItemView { background-color: white; "
-                                       "color: rgb(66, 79, 88); min-width: 140px; }");
-    return common + QStringLiteral("QComboBox { background-color: white; border: 1px solid rgb(211, 211, 211); "
-                                   "color: rgb(66, 79, 88); }"
-                                   "QComboBox QAbstractItemView { background-color: white; "
-                                   "color: rgb(66, 79, 88); }");
+        return common +
+               QStringLiteral("QComboBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
+                              "color: white; }"
+                              // The light arrow would vanish on the dark field.
+                              "QComboBox::down-arrow { image: url(:/images/images/Home Screen "
+                              "Updated/ArrowDownD.png); }"
+                              "QComboBox QAbstractItemView { background-color: white; "
+                              "color: rgb(66, 79, 88); min-width: 140px; }");
+    return common +
+           QStringLiteral("QComboBox { background-color: white; border: 1px solid rgb(211, 211, 211); "
+                          "color: rgb(66, 79, 88); }"
+                          "QComboBox QAbstractItemView { background-color: white; "
+                          "color: rgb(66, 79, 88); }");
 }
 
 QString Setting::lockedComboSheet(bool dark)
@@ -276,10 +264,11 @@ QString Setting::lockedComboSheet(bool dark)
 
 void Setting::applyLook(bool dark)
 {
-    const QString labelSheet = dark ? QStringLiteral("QLabel { color: white; border: none; background: "
-                                                     "transparent; font-family: Roboto; }")
-                                    : QStringLiteral("QLabel { color: rgb(66,79,88); border: none; background: "
-                                                     "transparent; }");
+    const QString labelSheet =
+        dark ? QStringLiteral("QLabel { color: white; border: none; background: "
+                              "transparent; font-family: Roboto; }")
+             : QStringLiteral("QLabel { color: rgb(66,79,88); border: none; background: "
+                              "transparent; }");
     if (dark) {
         setStyleSheet(QString());
         ui->frame_3->setStyleSheet(
@@ -298,7 +287,8 @@ void Setting::applyLook(bool dark)
             QStringLiteral("QLabel { color: white; font-weight: bold; background-color: rgb(50,50,50); }"));
         ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
             "QTabWidget::pane { border: 1px solid #121212; background: rgb(30,30,30); }"
-            "QTabBar::tab { width: 167px; height: 20px; background: rgb(30,30,30); border: 1px solid #484848; "
+            "QTabBar::tab { width: 167px; height: 20px; background: rgb(30,30,30); border: 1px solid "
+            "#484848; "
             "color: white; }"
             "QTabBar::tab:selected, QTabBar::tab:hover { background: #5474AD; }"
             "QScrollBar:vertical { width: 10px; background: rgb(47,47,47); border: none; }"
@@ -314,26 +304,26 @@ void Setting::applyLook(bool dark)
         ui->frame_3->setStyleSheet(ownSheet(
             ui->frame_3,
             QStringLiteral("background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;")));
-        ui->frame_2->setStyleSheet(
-            ownSheet(ui->frame_2, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
-        ui->frame->setStyleSheet(
-            ownSheet(ui->frame, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
-        ui->header_widget->setStyleSheet(
-            ownSheet(ui->header_widget, QStringLiteral("background-color: #E9EFF6; border: 0.5px solid #C0C0C0; "
-                                                       "border-top-left-radius: 12px; "
-                                                       "border-top-right-radius: 12px;")));
-        ui->Application_name_lbl->setStyleSheet(
-            QStringLiteral("QLabel { color: #175C9F; font-size: 12px; background: transparent; border: none; }"));
-        ui->label->setStyleSheet(
-            QStringLiteral("QLabel { color: #175C9F; font-weight: bold; background-color: white; border: none; }"));
+        ui->frame_2->setStyleSheet(ownSheet(
+            ui->frame_2, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
+        ui->frame->setStyleSheet(ownSheet(
+            ui->frame, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
+        ui->header_widget->setStyleSheet(ownSheet(
+            ui->header_widget, QStringLiteral("background-color: #E9EFF6; border: 0.5px solid #C0C0C0; "
+                                              "border-top-left-radius: 12px; "
+                                              "border-top-right-radius: 12px;")));
+        ui->Application_name_lbl->setStyleSheet(QStringLiteral(
+            "QLabel { color: #175C9F; font-size: 12px; background: transparent; border: none; }"));
+        ui->label->setStyleSheet(QStringLiteral(
+            "QLabel { color: #175C9F; font-weight: bold; background-color: white; border: none; }"));
         ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
             "QTabWidget::pane { border: 1px solid #D3D3D3; background: white; }"
             "QTabBar::tab { width: 167px; height: 20px; background: white; border: 1px solid #D3D3D3; "
             "color: rgb(66,79,88); }"
             "QTabBar::tab:selected { background: #E9EFF6; border: 1px solid #175C9F; color: #175C9F; }"));
-        ui->ok_btn->setStyleSheet(QStringLiteral(
-            "QPushButton { border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: white; "
-            "border: none; }"));
+        ui->ok_btn->setStyleSheet(QStringLiteral("QPushButton { border-image: url(:/images/images/Home "
+                                                 "Screen Updated/ButtonNew.png); color: white; "
+                                                 "border: none; }"));
         ui->pushButton_Reset->setStyleSheet(QStringLiteral(
             "QPushButton { background: transparent; border: 1px solid #175C9F; border-radius: 6px; "
             "color: #175C9F; }"));
@@ -360,14 +350,16 @@ void Setting::fitLabels()
 {
     // The captions left of the combos take what their language needs; the
     // combos start after the widest one and keep their right edge.
-    const QList<QLabel*> labels = {ui->label_Theme, ui->label_Language, ui->Algorithm_Lbl, ui->Verifcation_Lbl};
+    const QList<QLabel*> labels = {ui->label_Theme, ui->label_Language, ui->Algorithm_Lbl,
+                                   ui->Verifcation_Lbl};
     int widest = 0;
     for (QLabel* l : labels)
         widest = qMax(widest, l->fontMetrics().horizontalAdvance(l->text()) + 4);
     const int comboX = qMax(120, 10 + widest + 6);
     for (QLabel* l : labels)
         l->resize(qMax(l->width(), comboX - 16), l->height());
-    for (QComboBox* c : {ui->comboBox_Theme, ui->comboBox_Language, ui->m_Algo_comboBox, ui->m_Verification_comboBox})
+    for (QComboBox* c :
+         {ui->comboBox_Theme, ui->comboBox_Language, ui->m_Algo_comboBox, ui->m_Verification_comboBox})
         c->setGeometry(comboX, c->y(), 506 - comboX, c->height());
     // A longer Reset caption widens its button to the right.
     QPushButton* reset = ui->pushButton_Reset;
@@ -403,8 +395,8 @@ void Setting::stylePageButtons(bool generalSelected)
                (generalSelected ? QStringLiteral("#5474AD;") : QStringLiteral("rgb(50,50,50);")) + leftBody +
                QStringLiteral("QPushButton {color : #ffffff;}");
         right = QStringLiteral("QPushButton{ background-color:") +
-                (generalSelected ? QStringLiteral("rgb(50,50,50);") : QStringLiteral("#5474AD;")) + rightBody +
-                QStringLiteral("QPushButton {color : #FFFFFF;}");
+                (generalSelected ? QStringLiteral("rgb(50,50,50);") : QStringLiteral("#5474AD;")) +
+                rightBody + QStringLiteral("QPushButton {color : #FFFFFF;}");
     }
     ui->pushButton_Genernal->setStyleSheet(left);
     ui->pushButton_FileFolders->setStyleSheet(right);
@@ -442,8 +434,8 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     ui->comboBox_Theme->addItems({tr("Light"), tr("Dark")});
     for (const char* name : kLanguageNames)
         ui->comboBox_Language->addItem(QLatin1String(name));
-    for (const char* name : kAlgorithms)
-        ui->m_Algo_comboBox->addItem(QLatin1String(name));
+    for (int id = 0; id < kAlgorithmCount; ++id)
+        ui->m_Algo_comboBox->addItem(algorithmName(id));
     qDebug() << "Algorithm id:" << app->m_algorithmId;
     ui->m_Verification_comboBox->addItems(
         {tr("No Verification"), tr("Random Verification"), tr("Total Verification")});
@@ -456,7 +448,8 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
 
     connect(ui->pushButton_Reset, &QPushButton::clicked, this, &Setting::OnClickedReset);
     connect(ui->pushButton_Genernal, &QPushButton::clicked, this, &Setting::OnClickedpushButton_Genernal);
-    connect(ui->pushButton_FileFolders, &QPushButton::clicked, this, &Setting::OnClickedpushButton_FileFolders);
+    connect(ui->pushButton_FileFolders, &QPushButton::clicked, this,
+            &Setting::OnClickedpushButton_FileFolders);
     connect(ui->m_Algo_comboBox, &QComboBox::currentTextChanged, this, &Setting::comboboxItemChanged);
     connect(ui->comboBox_Language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &Setting::OnCreateLanguagesActions);
@@ -536,7 +529,8 @@ void Setting::OnShowRightPanel()
                            app->m_internetTracesList);
         else if (category.id == 3)
             FillTracesTree(row++, 3, category.parentId, category.name,
-                           QStringLiteral(":/images/images/Traces/System_Traces_B.png"), app->m_systemTracesList);
+                           QStringLiteral(":/images/images/Traces/System_Traces_B.png"),
+                           app->m_systemTracesList);
     }
     m_checksToRestore.clear();
 }
@@ -864,8 +858,8 @@ void Setting::quitForRestart()
     // Quitting would take a running erasure's worker down with the program:
     // the restart waits for the run to end.
     if (WipingWizard* run = WipingWizard::activeRun()) {
-        QObject::connect(run, &WipingWizard::finished, qApp, [] { QCoreApplication::quit(); },
-                         Qt::QueuedConnection);
+        QObject::connect(
+            run, &WipingWizard::finished, qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
         return;
     }
     QCoreApplication::quit();
@@ -891,8 +885,8 @@ void Setting::changeEvent(QEvent* event)
     if (!s_languageSwitched || s_restartAsked)
         return;
     s_restartAsked = true;
-    MessageBox box(tr("Settings"), restartMessage(app->languageType()), MessageIcon::Information, ButtonRole::Ok,
-                   nullptr);
+    MessageBox box(tr("Settings"), restartMessage(app->languageType()), MessageIcon::Information,
+                   ButtonRole::Ok, nullptr);
     if (box.exec() != MessageBox::ResultOk)
         return;
     app->m_languageIndex = ui->comboBox_Language->currentIndex();

@@ -1,8 +1,8 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "pages/WipingWizard.h"
 #include "pages/TraceTree.h"
+#include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "settings/Setting.h"
 #include "shell/TracesMain.h"
@@ -85,9 +85,10 @@ void setCheck(Setting& window, const QString& path, bool checked)
 QJsonObject readPlist(const QString& path)
 {
     QByteArray out;
-    const int rc = runPython(QStringLiteral("import plistlib,sys,json; d=plistlib.load(open(sys.argv[1],'rb')); "
-                                            "print(json.dumps({k:[type(v).__name__, v] for k,v in d.items()}))"),
-                             {path}, &out);
+    const int rc =
+        runPython(QStringLiteral("import plistlib,sys,json; d=plistlib.load(open(sys.argv[1],'rb')); "
+                                 "print(json.dumps({k:[type(v).__name__, v] for k,v in d.items()}))"),
+                  {path}, &out);
     if (rc != 0)
         return {};
     return QJsonDocument::fromJson(out).object();
@@ -134,9 +135,9 @@ void TestSetting::initTestCase()
     // A small catalog: two applications (one not installed) with traces, one browser, an empty system tree.
     app->m_categoryList = {category("Erase Now", 7), category(kApps, 4), category("Browsing Activity", 5),
                            category("vol", 701, 7), category("System Traces", 3)};
-    app->m_applicationTracesList = {record("Browsers", 4, 100),           record("Chrome", 100, 101),
-                                    record("Cache", 101, 102),            record("History", 101, 103),
-                                    record("Cookies", 101, 106),          record("Firefox", 100, 104, false),
+    app->m_applicationTracesList = {record("Browsers", 4, 100),      record("Chrome", 100, 101),
+                                    record("Cache", 101, 102),       record("History", 101, 103),
+                                    record("Cookies", 101, 106),     record("Firefox", 100, 104, false),
                                     record("Cache", 104, 105, false)};
     app->m_internetTracesList = {record("Safari", 5, 300)};
     app->m_systemTracesList = {};
@@ -144,7 +145,8 @@ void TestSetting::initTestCase()
         record("Browsers", 4, 100),
         record("Chrome", 100, 101, true, {traceFile("chrome-state")}),
         record("Cache", 101, 102, true, {traceFile("cache/*")}),
-        record("History", 101, 103, true, {traceFile("history"), QString()}, {traceFile("history.plist"), QString()}),
+        record("History", 101, 103, true, {traceFile("history"), QString()},
+               {traceFile("history.plist"), QString()}),
         record("Cookies", 101, 106, true, {traceFile("cookies")}),
         record("Firefox", 100, 104, false, {traceFile("ff")}),
         record("Cache", 104, 105, false, {traceFile("ff-cache")}),
@@ -235,15 +237,15 @@ void TestSetting::triState_data()
         << QStringList{kChrome} << QStringList{}
         << QStringList{kChrome + "/Cache", kChrome + "/Cookies", kChrome, browsers, kApps}
         << QList<int>{2, 2, 2, 1, 1};
-    QTest::newRow("one child unchecked") << QStringList{kChrome} << QStringList{kChrome + "/History"}
-                                         << QStringList{kChrome, kChrome + "/Cache", browsers, kApps}
-                                         << QList<int>{1, 2, 1, 1};
+    QTest::newRow("one child unchecked")
+        << QStringList{kChrome} << QStringList{kChrome + "/History"}
+        << QStringList{kChrome, kChrome + "/Cache", browsers, kApps} << QList<int>{1, 2, 1, 1};
     QTest::newRow("last child unchecked")
         << QStringList{kChrome + "/Cache"} << QStringList{kChrome + "/Cache"}
         << QStringList{kChrome, browsers, kApps} << QList<int>{0, 0, 0};
-    QTest::newRow("all children checked") << QStringList{kChrome + "/Cache", kChrome + "/History", kChrome + "/Cookies"}
-                                          << QStringList{} << QStringList{kChrome, browsers}
-                                          << QList<int>{2, 1};
+    QTest::newRow("all children checked")
+        << QStringList{kChrome + "/Cache", kChrome + "/History", kChrome + "/Cookies"} << QStringList{}
+        << QStringList{kChrome, browsers} << QList<int>{2, 1};
     QTest::newRow("category takes greyed items along")
         << QStringList{kApps} << QStringList{}
         << QStringList{browsers + "/Firefox", browsers + "/Firefox/Cache", browsers} << QList<int>{2, 2, 2};
@@ -320,9 +322,10 @@ void TestSetting::okWritesKeysAndLists()
     // subtree and then its checked children again; nothing left of the old list.
     const QStringList chromeTree = {traceFile("chrome-state"), traceFile("cache/*"), traceFile("history"),
                                     traceFile("history.plist"), traceFile("cookies")};
-    const QStringList expectedList = chromeTree + QStringList{traceFile("cache/*")} +
-                                     QStringList{traceFile("history"), traceFile("history.plist")} +
-                                     QStringList{traceFile("cookies"), traceFile("safari"), traceFile("safari")};
+    const QStringList expectedList =
+        chromeTree + QStringList{traceFile("cache/*")} +
+        QStringList{traceFile("history"), traceFile("history.plist")} +
+        QStringList{traceFile("cookies"), traceFile("safari"), traceFile("safari")};
     const QJsonObject list = readPlist(app->m_tracesSchedulerPath);
     QCOMPARE(list.value("TotalFiles").toArray().at(1).toInt(), expectedList.size());
     QCOMPARE(list.size(), expectedList.size() + 1);
@@ -378,7 +381,8 @@ void TestSetting::themeChangeKeepsChecks()
     QCOMPARE(state(window, kChrome), 1);
     // The old tree is gone, not left underneath.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(window.form()->treeView_Application->findChildren<QTreeWidget*>(QString(), Qt::FindDirectChildrenOnly)
+    QCOMPARE(window.form()
+                 ->treeView_Application->findChildren<QTreeWidget*>(QString(), Qt::FindDirectChildrenOnly)
                  .size(),
              1);
     // Dark brings the general page forward.
