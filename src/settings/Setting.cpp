@@ -147,7 +147,8 @@ void Ui_Setting::setupUi(QWidget* Setting)
 
 void Ui_Setting::retranslateUi(QWidget* Setting)
 {
-    Setting->setWindowTitle(QCoreApplication::translate("Setting", "Form"));
+    // The desktop shows the program's name for every window of it.
+    Setting->setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(QCoreApplication::translate("Setting", "Settings"));
     pushButton_FileFolders->setText(QCoreApplication::translate("Setting", "Erase Traces"));
     pushButton_Genernal->setText(QCoreApplication::translate("Setting", "General"));
