@@ -1733,4 +1733,79 @@ Bitte schreiben Sie an:
         <translation>Bitte wählen Sie einen Bericht zum Speichern aus.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Anwendungsspuren      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Browseraktivität    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Systemspuren     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Löschoptionen</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Löschalgorithmus</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Keine Überprüfung</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Stichprobenprüfung</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vollständige Überprüfung</translation>
+    </message>
+</context>
 </TS>

@@ -1733,4 +1733,79 @@ Schrijf naar:
         <translation>Selecteer een rapport om op te slaan.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Toepassingssporen      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Surfactiviteit    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Systeemsporen     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Wisopties</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificatie</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Wisalgoritme</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Geen verificatie</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Willekeurige verificatie</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Volledige verificatie</translation>
+    </message>
+</context>
 </TS>

@@ -1733,4 +1733,79 @@ Please write to:
         <translation>You need to select report to save.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Erase Traces</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Application Traces      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Browsing Activity    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   System Traces     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Erasure Options</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Erasure Algorithm</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>No Verification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Random Verification</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Total Verification</translation>
+    </message>
+</context>
 </TS>

@@ -1733,4 +1733,79 @@ Escriba a:
         <translation>Debe seleccionar un informe para guardarlo.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Rastros de aplicaciones      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Actividad de navegación    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Rastros del sistema     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opciones de borrado</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo de borrado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Sin verificación</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verificación aleatoria</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verificación total</translation>
+    </message>
+</context>
 </TS>

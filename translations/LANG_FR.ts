@@ -1733,4 +1733,79 @@ Veuillez écrire à :
         <translation>Vous devez sélectionner un rapport à enregistrer.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Traces des applications      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Activité de navigation    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Traces du système     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Options d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algorithme d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Aucune vérification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Vérification aléatoire</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vérification totale</translation>
+    </message>
+</context>
 </TS>

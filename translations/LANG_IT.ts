@@ -1733,4 +1733,79 @@ Scrivere a:
         <translation>Seleziona un rapporto da salvare.</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Tracce delle applicazioni      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Attività di navigazione    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opzioni di cancellazione</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo di cancellazione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Nessuna verifica</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verifica casuale</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verifica totale</translation>
+    </message>
+</context>
 </TS>

@@ -1733,4 +1733,79 @@ Please write to:
         <translation>保存するレポートを選択してください。</translation>
     </message>
 </context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡の消去</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    アプリケーションの痕跡      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   閲覧履歴    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   システムの痕跡     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>消去オプション</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>検証</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>消去アルゴリズム</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>検証なし</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>ランダム検証</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>完全検証</translation>
+    </message>
+</context>
 </TS>

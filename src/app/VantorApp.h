@@ -179,7 +179,6 @@ public:
     std::vector<QString> m_requestTexts;
     std::vector<QFileInfo> m_ignoreList;
     QTreeWidget* m_traceTrees[3] = {nullptr, nullptr, nullptr};
-    QTreeWidget* m_settingTrees[3] = {nullptr, nullptr, nullptr};
 
     int m_xorKey = 0xA7;
 

@@ -5,43 +5,13 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "traces/TraceCatalog.h"
+#include "pages/TraceTree.h"
 
 #include <QEvent>
-#include <QHash>
-#include <QHeaderView>
 #include <QLabel>
-#include <QSet>
-#include <QSettings>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-
-namespace {
-
-const char* const kIconBase = ":/images/images/Home Screen Updated/";
-const char* const kSelected[2][3] = {
-    {"ApplicationTraces_select.png", "internetExplorer_select.png", "Systemtraces_select.png"},
-    {"ApplicationTraces_selectD.png", "internetExplorer_selectD.png", "Systemtraces_selectD.png"}};
-const char* const kUnselected[2][3] = {
-    {"ApplicationTraces_unselect.png", "internetExplorer_unselect.png", "SystemTraces_unselect.png"},
-    {"ApplicationTraces_unselectD.png", "internetExplorer_unselectD.png", "SystemTraces_unselectD.png"}};
-
-QTreeWidgetItem* makeItem(const QString& name, const QString& icon, int parentId, int id, bool dark)
-{
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, name);
-    if (!icon.isEmpty())
-        item->setIcon(0, QIcon(icon));
-    item->setText(1, QString::number(parentId));
-    item->setText(2, QString::number(id));
-    if (dark)
-        item->setForeground(0, QColor(QStringLiteral("white")));
-    item->setFont(0, PageFormat::pageFont(13));
-    return item;
-}
-
-} // namespace
 
 EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
 {
@@ -185,11 +155,7 @@ void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
 
 void EraseTraces::OnScanProcess(QTabWidget* tabs, int current)
 {
-    const int set = VantorApp::GetInstance()->m_bDarkTheme ? 1 : 0;
-    for (int i = 0; i < tabs->count() && i < 3; ++i) {
-        const char* name = i == current ? kSelected[set][i] : kUnselected[set][i];
-        tabs->setTabIcon(i, QIcon(QLatin1String(kIconBase) + QLatin1String(name)));
-    }
+    TraceTree::setTabIcons(tabs, current, VantorApp::GetInstance()->m_bDarkTheme);
 }
 
 void EraseTraces::TracesDarkWhiteTheme()
@@ -202,7 +168,7 @@ void EraseTraces::TracesDarkWhiteTheme()
 
 QString EraseTraces::selectionFilePath()
 {
-    return Root::path(QStringLiteral("/Applications/VantorFileEraser/selection.plist"));
+    return TraceTree::selectionFilePath();
 }
 
 QTreeWidget* EraseTraces::tree(int row) const
@@ -244,135 +210,15 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
         return;
     QTreeView* container =
         categoryId == 4 ? treeView_Application : (categoryId == 5 ? treeView_Internet : treeView_System);
-    for (QTreeWidget* old : container->findChildren<QTreeWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        old->hide();
-        old->setParent(nullptr);
-        old->deleteLater();
-    }
-    VantorApp* app = VantorApp::GetInstance();
-    auto* tree = new QTreeWidget(container);
-    app->m_traceTrees[row] = tree;
-    tree->setFixedSize(658, 302);
-    tree->setColumnCount(3);
-    tree->setAlternatingRowColors(false);
-    tree->setIconSize(QSize(16, 16));
-    tree->setFocusPolicy(Qt::StrongFocus);
-    tree->setAttribute(Qt::WA_MacShowFocusRect, false);
-    tree->setUniformRowHeights(true);
-    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->header()->setStyleSheet(
-        QStringLiteral("QHeaderView::section:first {    background-color: #ffffff;    color: #000000;    "
-                       "border: none;    height: "
-                       "22px;    font: 14px Helvetica Neue;    padding-left: 5px;}"));
-    const bool dark = darkTrees();
-    if (dark) {
-        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
-                                           "QTreeView::branch:has-children:!has-siblings:closed, "
-                                           "QTreeView::branch:closed:has-children:has-siblings "
-                                           "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
-                                           "QTreeView::branch:open:has-children:!has-siblings, "
-                                           "QTreeView::branch:open:has-children:has-siblings { "
-                                           "image: url(:/images/images/Icons/expand-list_D.png); }"
-                                           // The style's own boxes are drawn dark on dark: give them a light
-                                           // outline, the checked image and an inner square when partial.
-                                           "QTreeView::indicator { width: 13px; height: 13px; }"
-                                           "QTreeView::indicator:unchecked { image: "
-                                           "url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
-                                           "QTreeView::indicator:checked { image: "
-                                           "url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
-                                           "QTreeView::indicator:indeterminate { border: 1px solid #AFAFAF; "
-                                           "border-radius: 3px; padding: 2px; background-color: #5474AD; "
-                                           "background-clip: content; }"));
-    } else {
-        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
-                                           "QTreeWidget::item:selected { color: black; background: white; }"
-                                           "QTreeView::branch:has-children:!has-siblings:closed, "
-                                           "QTreeView::branch:closed:has-children:has-siblings "
-                                           "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
-                                           "QTreeView::branch:open:has-children:!has-siblings, "
-                                           "QTreeView::branch:open:has-children:has-siblings { "
-                                           "image: url(:/images/images/Icons/expand-list.png); }"));
-    }
-
-    // Colours through the palette: a style sheet on the tree would also restyle its check boxes.
-    QPalette palette = tree->palette();
-    palette.setColor(QPalette::Base, dark ? QColor(30, 30, 30) : QColor(Qt::white));
-    palette.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(66, 79, 88));
-    tree->setPalette(palette);
-
-    QVector<APPLICATIONINFO>& copies = m_copies[row];
-    copies.clear();
-    APPLICATIONINFO rootRecord;
-    rootRecord.name = rootText;
-    rootRecord.parentId = rootParentId;
-    rootRecord.id = categoryId;
-    rootRecord.installed = true;
-    QTreeWidgetItem* root = makeItem(rootText, rootIcon, rootParentId, categoryId, dark);
-    rootRecord.treeItem = root;
-    tree->addTopLevelItem(root);
-    copies << rootRecord;
-
-    // Items by record id; the catalog lists every parent before its children.
-    QHash<int, QTreeWidgetItem*> byId;
-    byId.insert(categoryId, root);
-    bool anyChild = false;
-    for (const APPLICATIONINFO& record : records) {
-        APPLICATIONINFO copy;
-        copy.name = record.name;
-        copy.icon = record.icon;
-        copy.parentId = record.parentId;
-        copy.id = record.id;
-        copy.installed = record.installed;
-        copy.unavailable = record.unavailable;
-        QTreeWidgetItem* parentItem = byId.value(record.parentId, nullptr);
-        if (parentItem) {
-            QTreeWidgetItem* item = makeItem(copy.name, copy.icon, copy.parentId, copy.id, dark);
-            if (!copy.installed) {
-                item->setForeground(0, QColor(QStringLiteral("#9f9fb1")));
-                item->setDisabled(true);
-                // Why it cannot be chosen here, when there is more to say than "not found".
-                if (!record.unavailable.isEmpty())
-                    item->setToolTip(0, record.unavailable);
-            }
-            parentItem->addChild(item);
-            copy.treeItem = item;
-            byId.insert(copy.id, item);
-            anyChild = true;
-        }
-        copies << copy;
-    }
-    root->setExpanded(true);
-    tree->header()->hide();
-    tree->hideColumn(1);
-    tree->hideColumn(2);
-    tree->show();
-
-    if (anyChild) {
-        // Parents derive their state from their children; setting a parent sets its whole subtree.
-        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-            (*it)->setFlags((*it)->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
-            if ((*it)->childCount() == 0)
-                (*it)->setCheckState(0, Qt::Unchecked);
-        }
-    }
-
-    QSettings selection(selectionFilePath(), PlistFormat::format());
-    const QStringList saved = selection.value(QStringLiteral("selectedItems")).toStringList();
-    if (saved.isEmpty())
-        return;
-    const QSet<QString> wanted(saved.begin(), saved.end());
-    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (wanted.contains(getItemFullPath(*it)))
-            (*it)->setCheckState(0, Qt::Checked);
-    }
+    QTreeWidget* tree = TraceTree::build(container, QSize(658, 302), categoryId, rootParentId, rootText,
+                                         rootIcon, records, darkTrees(), m_copies[row]);
+    VantorApp::GetInstance()->m_traceTrees[row] = tree;
+    TraceTree::check(tree, TraceTree::savedSelection());
 }
 
 QString EraseTraces::getItemFullPath(QTreeWidgetItem* item)
 {
-    QStringList parts;
-    for (QTreeWidgetItem* i = item; i; i = i->parent())
-        parts.prepend(i->text(0));
-    return parts.join(QLatin1Char('/'));
+    return TraceTree::fullPath(item);
 }
 
 void EraseTraces::changeEvent(QEvent* event)

@@ -11,6 +11,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
@@ -197,9 +198,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check, the settings window and the scheduler are not part of
-    // this program yet: their buttons stay in place, inactive.
-    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler}) {
+    // The update check and the scheduler are not part of this program yet:
+    // their buttons stay in place, inactive.
+    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_Scheduler}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
@@ -246,6 +247,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_EraseTraces, &QPushButton::clicked, this, &TracesMain::OnClickedTraces);
     connect(ui->pushButton_Reports, &QPushButton::clicked, this, &TracesMain::OnClickedReports);
     connect(ui->pushButton_Scheduler, &QPushButton::clicked, this, &TracesMain::OnClickedScheduler);
+    connect(ui->pushButton_setting, &QPushButton::clicked, this, &TracesMain::openSettingmenu);
     connect(ui->pushButton_help, &QPushButton::clicked, this, &TracesMain::OnBtnClickedHelpWizard);
     connect(ui->pushButton_cloud, &QPushButton::clicked, this, &TracesMain::OnBtnClickedConnecttoCloud);
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
@@ -1049,6 +1051,18 @@ void TracesMain::OnBtnClickedAboutWizard()
     auto* about = new AboutWizard(this);
     m_aboutWizard = about;
     about->show();
+}
+
+void TracesMain::openSettingmenu()
+{
+    // A new window per click, as the other header windows; one the user has
+    // closed goes when the next is asked for.
+    if (m_settingWindow && !m_settingWindow->isVisible())
+        m_settingWindow->deleteLater();
+    auto* setting = new Setting(this);
+    m_settingWindow = setting;
+    connect(setting, &Setting::themeChanged, this, &TracesMain::theme);
+    setting->show();
 }
 
 void TracesMain::OnBtnClickedMin()

@@ -116,6 +116,7 @@ public slots:
     void Noupdate();
     void OnBtnClickedConnecttoCloud();
     void OnBtnClickedAboutWizard();
+    void openSettingmenu();
     void OnBtnClickedMin();
     void OnBtnClickedClose();
 
@@ -164,5 +165,6 @@ private:
     QHash<QString, QString> m_selectedVolumes; // volume id -> card title, per request
     QPointer<WipingWizard> m_wipingWizard;     // progress window of the last request
     QPointer<QWidget> m_aboutWizard;
+    QPointer<QWidget> m_settingWindow; // the newest settings window
     WindowDrag m_drag;
 };

@@ -7,9 +7,11 @@
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
+#include "settings/Setting.h"
 #include "shell/TracesMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -159,6 +161,8 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     Frameless::placeRightOfCentre(this);
 
+    m_setting = new Setting(nullptr);
+
     m_cloudPanel = new connecttocloud(this);
     pushButton_cloud->show();
     startCloudRelogin();
@@ -172,9 +176,14 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
             setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
                                 : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
     });
+    connect(m_setting, &Setting::themeChanged, this, &VantorMain::ThemeChanger);
 }
 
-VantorMain::~VantorMain() = default;
+VantorMain::~VantorMain()
+{
+    // The settings window has no parent: it lives exactly as long as this screen.
+    delete m_setting;
+}
 
 void VantorMain::setupForm()
 {
@@ -313,11 +322,10 @@ void VantorMain::setupForm()
          {pushButton_filefolder, pushButton_traces, pushButton_scheduler, pushButton_setting})
         b->setFlat(true);
 
-    // The settings window and the scheduler page are not part of this program
-    // yet: their tiles are shown but cannot be chosen, and look it. A tile
-    // frame already holds its shadow, so its caption and picture are faded
-    // rather than the frame.
-    for (QPushButton* unavailable : {pushButton_setting, pushButton_scheduler}) {
+    // The scheduler page is not part of this program yet: its tile is shown
+    // but cannot be chosen, and looks it. A tile frame already holds its
+    // shadow, so its caption and picture are faded rather than the frame.
+    for (QPushButton* unavailable : {pushButton_scheduler}) {
         unavailable->setEnabled(false);
         for (QWidget* part :
              unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
@@ -526,6 +534,23 @@ void VantorMain::on_pushButton_cloud_clicked()
     m_cloudPanel->activateWindow();
 }
 
+void VantorMain::on_pushButton_setting_clicked()
+{
+    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    Ui_Setting* form = m_setting->form();
+    for (QComboBox* combo : {form->comboBox_Theme, form->comboBox_Language, form->m_Algo_comboBox})
+        combo->setStyleSheet(Setting::comboSheet(dark));
+    // The lock follows the algorithm chosen, by its position in the list.
+    if (Setting::locksVerification(form->m_Algo_comboBox->currentIndex())) {
+        form->m_Verification_comboBox->setCurrentIndex(2);
+        form->m_Verification_comboBox->setEnabled(false);
+        form->m_Verification_comboBox->setStyleSheet(Setting::lockedComboSheet(dark));
+    }
+    m_setting->show();
+    m_setting->raise();
+    m_setting->activateWindow();
+}
+
 void VantorMain::on_pushButton_help_clicked()
 {
     VantorApp::GetInstance()->OnOpenHelp();
@@ -597,6 +622,8 @@ void VantorMain::ApplyTheme(int index, bool immediate)
     app->m_themeState = index;
     app->m_themeIndex = index;
     applyLook(dark);
+    if (m_setting)
+        m_setting->ThemeChanger12();
 
     // "VXF_State" is saved with the others: the pages read it from the file to
     // choose their look, and a stale value would give them the other theme.
@@ -727,6 +754,8 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
             openWorkingWindow(page);
             return true;
         }
+        if (watched == setting_frame)
+            on_pushButton_setting_clicked();
         break;
     }
     case QEvent::Enter:

@@ -11,6 +11,7 @@ class QLabel;
 class QPropertyAnimation;
 class QPushButton;
 class AboutWizard;
+class Setting;
 class connecttocloud;
 class TracesMain;
 
@@ -48,6 +49,7 @@ public slots:
     void on_pushButton_cloud_clicked();
     void on_pushButton_help_clicked();
     void Noupdate();
+    void on_pushButton_setting_clicked();
     // The one switch of the theme: 1 is dark, any other value is taken as 0
     // (light). Applies the look, moves the knob (at once or animated) and saves
     // the choice.
@@ -122,6 +124,7 @@ private:
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
     connecttocloud* m_cloudPanel = nullptr;
+    Setting* m_setting = nullptr; // made with the screen, shown by the settings tile
     QPointer<AboutWizard> m_aboutWizard; // the newest about box
     WindowDrag m_drag;
 };

@@ -710,7 +710,7 @@ void TestTracesMain::unavailableButtonsFaded()
     const Ui::TracesMain* form = window->form();
     const int caption = screenInk(window, form->pushButton_EraseTraces, 1);
     for (const QWidget* faded :
-         {form->pushButton_Scheduler, form->pushButton_setting})
+         {form->pushButton_Scheduler})
         QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
     QVERIFY(screenInk(window, form->pushButton_update, 1) * 5 <
             screenInk(window, form->pushButton_help, 1) * 4);

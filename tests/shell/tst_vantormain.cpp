@@ -369,7 +369,7 @@ void TestVantorMain::unavailableTilesFaded()
     // as a caption of a tile that can be chosen. The update button is held
     // against its neighbour, a picture of the same kind.
     const int caption = screenInk(&home, home.findChild<QLabel*>("label_12"), 8);
-    for (const char* name : {"label_11", "label_9"})
+    for (const char* name : {"label_9"})
         QVERIFY2(screenInk(&home, home.findChild<QLabel*>(name), 8) * 3 < caption * 2, name);
     QVERIFY(screenInk(&home, home.findChild<QPushButton*>("pushButton_update"), 1) * 5 <
             screenInk(&home, home.findChild<QPushButton*>("pushButton_help"), 1) * 4);

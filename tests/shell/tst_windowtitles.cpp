@@ -4,6 +4,7 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/AnimationWindow.h"
 #include "shell/FullDiskAccess.h"
@@ -43,7 +44,7 @@ private slots:
         QTest::addColumn<QString>("window");
         for (const char* name : {"home", "working", "about", "busy", "access", "agreement", "message",
                                  "restart", "splash", "confirmation", "cloud", "report page", "report save",
-                                 "report settings"})
+                                 "report settings", "settings"})
             QTest::newRow(name) << name;
     }
 
@@ -78,6 +79,8 @@ private slots:
             owned.reset(new ReportsaveDialog);
         else if (window == "report settings")
             owned.reset(new ReportSettings);
+        else if (window == "settings")
+            owned.reset(new Setting);
         else
             owned.reset(new connecttocloud);
         if (!w)

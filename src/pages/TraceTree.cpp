@@ -1,0 +1,225 @@
+#include "pages/TraceTree.h"
+
+#include "pages/PageFormat.h"
+#include "platform/PlistFormat.h"
+#include "platform/Root.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QSet>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace TraceTree {
+
+namespace {
+
+const QColor kNotInstalled(QStringLiteral("#9f9fb1"));
+
+const char* const kIconBase = ":/images/images/Home Screen Updated/";
+const char* const kSelected[2][3] = {
+    {"ApplicationTraces_select.png", "internetExplorer_select.png", "Systemtraces_select.png"},
+    {"ApplicationTraces_selectD.png", "internetExplorer_selectD.png", "Systemtraces_selectD.png"}};
+const char* const kUnselected[2][3] = {
+    {"ApplicationTraces_unselect.png", "internetExplorer_unselect.png", "SystemTraces_unselect.png"},
+    {"ApplicationTraces_unselectD.png", "internetExplorer_unselectD.png", "SystemTraces_unselectD.png"}};
+
+QTreeWidgetItem* makeItem(const QString& name, const QString& icon, int parentId, int id)
+{
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, name);
+    if (!icon.isEmpty())
+        item->setIcon(0, QIcon(icon));
+    item->setText(1, QString::number(parentId));
+    item->setText(2, QString::number(id));
+    item->setFont(0, PageFormat::pageFont(13));
+    return item;
+}
+
+} // namespace
+
+void applyLook(QTreeWidget* tree, bool dark)
+{
+    if (dark) {
+        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
+                                           "QTreeView::branch:has-children:!has-siblings:closed, "
+                                           "QTreeView::branch:closed:has-children:has-siblings "
+                                           "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
+                                           "QTreeView::branch:open:has-children:!has-siblings, "
+                                           "QTreeView::branch:open:has-children:has-siblings { "
+                                           "image: url(:/images/images/Icons/expand-list_D.png); }"
+                                           // The style's own boxes are drawn dark on dark: give them a light
+                                           // outline, the checked image and an inner square when partial.
+                                           "QTreeView::indicator { width: 13px; height: 13px; }"
+                                           "QTreeView::indicator:unchecked { image: "
+                                           "url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
+                                           "QTreeView::indicator:checked { image: "
+                                           "url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
+                                           "QTreeView::indicator:indeterminate { border: 1px solid #AFAFAF; "
+                                           "border-radius: 3px; padding: 2px; background-color: #5474AD; "
+                                           "background-clip: content; }"));
+    } else {
+        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
+                                           "QTreeWidget::item:selected { color: black; background: white; }"
+                                           "QTreeView::branch:has-children:!has-siblings:closed, "
+                                           "QTreeView::branch:closed:has-children:has-siblings "
+                                           "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
+                                           "QTreeView::branch:open:has-children:!has-siblings, "
+                                           "QTreeView::branch:open:has-children:has-siblings { "
+                                           "image: url(:/images/images/Icons/expand-list.png); }"));
+    }
+
+    // Colours through the palette: a style sheet on the tree would also restyle its check boxes.
+    QPalette palette = tree->palette();
+    palette.setColor(QPalette::Base, dark ? QColor(30, 30, 30) : QColor(Qt::white));
+    palette.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(66, 79, 88));
+    tree->setPalette(palette);
+
+    // Items of applications that are not installed stay grey in both themes.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!((*it)->flags() & Qt::ItemIsEnabled))
+            (*it)->setForeground(0, kNotInstalled);
+        else if (dark)
+            (*it)->setForeground(0, QColor(QStringLiteral("white")));
+        else
+            (*it)->setData(0, Qt::ForegroundRole, QVariant());
+    }
+}
+
+QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int rootParentId,
+                   const QString& rootText, const QString& rootIcon, const QVector<APPLICATIONINFO>& records,
+                   bool dark, QVector<APPLICATIONINFO>& copies)
+{
+    // One tree per container: a rebuild never leaves the old tree underneath.
+    for (QTreeWidget* old : container->findChildren<QTreeWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    auto* tree = new QTreeWidget(container);
+    tree->setFixedSize(size);
+    tree->setColumnCount(3);
+    tree->setAlternatingRowColors(false);
+    tree->setAutoFillBackground(true);
+    tree->setIconSize(QSize(16, 16));
+    tree->setFocusPolicy(Qt::StrongFocus);
+    tree->setAttribute(Qt::WA_MacShowFocusRect, false);
+    tree->setUniformRowHeights(true);
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->header()->setStyleSheet(
+        QStringLiteral("QHeaderView::section:first {    background-color: #ffffff;    color: #000000;    "
+                       "border: none;    height: "
+                       "22px;    font: 14px Helvetica Neue;    padding-left: 5px;}"));
+
+    copies.clear();
+    APPLICATIONINFO rootRecord;
+    rootRecord.name = rootText;
+    rootRecord.parentId = rootParentId;
+    rootRecord.id = categoryId;
+    rootRecord.installed = true;
+    QTreeWidgetItem* root = makeItem(rootText, rootIcon, rootParentId, categoryId);
+    rootRecord.treeItem = root;
+    tree->addTopLevelItem(root);
+    copies << rootRecord;
+
+    // Items by record id; the catalog lists every parent before its children.
+    QHash<int, QTreeWidgetItem*> byId;
+    byId.insert(categoryId, root);
+    bool anyChild = false;
+    for (const APPLICATIONINFO& record : records) {
+        APPLICATIONINFO copy;
+        copy.name = record.name;
+        copy.icon = record.icon;
+        copy.parentId = record.parentId;
+        copy.id = record.id;
+        copy.installed = record.installed;
+        copy.unavailable = record.unavailable;
+        QTreeWidgetItem* parentItem = byId.value(record.parentId, nullptr);
+        if (parentItem) {
+            QTreeWidgetItem* item = makeItem(copy.name, copy.icon, copy.parentId, copy.id);
+            if (!copy.installed) {
+                item->setDisabled(true);
+                // Why it cannot be chosen here, when there is more to say than "not found".
+                if (!record.unavailable.isEmpty())
+                    item->setToolTip(0, record.unavailable);
+            }
+            parentItem->addChild(item);
+            copy.treeItem = item;
+            byId.insert(copy.id, item);
+            anyChild = true;
+        }
+        copies << copy;
+    }
+    root->setExpanded(true);
+    tree->header()->hide();
+    tree->hideColumn(1);
+    tree->hideColumn(2);
+    applyLook(tree, dark);
+    tree->show();
+
+    if (anyChild) {
+        // Parents derive their state from their children; setting a parent sets its whole subtree.
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            (*it)->setFlags((*it)->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+            if ((*it)->childCount() == 0)
+                (*it)->setCheckState(0, Qt::Unchecked);
+        }
+    }
+    return tree;
+}
+
+QString fullPath(QTreeWidgetItem* item)
+{
+    QStringList parts;
+    for (QTreeWidgetItem* i = item; i; i = i->parent())
+        parts.prepend(i->text(0));
+    return parts.join(QLatin1Char('/'));
+}
+
+void check(QTreeWidget* tree, const QStringList& paths)
+{
+    if (!tree || paths.isEmpty())
+        return;
+    const QSet<QString> wanted(paths.begin(), paths.end());
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (wanted.contains(fullPath(*it)))
+            (*it)->setCheckState(0, Qt::Checked);
+    }
+}
+
+QStringList checkedPaths(QTreeWidget* tree)
+{
+    QStringList paths;
+    if (!tree)
+        return paths;
+    // The iterator walks in pre-order: a parent, then its children in order.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::CheckStateRole).isValid() && (*it)->checkState(0) == Qt::Checked)
+            paths << fullPath(*it);
+    }
+    return paths;
+}
+
+QString selectionFilePath()
+{
+    return Root::path(QStringLiteral("/Applications/VantorFileEraser/selection.plist"));
+}
+
+QStringList savedSelection()
+{
+    QSettings selection(selectionFilePath(), PlistFormat::format());
+    return selection.value(QStringLiteral("selectedItems")).toStringList();
+}
+
+void setTabIcons(QTabWidget* tabs, int current, bool dark)
+{
+    const int set = dark ? 1 : 0;
+    for (int i = 0; i < tabs->count() && i < 3; ++i) {
+        const char* name = i == current ? kSelected[set][i] : kUnselected[set][i];
+        tabs->setTabIcon(i, QIcon(QLatin1String(kIconBase) + QLatin1String(name)));
+    }
+}
+
+} // namespace TraceTree
