@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "platform/DiskTool.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
@@ -16,6 +18,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSettings>
 #include <QSystemSemaphore>
 #include <QTimer>
@@ -445,6 +448,38 @@ public:
     }
 };
 
+// A run that crashed during an unused-space erasure left its fill on the
+// volume; it goes before anything else, so the volume is not left full.
+// Only local volumes are looked at (a network share that does not answer
+// must not hold up the start), and in a prefixed installation only those
+// inside the prefix.
+void removeLeftoverFills()
+{
+    static const QSet<QString> skipped = {
+        QStringLiteral("proc"),      QStringLiteral("sysfs"),       QStringLiteral("autofs"),
+        QStringLiteral("cgroup"),    QStringLiteral("cgroup2"),     QStringLiteral("devpts"),
+        QStringLiteral("mqueue"),    QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
+        QStringLiteral("securityfs"), QStringLiteral("pstore"),     QStringLiteral("bpf"),
+        QStringLiteral("fusectl"),   QStringLiteral("configfs"),    QStringLiteral("hugetlbfs"),
+        QStringLiteral("binfmt_misc"), QStringLiteral("nfs"),       QStringLiteral("nfs4"),
+        QStringLiteral("cifs"),      QStringLiteral("smb3"),        QStringLiteral("fuse.sshfs"),
+        QStringLiteral("devtmpfs"),  QStringLiteral("efivarfs"),    QStringLiteral("nsfs"),
+    };
+    QFile table(DiskTool::defaultMountInfoPath());
+    if (!table.open(QIODevice::ReadOnly))
+        return;
+    const QString prefix = Root::prefix();
+    QStringList volumes;
+    for (const DiskTool::MountEntry& e : DiskTool::parseMountInfo(table.readAll())) {
+        if (skipped.contains(e.fsType))
+            continue;
+        if (!prefix.isEmpty() && e.mountPoint != prefix && !e.mountPoint.startsWith(prefix + QLatin1Char('/')))
+            continue;
+        volumes << e.mountPoint;
+    }
+    MainWipeThread::removeLeftoverWork(volumes);
+}
+
 int normalStart()
 {
     CheckApp();
@@ -501,6 +536,9 @@ int start(const QString& taskName, const QString& applicationDir)
 
     if (role == Role::HandOff)
         return handOff(applicationDir, instance);
+
+    // Only the one running instance may take a fill away.
+    removeLeftoverFills();
 
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)
