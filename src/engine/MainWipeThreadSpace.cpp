@@ -10,10 +10,12 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -128,8 +130,12 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             if (left > kUncoveredSlack) {
                 // Old data may lie in what nobody could write: never an erased volume.
                 fill.failed = true;
-                setNote(::geteuid() != 0 && forUser <= kUncoveredSlack ? NoteReservedByUser : NoteUncovered,
-                        volume, left);
+                // ext4 keeps its share for the superuser, who can reach it; what
+                // other file systems keep back nobody's fill reaches.
+                struct statfs fs;
+                const bool rootShare = ::statfs(QFile::encodeName(volume).constData(), &fs) == 0 &&
+                                       fs.f_type == 0xEF53 && ::geteuid() != 0 && forUser <= kUncoveredSlack;
+                setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, left);
             }
         }
     }
@@ -251,12 +257,17 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
                 result.written += length;
             } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
                 // Not the normal end of a full volume: a write or a check failed.
+                qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
+                           << result.written << "bytes:" << ::strerror(m_ctx.lastError);
                 result.failed = true;
                 hardError = true;
                 break;
             }
-            if (length > 0 && !sequenceOk)
+            if (length > 0 && !sequenceOk) {
+                qWarning() << "MainWipeThread: a fill chunk of" << volume << "was saved by the fallback write:"
+                           << ::strerror(m_ctx.lastError);
                 result.failed = true;
+            }
             schedule.advance(plan);
             offset += length;
             if (m_ctx.volumeFull || m_ctx.fileLimitHit)

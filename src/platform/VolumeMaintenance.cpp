@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -68,6 +69,7 @@ struct XfsReserve
 };
 constexpr unsigned long kXfsSetReserve = _IOWR('X', 114, XfsReserve);
 constexpr unsigned long kXfsGetReserve = _IOR('X', 115, XfsReserve);
+constexpr quint64 kXfsWorkingReserve = 64;
 
 unsigned long fsType(const QString& path)
 {
@@ -131,7 +133,10 @@ QByteArray lowerReserve(const QString& pathOnVolume)
         if (!xfsReserve(pathOnVolume, kXfsGetReserve, &reserve) || reserve.resblks == 0)
             return QByteArray();
         const quint64 saved = reserve.resblks;
-        reserve = {};
+        // XFS draws on the pool while it writes a file's data out, so a pool
+        // of nothing turns the fill's last writes into failures; a few blocks
+        // are kept for that.
+        reserve = {std::min<quint64>(saved, kXfsWorkingReserve), 0};
         if (!xfsReserve(pathOnVolume, kXfsSetReserve, &reserve))
             return QByteArray();
         return "xfs " + QByteArray::number(saved);
