@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("WipeNote", text);
-}
-
 QString bytesText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
@@ -24,28 +19,28 @@ QString wipeNoteText(const APPWIPINGINFO& item)
 {
     switch (item.note) {
     case NotePathChanged:
-        return tr("Not erased: the path changed after it was chosen (a folder on it was replaced or moved).");
+        return QCoreApplication::translate("WipeNote", "Not erased: the path changed after it was chosen (a folder on it was replaced or moved).");
     case NoteOtherNames:
-        return tr("Not erased: %1 has other names (hard links) outside the selection, which would lose their "
+        return QCoreApplication::translate("WipeNote", "Not erased: %1 has other names (hard links) outside the selection, which would lose their "
                   "content too.")
             .arg(item.noteSubject);
     case NoteCopyOnWrite:
-        return tr("Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. "
+        return QCoreApplication::translate("WipeNote", "Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. "
                   "Erase the unused space of that volume to finish.")
             .arg(item.noteSubject);
     case NoteLeftPartly:
-        return tr("Stopped: %1 was left in place, partly overwritten. Erase it again.").arg(item.noteSubject);
+        return QCoreApplication::translate("WipeNote", "Stopped: %1 was left in place, partly overwritten. Erase it again.").arg(item.noteSubject);
     case NoteKeptGrowing:
-        return tr("Not erased: %1 kept growing while it was erased and was left in place.")
+        return QCoreApplication::translate("WipeNote", "Not erased: %1 kept growing while it was erased and was left in place.")
             .arg(item.noteSubject);
     case NoteNotEmpty:
-        return tr("Not erased: the folder %1 still holds entries.").arg(item.noteSubject);
+        return QCoreApplication::translate("WipeNote", "Not erased: the folder %1 still holds entries.").arg(item.noteSubject);
     case NoteReservedByUser:
-        return tr("%1 of free space that the file system keeps for the administrator could not be overwritten. "
+        return QCoreApplication::translate("WipeNote", "%1 of free space that the file system keeps for the administrator could not be overwritten. "
                   "Erase the unused space again with administrator rights.")
             .arg(bytesText(item.noteBytes));
     case NoteUncovered:
-        return tr("%1 of free space that the file system keeps back could not be overwritten.")
+        return QCoreApplication::translate("WipeNote", "%1 of free space that the file system keeps back could not be overwritten.")
             .arg(bytesText(item.noteBytes));
     default:
         return QString();
@@ -61,6 +56,6 @@ QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
     }
     if (paths.isEmpty())
         return QString();
-    return tr("Left in place, partly overwritten; erase again:") + QLatin1Char('\n') +
+    return QCoreApplication::translate("WipeNote", "Left in place, partly overwritten; erase again:") + QLatin1Char('\n') +
            paths.join(QLatin1Char('\n'));
 }
