@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "platform/DiskTool.h"
+#include "pages/EraseUnusedSpace.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QSettings>
 #include <QSystemSemaphore>
 #include <QTimer>
@@ -449,33 +448,19 @@ public:
 };
 
 // A run that crashed during an unused-space erasure left its fill on the
-// volume; it goes before anything else, so the volume is not left full.
-// Only local volumes are looked at (a network share that does not answer
-// must not hold up the start), and in a prefixed installation only those
-// inside the prefix.
+// volume; it goes before anything else, so the volume is not left full. Only
+// the volumes a fill can be run on are looked at (never a network share that
+// might not answer), and in a prefixed installation only those inside the prefix.
 void removeLeftoverFills()
 {
-    static const QSet<QString> skipped = {
-        QStringLiteral("proc"),      QStringLiteral("sysfs"),       QStringLiteral("autofs"),
-        QStringLiteral("cgroup"),    QStringLiteral("cgroup2"),     QStringLiteral("devpts"),
-        QStringLiteral("mqueue"),    QStringLiteral("debugfs"),     QStringLiteral("tracefs"),
-        QStringLiteral("securityfs"), QStringLiteral("pstore"),     QStringLiteral("bpf"),
-        QStringLiteral("fusectl"),   QStringLiteral("configfs"),    QStringLiteral("hugetlbfs"),
-        QStringLiteral("binfmt_misc"), QStringLiteral("nfs"),       QStringLiteral("nfs4"),
-        QStringLiteral("cifs"),      QStringLiteral("smb3"),        QStringLiteral("fuse.sshfs"),
-        QStringLiteral("devtmpfs"),  QStringLiteral("efivarfs"),    QStringLiteral("nsfs"),
-    };
-    QFile table(DiskTool::defaultMountInfoPath());
-    if (!table.open(QIODevice::ReadOnly))
-        return;
     const QString prefix = Root::prefix();
     QStringList volumes;
-    for (const DiskTool::MountEntry& e : DiskTool::parseMountInfo(table.readAll())) {
-        if (skipped.contains(e.fsType))
+    for (const VolumeFacts& volume : EraseUnusedSpace::mountedVolumes()) {
+        const QString& point = volume.mountPoint;
+        if (!EraseUnusedSpace::isErasable(volume) ||
+            (!prefix.isEmpty() && point != prefix && !point.startsWith(prefix + QLatin1Char('/'))))
             continue;
-        if (!prefix.isEmpty() && e.mountPoint != prefix && !e.mountPoint.startsWith(prefix + QLatin1Char('/')))
-            continue;
-        volumes << e.mountPoint;
+        volumes << point;
     }
     MainWipeThread::removeLeftoverWork(volumes);
 }
