@@ -1808,4 +1808,43 @@ Bitte schreiben Sie an:
         <translation>Vollständige Überprüfung</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Nicht gelöscht: Der Pfad hat sich nach der Auswahl geändert (ein Ordner darauf wurde ersetzt oder verschoben).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Nicht gelöscht: %1 hat weitere Namen (harte Links) außerhalb der Auswahl, die ihren Inhalt ebenfalls verlieren würden.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 behält frühere Kopien der Daten im freien Speicher. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Angehalten: %1 wurde teilweise überschrieben an seinem Ort belassen. Löschen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Nicht gelöscht: %1 wurde während des Löschens immer größer und an seinem Ort belassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Nicht gelöscht: Der Ordner %1 enthält noch Einträge.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 freier Speicher, den das Dateisystem für den Administrator reserviert, konnte nicht überschrieben werden. Löschen Sie den freien Speicher erneut mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 freier Speicher, den das Dateisystem zurückhält, konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Teilweise überschrieben an ihrem Ort belassen; erneut löschen:</translation>
+    </message>
+</context>
 </TS>

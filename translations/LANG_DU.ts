@@ -1808,4 +1808,43 @@ Schrijf naar:
         <translation>Volledige verificatie</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Niet gewist: het pad is gewijzigd nadat het werd gekozen (een map op het pad is vervangen of verplaatst).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Niet gewist: %1 heeft andere namen (harde koppelingen) buiten de selectie, die hun inhoud ook zouden verliezen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 bewaart eerdere kopieën van de gegevens in de vrije ruimte. Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Gestopt: %1 is op zijn plaats gelaten, gedeeltelijk overschreven. Wis het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Niet gewist: %1 bleef groeien tijdens het wissen en is op zijn plaats gelaten.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Niet gewist: de map %1 bevat nog items.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 vrije ruimte die het bestandssysteem voor de beheerder reserveert, kon niet worden overschreven. Wis de vrije ruimte opnieuw met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 vrije ruimte die het bestandssysteem achterhoudt, kon niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
+    </message>
+</context>
 </TS>

@@ -1808,4 +1808,43 @@ Escriba a:
         <translation>Verificación total</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>No borrado: la ruta cambió después de elegirla (una carpeta de la ruta fue reemplazada o movida).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>No borrado: %1 tiene otros nombres (enlaces físicos) fuera de la selección, que también perderían su contenido.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 conserva copias anteriores de los datos en su espacio libre. Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Detenido: %1 se dejó en su lugar, sobrescrito en parte. Bórrelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>No borrado: %1 siguió creciendo mientras se borraba y se dejó en su lugar.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>No borrado: la carpeta %1 todavía contiene elementos.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos reserva para el administrador. Borre de nuevo el espacio libre con derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos mantiene en reserva.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Dejados en su lugar, sobrescritos en parte; bórrelos de nuevo:</translation>
+    </message>
+</context>
 </TS>

@@ -1808,4 +1808,43 @@ Veuillez écrire à :
         <translation>Vérification totale</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Non effacé : %1 a d&apos;autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 conserve des copies antérieures des données dans son espace libre. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Non effacé : %1 n&apos;a cessé de grandir pendant l&apos;effacement et a été laissé en place.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 d&apos;espace libre que le système de fichiers réserve à l&apos;administrateur n&apos;a pas pu être écrasé. Effacez à nouveau l&apos;espace libre avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 d&apos;espace libre que le système de fichiers garde en réserve n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
+    </message>
+</context>
 </TS>

@@ -1808,4 +1808,43 @@ Scrivere a:
         <translation>Verifica totale</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Non cancellato: %1 ha altri nomi (collegamenti fisici) fuori dalla selezione, che perderebbero anch&apos;essi il loro contenuto.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il file system di %1 conserva copie precedenti dei dati nello spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Interrotto: %1 è stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Non cancellato: %1 ha continuato a crescere durante la cancellazione ed è stato lasciato al suo posto.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Non cancellato: la cartella %1 contiene ancora elementi.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 di spazio libero che il file system riserva all&apos;amministratore non è stato sovrascritto. Cancella di nuovo lo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 di spazio libero che il file system tiene da parte non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
+    </message>
+</context>
 </TS>

@@ -1808,4 +1808,43 @@ Please write to:
         <translation>完全検証</translation>
     </message>
 </context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>消去されませんでした: 選択後にパスが変更されました (パス上のフォルダーが置き換えられたか移動されました)。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>消去されませんでした: %1 には選択範囲外に別の名前 (ハードリンク) があり、それらの内容も失われます。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>上書きしましたが、%1 のファイルシステムは以前のデータのコピーを空き領域に残しています。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>停止しました: %1 は一部が上書きされた状態でそのまま残されています。もう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>消去されませんでした: %1 は消去中に大きくなり続けたため、そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>消去されませんでした: フォルダー %1 にはまだ項目が残っています。</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>ファイルシステムが管理者用に確保している空き領域 %1 を上書きできませんでした。管理者権限で空き領域をもう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>ファイルシステムが確保している空き領域 %1 を上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/EraseUnusedSpace.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
@@ -484,6 +486,24 @@ public:
     }
 };
 
+// A run that crashed during an unused-space erasure left its fill on the
+// volume; it goes before anything else, so the volume is not left full. Only
+// the volumes a fill can be run on are looked at (never a network share that
+// might not answer), and in a prefixed installation only those inside the prefix.
+void removeLeftoverFills()
+{
+    const QString prefix = Root::prefix();
+    QStringList volumes;
+    for (const VolumeFacts& volume : EraseUnusedSpace::mountedVolumes()) {
+        const QString& point = volume.mountPoint;
+        if (!EraseUnusedSpace::isErasable(volume) ||
+            (!prefix.isEmpty() && point != prefix && !point.startsWith(prefix + QLatin1Char('/'))))
+            continue;
+        volumes << point;
+    }
+    MainWipeThread::removeLeftoverWork(volumes);
+}
+
 int normalStart()
 {
     CheckApp();
@@ -546,6 +566,9 @@ int start(const QString& taskName, const QString& applicationDir)
 
     if (role == Role::HandOff)
         return handOff(applicationDir, instance);
+
+    // Only the one running instance may take a fill away.
+    removeLeftoverFills();
 
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)

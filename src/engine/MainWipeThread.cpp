@@ -174,6 +174,7 @@ void MainWipeThread::run()
     bool itemsLeft = false;
 
     QList<APPWIPINGINFO>& list = app->m_wipingList;
+    takeLinkCensus(list);
     for (int i = 0; buffersReady && i < list.size(); ++i) {
         if (m_bStop.load()) {
             itemsLeft = true;
@@ -182,6 +183,8 @@ void MainWipeThread::run()
         APPWIPINGINFO& item = list[i];
         Outcome outcome = Completed;
         bool recorded = true;
+        clearNote();
+        expectEntry(item.device, item.inode);
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
@@ -217,6 +220,9 @@ void MainWipeThread::run()
             recorded = false;
             break;
         }
+        item.note = m_note;
+        item.noteSubject = m_noteSubject;
+        item.noteBytes = m_noteBytes;
         if (recorded) {
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;

@@ -3,6 +3,9 @@
 #include "engine/WipeIo.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -74,6 +77,28 @@ public:
     bool OnWipePlist(const QString& path);
     static void removeAllFolders(const QStringList& folders);
 
+    // The identity the listing saw for the next file or folder item (0 = not
+    // known); run() sets it from the item. A path that leads elsewhere now fails.
+    void expectEntry(quint64 device, quint64 inode)
+    {
+        m_expectDevice = device;
+        m_expectInode = inode;
+    }
+    // Counts the names the job list gives every file that has more than one,
+    // so a file is overwritten only when all its names are being erased.
+    void takeLinkCensus(const QList<APPWIPINGINFO>& items);
+    // The note of the last item handled (WipeNote), with what it speaks of.
+    int note() const { return m_note; }
+    QString noteSubject() const { return m_noteSubject; }
+    qint64 noteBytes() const { return m_noteBytes; }
+    void clearNote();
+
+    // Removes the work folders an earlier run left on these volumes (after a
+    // crash or a power cut): only a real folder of our name owned by this
+    // user, and the file-system reserve it had lowered is put back. Returns
+    // how many were removed.
+    static int removeLeftoverWork(const QStringList& mountPoints);
+
     // ---- unused space ----
     bool OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification);
     // remove = false creates the work folder; remove = true measures it, stores
@@ -111,6 +136,12 @@ private:
                   const QString& progressPath, bool* sequenceOk);
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool logLine);
+    // Overwrites the data of [from, to) of the open file, holes left out.
+    // False when a chunk did not count or a stop came.
+    bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
+                       const QString& displayPath, bool& stopped);
+    void setNote(int note, const QString& subject, qint64 bytes = 0);
+    int namesAccounted(quint64 device, quint64 inode) const;
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     int OnCreateFile(QString* createdPath);
@@ -136,4 +167,12 @@ private:
     QString m_runProcessId;
     int m_runCloud = 0;
     bool m_hasRunContext = false;
+
+    quint64 m_expectDevice = 0;
+    quint64 m_expectInode = 0;
+    int m_note = 0;
+    QString m_noteSubject;
+    qint64 m_noteBytes = 0;
+    QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
+    bool m_censusTaken = false;
 };

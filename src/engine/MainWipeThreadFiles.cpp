@@ -1,6 +1,8 @@
 #include "engine/MainWipeThread.h"
 
 #include "engine/WipeFs.h"
+#include "engine/WipeNote.h"
+#include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
 #include "platform/SystemFacts.h"
 
@@ -11,6 +13,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <algorithm>
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -23,13 +27,6 @@ const QString kPlistMissing = QStringLiteral(" | Either the plist file doesn't e
 const QString kAccessDenied = QStringLiteral(" | Access denied");
 const QString kSuccess = QStringLiteral(" | Erasure successful");
 const QString kFailure = QStringLiteral(" | Erasure failed");
-
-// Property lists are handed to the preferences daemon's world: they are
-// deleted, not overwritten. Only a name that ends in ".plist" counts.
-bool isPlistName(const QString& path)
-{
-    return QFileInfo(path).fileName().endsWith(QLatin1String(".plist"));
-}
 
 QString childPath(const QString& parent, const QByteArray& name)
 {
@@ -47,9 +44,155 @@ qint64 dirSize(const QString& path)
     return treeSizeAt(AT_FDCWD, native.constData());
 }
 
+namespace {
+
+// How often a file that grows during its erasure is overwritten again
+// before the worker gives up on it.
+const int kGrowthRounds = 4;
+
+// The anchor of a path: the deepest folder the user chose that holds it.
+QByteArray anchorOf(const QByteArray& path)
+{
+    QByteArray best;
+    for (const QString& root : qAsConst(RootFolderPath)) {
+        const QByteArray native = QFile::encodeName(root);
+        if (native.size() > best.size() && path.size() > native.size() + 1 && path.startsWith(native) &&
+            path.at(native.size()) == '/')
+            best = native;
+    }
+    return best;
+}
+
+QString volumeOf(const QString& path)
+{
+    return QFile::decodeName(mountPointOf(QFile::encodeName(path)));
+}
+
+} // namespace
+
+void MainWipeThread::clearNote()
+{
+    m_note = NoteNone;
+    m_noteSubject.clear();
+    m_noteBytes = 0;
+}
+
+void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
+{
+    // The first reason of an item stands; only a stop, which ends the item,
+    // speaks louder (the user has to know what was left half done).
+    if (m_note != NoteNone && note != NoteLeftPartly)
+        return;
+    m_note = note;
+    m_noteSubject = subject;
+    m_noteBytes = bytes;
+}
+
+int MainWipeThread::namesAccounted(quint64 device, quint64 inode) const
+{
+    return std::max(1, m_linkNames.value(qMakePair(device, inode)).size());
+}
+
+namespace {
+
+void collectNames(int dirFd, const char* name, const QByteArray& path,
+                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
+{
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    if (S_ISREG(st.st_mode) && st.st_nlink > 1) {
+        names[qMakePair(quint64(st.st_dev), quint64(st.st_ino))].insert(path);
+        return;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return;
+    const int fd = openFolderAt(dirFd, name);
+    if (fd < 0)
+        return;
+    std::vector<QByteArray> children;
+    listFolderAt(fd, children);
+    for (const QByteArray& child : children)
+        collectNames(fd, child.constData(), path + '/' + child, names);
+    ::close(fd);
+}
+
+} // namespace
+
+void MainWipeThread::takeLinkCensus(const QList<APPWIPINGINFO>& items)
+{
+    m_linkNames.clear();
+    m_censusTaken = true;
+    QSet<QByteArray> walked;
+    for (const APPWIPINGINFO& item : items) {
+        if (item.type != APPWIPINGINFO::File && item.type != APPWIPINGINFO::Folder)
+            continue;
+        const QByteArray path = QFile::encodeName(item.path);
+        // A folder inside one already walked adds no name.
+        bool inside = false;
+        for (const QByteArray& done : qAsConst(walked))
+            inside = inside || path == done || path.startsWith(done + '/');
+        if (inside)
+            continue;
+        collectNames(AT_FDCWD, path.constData(), path, m_linkNames);
+        if (item.type == APPWIPINGINFO::Folder)
+            walked.insert(path);
+    }
+}
+
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
-    return wipeFileAt(AT_FDCWD, QFile::encodeName(path), path, algorithm, verification, true);
+    const QByteArray native = QFile::encodeName(path);
+    const quint64 device = m_expectDevice;
+    const quint64 inode = m_expectInode;
+    m_expectDevice = m_expectInode = 0;
+    QByteArray leaf;
+    const int parent = openParentAnchored(anchorOf(native), native, &leaf);
+    if (parent < 0 || (inode != 0 && !isSameEntry(parent, leaf.constData(), device, inode))) {
+        struct stat st;
+        const bool changed = (parent < 0 && (errno == ELOOP || errno == ENOTDIR)) ||
+                             (parent >= 0 && ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0);
+        if (parent >= 0)
+            ::close(parent);
+        if (changed)
+            setNote(NotePathChanged, path);
+        logItem(kFilePrefix, path, changed ? kFailure : kMissing);
+        return false;
+    }
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, true);
+    ::close(parent);
+    return ok;
+}
+
+bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
+                                   const QString& displayPath, bool& stopped)
+{
+    const qint64 chunk = m_bufferSize;
+    ChunkSchedule schedule(sizeBasis, chunk, verification);
+    bool allCounted = true;
+    // Only what holds data is written: a hole has nothing to erase, and
+    // filling it could take more room than the volume has left.
+    for (const auto& range : dataRanges(m_ctx.fd, from, to)) {
+        for (qint64 offset = range.first; offset < range.second; offset += chunk) {
+            if (m_bStop.load()) {
+                stopped = true;
+                return false;
+            }
+            const ChunkPlan plan = schedule.plan(offset);
+            qint64 length = std::min(chunk, range.second - offset);
+            bool sequenceOk = false;
+            const bool counted =
+                runChunk(offset, length, algorithm, verification, plan, displayPath, &sequenceOk);
+            // A chunk rescued by the fallback write did not get the chosen passes.
+            allCounted = allCounted && counted && sequenceOk;
+            schedule.advance(plan);
+            if (m_ctx.stopped) {
+                stopped = true;
+                return false;
+            }
+        }
+    }
+    return allCounted;
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
@@ -71,12 +214,11 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     if (!S_ISREG(st.st_mode))
         return finish(false, kAccessDenied);
-    if (isPlistName(displayPath)) {
-        const bool removed = removeTreeAt(dirFd, name.constData());
-        SystemCmd(QStringLiteral("killall"),
-                  {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
-        logItem(kPlistPrefix, displayPath, removed ? kSuccess : kFailure);
-        return removed;
+    // Another name of this file outside the selection would lose its content
+    // with this one: such a file is left as it is.
+    if (int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
+        setNote(NoteOtherNames, displayPath);
+        return finish(false, kFailure);
     }
     if (!hasPassSequence(algorithm) || !prepareBuffers())
         return finish(false, kFailure); // nothing was written; the file stays as it is
@@ -85,44 +227,62 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     const int fd = OnOpenDiskAt(dirFd, name.constData());
     if (fd < 0)
         return finish(false, kAccessDenied);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
+        opened.st_dev != st.st_dev) {
         OnCloseDisk(fd);
         return finish(false, kAccessDenied);
     }
 
-    const qint64 size = st.st_size;
-    const qint64 chunk = m_bufferSize;
-    ChunkSchedule schedule(size, chunk, verification);
-    bool allCounted = true;
-    bool stopped = false;
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
-    for (qint64 offset = 0; offset < size; offset += chunk) {
-        if (m_bStop.load()) {
-            stopped = true;
+    m_ctx.stopped = false;
+    bool stopped = false;
+    qint64 covered = opened.st_size;
+    bool allCounted = overwriteData(0, covered, covered, algorithm, verification, displayPath, stopped);
+    // Whatever was added while the passes ran is on the medium too: it is
+    // overwritten as well, for as long as the file keeps still enough.
+    bool settled = false;
+    for (int round = 0; !stopped && round <= kGrowthRounds; ++round) {
+        if (::fstat(fd, &opened) != 0)
+            break;
+        if (opened.st_size <= covered) {
+            settled = true;
             break;
         }
-        const ChunkPlan plan = schedule.plan(offset);
-        qint64 length = std::min(chunk, size - offset);
-        bool sequenceOk = false;
-        const bool counted =
-            runChunk(offset, length, algorithm, verification, plan, displayPath, &sequenceOk);
-        // A chunk rescued by the fallback write did not get the chosen passes.
-        allCounted = allCounted && counted && sequenceOk;
-        schedule.advance(plan);
+        if (round == kGrowthRounds)
+            break;
+        allCounted = overwriteData(covered, opened.st_size, opened.st_size - covered, algorithm, verification,
+                                   displayPath, stopped) &&
+                     allCounted;
+        covered = opened.st_size;
     }
     m_ctx.fd = -1;
+    const bool earlierCopies = keepsEarlierCopies(fd);
+
+    if (stopped || !settled) {
+        // Stopped, or still growing: the file stays under its name, so the
+        // user can see it and erase it again; cutting it now would only hide
+        // what is left of it on the medium.
+        OnCloseDisk(fd);
+        setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
+        return finish(false, kFailure);
+    }
+    if (earlierCopies)
+        setNote(NoteCopyOnWrite, volumeOf(displayPath));
 
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.
     if (::ftruncate(fd, 0) != 0)
         qDebug() << "MainWipeThread: cannot truncate" << displayPath;
     OnCloseDisk(fd);
-    const bool removed = ::unlinkat(dirFd, name.constData(), 0) == 0;
+    // The name goes only while it still names the file that was overwritten.
+    const bool removed = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino)) &&
+                         ::unlinkat(dirFd, name.constData(), 0) == 0;
     if (displayPath.contains(QLatin1String("com.apple.LSSharedFileList.")))
         SystemCmd(QStringLiteral("killall"), {QStringLiteral("sharedfilelistd")});
 
-    const bool ok = removed && allCounted && !stopped;
+    const bool ok = removed && allCounted;
     return finish(ok, ok ? kSuccess : kFailure);
 }
 
@@ -155,6 +315,10 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
             ok = ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) == 0 && ok;
         } else if (S_ISREG(st.st_mode)) {
             ok = wipeFileAt(dirFd, name, child, algorithm, verification, true) && ok;
+            if (m_note == NoteLeftPartly) {
+                stopped = true;
+                return false;
+            }
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
@@ -167,31 +331,52 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
 {
     const QByteArray native = QFile::encodeName(path);
+    const quint64 device = m_expectDevice;
+    const quint64 inode = m_expectInode;
+    QByteArray leaf;
+    const int parent = openParentAnchored(anchorOf(native), native, &leaf);
     struct stat st;
-    if (::lstat(native.constData(), &st) != 0) {
+    if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (parent < 0 && (errno == ELOOP || errno == ENOTDIR))
+            setNote(NotePathChanged, path);
+        if (parent >= 0)
+            ::close(parent);
+        m_expectDevice = m_expectInode = 0;
         logItem(kFolderPrefix, path, kFailure);
         return false;
     }
-    if (!S_ISDIR(st.st_mode))
+    if (!S_ISDIR(st.st_mode)) {
+        ::close(parent);
         return OnFileWipeNow(path, algorithm, verification);
-    if (!hasPassSequence(algorithm) || !prepareBuffers()) {
+    }
+    m_expectDevice = m_expectInode = 0;
+    const auto fail = [&] {
+        ::close(parent);
         logItem(kFolderPrefix, path, kFailure);
         return false;
+    };
+    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
+        setNote(NotePathChanged, path);
+        return fail();
     }
-    const int fd = openFolderAt(AT_FDCWD, native.constData());
-    if (fd < 0) {
-        logItem(kFolderPrefix, path, kFailure);
-        return false;
-    }
+    if (!hasPassSequence(algorithm) || !prepareBuffers())
+        return fail();
+    const int fd = openFolderAt(parent, leaf.constData());
+    if (fd >= 0 && !m_censusTaken) // called on its own: the folder's own names are the selection
+        collectNames(parent, leaf.constData(), native, m_linkNames);
+    if (fd < 0)
+        return fail();
     bool stopped = false;
     bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
     ::close(fd);
-    if (stopped || m_bStop.load()) {
-        logItem(kFolderPrefix, path, kFailure);
-        return false;
-    }
+    if (stopped || m_bStop.load())
+        return fail();
     // A folder is erased only when nothing of it is left.
-    ok = ::rmdir(native.constData()) == 0 && ok;
+    const bool removed = ::unlinkat(parent, leaf.constData(), AT_REMOVEDIR) == 0;
+    if (!removed && errno == ENOTEMPTY)
+        setNote(NoteNotEmpty, path);
+    ok = removed && ok;
+    ::close(parent);
     logItem(kFolderPrefix, path, ok ? kSuccess : kFailure);
     return ok;
 }

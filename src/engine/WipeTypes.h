@@ -19,4 +19,16 @@ struct APPWIPINGINFO
     qint64 totalSize = 0;  // unused space only: the volume's total bytes
     int count = 0;
     QString status;        // stored English text: "Completed", "Aborted" or "Failed"
+
+    // The file-system identity the request saw when it listed the item
+    // (0 = not known). The worker erases the item only when the path still
+    // leads to that same entry.
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    // Why the item ended as it did, beyond its stored status; the summary and
+    // the closing message show it (see WipeNote.h).
+    int note = 0;
+    QString noteSubject; // the path or volume the note speaks of
+    qint64 noteBytes = 0;
 };

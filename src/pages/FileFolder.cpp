@@ -500,6 +500,11 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
                 add(makeRecord(entry));
             }
         }
+        // The chosen folder itself comes last: its erasure walks what is left by
+        // name bytes, so an entry the listing above could not name (a name that
+        // is not valid UTF-8) is erased too, and a folder that cannot be emptied
+        // fails instead of being skipped.
+        emptiedLater << makeRecord(info);
         std::sort(emptiedLater.begin(), emptiedLater.end(),
                   [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
                       return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));

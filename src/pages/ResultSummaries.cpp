@@ -1,6 +1,7 @@
 #include "pages/ResultSummaries.h"
 
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "pages/PageFormat.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,48 @@ QString statusText(const QString& status)
     return trimmed;
 }
 
+// Below the table, the reasons of the rows that carry one: why an item was
+// not erased, or what is left to do. The table gives up room for them.
+QLabel* makeNotes(QWidget* parent)
+{
+    auto* notes = new QLabel(parent);
+    notes->setObjectName(QStringLiteral("label_Notes"));
+    notes->setGeometry(16, 402, 658, 78);
+    notes->setFont(PageFormat::pageFont(11));
+    notes->setWordWrap(true);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes->hide();
+    return notes;
+}
+
+void showNotes(QTableWidget* table, QLabel* notes, const QStringList& lines)
+{
+    notes->setStyleSheet(darkFlag() ? QStringLiteral("color: rgb(255,196,120);")
+                                    : QStringLiteral("color: rgb(160,60,0);"));
+    notes->setText(lines.join(QLatin1Char('\n')));
+    notes->setVisible(!lines.isEmpty());
+    table->setGeometry(16, 100, 658, lines.isEmpty() ? 380 : 296);
+}
+
+// The row's note as its status tip and as a line under the table.
+void addNote(QTableWidget* table, const APPWIPINGINFO& item, QStringList& lines)
+{
+    const QString text = wipeNoteText(item);
+    if (text.isEmpty())
+        return;
+    const int row = table->rowCount() - 1;
+    for (int c = 0; c < table->columnCount(); ++c) {
+        if (QTableWidgetItem* cell = table->item(row, c))
+            cell->setToolTip(text);
+    }
+    if (QTableWidgetItem* status = table->item(row, table->columnCount() - 1))
+        status->setText(status->text() + QStringLiteral(" *"));
+    const QString line = QString::number(row + 1) + QStringLiteral(". ") + text;
+    if (!lines.contains(line))
+        lines << line;
+}
+
 QString titleText()
 {
     return VantorApp::GetInstance()->m_bAborted
@@ -168,6 +211,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 24);
     label_2Process = makeTotal(this);
     tableWidget_ProcessCompleted = makeTable(this);
+    m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
@@ -197,15 +241,18 @@ void EraseFileFolderSummary::render()
     tableWidget_ProcessCompleted->setRowCount(0);
     qint64 total = 0;
     int row = 0;
+    QStringList notes;
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
         // A folder row is not a file: its File column stays empty.
         const QString files = item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
         addRow(tableWidget_ProcessCompleted,
                {QString::number(++row) + QLatin1Char('.'), item.path, formatDecimalSize(item.size),
                 files, statusText(item.status)});
+        addNote(tableWidget_ProcessCompleted, item, notes);
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
     }
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
     label_ProcessCompleted->setText(titleText());
     label_2Process->setText(removedText(formatDecimalSize(total)));
 }
@@ -230,6 +277,7 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     label = makeIcon(this, "label");
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 25);
     tableWidget_ProcessCompleted = makeTable(this);
+    m_notes = makeNotes(this);
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
                {50, 226, 130, 120, 100});
@@ -246,12 +294,15 @@ void FreeSpaceSummary::render()
     tableWidget_ProcessCompleted->setRowCount(0);
     int row = 0;
     const QLocale locale = this->locale();
+    QStringList notes;
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
         addRow(tableWidget_ProcessCompleted,
                {QString::number(++row) + QLatin1Char('.'), item.path,
                 PageFormat::summarySizeText(item.size, locale),
                 PageFormat::summarySizeText(item.totalSize, locale), statusText(item.status)});
+        addNote(tableWidget_ProcessCompleted, item, notes);
     }
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
     label_ProcessCompleted->setText(titleText());
 }
 
@@ -261,7 +312,6 @@ void FreeSpaceSummary::changeEvent(QEvent* event)
         setHeaders(tableWidget_ProcessCompleted,
                    {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
                    {50, 226, 130, 120, 100});
-        tableWidget_ProcessCompleted->setGeometry(16, 100, 658, 380);
         render();
     }
     QWidget::changeEvent(event);
@@ -277,6 +327,7 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
     label = makeTitle(this, "label", 24);
     label_2Process = makeTotal(this);
     tableWidget_ProcessCompleted = makeTable(this);
+    m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
@@ -303,6 +354,7 @@ void TracesSummary::render()
     qint64 total = 0;
     int row = 0;
     const QLocale locale = this->locale();
+    QStringList notes;
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
@@ -312,7 +364,9 @@ void TracesSummary::render()
         addRow(tableWidget_ProcessCompleted, {QString::number(++row) + QLatin1Char('.'), item.path,
                                               PageFormat::summarySizeText(item.size, locale),
                                               QStringLiteral("1"), statusText(item.status)});
+        addNote(tableWidget_ProcessCompleted, item, notes);
     }
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
     label->setText(titleText());
     label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));
 }

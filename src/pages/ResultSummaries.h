@@ -28,6 +28,7 @@ private:
     QLabel* label_ProcessCompleted = nullptr;
     QLabel* label_2Process = nullptr;
     QTableWidget* tableWidget_ProcessCompleted = nullptr;
+    QLabel* m_notes = nullptr;
 };
 
 class FreeSpaceSummary : public QWidget
@@ -44,6 +45,7 @@ private:
     QLabel* label = nullptr;
     QLabel* label_ProcessCompleted = nullptr;
     QTableWidget* tableWidget_ProcessCompleted = nullptr;
+    QLabel* m_notes = nullptr;
 };
 
 class TracesSummary : public QWidget
@@ -66,6 +68,7 @@ private:
     QLabel* label = nullptr;
     QLabel* label_2Process = nullptr;
     QTableWidget* tableWidget_ProcessCompleted = nullptr;
+    QLabel* m_notes = nullptr;
 };
 
 // The summary page: holds the three summaries and shows the one of the last run.

@@ -1,6 +1,7 @@
 #include "pages/WipingWizard.h"
 
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "pages/CloudPoster.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
@@ -480,8 +481,11 @@ void WipingWizard::showOutcome()
         return;
     }
     if (app->m_bAborted) {
+        // The item the stop caught is named: it is partly overwritten, not as it was.
+        const QString partly = partlyOverwrittenText(app->m_wipingList);
         MessageBox(tr("Process Aborted"),
-                   tr("The erasure process was stopped. Items not erased yet were left as they were."),
+                   tr("The erasure process was stopped. Items not erased yet were left as they were.") +
+                       (partly.isEmpty() ? QString() : QStringLiteral("\n\n") + partly),
                    MessageIcon::Information, ButtonRole::Ok)
             .exec();
         return;

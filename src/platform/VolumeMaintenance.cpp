@@ -1,12 +1,17 @@
 #include "platform/VolumeMaintenance.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -49,4 +54,112 @@ bool discardFreeSpace(const QString& pathOnVolume)
     const int rc = ::ioctl(fd, FITRIM, &range);
     ::close(fd);
     return rc == 0;
+}
+
+namespace {
+
+constexpr unsigned long kExt4Magic = 0xEF53;
+constexpr unsigned long kXfsMagic = 0x58465342;
+
+// XFS's reserve pool request, as its header declares it.
+struct XfsReserve
+{
+    quint64 resblks;
+    quint64 resblksAvail;
+};
+constexpr unsigned long kXfsSetReserve = _IOWR('X', 114, XfsReserve);
+constexpr unsigned long kXfsGetReserve = _IOR('X', 115, XfsReserve);
+constexpr quint64 kXfsWorkingReserve = 64;
+
+unsigned long fsType(const QString& path)
+{
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return 0;
+    return static_cast<unsigned long>(fs.f_type);
+}
+
+// The ext4 tuning file of the volume's block device: /sys/fs/ext4/<device>/reserved_clusters.
+QString ext4ReserveFile(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    const QString device =
+        QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+            .canonicalFilePath();
+    if (device.isEmpty())
+        return QString();
+    const QString file = QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+bool writeNumber(const QString& file, quint64 value)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray::number(value)) > 0 && f.flush();
+}
+
+bool xfsReserve(const QString& path, unsigned long request, XfsReserve* reserve)
+{
+    const int fd = openVolume(path);
+    if (fd < 0)
+        return false;
+    const int rc = ::ioctl(fd, request, reserve);
+    ::close(fd);
+    return rc == 0;
+}
+
+} // namespace
+
+QByteArray lowerReserve(const QString& pathOnVolume)
+{
+    if (::geteuid() != 0)
+        return QByteArray();
+    switch (fsType(pathOnVolume)) {
+    case kExt4Magic: {
+        const QString file = ext4ReserveFile(pathOnVolume);
+        QFile f(file);
+        if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        bool ok = false;
+        const quint64 saved = f.readAll().trimmed().toULongLong(&ok);
+        if (!ok || saved == 0 || !writeNumber(file, 0))
+            return QByteArray();
+        return "ext4 " + QByteArray::number(saved);
+    }
+    case kXfsMagic: {
+        XfsReserve reserve = {};
+        if (!xfsReserve(pathOnVolume, kXfsGetReserve, &reserve) || reserve.resblks == 0)
+            return QByteArray();
+        const quint64 saved = reserve.resblks;
+        // XFS draws on the pool while it writes a file's data out, so a pool
+        // of nothing turns the fill's last writes into failures; a few blocks
+        // are kept for that.
+        reserve = {std::min<quint64>(saved, kXfsWorkingReserve), 0};
+        if (!xfsReserve(pathOnVolume, kXfsSetReserve, &reserve))
+            return QByteArray();
+        return "xfs " + QByteArray::number(saved);
+    }
+    default:
+        return QByteArray();
+    }
+}
+
+bool restoreReserve(const QString& pathOnVolume, const QByteArray& record)
+{
+    const QList<QByteArray> parts = record.trimmed().split(' ');
+    bool ok = false;
+    const quint64 value = parts.size() == 2 ? parts.at(1).toULongLong(&ok) : 0;
+    if (!ok || value == 0)
+        return false;
+    if (parts.at(0) == "ext4" && fsType(pathOnVolume) == kExt4Magic) {
+        const QString file = ext4ReserveFile(pathOnVolume);
+        return !file.isEmpty() && writeNumber(file, value);
+    }
+    if (parts.at(0) == "xfs" && fsType(pathOnVolume) == kXfsMagic) {
+        XfsReserve reserve = {value, 0};
+        return xfsReserve(pathOnVolume, kXfsSetReserve, &reserve);
+    }
+    return false;
 }

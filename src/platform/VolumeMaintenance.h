@@ -18,3 +18,13 @@ bool checkpointJournal(const QString& pathOnVolume);
 // reserved clusters); on a device that honours the request (SSDs, virtual
 // and loop disks) their old content is gone too.
 bool discardFreeSpace(const QString& pathOnVolume);
+
+// The blocks a file system keeps back from every file, even the superuser's
+// (ext4's reserved clusters, XFS's reserve pool), still hold whatever they
+// held before. For the length of a fill the reserve is set to nothing, so the
+// fill reaches those blocks too; afterwards it is put back. lowerReserve
+// gives a short record of what it changed (empty when it changed nothing),
+// which the caller keeps on the volume until restoreReserve has run, so that
+// a run that crashed can still put it back. Both need the superuser.
+QByteArray lowerReserve(const QString& pathOnVolume);
+bool restoreReserve(const QString& pathOnVolume, const QByteArray& record);

@@ -86,9 +86,10 @@ void rebuildIndex(const QList<APPWIPINGINFO>& list)
 // What a path is on disk, without following a link.
 enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
 
-Nature natureOf(const QString& path)
+Nature natureOf(const QString& path, struct stat* seen = nullptr)
 {
-    struct stat st;
+    struct stat own;
+    struct stat& st = seen ? *seen : own;
     if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return Nature::Missing;
     if (S_ISREG(st.st_mode))
@@ -164,7 +165,8 @@ void buildFiles(TracesMain* window, AfterProceed& after)
     for (const SelectedPathInfo& element : selection) {
         app->m_selectedFilesFolders << element.path;
         APPWIPINGINFO item;
-        switch (natureOf(element.path)) {
+        struct stat seen;
+        switch (natureOf(element.path, &seen)) {
         case Nature::RegularFile:
             item = makeItem(APPWIPINGINFO::File, element.path, element.size);
             break;
@@ -179,6 +181,9 @@ void buildFiles(TracesMain* window, AfterProceed& after)
             qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
             continue;
         }
+        // The worker erases the item only while its path still leads to this entry.
+        item.device = quint64(seen.st_dev);
+        item.inode = quint64(seen.st_ino);
         window->AddAppWipingInfo(item);
         app->m_lastSize = item.size;
     }

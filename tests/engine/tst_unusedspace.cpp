@@ -15,7 +15,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -346,6 +348,97 @@ private slots:
         QCOMPARE(QFileInfo(planted).isSymLink(), asLink);
         if (!asLink)
             QCOMPARE(TestRoot::readFile(planted), QByteArray("mine"));
+    }
+
+    // A work folder left by a run that crashed: removed at start-up and
+    // before a new fill, but only when it is a real folder of this user.
+    void leftoverWorkIsRemoved_data()
+    {
+        QTest::addColumn<QString>("planted"); // own, foreign, link
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("own folder") << "own" << true;
+        QTest::newRow("another user's folder") << "foreign" << false;
+        QTest::newRow("link to elsewhere") << "link" << false;
+    }
+
+    void leftoverWorkIsRemoved()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, removed);
+        const QString volume = caseDir();
+        const QString elsewhere = caseDir();
+        QVERIFY(TestRoot::writeFile(elsewhere + QStringLiteral("/keep"), "keep"));
+        const QString work = volume + QLatin1Char('/') + MainWipeThread::workFolderName();
+        if (planted == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, work));
+        } else {
+            QVERIFY(TestRoot::writeFile(work + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "1",
+                                        QByteArray(4096, 'f')));
+            if (planted == QLatin1String("foreign")) {
+                if (::geteuid() != 0)
+                    QSKIP("giving a folder to another user needs the superuser");
+                QCOMPARE(::chown(QFile::encodeName(work).constData(), 65534, 65534), 0);
+            }
+        }
+        QCOMPARE(MainWipeThread::removeLeftoverWork({volume, elsewhere}), removed ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(work) || QFileInfo(work).isSymLink(), !removed);
+        QCOMPARE(TestRoot::readFile(elsewhere + QStringLiteral("/keep")), QByteArray("keep"));
+    }
+
+    // A crash left the volume full: the next fill clears it first and covers the volume.
+    void newFillClearsLeftoverFirst()
+    {
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
+        if (volume.kind() == ScratchVolume::None)
+            QSKIP(qPrintable(volume.why()));
+        const QString work = volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName();
+        QVERIFY(QDir().mkpath(work));
+        {
+            QFile fill(work + QLatin1Char('/') + MainWipeThread::tempFilePrefix() + "7");
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(1024 * 1024, 'x');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+        }
+        volume.flush();
+        QVERIFY(freeBytes(volume.path()) < 1024 * 1024);
+        const APPWIPINGINFO done = runVolume(volume.path());
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QVERIFY(done.bytesWritten > 16 * 1024 * 1024);
+        QVERIFY(leftovers(volume.path()).isEmpty());
+    }
+
+    // The superuser's fill takes ext4's reserved clusters too; the volume
+    // gets its reserve back after the fill, and after a crash at the next start.
+    void ext4ReserveIsPutBack()
+    {
+        ScratchVolume volume(caseDir(), 48 * 1024 * 1024, true);
+        if (volume.kind() != ScratchVolume::Ext4)
+            QSKIP(qPrintable(volume.why()));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(volume.path()).constData(), &st), 0);
+        const QString device = QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+                                   .canonicalFilePath();
+        const QString knob = QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+        const QByteArray reserve = TestRoot::readFile(knob).trimmed();
+        if (reserve.isEmpty() || reserve == "0")
+            QSKIP("no ext4 reserve to look at here");
+
+        const APPWIPINGINFO done = runVolume(volume.path());
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(TestRoot::readFile(knob).trimmed(), reserve);
+
+        // A run that died with the reserve lowered left its record in the work folder.
+        const QString work = volume.path() + QLatin1Char('/') + MainWipeThread::workFolderName();
+        QVERIFY(TestRoot::writeFile(work + QStringLiteral("/reserve"), "ext4 " + reserve));
+        {
+            QFile f(knob);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("0") == 1);
+        }
+        QCOMPARE(TestRoot::readFile(knob).trimmed(), QByteArray("0"));
+        QCOMPARE(MainWipeThread::removeLeftoverWork({volume.path()}), 1);
+        QCOMPARE(TestRoot::readFile(knob).trimmed(), reserve);
+        QVERIFY(leftovers(volume.path()).isEmpty());
     }
 
     void erasedFileLeavesNoTraceOnTheMedium()

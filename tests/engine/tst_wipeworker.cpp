@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeFs.h"
+#include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
 #include "support/TestRoot.h"
 
@@ -288,31 +289,173 @@ private slots:
         QCOMPARE(dirSize(d + QStringLiteral("/missing")), qint64(0));
     }
 
-    // Only a name ending in ".plist" is a property list: deleted, not
-    // overwritten, the daemon told. Anything else merely containing it is erased.
-    void plistBySuffixOnly()
+    // A file the user chose is overwritten whatever its name; only a
+    // property-list trace item is deleted without overwriting, the daemon told.
+    void chosenPlistIsOverwritten()
     {
         const QString d = dir(QStringLiteral("plist"));
         QVERIFY(TestRoot::writeFile(d + QStringLiteral("/a.plist"), "<plist/>"));
-        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/b.plist.lock"), "lock"));
         QVERIFY(TestRoot::writeFile(d + QStringLiteral("/c.plist/inner"), "inner"));
+        QVERIFY(TestRoot::writeFile(d + QStringLiteral("/trace.plist"), "<plist/>"));
         MainWipeThread worker;
         tune(worker);
         m_runner.clear();
         QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/a.plist"), 6, 0));
-        QCOMPARE(m_runner.calls().size(), 1);
-        QCOMPARE(m_runner.calls().at(0).program, QStringLiteral("killall"));
-        QCOMPARE(m_runner.calls().at(0).args.last(), QStringLiteral("cfprefsd"));
-        QCOMPARE(worker.bytesDone(), qint64(0));
-
-        m_runner.clear();
-        QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/b.plist.lock"), 6, 0));
         QVERIFY(worker.OnFileWipeNow(d + QStringLiteral("/c.plist/inner"), 6, 0));
         QVERIFY(m_runner.calls().isEmpty());
-        QCOMPARE(worker.bytesDone(), qint64(9));
+        QCOMPARE(worker.bytesDone(), qint64(13));
+        QVERIFY(!QFile::exists(d + QStringLiteral("/a.plist")));
         QVERIFY(QFileInfo(d + QStringLiteral("/c.plist")).isDir());
-        QVERIFY(!QFile::exists(d + QStringLiteral("/b.plist.lock")));
+
+        QVERIFY(worker.OnWipePlist(d + QStringLiteral("/trace.plist")));
+        QCOMPARE(worker.bytesDone(), qint64(13));
+        QCOMPARE(m_runner.calls().size(), 1);
+        QCOMPARE(m_runner.calls().at(0).args.last(), QStringLiteral("cfprefsd"));
         QVERIFY(!worker.OnWipePlist(d + QStringLiteral("/gone.plist")));
+    }
+
+    // Between the listing and the erasure a folder on an item's path is
+    // replaced by a link to another folder holding a file of the same name:
+    // the item fails and says why, and the other file is not touched.
+    void pathChangedAfterListing_data()
+    {
+        QTest::addColumn<QString>("chosen");   // what the user chose, below the case folder
+        QTest::addColumn<QString>("item");     // the item the listing made of it
+        QTest::addColumn<bool>("folderItem");
+        QTest::addColumn<QString>("replaced"); // the folder that becomes a link
+        QTest::newRow("sub-folder of a chosen folder") << "c" << "c/sub/f" << false << "c/sub";
+        QTest::newRow("the chosen folder itself") << "c" << "c/sub/f" << false << "c";
+        QTest::newRow("folder of a chosen file") << "c/sub/f" << "c/sub/f" << false << "c/sub";
+        QTest::newRow("folder item below a chosen folder") << "c" << "c/sub" << true << "c/sub";
+    }
+
+    void pathChangedAfterListing()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, item);
+        QFETCH(bool, folderItem);
+        QFETCH(QString, replaced);
+        const QString base = dir(QStringLiteral("swap/%1").arg(QTest::currentDataTag()));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/c/sub/f"), "chosen"));
+        const QString other = base + QStringLiteral("/other");
+        QVERIFY(TestRoot::writeFile(other + QStringLiteral("/sub/f"), "keep me"));
+        QVERIFY(TestRoot::writeFile(other + QStringLiteral("/f"), "keep me"));
+
+        APPWIPINGINFO job = this->item(folderItem ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
+                                       base + QLatin1Char('/') + item);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(job.path).constData(), &st), 0);
+        job.device = st.st_dev;
+        job.inode = st.st_ino;
+        RootFolderPath = QStringList{base + QLatin1Char('/') + chosen};
+
+        // The swap, as it could happen while the confirmation is open.
+        const QString swapped = base + QLatin1Char('/') + replaced;
+        QVERIFY(QDir().rename(swapped, swapped + QStringLiteral(".moved")));
+        QVERIFY(QFile::link(replaced == QLatin1String("c") ? other : other + QStringLiteral("/sub"), swapped));
+        if (replaced == QLatin1String("c/sub") && folderItem)
+            QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
+
+        VantorApp* app = VantorApp::GetInstance();
+        newProcess();
+        app->m_wipingList = {job};
+        MainWipeThread worker;
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        RootFolderPath.clear();
+        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
+        QCOMPARE(app->m_wipingList.at(0).note, int(NotePathChanged));
+        QCOMPARE(TestRoot::readFile(other + QStringLiteral("/sub/f")), QByteArray("keep me"));
+        QCOMPARE(TestRoot::readFile(other + QStringLiteral("/f")), QByteArray("keep me"));
+        QCOMPARE(worker.bytesDone(), qint64(0));
+    }
+
+    // A file with more names than the selection holds is left whole; names
+    // that are all chosen are erased.
+    void hardLinks_data()
+    {
+        QTest::addColumn<QStringList>("chosen"); // items: f = file item, d = folder item
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("other name outside the selection") << QStringList{"f:in/a"} << false;
+        QTest::newRow("other name outside the chosen folder") << QStringList{"d:in"} << false;
+        QTest::newRow("both names chosen as files") << QStringList{"f:in/a", "f:out/b"} << true;
+        QTest::newRow("both names inside the chosen folder") << QStringList{"d:in", "f:out/b"} << true;
+    }
+
+    void hardLinks()
+    {
+        QFETCH(QStringList, chosen);
+        QFETCH(bool, erased);
+        const QString base = dir(QStringLiteral("links-hard/%1").arg(QTest::currentDataTag()));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/in/a"), "shared content"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/out")));
+        QCOMPARE(::link(QFile::encodeName(base + QStringLiteral("/in/a")).constData(),
+                        QFile::encodeName(base + QStringLiteral("/out/b")).constData()),
+                 0);
+        VantorApp* app = VantorApp::GetInstance();
+        newProcess();
+        app->m_wipingList.clear();
+        for (const QString& c : chosen)
+            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
+                                      base + QLatin1Char('/') + c.mid(2));
+        MainWipeThread worker;
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        QCOMPARE(app->m_wipingList.at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
+        QCOMPARE(app->m_wipingList.at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
+        QCOMPARE(QFile::exists(base + QStringLiteral("/out/b")), !erased);
+        if (!erased) {
+            QCOMPARE(TestRoot::readFile(base + QStringLiteral("/out/b")), QByteArray("shared content"));
+            QCOMPARE(TestRoot::readFile(base + QStringLiteral("/in/a")), QByteArray("shared content"));
+            QVERIFY(wipeNoteText(app->m_wipingList.at(0)).contains(base + QStringLiteral("/in/a")));
+        }
+    }
+
+    // Data added while the passes run is overwritten as well; a file that
+    // never stops growing is left in place and fails.
+    void fileGrowingDuringErasure_data()
+    {
+        QTest::addColumn<int>("appends"); // blocks written before the writer stops
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("grows once") << 1 << true;
+        QTest::newRow("keeps growing") << 1000000 << false;
+    }
+
+    void fileGrowingDuringErasure()
+    {
+        QFETCH(int, appends);
+        QFETCH(bool, erased);
+        const QString path = dir(QStringLiteral("growing")) + QLatin1Char('/') + QTest::currentDataTag();
+        QVERIFY(TestRoot::writeFile(path, QByteArray(3 * 65536, 'o')));
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND);
+        QVERIFY(writer >= 0);
+        const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
+        MainWipeThread worker;
+        tune(worker);
+        int left = appends;
+        const QByteArray added(10000, 'g');
+        worker.context().onBlockWritten = nullptr;
+        worker.context().readBackHook = nullptr;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString&) {
+                if (left-- > 0)
+                    QCOMPARE(::write(writer, added.constData(), size_t(added.size())), ssize_t(added.size()));
+            },
+            Qt::DirectConnection);
+        MainWipeThread::s_progressIntervalMs = 0;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        worker.clearNote();
+        QCOMPARE(worker.OnFileWipeNow(path, 6, 0), erased);
+        QCOMPARE(QFile::exists(path), !erased);
+        if (erased) {
+            QCOMPARE(worker.bytesDone(), qint64(3 * 65536 + added.size()));
+        } else {
+            QCOMPARE(worker.note(), int(NoteKeptGrowing));
+            QVERIFY(!TestRoot::readFile(path).startsWith("ooo"));
+        }
     }
 
     // A whole run: outcomes per item, rows, the process row, documents, signals.
@@ -439,6 +582,11 @@ private slots:
         QVERIFY2(passes.size() <= 2, qPrintable(passes.join(QLatin1Char(' '))));
         QCOMPARE(TestRoot::readFile(next), QByteArray("untouched"));
         QCOMPARE(processRow(id), (QVariantList{1, 0, 1, QStringLiteral("Aborted"), 0}));
+        // The stopped file stays under its name, partly overwritten, and is named as such.
+        QCOMPARE(QFileInfo(big).size(), qint64(16 * 1024 * 1024));
+        QVERIFY(TestRoot::readFile(big) != QByteArray(16 * 1024 * 1024, 'b'));
+        QCOMPARE(app->m_wipingList.at(0).note, int(NoteLeftPartly));
+        QVERIFY(partlyOverwrittenText(app->m_wipingList).contains(big));
     }
 
     void emptyRunCompletes()

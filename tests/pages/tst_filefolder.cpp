@@ -150,10 +150,13 @@ void TestFileFolder::handOver()
     QMap<QString, SelectedPathInfo> byPath;
     for (const SelectedPathInfo& r : records)
         byPath.insert(r.path, r);
-    QCOMPARE(records.size(), 7);
-    QCOMPARE(byPath.size(), 7);
-    // The sub-folder comes after its file, so it is empty when its turn comes.
-    QCOMPARE(records.at(records.size() - 2).path, m_folder + "/sub");
+    QCOMPARE(records.size(), 8);
+    QCOMPARE(byPath.size(), 8);
+    // The sub-folder comes after its file, so it is empty when its turn comes;
+    // the chosen folder itself follows, to take what the listing could not name.
+    QCOMPARE(records.at(records.size() - 3).path, m_folder + "/sub");
+    QVERIFY(records.at(records.size() - 3).isDir);
+    QCOMPARE(records.at(records.size() - 2).path, m_folder);
     QVERIFY(records.at(records.size() - 2).isDir);
     QVERIFY(byPath.contains(m_folder + "/.hidden"));
     QVERIFY(byPath.value(m_folder + "/empty").isDir);

@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "pages/ResultSummaries.h"
 #include "support/TestRoot.h"
 
@@ -45,6 +46,7 @@ private slots:
     void freeSpace();
     void emptyRun();
     void sizeCounterAtConstruction();
+    void reasonsUnderTheTable();
 
 private:
     TestRoot m_root;
@@ -110,6 +112,47 @@ void TestResultSummaries::freeSpace()
     QCOMPARE(column(s, 3), QStringList({"3.00 GB"}));
     QCOMPARE(column(s, 4), QStringList({"Aborted"}));
     QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));
+}
+
+// Why an item was not erased, or what is left to do, is told under the
+// table and marked on its row; rows without a reason stay as they were.
+void TestResultSummaries::reasonsUnderTheTable()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    APPWIPINGINFO linked = item("/h/linked", 10, "Failed");
+    linked.note = NoteOtherNames;
+    linked.noteSubject = linked.path;
+    APPWIPINGINFO cow = item("/btr/file", 20, "Completed");
+    cow.note = NoteCopyOnWrite;
+    cow.noteSubject = QStringLiteral("/btr");
+    APPWIPINGINFO stopped = item("/h/big", 30, "Aborted");
+    stopped.note = NoteLeftPartly;
+    stopped.noteSubject = stopped.path;
+    app->m_wipingList = {item("/h/plain", 5, "Completed"), linked, cow, stopped};
+    EraseFileFolder page;
+    page.updateFileFolderErasureSummary();
+    QWidget* s = page.fileFolderSummary();
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *"}));
+    const QString notes = labelText(s, "label_Notes");
+    QVERIFY(s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
+    QVERIFY(notes.contains("2. Not erased: /h/linked has other names"));
+    QVERIFY(notes.contains("3. Overwritten, but the file system of /btr keeps earlier copies"));
+    QVERIFY(notes.contains("4. Stopped: /h/big was left in place, partly overwritten"));
+    if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+        s->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/files.png");
+
+    APPWIPINGINFO volume = item("/media/usb", 1536, "Failed", qint64(3) << 30);
+    volume.note = NoteReservedByUser;
+    volume.noteBytes = 5000000;
+    app->m_wipingList = {volume};
+    page.updateFreeSpaceErasureSummary();
+    QVERIFY(labelText(page.freeSpaceSummary(), "label_Notes").contains("5.0 MB of free space"));
+    if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+        page.freeSpaceSummary()->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/space.png");
+
+    app->m_wipingList = {item("/h/plain", 5, "Completed")};
+    page.updateFileFolderErasureSummary();
+    QVERIFY(!s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
 }
 
 void TestResultSummaries::emptyRun()

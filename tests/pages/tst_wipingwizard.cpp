@@ -1,6 +1,8 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeFs.h"
+#include "engine/WipeNote.h"
 #include "pages/CloudPoster.h"
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
@@ -17,11 +19,18 @@
 #include "DialogScript.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A worker that erases nothing and never reports: the window's own texts are under test with it.
 class IdleWorker : public QThread
@@ -50,6 +59,8 @@ private slots:
     void cloudIdFromReply_data();
     void cloudIdFromReply();
     void filesRunToSummary();
+    void undecodableNameInChosenFolder_data();
+    void undecodableNameInChosenFolder();
     void cancelAtConfirmation();
     void stopThenYes();
     void failedItemMakesFailedRun();
@@ -189,7 +200,7 @@ void TestWipingWizard::filesRunToSummary()
     FileFolder page;
     page.ProcessFileFolderPath(m_docs);
     queueFromPage(page);
-    QCOMPARE(app->m_wipingList.size(), 6); // a.txt, .hidden, sub/b.dat, empty, link, then sub
+    QCOMPARE(app->m_wipingList.size(), 7); // a.txt, .hidden, sub/b.dat, empty, link, then sub and Docs
 
     DialogScript answers;
     {
@@ -221,8 +232,8 @@ void TestWipingWizard::filesRunToSummary()
     QVERIFY(!app->m_bErasureRunning);
 
     auto* table = summaryPage.fileFolderSummary()->findChild<QTableWidget*>("tableWidget_ProcessCompleted");
-    QCOMPARE(table->rowCount(), 6);
-    for (int r = 0; r < 6; ++r)
+    QCOMPARE(table->rowCount(), 7);
+    for (int r = 0; r < 7; ++r)
         QCOMPARE(table->item(r, 4)->text(), QStringLiteral("Completed"));
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("8.1 KB removed"));
@@ -236,13 +247,77 @@ void TestWipingWizard::filesRunToSummary()
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
     QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
     QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
-    QCOMPARE(db.m_fileDataInfo.size(), 6);
+    QCOMPARE(db.m_fileDataInfo.size(), 7);
     QVERIFY(db.OnSelectFromUserDataInfo(app->m_processId));
     QCOMPARE(db.m_userDataInfo.size(), 1);
     QVERIFY(!db.m_userDataInfo.first().DigitalSignature.isEmpty());
     QVERIFY(app->m_digitalIdentifier.contains("Completed"));
     QCOMPARE(m_server.requests().size(), 0); // not logged in: no request at all
     delete wizard;
+}
+
+void TestWipingWizard::undecodableNameInChosenFolder_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("erasable") << false;
+    QTest::newRow("cannot be emptied") << true;
+}
+
+// A name that is not valid UTF-8 directly inside a chosen folder: the page
+// cannot name it, the chosen folder's own item erases it by its bytes; a
+// folder that cannot be emptied fails and says why.
+void TestWipingWizard::undecodableNameInChosenFolder()
+{
+    QFETCH(bool, locked);
+    const QString folder = m_root.base() + QStringLiteral("/undecodable-%1").arg(locked);
+    QVERIFY(TestRoot::writeFile(folder + "/plain.txt", "plain"));
+    const QByteArray odd = QFile::encodeName(folder) + "/bad\xff\xfe";
+    {
+        const int fd = ::open(odd.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "secret", 6), ssize_t(6));
+        ::close(fd);
+    }
+    // Immutable: not even the superuser can remove it (chattr cannot take this name).
+    const auto setImmutable = [odd](bool on) {
+        const int fd = ::open(odd.constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        bool ok = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    if (locked && !setImmutable(true))
+        QSKIP("cannot make a file unremovable here");
+    // Qt cannot remove a name it cannot decode; the test's own folder goes here.
+    const auto cleanup = qScopeGuard([&] {
+        if (locked)
+            setImmutable(false);
+        removeTreeAt(AT_FDCWD, QFile::encodeName(folder).constData());
+    });
+
+    VantorApp* app = VantorApp::GetInstance();
+    FileFolder page;
+    page.ProcessFileFolderPath(folder);
+    // As the erase request does: only what exists under its name becomes an item.
+    app->m_wipingList.clear();
+    for (const SelectedPathInfo& r : page.getSelectedPathInfo()) {
+        if (QFileInfo::exists(r.path))
+            app->m_wipingList << fileItem(r.path, r.isDir ? APPWIPINGINFO::Folder : APPWIPINGINFO::File);
+    }
+    MainWipeThread worker;
+    worker.start();
+    QVERIFY(worker.wait(20000));
+    RootFolderPath.clear();
+
+    struct stat st;
+    QCOMPARE(::lstat(odd.constData(), &st) == 0, locked);
+    QCOMPARE(app->m_wipingList.last().path, folder);
+    QCOMPARE(app->m_wipingList.last().status, locked ? QStringLiteral("Failed") : QStringLiteral("Completed"));
+    QCOMPARE(app->m_wipingList.last().note, locked ? int(NoteNotEmpty) : int(NoteNone));
+    QCOMPARE(QFileInfo::exists(folder), locked);
 }
 
 void TestWipingWizard::cancelAtConfirmation()

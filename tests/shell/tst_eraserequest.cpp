@@ -238,14 +238,17 @@ void TestEraseRequest::files_data()
     QTest::newRow("file, folder, empty folder")
         << QStringList{"a.txt", "d"}
         << QStringList{"0 name= path=~/a.txt size=5", "0 name= path=~/d/b.txt size=3",
-                       "1 name= path=~/d/e size=0"}
+                       "1 name= path=~/d size=0", "1 name= path=~/d/e size=0"}
         << QString();
     QTest::newRow("same file twice") << QStringList{"a.txt", "a.txt"}
                                      << QStringList{"0 name= path=~/a.txt size=5"} << QString();
-    // The loop is handed over as the link it is; the FIFO not at all.
+    // The loop is handed over as the link it is; the FIFO not by itself, only
+    // with the chosen folder, which comes last.
     QTest::newRow("link loop and FIFO in a folder")
         << QStringList{"odd"}
-        << QStringList{"0 name= path=~/odd/f.txt size=4", "0 name= path=~/odd/loop size=0"} << QString();
+        << QStringList{"0 name= path=~/odd/f.txt size=4", "0 name= path=~/odd/loop size=0",
+                       "1 name= path=~/odd size=0"}
+        << QString();
     QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{}
                                  << QStringLiteral("The selection holds nothing that can be erased.");
 }

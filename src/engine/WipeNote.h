@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+struct APPWIPINGINFO;
+
+// What the worker tells about an item beyond its stored status: the reason a
+// file was refused or left, or what is still to do for a volume. The records
+// keep the three status words; these notes travel with the job list to the
+// summary and the closing message.
+enum WipeNote {
+    NoteNone = 0,
+    NotePathChanged,    // the path no longer leads to what was listed: nothing touched
+    NoteOtherNames,     // the file has names outside the selection: nothing touched
+    NoteCopyOnWrite,    // overwritten, but the file system keeps earlier copies
+    NoteLeftPartly,     // stopped: the file was left in place, partly overwritten
+    NoteKeptGrowing,    // the file kept growing while it was erased: left in place
+    NoteNotEmpty,       // the folder still holds entries
+    NoteReservedByUser, // the part the file system keeps for the administrator was not reached
+    NoteUncovered,      // free space the fill could not reach for another reason
+};
+
+// The note in the language of the interface; empty for NoteNone.
+QString wipeNoteText(const APPWIPINGINFO& item);
+
+// The text the closing message of a stopped run adds: which items were left
+// partly overwritten and should be erased again. Empty when there is none.
+QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items);

@@ -1,0 +1,262 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
+#include "engine/WipeTypes.h"
+#include "platform/CommandRunner.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What is left on the medium after an erasure, on small images of the file
+// systems users have, erased as a normal user and as the superuser: every
+// marker written is gone from the raw image, or the item that should have
+// taken it says why it could not.
+namespace {
+
+const uid_t kNobody = 65534;
+
+bool run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
+        return false;
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        qWarning() << program << args << p.readAll();
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QByteArray marker(const char* kind)
+{
+    return QByteArray("MRK-") + kind + '-' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36).toUpper() + "-END";
+}
+
+QByteArray repeated(const QByteArray& mark, int bytes)
+{
+    QByteArray content;
+    while (content.size() < bytes)
+        content += mark;
+    return content;
+}
+
+bool writeAt(const QString& path, const QByteArray& data, qint64 offset, int extraFlags = 0)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | extraFlags, 0644);
+    if (fd < 0)
+        return false;
+    const bool ok = ::pwrite(fd, data.constData(), size_t(data.size()), offset) == data.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool clean(const APPWIPINGINFO& item)
+{
+    return item.status == QLatin1String("Completed") && item.note == NoteNone;
+}
+
+} // namespace
+
+class TestResidue : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    RecordingCommandRunner m_runner;
+    QString m_noNamespace;
+    int m_case = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        CommandRunner::setInstance(&m_runner);
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_progressIntervalMs = 0;
+        // Every mount of this test lives in a mount namespace of its own, so
+        // nothing is left mounted on the machine whatever happens to the test.
+        if (::geteuid() != 0)
+            m_noNamespace = QStringLiteral("mounting a file system needs the superuser");
+        else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            m_noNamespace = QStringLiteral("no private mount namespace here");
+        // The normal user must be able to reach the volumes inside the test's root.
+        QFile::setPermissions(m_root.base(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    }
+
+    void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
+
+    void markersAreGone_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<bool>("asUser");
+        for (bool user : {true, false}) {
+            const char* who = user ? "normal user" : "superuser";
+            QTest::newRow(qPrintable(QStringLiteral("ext4, %1").arg(QLatin1String(who))))
+                << "ext4" << qint64(96) << user;
+            QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who))))
+                << "xfs" << qint64(300) << user;
+            QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who))))
+                << "btrfs" << qint64(256) << user;
+        }
+    }
+
+    void markersAreGone()
+    {
+        QFETCH(QString, fs);
+        QFETCH(qint64, megabytes);
+        QFETCH(bool, asUser);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        const QString image = base + QStringLiteral("/volume.img");
+        const QString mnt = base + QStringLiteral("/mnt");
+        QVERIFY(QDir().mkpath(mnt));
+        QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ExeOther);
+        {
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(megabytes * 1024 * 1024));
+        }
+        if (!run(QStringLiteral("mkfs.") + fs, {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
+                                                QStringLiteral("-q"), image}))
+            QSKIP(qPrintable(QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs)));
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mnt}))
+            QSKIP(qPrintable(QStringLiteral("cannot mount %1 here").arg(fs)));
+        bool mounted = true;
+        const auto unmount = qScopeGuard([&] {
+            if (mounted)
+                run(QStringLiteral("umount"), {mnt});
+        });
+        QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
+
+        // Deleted files: their blocks are free, their content still there.
+        const QByteArray deleted = marker("DEL");
+        for (int i = 0; i < 6; ++i) {
+            const QString old = mnt + QStringLiteral("/old%1").arg(i);
+            QVERIFY(writeAt(old, repeated(deleted, 1024 * 1024), 0));
+        }
+        ::sync();
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(QFile::remove(mnt + QStringLiteral("/old%1").arg(i)));
+        // A sparse file whose size is far beyond the volume, with data at its end.
+        const QByteArray sparse = marker("SPARSE");
+        const QString sparseFile = mnt + QStringLiteral("/sparse");
+        QVERIFY(writeAt(sparseFile, repeated(sparse, 256 * 1024), 2 * megabytes * 1024 * 1024));
+        // A file that gets more data while it is erased.
+        const QByteArray grown = marker("GROWN");
+        const QString growingFile = mnt + QStringLiteral("/growing");
+        QVERIFY(writeAt(growingFile, QByteArray(512 * 1024, 'g'), 0));
+        for (const QString& f : {sparseFile, growingFile})
+            QVERIFY(::chown(QFile::encodeName(f).constData(), kNobody, kNobody) == 0);
+        ::sync();
+
+        // The erasure, as the user or as the superuser.
+        VantorApp* app = VantorApp::GetInstance();
+        APPWIPINGINFO space;
+        space.type = APPWIPINGINFO::UnusedSpace;
+        space.path = mnt;
+        space.algorithmId = 6;
+        space.verification = 1;
+        app->m_wipingList = {space};
+        // A normal user in all but the real ids: nobody's groups, none of the
+        // superuser's rights, and a way back for the test.
+        gid_t groups[64];
+        const int groupCount = ::getgroups(64, groups);
+        const auto becomeRoot = [&] {
+            ::seteuid(0);
+            ::setegid(0);
+            ::setgroups(size_t(std::max(0, groupCount)), groups);
+        };
+        const auto back = qScopeGuard(becomeRoot);
+        if (asUser) {
+            QCOMPARE(::setgroups(0, nullptr), 0);
+            QCOMPARE(::setegid(kNobody), 0);
+            QCOMPARE(::seteuid(kNobody), 0);
+        }
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        bool appended = false;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString& path) {
+                if (path == growingFile && !appended)
+                    appended = writeAt(growingFile, repeated(grown, 256 * 1024), 0, O_APPEND);
+            },
+            Qt::DirectConnection);
+        QList<APPWIPINGINFO> files;
+        for (const QString& f : {sparseFile, growingFile}) {
+            APPWIPINGINFO item;
+            item.path = f;
+            worker.clearNote();
+            item.status = worker.OnFileWipeNow(f, 6, 1) ? QStringLiteral("Completed") : QStringLiteral("Failed");
+            item.note = worker.note();
+            files << item;
+        }
+        worker.clearNote();
+        const bool spaceOk = worker.OnWipeUnusedSpace(mnt, 0, 6, 1);
+        space.status = spaceOk ? QStringLiteral("Completed") : QStringLiteral("Failed");
+        space.note = worker.note();
+        space.noteBytes = worker.noteBytes();
+        becomeRoot();
+        qInfo() << fs << (asUser ? "user" : "root") << "sparse" << files.at(0).status << files.at(0).note
+                << "growing" << files.at(1).status << files.at(1).note << "space" << space.status << space.note
+                << space.noteBytes;
+        QVERIFY(appended);
+
+        QVERIFY(QDir(mnt)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .filter(QStringLiteral("lost+found"))
+                    .size() ==
+                QDir(mnt).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+        QVERIFY(run(QStringLiteral("umount"), {mnt}));
+        mounted = false;
+        QFile raw(image);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray medium = raw.readAll();
+
+        // A sparse file is overwritten where it holds data, never filled.
+        QCOMPARE(files.at(0).status, QStringLiteral("Completed"));
+        QCOMPARE(files.at(1).status, QStringLiteral("Completed"));
+        const bool copyOnWrite = fs == QLatin1String("btrfs");
+        QCOMPARE(files.at(0).note, copyOnWrite ? int(NoteCopyOnWrite) : int(NoteNone));
+        // The superuser gets the whole free space, reserve included; a normal
+        // user is told what was kept from him.
+        if (!asUser && fs != QLatin1String("btrfs"))
+            QVERIFY2(clean(space), qPrintable(wipeNoteText(space)));
+        if (asUser && fs == QLatin1String("ext4"))
+            QCOMPARE(space.note, int(NoteReservedByUser));
+        const struct
+        {
+            QByteArray mark;
+            bool owned; // the file item that held it claims it erased
+        } found[] = {{deleted, false}, {sparse, clean(files.at(0))}, {grown, clean(files.at(1))}};
+        for (const auto& f : found) {
+            if (!medium.contains(f.mark))
+                continue;
+            QVERIFY2(!clean(space), qPrintable(QStringLiteral("%1 left, unused space says Completed")
+                                                   .arg(QString::fromLatin1(f.mark))));
+            QVERIFY2(!f.owned, qPrintable(QStringLiteral("%1 left, its file says Completed")
+                                              .arg(QString::fromLatin1(f.mark))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResidue)
+#include "tst_residue.moc"
