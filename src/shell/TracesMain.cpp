@@ -12,6 +12,9 @@
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
+#include "updates/QCheckUpdate.h"
+#include "updates/UpdateNotice.h"
+#include "updates/UpdateWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
@@ -181,13 +184,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check, the settings window, the scheduler and the report list
-    // are not part of this program yet: their buttons stay in place, inactive.
-    for (QPushButton* unavailable :
-         {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+    // The settings window, the scheduler and the report list are not part of
+    // this program yet: their buttons stay in place, inactive.
+    for (QPushButton* unavailable : {ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
+    // The check at start-up speaks only when it finds a newer version.
+    if (app->m_bCheckUpdate)
+        new QCheckUpdate(this);
 
     m_cloudPanel = new connecttocloud(this);
     ui->pushButton_Reports->show();
@@ -235,6 +240,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &TracesMain::OnBtnClickedOk);
     connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
+    connect(ui->pushButton_update, &QPushButton::clicked, this, &TracesMain::OnCheckUpdate);
 
     // The cloud panel refreshes the icon of whichever working window exists.
     connecttocloud::changeCloudIcon = [] {
@@ -1004,11 +1010,23 @@ void TracesMain::OpenKnowledgeBase()
     VantorApp::GetInstance()->OnKnowledgeBase();
 }
 
+void TracesMain::OnCheckUpdate()
+{
+    auto* check = new QCheckUpdate(this);
+    connect(check, &QCheckUpdate::NoUpdates, this, &TracesMain::Noupdate);
+    connect(check, &QCheckUpdate::CheckFailed, this, &UpdateNotice::showCheckFailed);
+}
+
 void TracesMain::Noupdate()
 {
-    MessageBox box(tr("Update"), tr("Application has all latest updates."), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
-    box.exec();
+    UpdateNotice::showUpToDate();
+}
+
+void TracesMain::OnBtnClickedUpdateWizard()
+{
+    // Nothing sets the busy flag this slot once waited for; the window opens each time.
+    auto* wizard = new UpdateWizard(this);
+    wizard->show();
 }
 
 void TracesMain::OnBtnClickedAboutWizard()

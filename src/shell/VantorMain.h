@@ -11,6 +11,7 @@ class QLabel;
 class QPropertyAnimation;
 class QPushButton;
 class AboutWizard;
+class QCheckUpdate;
 class connecttocloud;
 class TracesMain;
 
@@ -47,6 +48,8 @@ public slots:
     void on_pushButton_about_clicked();
     void on_pushButton_cloud_clicked();
     void on_pushButton_help_clicked();
+    void on_pushButton_update_clicked();
+    void OnCheckUpdate();
     void Noupdate();
     // The one switch of the theme: 1 is dark, any other value is taken as 0
     // (light). Applies the look, moves the knob (at once or animated) and saves
@@ -89,6 +92,8 @@ private:
     QPushButton* pushButton_help = nullptr;
     QPushButton* pushButton_update = nullptr;
     QPushButton* pushButton_cloud = nullptr;
+    // The update check last started here (each click starts another).
+    QPointer<QCheckUpdate> m_checkUpdate;
     QFrame* main_frame = nullptr;
     QFrame* filefoder_frame = nullptr;
     QLabel* label_2 = nullptr;

@@ -26,6 +26,8 @@ public:
         Garbage, // send bytes that are not HTTP, then close
         Slow,    // wait delay() before answering normally
         Close,   // close the connection without a byte of answer
+        Trickle, // send the headers at once, then the body in pieces of
+                 // trickleBytes() every delay() milliseconds
     };
 
     struct Request
@@ -47,6 +49,7 @@ public:
 
     void setMode(Mode mode);
     void setDelay(int milliseconds);
+    void setTrickleBytes(int bytes);
     // The answer to requests of one path (query ignored); an empty path sets the default.
     void setResponse(const QByteArray& path, int status, const QByteArray& body,
                      const QByteArray& contentType = "text/plain");
@@ -73,6 +76,7 @@ private:
     Response responseFor(const QByteArray& path) const;
     Mode mode() const;
     int delay() const;
+    int trickleBytes() const;
 
     mutable QMutex m_mutex;
     mutable QWaitCondition m_changed;
@@ -80,5 +84,6 @@ private:
     QHash<QByteArray, Response> m_responses;
     Mode m_mode = Normal;
     int m_delayMs = 0;
+    int m_trickleBytes = 65536;
     quint16 m_port = 0;
 };

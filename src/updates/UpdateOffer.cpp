@@ -1,0 +1,159 @@
+#include "updates/UpdateOffer.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "updates/UpdateVersion.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+
+UpdateOffer::UpdateOffer(QWidget* parent) : QDialog(parent)
+{
+    setWindowModality(Qt::ApplicationModal);
+    resize(490, 384);
+}
+
+QString UpdateOffer::GetVersion()
+{
+    return UpdateFiles::publishedLine();
+}
+
+QString UpdateOffer::darkButtonSheet()
+{
+    return QStringLiteral(
+        "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: "
+        "rgb(255, 255, 255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button "
+        "HoverDT.png);}QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  "
+        "pressDT.png);}");
+}
+
+void UpdateOffer::finishSetup()
+{
+    connect(UpdateButton, &QPushButton::clicked, this, &UpdateOffer::DownloadApp);
+    connect(CancelButton, &QPushButton::clicked, this, &UpdateOffer::CancelDownload);
+    ShowNewVersionDetails();
+    CreateTitlebarLayout();
+    CreateCentralLayout();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(tr("Vantor File Eraser"));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
+    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2 - 50);
+}
+
+void UpdateOffer::ShowNewVersionDetails()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    // The version comes from the update location: shown as text, never as markup.
+    const QString version = GetVersion();
+    if (!app->m_bDarkTheme) {
+        textEdit->setPlainText(tr("New version details: \n") + tr("Update: Vantor File Eraser ") + version);
+        return;
+    }
+    setStyleSheet(QStringLiteral("QFrame {background-color: rgb(37,37,37); }"));
+    CancelButton->setStyleSheet(darkButtonSheet());
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setGeometry(0, 30, darkSeparatorWidth(), 2);
+    separator->setStyleSheet(QStringLiteral("background-color: grey;"));
+    label_2->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png")));
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    border->setGeometry(0, 0, 490, 384);
+    border->setStyleSheet(
+        QStringLiteral("border: 1px solid grey; background-color: transparent; border-radius: 0;"));
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    textEdit = new QTextEdit(this);
+    textEdit->setGeometry(150, 100, 322, 181);
+    textEdit->setStyleSheet(QStringLiteral(
+        "background-color: transparent; font-family: Arial; font-size: 12px;border: 1px solid grey;"));
+    textEdit->setFrameShape(QFrame::StyledPanel);
+    textEdit->setHtml(QStringLiteral("<span style=\"color: white;\">") + tr("New version details:<br>") +
+                      tr("Update: Vantor File Eraser ").toHtmlEscaped() + version.toHtmlEscaped() +
+                      QStringLiteral("</span>"));
+    textEdit->setReadOnly(true);
+    UpdateButton->setStyleSheet(darkUpdateButtonSheet());
+    border->raise();
+}
+
+void UpdateOffer::CreateTitlebarLayout()
+{
+    m_pTitleText = new QLabel;
+    m_pTitleText->setFixedHeight(30);
+    m_pTitleText->setAlignment(Qt::AlignCenter);
+    m_pTitleText->setText(tr("Update"));
+    m_pTitleText->setFont(PageFormat::pageFont(12));
+    m_pTitleText->setStyleSheet(VantorApp::GetInstance()->m_bDarkTheme
+                                    ? QStringLiteral("QLabel {color : rgb(255,255,255);}")
+                                    : QStringLiteral("QLabel {color : rgb(0,0,0);}"));
+    auto* grid = new QGridLayout(m_pTitleLabel);
+    grid->setColumnStretch(0, 1);
+    grid->addWidget(m_pTitleText, 0, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+}
+
+void UpdateOffer::CreateCentralLayout()
+{
+    m_pBackgroundFrame->setAutoFillBackground(true);
+    QPalette palette = m_pBackgroundFrame->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::Window, QColor(255, 255, 255));
+    }
+    m_pBackgroundFrame->setPalette(palette);
+}
+
+void UpdateOffer::SetFixedSizeWidget()
+{
+    resize(490, 384);
+    for (const auto& entry : fixedGeometry())
+        entry.first->setGeometry(entry.second);
+}
+
+void UpdateOffer::CancelDownload()
+{
+    UpdateFiles::removeVersionFiles();
+    hide();
+}
+
+void UpdateOffer::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event, QRect(0, 0, 920, 30));
+}
+
+void UpdateOffer::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release(event);
+}
+
+void UpdateOffer::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+}
+
+void UpdateOffer::keyPressEvent(QKeyEvent* event)
+{
+    Frameless::handleKey(event);
+}
+
+void UpdateOffer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        if (m_pTitleText)
+            m_pTitleText->setText(tr("Update"));
+        SetFixedSizeWidget();
+    }
+    QDialog::changeEvent(event);
+}

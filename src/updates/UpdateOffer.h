@@ -1,0 +1,72 @@
+#pragma once
+
+#include "shell/FramelessWindow.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+// What the major and the minor update offers share: the title strip, the
+// picture frame, the details box filled from the downloaded version file,
+// Cancel, dragging by the strip and the key rule. Each offer builds its own
+// form and decides what its accept button does.
+class UpdateOffer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The published version as the version file's first line has it (untrimmed).
+    static QString GetVersion();
+
+    QTextEdit* detailsBox() const { return textEdit; }
+    QPushButton* updateButton() const { return UpdateButton; }
+    QPushButton* cancelButton() const { return CancelButton; }
+
+public slots:
+    virtual void DownloadApp() = 0;
+    void CancelDownload();
+
+protected:
+    explicit UpdateOffer(QWidget* parent);
+
+    // Run by each offer once its form is built.
+    void finishSetup();
+    void ShowNewVersionDetails();
+    void CreateTitlebarLayout();
+    void CreateCentralLayout();
+    void SetFixedSizeWidget();
+
+    virtual void retranslateForm() = 0;
+    // The rectangles SetFixedSizeWidget applies, per widget.
+    virtual QList<QPair<QWidget*, QRect>> fixedGeometry() const = 0;
+    // The dark look of the accept button and the width of the dark separator.
+    virtual QString darkUpdateButtonSheet() const = 0;
+    virtual int darkSeparatorWidth() const = 0;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    static QString darkButtonSheet();
+
+    QLabel* m_pTitleLabel = nullptr;
+    QFrame* m_pBackgroundFrame = nullptr;
+    QLabel* label_2 = nullptr; // the picture
+    QLabel* label = nullptr;   // the heading
+    QTextEdit* textEdit = nullptr;
+    QPushButton* UpdateButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QLabel* m_pTitleText = nullptr;
+
+private:
+    WindowDrag m_drag;
+};
