@@ -42,18 +42,19 @@ void QCheckUpdate::ConnectingServer()
     hide();
     UpdateFiles::removeVersionFiles();
     const VantorApp* app = VantorApp::GetInstance();
-    const QString base = QSettings(app->m_settingsPath, PlistFormat::format())
-                             .value(QStringLiteral("UpdateLink"))
-                             .toString();
+    const QString base =
+        QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
     const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
     if (!url.isValid()) {
         qWarning().noquote() << "Update check: no usable update address in \"UpdateLink\":" << base;
-        QMetaObject::invokeMethod(this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
         return;
     }
     if (!UpdateFiles::ensurePrivateFolder(UpdateFiles::versionFolder())) {
         qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder();
-        QMetaObject::invokeMethod(this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
         return;
     }
     m_filePath = UpdateFiles::versionTxtPath();

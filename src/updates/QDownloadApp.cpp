@@ -34,10 +34,15 @@ QString formText(const char* source)
 
 QString completionText()
 {
-    return QStringLiteral("<p><b>") + formText("Update successfully installed") + QStringLiteral("</b><br>") +
-           formText("Update of Vantor File Eraser downloaded and installed successfully.") +
+    return QStringLiteral("<p><b>") +
+           formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Update successfully installed")) +
+           QStringLiteral("</b><br>") +
+           formText(QT_TRANSLATE_NOOP(
+               "DownloadUpdate", "Update of Vantor File Eraser downloaded and installed successfully.")) +
            QStringLiteral("</p><p></p><p>") +
-           formText("Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.") +
+           formText(QT_TRANSLATE_NOOP(
+               "DownloadUpdate",
+               "Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.")) +
            QStringLiteral("</p>");
 }
 
@@ -126,8 +131,8 @@ void QDownloadApp::setupForm()
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(374, 297, 80, 32);
     OkButton->setFont(PageFormat::pageFont(12));
-    OkButton->setStyleSheet(
-        QStringLiteral("border-image: url(:/images/images/ButtonImage/button 2.png); color: rgb(255, 255, 255);"));
+    OkButton->setStyleSheet(QStringLiteral(
+        "border-image: url(:/images/images/ButtonImage/button 2.png); color: rgb(255, 255, 255);"));
     ExeDownLoadProgressBar = new QProgressBar(m_pBackgroundFrame);
     ExeDownLoadProgressBar->setObjectName(QStringLiteral("ExeDownLoadProgressBar"));
     ExeDownLoadProgressBar->setGeometry(135, 144, 341, 12);
@@ -141,7 +146,8 @@ void QDownloadApp::setupForm()
     DownLoadProgressLabel = makeLabel(m_pBackgroundFrame, "DownLoadProgressLabel", QRect(135, 295, 260, 20));
     InfoLabel = makeLabel(m_pBackgroundFrame, "InfoLabel", QRect(135, 90, 354, 48));
     InfoLabel->setWordWrap(true);
-    for (QLabel* l : {TransferRateLabel, TimeElapsedLabel, DownLoadLabel, RestartLabel, DownLoadProgressLabel})
+    for (QLabel* l :
+         {TransferRateLabel, TimeElapsedLabel, DownLoadLabel, RestartLabel, DownLoadProgressLabel})
         l->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
     InfoLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
     retranslateForm();
@@ -149,12 +155,13 @@ void QDownloadApp::setupForm()
 
 void QDownloadApp::retranslateForm()
 {
-    setWindowTitle(formText("Software Update"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Software Update")));
     m_pTitleLabel->setText(QString()); // the title layout draws "Update" over the strip
-    OkButton->setText(formText("OK"));
+    OkButton->setText(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "OK")));
     if (m_state == State::Downloading) {
-        DownLoadLabel->setText(formText("Downloading Files"));
-        DownLoadProgressLabel->setText(formText("Downloading under progress..."));
+        DownLoadLabel->setText(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Downloading Files")));
+        DownLoadProgressLabel->setText(
+            formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Downloading under progress...")));
     }
     RestartLabel->setText(completionText());
 }
@@ -181,13 +188,15 @@ void QDownloadApp::downloadExe()
     m_staging = new QTemporaryDir(tmp + QStringLiteral("/Kestrel-update-XXXXXX"));
     if (!url.isValid() || !m_staging->isValid()) {
         qWarning().noquote() << "Update download: no usable address or staging folder" << base;
-        QMetaObject::invokeMethod(this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
         return;
     }
     m_file = new QFile(m_staging->filePath(UpdateFiles::archiveFileName()));
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning().noquote() << "Update download: cannot write" << m_file->fileName();
-        QMetaObject::invokeMethod(this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
         return;
     }
     m_downloadTime.start();
@@ -205,8 +214,9 @@ void QDownloadApp::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     }
     const qint64 seconds = m_downloadTime.isValid() ? m_downloadTime.elapsed() / 1000 : 0;
     const QString total = megabytes(bytesTotal > 0 ? bytesTotal : bytesReceived);
-    TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") + QStringLiteral("(") +
-                              megabytes(bytesReceived) + tr(" MB of  ") + total + tr(" MB copied) "));
+    TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") +
+                              QStringLiteral("(") + megabytes(bytesReceived) + tr(" MB of  ") + total +
+                              tr(" MB copied) "));
     TimeElapsedLabel->setStyleSheet(labelSheet());
     if (seconds >= 1) {
         const qint64 rate = (bytesReceived / 1048576) * 1024 / seconds;
@@ -226,8 +236,9 @@ void QDownloadApp::downloadFinished(bool ok)
         showFailure(tr("The update could not be downloaded. Vantor File Eraser was not changed."));
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
-                       static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
+          static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
         w->hide();
     DownLoadLabel->setText(tr("Installing the update"));
     InfoLabel->setText(tr("Please wait as this process will take several ") + tr("seconds to few minutes "));
@@ -264,9 +275,10 @@ void QDownloadApp::installFinished(const UpdateInstaller::Result& result)
     delete m_staging; // the archive and the unpacked bundle go with it
     m_staging = nullptr;
     if (!result.ok()) {
-        showFailure(result.failure == UpdateInstaller::Failure::Archive
-                        ? tr("The downloaded update is damaged or not valid. Vantor File Eraser was not changed.")
-                        : tr("The update could not be installed. Vantor File Eraser was not changed."));
+        showFailure(
+            result.failure == UpdateInstaller::Failure::Archive
+                ? tr("The downloaded update is damaged or not valid. Vantor File Eraser was not changed.")
+                : tr("The update could not be installed. Vantor File Eraser was not changed."));
         return;
     }
     InfoLabel->hide();
@@ -284,8 +296,9 @@ void QDownloadApp::showFailure(const QString& text)
     delete m_staging;
     m_staging = nullptr;
     m_failureText = text;
-    for (QWidget* w : {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
-                       static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
+          static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
         w->hide();
     DownLoadLabel->setText(tr("Update failed"));
     DownLoadLabel->show();
@@ -353,7 +366,8 @@ void QDownloadApp::applyDarkTheme()
     DownLoadLabel->setStyleSheet(QLatin1String(kDarkLabel));
     DownLoadProgressLabel->setStyleSheet(QLatin1String(kDarkLabel));
     InfoLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
-    ThirdPageImageLabel->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png")));
+    ThirdPageImageLabel->setPixmap(
+        QPixmap(QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png")));
     const QString titleSheet =
         QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: white; padding: 5px; }");
     m_pTitleLabel->setStyleSheet(titleSheet);
@@ -362,7 +376,8 @@ void QDownloadApp::applyDarkTheme()
     auto* border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(0, 0, 490, 384);
-    border->setStyleSheet(QStringLiteral("border: 1px solid grey; background-color: transparent; border-radius: 0;"));
+    border->setStyleSheet(
+        QStringLiteral("border: 1px solid grey; background-color: transparent; border-radius: 0;"));
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
     border->raise();
 }

@@ -81,26 +81,33 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
 
 void QMajorUpdate::retranslateForm()
 {
-    setWindowTitle(text("Software Update"));
-    label->setText(text("A new version of Vantor File Eraser is available. "));
-    label_3->setText(QStringLiteral("<p>") +
-                     text("A new major version of Vantor File Eraser is available now. Do you wish to "
-                          "upgrade to new version?") +
-                     QStringLiteral("</p><p align=\"justify\">") +
-                     text("Installing new version of Vantor File Eraser will remove all old version files.") +
-                     QStringLiteral("</p>"));
-    label_4->setText(QStringLiteral("<p align=\"justify\">") +
-                     text("Click on Install to download the new version of Vantor File Eraser.") +
-                     QStringLiteral("</p>"));
-    UpdateButton->setText(text("Install"));
-    CancelButton->setText(text("Cancel"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "Software Update")));
+    label->setText(
+        text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "A new version of Vantor File Eraser is available. ")));
+    label_3->setText(
+        QStringLiteral("<p>") +
+        text(QT_TRANSLATE_NOOP("ShowMajorVerAvail",
+                               "A new major version of Vantor File Eraser is available now. Do you wish to "
+                               "upgrade to new version?")) +
+        QStringLiteral("</p><p align=\"justify\">") +
+        text(QT_TRANSLATE_NOOP(
+            "ShowMajorVerAvail",
+            "Installing new version of Vantor File Eraser will remove all old version files.")) +
+        QStringLiteral("</p>"));
+    label_4->setText(
+        QStringLiteral("<p align=\"justify\">") +
+        text(QT_TRANSLATE_NOOP("ShowMajorVerAvail",
+                               "Click on Install to download the new version of Vantor File Eraser.")) +
+        QStringLiteral("</p>"));
+    UpdateButton->setText(text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "Install")));
+    CancelButton->setText(text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "Cancel")));
 }
 
 QList<QPair<QWidget*, QRect>> QMajorUpdate::fixedGeometry() const
 {
-    return {{m_pTitleLabel, QRect(0, 0, 490, 30)},  {m_pBackgroundFrame, QRect(0, 30, 490, 354)},
-            {label_2, QRect(0, 0, 488, 356)},       {label, QRect(150, 10, 331, 41)},
-            {label_3, QRect(150, 51, 331, 141)},    {textEdit, QRect(150, 200, 331, 51)},
+    return {{m_pTitleLabel, QRect(0, 0, 490, 30)},    {m_pBackgroundFrame, QRect(0, 30, 490, 354)},
+            {label_2, QRect(0, 0, 488, 356)},         {label, QRect(150, 10, 331, 41)},
+            {label_3, QRect(150, 51, 331, 141)},      {textEdit, QRect(150, 200, 331, 51)},
             {UpdateButton, QRect(266, 310, 103, 20)}, {CancelButton, QRect(378, 310, 103, 20)}};
 }
 

@@ -61,26 +61,27 @@ QMinorUpdate::QMinorUpdate(QWidget* parent) : UpdateOffer(parent)
     CancelButton->setFlat(true);
     CancelButton->setAutoDefault(false);
     CancelButton->setFont(PageFormat::pageFont(13));
-    CancelButton->setStyleSheet(QStringLiteral("QPushButton { background-color: transparent; border: 1px solid "
-                                               "#175C9F; color: #175C9F; border-radius: 6px; }"));
+    CancelButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: transparent; border: 1px solid "
+                       "#175C9F; color: #175C9F; border-radius: 6px; }"));
     retranslateForm();
     finishSetup();
 }
 
 void QMinorUpdate::retranslateForm()
 {
-    setWindowTitle(text("Software Update"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Software Update")));
     // The title strip's own text is drawn by the title layout on top of it.
-    label->setText(text("Vantor File Eraser"));
-    UpdateButton->setText(text("Update"));
-    CancelButton->setText(text("Cancel"));
+    label->setText(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Vantor File Eraser")));
+    UpdateButton->setText(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Update")));
+    CancelButton->setText(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Cancel")));
 }
 
 QList<QPair<QWidget*, QRect>> QMinorUpdate::fixedGeometry() const
 {
-    return {{m_pTitleLabel, QRect(0, 0, 490, 30)},  {m_pBackgroundFrame, QRect(0, 30, 490, 354)},
-            {label_2, QRect(0, 0, 490, 355)},       {label, QRect(150, 10, 321, 54)},
-            {label_4, QRect(30, 300, 151, 29)},     {textEdit, QRect(150, 70, 322, 181)},
+    return {{m_pTitleLabel, QRect(0, 0, 490, 30)},    {m_pBackgroundFrame, QRect(0, 30, 490, 354)},
+            {label_2, QRect(0, 0, 490, 355)},         {label, QRect(150, 10, 321, 54)},
+            {label_4, QRect(30, 300, 151, 29)},       {textEdit, QRect(150, 70, 322, 181)},
             {UpdateButton, QRect(266, 310, 103, 20)}, {CancelButton, QRect(378, 310, 103, 20)}};
 }
 

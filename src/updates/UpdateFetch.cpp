@@ -9,9 +9,8 @@ int UpdateFetch::stallTimeoutMs = 30000;
 UpdateFetch::UpdateFetch(QObject* parent) : QObject(parent)
 {
     m_stall.setSingleShot(true);
-    connect(&m_stall, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("The server did not answer in time."));
-    });
+    connect(&m_stall, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("The server did not answer in time.")); });
 }
 
 UpdateFetch::~UpdateFetch()

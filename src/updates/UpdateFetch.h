@@ -11,7 +11,6 @@
 
 class QIODevice;
 
-
 // One GET of a file of the update location. The answer goes to a device the
 // caller keeps open (the archive) or into memory (the version file). Every
 // request ends: a server that stops sending for stallTimeoutMs is given up,

@@ -3,12 +3,12 @@
 #include "platform/CommandRunner.h"
 #include "updates/UpdateVersion.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtEndian>
 
@@ -280,7 +280,8 @@ bool UpdateInstaller::linksStayInside(const QString& root, QString* why)
         // another link may look harmless written and still lead out.
         const QString written = QDir::cleanPath(info.absolutePath() + QLatin1Char('/') + text);
         const QString resolved = info.canonicalFilePath();
-        if (text.isEmpty() || text.startsWith(QLatin1Char('/')) || !insideOf(written, QDir::cleanPath(root)) ||
+        if (text.isEmpty() || text.startsWith(QLatin1Char('/')) ||
+            !insideOf(written, QDir::cleanPath(root)) ||
             (!resolved.isEmpty() && !insideOf(resolved, canonicalRoot))) {
             *why = QStringLiteral("link leads outside the bundle: %1 -> %2").arg(path, text);
             return false;
@@ -319,28 +320,32 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
     const CommandRunner::Result tested =
         runner->run(QStringLiteral("unzip"), {QStringLiteral("-tqq"), zipPath}, unzipTimeoutMs);
     if (!tested.ok())
-        return failed(Failure::Archive, QStringLiteral("unzip -t reports a damaged archive (%1)").arg(tested.status));
+        return failed(Failure::Archive,
+                      QStringLiteral("unzip -t reports a damaged archive (%1)").arg(tested.status));
 
     // 2. Unpacked in the private staging folder, checked there.
     const QString unpackDir = stagingDir + QStringLiteral("/unpacked");
     if (!QDir().mkdir(unpackDir))
         return failed(Failure::Install, QStringLiteral("cannot create %1").arg(unpackDir));
-    const CommandRunner::Result unpacked = runner->run(
-        QStringLiteral("unzip"), {QStringLiteral("-qq"), zipPath, QStringLiteral("-d"), unpackDir}, unzipTimeoutMs);
+    const CommandRunner::Result unpacked =
+        runner->run(QStringLiteral("unzip"),
+                    {QStringLiteral("-qq"), zipPath, QStringLiteral("-d"), unpackDir}, unzipTimeoutMs);
     if (!unpacked.ok())
         return failed(Failure::Archive, QStringLiteral("unzip failed (%1)").arg(unpacked.status));
     const QString newBundle = unpackDir + QLatin1Char('/') + bundle;
     const QFileInfo newInfo(newBundle);
     const QFileInfo newExecutable(newBundle + QStringLiteral("/Contents/MacOS/VantorFileEraser"));
     if (newInfo.isSymLink() || !newInfo.isDir() || newExecutable.isSymLink() || !newExecutable.isFile())
-        return failed(Failure::Archive, QStringLiteral("the archive holds no %1 with its program").arg(bundle));
+        return failed(Failure::Archive,
+                      QStringLiteral("the archive holds no %1 with its program").arg(bundle));
     if (!linksStayInside(newBundle, &why))
         return failed(Failure::Archive, why);
 
     // 3. Copied beside the installed bundle (same file system, so the swap is a rename).
     const QFileInfo installed(bundlePath);
     if (!bundlePath.endsWith(QLatin1Char('/') + bundle) || installed.isSymLink() || !installed.isDir())
-        return failed(Failure::Install, QStringLiteral("the installed bundle is not %1: %2").arg(bundle, bundlePath));
+        return failed(Failure::Install,
+                      QStringLiteral("the installed bundle is not %1: %2").arg(bundle, bundlePath));
     const QString parent = installed.absolutePath();
     const QString suffix = QString::number(QCoreApplication::applicationPid());
     const QString incoming = parent + QStringLiteral("/.") + bundle + QStringLiteral(".new-") + suffix;

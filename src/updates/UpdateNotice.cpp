@@ -16,11 +16,12 @@ void showUpToDate()
 
 void showCheckFailed()
 {
-    MessageBox box(QCoreApplication::translate("UpdateNotice", "Update"),
-                   QCoreApplication::translate(
-                       "UpdateNotice",
-                       "Could not check for updates. Please check your internet connection and try again later."),
-                   MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    MessageBox box(
+        QCoreApplication::translate("UpdateNotice", "Update"),
+        QCoreApplication::translate(
+            "UpdateNotice",
+            "Could not check for updates. Please check your internet connection and try again later."),
+        MessageIcon::Warning, ButtonRole::Ok, nullptr);
     box.exec();
 }
 

@@ -21,9 +21,9 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(400, 225);
     setFont(PageFormat::pageFont(12));
-    setStyleSheet(QStringLiteral(
-        "QWidget#central_widget { background-color: rgb(96, 96, 109); }\n"
-        "QLabel, QGroupBox, QPushButton { color: white; font: 12pt \"Helvetica Neue\"; }"));
+    setStyleSheet(
+        QStringLiteral("QWidget#central_widget { background-color: rgb(96, 96, 109); }\n"
+                       "QLabel, QGroupBox, QPushButton { color: white; font: 12pt \"Helvetica Neue\"; }"));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -32,7 +32,8 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     header_widget->setMaximumHeight(30);
     header_widget->setAttribute(Qt::WA_StyledBackground);
     header_widget->setStyleSheet(QStringLiteral(
-        "QWidget#header_widget\n{\n\tbackground-image: url(:/images/images/TitleBar/img_TitleBarStrip.png);\n\n}"
+        "QWidget#header_widget\n{\n\tbackground-image: "
+        "url(:/images/images/TitleBar/img_TitleBarStrip.png);\n\n}"
         "\n\nQLabel#Application_name_lbl\n{\nfont: 12pt \"Helvetica Neue\";\ncolor: #7f7f9e;\n}"));
     auto* horizontalLayout = new QHBoxLayout(header_widget);
     horizontalLayout->setSpacing(0);
@@ -60,7 +61,8 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     checkBox->setStyleSheet(QStringLiteral(
         "QCheckBox { color: rgb(66, 79, 88); }"
         "QCheckBox::indicator:checked { image: url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
-        "QCheckBox::indicator:unchecked { image: url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"));
+        "QCheckBox::indicator:unchecked { image: url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); "
+        "}"));
     UpdateSch_Combo = new QComboBox(groupBox);
     UpdateSch_Combo->setObjectName(QStringLiteral("UpdateSch_Combo"));
     UpdateSch_Combo->setGeometry(139, 20, 130, 28);
@@ -108,10 +110,10 @@ void UpdateWizard::retranslateForm()
     setWindowTitle(tr("Form"));
     Application_name_lbl->setText(tr("Update "));
     checkBox->setText(tr("Check for Updates "));
-    label->setText(QStringLiteral("<p>") +
-                   tr("Click on 'Check for Updates' below to check for new updates for ") +
-                   QStringLiteral("</p><p>") +
-                   tr("Vantor File Eraser. An active internet connection is required.") + QStringLiteral("</p>"));
+    label->setText(
+        QStringLiteral("<p>") + tr("Click on 'Check for Updates' below to check for new updates for ") +
+        QStringLiteral("</p><p>") + tr("Vantor File Eraser. An active internet connection is required.") +
+        QStringLiteral("</p>"));
     update_Btn->setText(tr("Check for update"));
     Close_Btn->setText(tr("Close"));
     if (UpdateSch_Combo->count() == 3) {

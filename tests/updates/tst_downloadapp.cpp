@@ -48,20 +48,20 @@ QStringList snapshot(const QString& root)
 // text, "l" prefix for a link) and content (the target for links).
 QByteArray makeZip(const QList<QStringList>& entries)
 {
-    const QString code = QStringLiteral(
-        "import io, sys, zipfile\n"
-        "buf = io.BytesIO()\n"
-        "with zipfile.ZipFile(buf, 'w', zipfile.ZIP_DEFLATED) as z:\n"
-        "    args = sys.argv[1:]\n"
-        "    for i in range(0, len(args), 3):\n"
-        "        name, mode, data = args[i:i+3]\n"
-        "        info = zipfile.ZipInfo(name)\n"
-        "        info.create_system = 3\n"
-        "        link = mode.startswith('l')\n"
-        "        m = int(mode.lstrip('l'), 8) | (0o120000 if link else (0o040000 if name.endswith('/') else 0o100000))\n"
-        "        info.external_attr = m << 16\n"
-        "        z.writestr(info, data)\n"
-        "sys.stdout.buffer.write(buf.getvalue())\n");
+    const QString code = QStringLiteral("import io, sys, zipfile\n"
+                                        "buf = io.BytesIO()\n"
+                                        "with zipfile.ZipFile(buf, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                        "    args = sys.argv[1:]\n"
+                                        "    for i in range(0, len(args), 3):\n"
+                                        "        name, mode, data = args[i:i+3]\n"
+                                        "        info = zipfile.ZipInfo(name)\n"
+                                        "        info.create_system = 3\n"
+                                        "        link = mode.startswith('l')\n"
+                                        "        m = int(mode.lstrip('l'), 8) | (0o120000 if link else "
+                                        "(0o040000 if name.endswith('/') else 0o100000))\n"
+                                        "        info.external_attr = m << 16\n"
+                                        "        z.writestr(info, data)\n"
+                                        "sys.stdout.buffer.write(buf.getvalue())\n");
     QStringList args;
     for (const QStringList& e : entries)
         args << e;
@@ -141,7 +141,8 @@ void TestDownloadApp::init()
 void TestDownloadApp::cleanup()
 {
     // Nothing of the download is left in the shared temporary folder.
-    QCOMPARE(QDir(m_root.path("/var/tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+    QCOMPARE(QDir(m_root.path("/var/tmp"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                  .filter(QStringLiteral("Kestrel-update")),
              QStringList());
 }
@@ -174,7 +175,8 @@ void TestDownloadApp::installsNewBundle()
     QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("RestartLabel"))->isVisible());
     QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->isVisible());
 
-    QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/MacOS/VantorFileEraser"), QByteArray("#!/bin/sh\necho new\n"));
+    QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/MacOS/VantorFileEraser"),
+             QByteArray("#!/bin/sh\necho new\n"));
     QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/Resources/data.txt"), QByteArray("new data"));
     QCOMPARE(QFileInfo(m_bundle + "/Contents/link").exists(), false); // the old bundle's own file is gone
     struct stat st;
@@ -286,7 +288,8 @@ void TestDownloadApp::progressWhileTrickling()
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ExeDownLoadProgressBar"));
     QTRY_VERIFY(bar->value() > 0 && bar->value() < bar->maximum());
-    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))->text().startsWith("Time Elapsed: "));
+    QVERIFY(
+        dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))->text().startsWith("Time Elapsed: "));
     QTRY_VERIFY_WITH_TIMEOUT(
         dialog->findChild<QLabel*>(QStringLiteral("TransferRateLabel"))->text().contains(" KB/sec"), 5000);
     // Not a zip: the download ends in a failure the user can close, bundle untouched.

@@ -178,8 +178,8 @@ void TestUpdateCheck::unreachable_data()
     QTest::newRow("never answers") << m_server.url("/upd/") << int(LoopbackHttpServer::Slow) << true;
     QTest::newRow("connection dropped") << m_server.url("/upd/") << int(LoopbackHttpServer::Close) << true;
     QTest::newRow("no link") << QString() << int(LoopbackHttpServer::Normal) << false;
-    QTest::newRow("not a web address") << QStringLiteral("file:///etc/") << int(LoopbackHttpServer::Normal)
-                                       << false;
+    QTest::newRow("not a web address")
+        << QStringLiteral("file:///etc/") << int(LoopbackHttpServer::Normal) << false;
 }
 
 void TestUpdateCheck::unreachable()
@@ -297,7 +297,8 @@ void TestUpdateCheck::offerDetailsShowVersionAsText()
     else
         offer.reset(new QMinorUpdate(nullptr));
     const QString details = offer->detailsBox()->toPlainText();
-    const QString header = dark ? QStringLiteral("New version details:\n") : QStringLiteral("New version details: \n");
+    const QString header =
+        dark ? QStringLiteral("New version details:\n") : QStringLiteral("New version details: \n");
     QCOMPARE(details, header + QStringLiteral("Update: Vantor File Eraser 6.2.0.0 <b>x</b><img src=\"y\">"));
     QVERIFY(offer->detailsBox()->isReadOnly());
 }
@@ -362,7 +363,8 @@ void TestUpdateCheck::wizardCheckReportsUpToDate()
     wizard.findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(false);
     wizard.findChild<QPushButton*>(QStringLiteral("update_Btn"))->click();
     QVERIFY(!wizard.isVisible());
-    QTRY_COMPARE(answerer.messages(), QStringList{QStringLiteral("Update|Your Application has all latest updates")});
+    QTRY_COMPARE(answerer.messages(),
+                 QStringList{QStringLiteral("Update|Your Application has all latest updates")});
     // Checking does not store the choices.
     QCOMPARE(setting(QStringLiteral("VXF_CheckUpdate")).toString(), QStringLiteral("1"));
 }
