@@ -5,6 +5,7 @@
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "updates/UpdateOffer.h"
 #include "updates/UpdateVersion.h"
 
 #include <QCoreApplication>
@@ -111,28 +112,28 @@ void QDownloadApp::setupForm()
     m_pTitleLabel = makeLabel(this, "m_pTitleLabel", QRect(0, 0, 490, 30));
     m_pTitleLabel->setFrameShape(QFrame::NoFrame);
     m_pTitleLabel->setAlignment(Qt::AlignCenter);
-    m_pTitleLabel->setStyleSheet(QStringLiteral(
-        "\nfont: 12pt \"Helvetica Neue\";\ncolor: rgb(66, 79, 88);\nbackground-color: rgb(235, 235, 235);"));
+    // Scoped to the strip: the title text inside keeps the size of our other titles.
+    m_pTitleLabel->setStyleSheet(QStringLiteral("QLabel#m_pTitleLabel {color: rgb(66, 79, 88); "
+                                                "background-color: rgb(235, 235, 235);}"));
     m_pBackgroundFrame = new QFrame(this);
     m_pBackgroundFrame->setObjectName(QStringLiteral("m_pBackgroundFrame"));
     m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
     m_pBackgroundFrame->setFrameShape(QFrame::NoFrame);
     m_pBackgroundFrame->setFrameShadow(QFrame::Plain);
     label = makeLabel(m_pBackgroundFrame, "label", QRect(0, 0, 490, 354));
-    label->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png")));
-    label->setScaledContents(true);
     label->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     ThirdPageImageLabel = makeLabel(m_pBackgroundFrame, "ThirdPageImageLabel", QRect(0, 0, 161, 356));
     ThirdPageImageLabel->setMinimumSize(16, 16);
     ThirdPageImageLabel->setMaximumSize(1000, 1000);
+    UpdateOffer::showPicture(ThirdPageImageLabel,
+                             QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
     TransferRateLabel = makeLabel(m_pBackgroundFrame, "TransferRateLabel", QRect(135, 175, 357, 32));
     TransferRateLabel->setWordWrap(true);
     OkButton = new QPushButton(m_pBackgroundFrame);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(374, 297, 80, 32);
     OkButton->setFont(PageFormat::pageFont(12));
-    OkButton->setStyleSheet(QStringLiteral(
-        "border-image: url(:/images/images/ButtonImage/button 2.png); color: rgb(255, 255, 255);"));
+    OkButton->setStyleSheet(QStringLiteral("border-image: url(:/images/images/ButtonImage/button 2.png);"));
     ExeDownLoadProgressBar = new QProgressBar(m_pBackgroundFrame);
     ExeDownLoadProgressBar->setObjectName(QStringLiteral("ExeDownLoadProgressBar"));
     ExeDownLoadProgressBar->setGeometry(135, 144, 341, 12);
@@ -366,13 +367,12 @@ void QDownloadApp::applyDarkTheme()
     DownLoadLabel->setStyleSheet(QLatin1String(kDarkLabel));
     DownLoadProgressLabel->setStyleSheet(QLatin1String(kDarkLabel));
     InfoLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
-    ThirdPageImageLabel->setPixmap(
-        QPixmap(QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png")));
+    UpdateOffer::showPicture(ThirdPageImageLabel,
+                             QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png"));
     const QString titleSheet =
         QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: white; padding: 5px; }");
     m_pTitleLabel->setStyleSheet(titleSheet);
     label->setStyleSheet(titleSheet);
-    label->setPixmap(QPixmap());
     auto* border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(0, 0, 490, 384);

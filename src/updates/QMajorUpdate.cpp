@@ -36,8 +36,7 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
 
     label_2 = new QLabel(m_pBackgroundFrame);
     label_2->setGeometry(0, 0, 488, 356);
-    label_2->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png")));
-    label_2->setScaledContents(true);
+    showPicture(label_2, QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
     label = new QLabel(m_pBackgroundFrame);
     label->setGeometry(150, 10, 331, 41);
     label->setTextFormat(Qt::RichText);
@@ -77,6 +76,12 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
     CancelButton->setStyleSheet(QLatin1String(kCancelButtonSheet));
     retranslateForm();
     finishSetup();
+    if (VantorApp::GetInstance()->m_bDarkTheme) {
+        // The strip and the black texts of the form would vanish on the dark body.
+        m_pTitleLabel->setStyleSheet(QStringLiteral("background-color: rgb(37, 37, 37);"));
+        label_3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+        label_4->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+    }
 }
 
 void QMajorUpdate::retranslateForm()

@@ -32,8 +32,7 @@ QMinorUpdate::QMinorUpdate(QWidget* parent) : UpdateOffer(parent)
 
     label_2 = new QLabel(m_pBackgroundFrame);
     label_2->setGeometry(0, 0, 490, 355);
-    label_2->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png")));
-    label_2->setScaledContents(true);
+    showPicture(label_2, QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
     label = new QLabel(m_pBackgroundFrame);
     label->setGeometry(150, 10, 321, 54);
     label->setTextFormat(Qt::RichText);

@@ -35,6 +35,14 @@ QString UpdateOffer::darkButtonSheet()
         "pressDT.png);}");
 }
 
+void UpdateOffer::showPicture(QLabel* label, const QString& image)
+{
+    label->setScaledContents(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(18);
+    label->setPixmap(QPixmap(image).scaled(112, 112, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 void UpdateOffer::finishSetup()
 {
     connect(UpdateButton, &QPushButton::clicked, this, &UpdateOffer::DownloadApp);
@@ -64,7 +72,7 @@ void UpdateOffer::ShowNewVersionDetails()
     separator->setFrameShape(QFrame::HLine);
     separator->setGeometry(0, 30, darkSeparatorWidth(), 2);
     separator->setStyleSheet(QStringLiteral("background-color: grey;"));
-    label_2->setPixmap(QPixmap(QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png")));
+    showPicture(label_2, QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png"));
     auto* border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(0, 0, 490, 384);
@@ -72,8 +80,10 @@ void UpdateOffer::ShowNewVersionDetails()
         QStringLiteral("border: 1px solid grey; background-color: transparent; border-radius: 0;"));
     border->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // Where the form's own box is, so it never covers the form's texts.
+    const QRect formBox(textEdit->mapTo(this, QPoint(0, 0)), textEdit->size());
     textEdit = new QTextEdit(this);
-    textEdit->setGeometry(150, 100, 322, 181);
+    textEdit->setGeometry(formBox);
     textEdit->setStyleSheet(QStringLiteral(
         "background-color: transparent; font-family: Arial; font-size: 12px;border: 1px solid grey;"));
     textEdit->setFrameShape(QFrame::StyledPanel);

@@ -58,6 +58,13 @@ protected:
 
     static QString darkButtonSheet();
 
+public:
+    // Our update picture is an icon, not a full-size backdrop: it is drawn at
+    // its own size in the column left of the texts (x < 150), not stretched
+    // under them.
+    static void showPicture(QLabel* label, const QString& image);
+
+protected:
     QLabel* m_pTitleLabel = nullptr;
     QFrame* m_pBackgroundFrame = nullptr;
     QLabel* label_2 = nullptr; // the picture

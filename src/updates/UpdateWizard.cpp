@@ -23,7 +23,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     setFont(PageFormat::pageFont(12));
     setStyleSheet(
         QStringLiteral("QWidget#central_widget { background-color: rgb(96, 96, 109); }\n"
-                       "QLabel, QGroupBox, QPushButton { color: white; font: 12pt \"Helvetica Neue\"; }"));
+                       "QLabel, QGroupBox, QPushButton { color: white; font: 12px \"Helvetica Neue\"; }"));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +69,8 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     UpdateSch_Combo->setFont(PageFormat::pageFont(12));
     UpdateSch_Combo->setFrame(true);
     label = new QLabel(groupBox);
-    label->setGeometry(10, 55, 367, 41);
+    // Room for three lines: the two sentences wrap so in most languages.
+    label->setGeometry(10, 55, 367, 80);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
     update_Btn = new QPushButton(central_widget);
@@ -95,8 +96,15 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
 
     const VantorApp* app = VantorApp::GetInstance();
     if (app->m_bDarkTheme) {
-        central_widget->setStyleSheet(QStringLiteral("QWidget {color: rgb(37,37,37); }"));
+        // The dark grey is the body's background: as a text colour it left
+        // dark text on the window's own grey.
+        central_widget->setStyleSheet(
+            QStringLiteral("QWidget#central_widget {background-color: rgb(37,37,37); }"));
         groupBox->setStyleSheet(QStringLiteral("QGroupBox {color: rgb(255,255,255); }"));
+        label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+        checkBox->setStyleSheet(checkBox->styleSheet().replace(
+            QStringLiteral("color: rgb(66, 79, 88);"),
+            QStringLiteral("color: rgb(255, 255, 255); background-color: transparent;")));
     }
     UpdateSch_Combo->addItems({tr("Daily"), tr("Weekly"), tr("Monthly")});
     UpdateSch_Combo->setCurrentIndex(app->m_updateSchedule);
@@ -115,6 +123,9 @@ void UpdateWizard::retranslateForm()
         QStringLiteral("</p><p>") + tr("Vantor File Eraser. An active internet connection is required.") +
         QStringLiteral("</p>"));
     update_Btn->setText(tr("Check for update"));
+    // A longer translation of the check box pushes the list to its right.
+    checkBox->resize(qMax(121, checkBox->sizeHint().width()), 20);
+    UpdateSch_Combo->move(qMax(139, checkBox->geometry().right() + 8), 20);
     Close_Btn->setText(tr("Close"));
     if (UpdateSch_Combo->count() == 3) {
         UpdateSch_Combo->setItemText(0, tr("Daily"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/FramelessWindow.h"
+#include "updates/QCheckUpdate.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,7 +11,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QCheckUpdate;
 
 // The Check for Updates window: whether to check at start-up and how often,
 // a button that closes the window and checks now, and Close, which stores
