@@ -97,6 +97,7 @@ private slots:
     void refusedArchives_data();
     void refusedArchives();
     void neverAnsweringServerFails();
+    void foreignBundleLeftAlone();
     void progressPast2GiB();
     void progressWhileTrickling();
 
@@ -258,6 +259,25 @@ void TestDownloadApp::neverAnsweringServerFails()
     QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 5000);
     QVERIFY(clock.elapsed() < 4000);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+}
+
+void TestDownloadApp::foreignBundleLeftAlone()
+{
+    // A good archive, but the program does not run from a bundle of its own
+    // name: nothing is put anywhere.
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, makeZip(goodBundle()), "application/zip");
+    QDownloadApp::bundlePathOverride = m_root.path(kOuter);
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 15000);
+    QDownloadApp::bundlePathOverride = m_bundle;
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    QCOMPARE(QDir(m_root.path("/Applications"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .filter(QStringLiteral("VantorFileEraser.app")),
+             QStringList());
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))
+                ->text()
+                .contains(QStringLiteral("installed")));
 }
 
 void TestDownloadApp::progressPast2GiB()

@@ -16,10 +16,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTextEdit>
 #include <QtTest>
@@ -58,6 +60,7 @@ private slots:
     void versionLine();
     void unreachable_data();
     void unreachable();
+    void untrustedCertificateFails();
     void windowsTellTheOutcome_data();
     void windowsTellTheOutcome();
     void startupCheckFollowsSetting_data();
@@ -206,6 +209,58 @@ void TestUpdateCheck::unreachable()
     QVERIFY(!check->offerDialog());
     QVERIFY(!QFile::exists(versionFile));
     QCOMPARE(m_server.requests().size() > 0, sent);
+}
+
+void TestUpdateCheck::untrustedCertificateFails()
+{
+    // An https server whose certificate nobody vouches for, answering a newer
+    // version: the check must refuse it, not offer the update.
+    QTemporaryDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
+                   dir.filePath("cert.pem")});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(
+        QStringLiteral("python3"),
+        {"-c",
+         "import http.server, ssl, sys\n"
+         "class H(http.server.BaseHTTPRequestHandler):\n"
+         "    def do_GET(self):\n"
+         "        self.send_response(200); self.send_header('Content-Length', '7'); self.end_headers()\n"
+         "        self.wfile.write(b'7.0.0.0')\n"
+         "    def log_message(self, *a): pass\n"
+         "s = http.server.HTTPServer(('127.0.0.1', 0), H)\n"
+         "c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); c.load_cert_chain(sys.argv[1], sys.argv[2])\n"
+         "s.socket = c.wrap_socket(s.socket, server_side=True)\n"
+         "print(s.server_address[1], flush=True)\n"
+         "s.serve_forever()\n",
+         dir.filePath("cert.pem"), dir.filePath("key.pem")});
+    QVERIFY(server.waitForReadyRead(10000));
+    const int port = server.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+    setSetting(QStringLiteral("UpdateLink"), QStringLiteral("https://127.0.0.1:%1/upd/").arg(port));
+
+    auto* check = new QCheckUpdate(&m_starter);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), 5000);
+    QCOMPARE(check->outcome(), UpdateOutcome::Failed);
+    QVERIFY(!check->offerDialog());
+
+    // The same server once its certificate is trusted: the refusal was the certificate's.
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration original = trusted;
+    trusted.addCaCertificates(dir.filePath("cert.pem"));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    auto* second = new QCheckUpdate(&m_starter);
+    QTRY_VERIFY_WITH_TIMEOUT(second->isDone(), 5000);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QCOMPARE(second->outcome(), UpdateOutcome::Major);
+    server.kill();
+    server.waitForFinished();
 }
 
 void TestUpdateCheck::windowsTellTheOutcome_data()
