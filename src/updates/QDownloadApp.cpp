@@ -13,13 +13,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
-#include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -78,9 +75,7 @@ QDownloadApp::QDownloadApp(QWidget* parent) : QDialog(parent)
         "background-color:#E7E7EA;padding: 0px;}QProgressBar::chunk:horizontal{background-color: "
         "rgb(1,169,26);margin-right: 0px;width: 1px}"));
     ExeDownLoadProgressBar->setTextVisible(false);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect();
-    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2 - 50);
+    UpdateOffer::placeAboveCentre(this);
 }
 
 QDownloadApp::~QDownloadApp()
@@ -324,42 +319,19 @@ void QDownloadApp::OnOk()
 
 void QDownloadApp::CreateTitlebarLayout()
 {
-    m_titleLabel = new QLabel;
-    m_titleLabel->setFixedHeight(30);
-    m_titleLabel->setAlignment(Qt::AlignCenter);
-    m_titleLabel->setText(tr("Update"));
-    m_titleLabel->setFont(PageFormat::pageFont(12));
-    m_titleLabel->setStyleSheet(VantorApp::GetInstance()->m_bDarkTheme
-                                    ? QStringLiteral("QLabel {color : rgb(255,255,255);}")
-                                    : QStringLiteral("QLabel {color : rgb(0,0,0);}"));
-    auto* grid = new QGridLayout(m_pTitleLabel);
-    grid->setColumnStretch(0, 1);
-    grid->addWidget(m_titleLabel, 0, 1);
-    grid->setColumnStretch(2, 1);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
+    m_titleLabel = UpdateOffer::addTitleText(m_pTitleLabel);
 }
 
 void QDownloadApp::CreateCentralLayout()
 {
-    m_pBackgroundFrame->setAutoFillBackground(true);
-    QPalette palette = m_pBackgroundFrame->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
-        palette.setColor(group, QPalette::Window, QColor(255, 255, 255));
-    }
-    m_pBackgroundFrame->setPalette(palette);
+    UpdateOffer::fillWhite(m_pBackgroundFrame);
 }
 
 void QDownloadApp::applyDarkTheme()
 {
     setStyleSheet(QStringLiteral("QWidget {background-color: rgb(37,37,37); color: rgb(255, 255, 255);}"));
     RestartLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
-    OkButton->setStyleSheet(QStringLiteral(
-        "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: "
-        "rgb(255, 255, 255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button "
-        "HoverDT.png);}QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  "
-        "pressDT.png);}"));
+    OkButton->setStyleSheet(UpdateOffer::darkButtonSheet());
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(0, 30, 489, 1);

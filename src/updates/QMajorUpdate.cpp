@@ -16,64 +16,27 @@ QString text(const char* source)
     return QCoreApplication::translate("ShowMajorVerAvail", source);
 }
 
-const char kInstallButtonSheet[] =
-    "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: rgb(255, 255, 255);";
-const char kCancelButtonSheet[] =
-    "QPushButton { background-color: transparent; border: 1px solid #175C9F; color: #175C9F; "
-    "border-radius: 6px; }";
-
 } // namespace
 
 QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
 {
     setObjectName(QStringLiteral("ShowMajorVerAvail"));
-    m_pTitleLabel = new QLabel(this);
-    m_pTitleLabel->setGeometry(0, 0, 490, 30);
+    buildCommonForm(QRect(0, 0, 488, 356), QRect(150, 10, 331, 41), QRect(150, 209, 331, 51),
+                    QRect(266, 303, 103, 30), QRect(378, 303, 103, 30));
     m_pTitleLabel->setStyleSheet(QStringLiteral("background-color: rgb(235, 235, 235);"));
-    m_pBackgroundFrame = new QFrame(this);
-    m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
-    m_pBackgroundFrame->setFrameShape(QFrame::NoFrame);
-
-    label_2 = new QLabel(m_pBackgroundFrame);
-    label_2->setGeometry(0, 0, 488, 356);
-    showPicture(label_2, QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
-    label = new QLabel(m_pBackgroundFrame);
-    label->setGeometry(150, 10, 331, 41);
-    label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
-    label->setFont(PageFormat::pageFont(13, QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    textEdit->setFrameShape(QFrame::NoFrame);
+    textEdit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
     label_3 = new QLabel(m_pBackgroundFrame);
     label_3->setGeometry(150, 51, 331, 98);
-    label_3->setTextFormat(Qt::RichText);
-    label_3->setWordWrap(true);
-    label_3->setFont(PageFormat::pageFont(12));
     label_3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    textEdit = new QTextEdit(m_pBackgroundFrame);
-    textEdit->setGeometry(150, 209, 331, 51);
-    textEdit->setReadOnly(true);
-    textEdit->setFrameShape(QFrame::NoFrame);
-    textEdit->setFont(PageFormat::pageFont(13));
-    textEdit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
     label_4 = new QLabel(m_pBackgroundFrame);
     label_4->setGeometry(150, 260, 331, 41);
-    label_4->setTextFormat(Qt::RichText);
-    label_4->setWordWrap(true);
-    label_4->setFont(PageFormat::pageFont(12));
-    UpdateButton = new QPushButton(m_pBackgroundFrame);
-    UpdateButton->setObjectName(QStringLiteral("UpdateButton"));
-    UpdateButton->setGeometry(266, 303, 103, 30);
-    UpdateButton->setFlat(true);
-    UpdateButton->setAutoDefault(false);
-    UpdateButton->setFont(PageFormat::pageFont(13));
-    UpdateButton->setStyleSheet(QLatin1String(kInstallButtonSheet));
-    CancelButton = new QPushButton(m_pBackgroundFrame);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(378, 303, 103, 30);
-    CancelButton->setFlat(true);
-    CancelButton->setAutoDefault(false);
-    CancelButton->setFont(PageFormat::pageFont(13));
-    CancelButton->setStyleSheet(QLatin1String(kCancelButtonSheet));
+    for (QLabel* text : {label_3, label_4}) {
+        text->setTextFormat(Qt::RichText);
+        text->setWordWrap(true);
+        text->setFont(PageFormat::pageFont(12));
+    }
     retranslateForm();
     finishSetup();
     if (VantorApp::GetInstance()->m_bDarkTheme) {

@@ -52,9 +52,52 @@ void UpdateOffer::finishSetup()
     CreateCentralLayout();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(tr("Vantor File Eraser"));
+    placeAboveCentre(this);
+}
+
+void UpdateOffer::placeAboveCentre(QWidget* window)
+{
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->virtualGeometry() : QRect();
-    move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2 - 50);
+    window->move((desktop.width() - window->width()) / 2, (desktop.height() - window->height()) / 2 - 50);
+}
+
+void UpdateOffer::buildCommonForm(const QRect& picture, const QRect& heading, const QRect& box,
+                                  const QRect& update, const QRect& cancel)
+{
+    m_pTitleLabel = new QLabel(this);
+    m_pTitleLabel->setGeometry(0, 0, 490, 30);
+    m_pBackgroundFrame = new QFrame(this);
+    m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
+    m_pBackgroundFrame->setFrameShape(QFrame::NoFrame);
+    label_2 = new QLabel(m_pBackgroundFrame);
+    label_2->setGeometry(picture);
+    showPicture(label_2, QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
+    label = new QLabel(m_pBackgroundFrame);
+    label->setGeometry(heading);
+    label->setTextFormat(Qt::RichText);
+    label->setFont(PageFormat::pageFont(13, QFont::Bold));
+    label->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    textEdit = new QTextEdit(m_pBackgroundFrame);
+    textEdit->setGeometry(box);
+    textEdit->setReadOnly(true);
+    textEdit->setFont(PageFormat::pageFont(13));
+    UpdateButton = new QPushButton(m_pBackgroundFrame);
+    UpdateButton->setObjectName(QStringLiteral("UpdateButton"));
+    UpdateButton->setGeometry(update);
+    UpdateButton->setStyleSheet(QStringLiteral(
+        "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: rgb(255, 255, 255);"));
+    CancelButton = new QPushButton(m_pBackgroundFrame);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(cancel);
+    CancelButton->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: transparent; border: 1px solid "
+                       "#175C9F; color: #175C9F; border-radius: 6px; }"));
+    for (QPushButton* button : {UpdateButton, CancelButton}) {
+        button->setFlat(true);
+        button->setAutoDefault(false);
+        button->setFont(PageFormat::pageFont(13));
+    }
 }
 
 void UpdateOffer::ShowNewVersionDetails()
@@ -97,31 +140,42 @@ void UpdateOffer::ShowNewVersionDetails()
 
 void UpdateOffer::CreateTitlebarLayout()
 {
-    m_pTitleText = new QLabel;
-    m_pTitleText->setFixedHeight(30);
-    m_pTitleText->setAlignment(Qt::AlignCenter);
-    m_pTitleText->setText(tr("Update"));
-    m_pTitleText->setFont(PageFormat::pageFont(12));
-    m_pTitleText->setStyleSheet(VantorApp::GetInstance()->m_bDarkTheme
-                                    ? QStringLiteral("QLabel {color : rgb(255,255,255);}")
-                                    : QStringLiteral("QLabel {color : rgb(0,0,0);}"));
-    auto* grid = new QGridLayout(m_pTitleLabel);
+    m_pTitleText = addTitleText(m_pTitleLabel);
+}
+
+QLabel* UpdateOffer::addTitleText(QLabel* strip)
+{
+    auto* title = new QLabel;
+    title->setFixedHeight(30);
+    title->setAlignment(Qt::AlignCenter);
+    title->setText(tr("Update"));
+    title->setFont(PageFormat::pageFont(12));
+    title->setStyleSheet(VantorApp::GetInstance()->m_bDarkTheme
+                             ? QStringLiteral("QLabel {color : rgb(255,255,255);}")
+                             : QStringLiteral("QLabel {color : rgb(0,0,0);}"));
+    auto* grid = new QGridLayout(strip);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(m_pTitleText, 0, 1);
+    grid->addWidget(title, 0, 1);
     grid->setColumnStretch(2, 1);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
+    return title;
 }
 
 void UpdateOffer::CreateCentralLayout()
 {
-    m_pBackgroundFrame->setAutoFillBackground(true);
-    QPalette palette = m_pBackgroundFrame->palette();
+    fillWhite(m_pBackgroundFrame);
+}
+
+void UpdateOffer::fillWhite(QWidget* frame)
+{
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
         palette.setColor(group, QPalette::Window, QColor(255, 255, 255));
     }
-    m_pBackgroundFrame->setPalette(palette);
+    frame->setPalette(palette);
 }
 
 void UpdateOffer::SetFixedSizeWidget()

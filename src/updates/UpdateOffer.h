@@ -56,15 +56,27 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+public:
     static QString darkButtonSheet();
 
+protected:
 public:
     // Our update picture is an icon, not a full-size backdrop: it is drawn at
     // its own size in the column left of the texts (x < 150), not stretched
     // under them.
     static void showPicture(QLabel* label, const QString& image);
+    // The centred "Update" title over a title strip, in the theme's colour.
+    static QLabel* addTitleText(QLabel* strip);
+    // A white body behind the form, whatever the palette of the desktop.
+    static void fillWhite(QWidget* frame);
+    // Centred on the desktop, 50 pixels above the middle.
+    static void placeAboveCentre(QWidget* window);
 
 protected:
+    // The parts both offers have: title strip, body frame, picture, heading,
+    // details box and the two buttons, at the offer's own rectangles.
+    void buildCommonForm(const QRect& picture, const QRect& heading, const QRect& box, const QRect& update,
+                         const QRect& cancel);
     QLabel* m_pTitleLabel = nullptr;
     QFrame* m_pBackgroundFrame = nullptr;
     QLabel* label_2 = nullptr; // the picture
