@@ -54,7 +54,7 @@ const char kDarkLabel[] =
 
 } // namespace
 
-QDownloadApp::QDownloadApp(QWidget* parent) : QDialog(parent)
+QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
 {
     setupForm();
     OkButton->hide();
@@ -369,26 +369,6 @@ void QDownloadApp::SetFixedSizeWidget()
     RestartLabel->setGeometry(135, 30, 341, 261);
     DownLoadProgressLabel->setGeometry(135, 295, 260, 20);
     InfoLabel->setGeometry(135, 86, 354, 48);
-}
-
-void QDownloadApp::mousePressEvent(QMouseEvent* event)
-{
-    m_drag.press(this, event, QRect(0, 0, 920, 30));
-}
-
-void QDownloadApp::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
-}
-
-void QDownloadApp::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(this, event);
-}
-
-void QDownloadApp::keyPressEvent(QKeyEvent* event)
-{
-    Frameless::handleKey(event);
 }
 
 void QDownloadApp::changeEvent(QEvent* event)

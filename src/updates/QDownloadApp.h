@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FramelessWindow.h"
+#include "updates/UpdateDialog.h"
 #include "updates/UpdateFetch.h"
 #include "updates/UpdateInstaller.h"
 
@@ -21,7 +21,7 @@ class QTemporaryDir;
 // Installed (OK quits the program normally so the user starts the new one)
 // or Failed (the reason is shown, OK closes the window, the installed bundle
 // is untouched).
-class QDownloadApp : public QDialog
+class QDownloadApp : public UpdateDialog
 {
     Q_OBJECT
 
@@ -46,10 +46,6 @@ signals:
     void stateChanged();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -86,5 +82,4 @@ private:
     QString m_bundlePath;
     State m_state = State::Downloading;
     QString m_failureText;
-    WindowDrag m_drag;
 };

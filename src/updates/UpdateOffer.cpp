@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QTextEdit>
 
-UpdateOffer::UpdateOffer(QWidget* parent) : QDialog(parent)
+UpdateOffer::UpdateOffer(QWidget* parent) : UpdateDialog(parent)
 {
     setWindowModality(Qt::ApplicationModal);
     resize(490, 384);
@@ -189,26 +189,6 @@ void UpdateOffer::CancelDownload()
 {
     UpdateFiles::removeVersionFiles();
     hide();
-}
-
-void UpdateOffer::mousePressEvent(QMouseEvent* event)
-{
-    m_drag.press(this, event, QRect(0, 0, 920, 30));
-}
-
-void UpdateOffer::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_drag.release(event);
-}
-
-void UpdateOffer::mouseMoveEvent(QMouseEvent* event)
-{
-    m_drag.move(this, event);
-}
-
-void UpdateOffer::keyPressEvent(QKeyEvent* event)
-{
-    Frameless::handleKey(event);
 }
 
 void UpdateOffer::changeEvent(QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FramelessWindow.h"
+#include "updates/UpdateDialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -17,7 +17,7 @@ class QTextEdit;
 // picture frame, the details box filled from the downloaded version file,
 // Cancel, dragging by the strip and the key rule. Each offer builds its own
 // form and decides what its accept button does.
-class UpdateOffer : public QDialog
+class UpdateOffer : public UpdateDialog
 {
     Q_OBJECT
 
@@ -50,10 +50,6 @@ protected:
     virtual QString darkUpdateButtonSheet() const = 0;
     virtual int darkSeparatorWidth() const = 0;
 
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 public:
@@ -87,5 +83,4 @@ protected:
     QLabel* m_pTitleText = nullptr;
 
 private:
-    WindowDrag m_drag;
 };
