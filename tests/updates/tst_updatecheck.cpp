@@ -24,6 +24,7 @@
 #include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -332,17 +333,32 @@ void TestUpdateCheck::offerDetailsShowVersionAsText_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("major");
-    QTest::newRow("light minor") << false << false;
-    QTest::newRow("dark minor") << true << false;
-    QTest::newRow("light major") << false << true;
-    QTest::newRow("dark major") << true << true;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("details");
+    const QString light = QStringLiteral("New version details: \nUpdate: Vantor File Eraser ");
+    const QString dark = QStringLiteral("New version details:\nUpdate: Vantor File Eraser ");
+    QTest::newRow("light minor") << false << false << QString() << light;
+    QTest::newRow("dark minor") << true << false << QString() << dark;
+    QTest::newRow("light major") << false << true << QString() << light;
+    QTest::newRow("dark major") << true << true << QString() << dark;
+    QTest::newRow("dark minor, German")
+        << true << false << QStringLiteral("DE")
+        << QStringLiteral("Details zur neuen Version:\nAktualisierung: Vantor File Eraser ");
 }
 
 void TestUpdateCheck::offerDetailsShowVersionAsText()
 {
     QFETCH(bool, dark);
     QFETCH(bool, major);
+    QFETCH(QString, language);
+    QFETCH(QString, details);
     VantorApp::GetInstance()->m_bDarkTheme = dark;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(
+            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/%1/LANG_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
     // The first line as published, markup included, must reach the user as text.
     QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"),
                                 "6.2.0.0 <b>x</b><img src=\"y\">\n9.9.9.9\n"));
@@ -351,10 +367,8 @@ void TestUpdateCheck::offerDetailsShowVersionAsText()
         offer.reset(new QMajorUpdate(nullptr));
     else
         offer.reset(new QMinorUpdate(nullptr));
-    const QString details = offer->detailsBox()->toPlainText();
-    const QString header =
-        dark ? QStringLiteral("New version details:\n") : QStringLiteral("New version details: \n");
-    QCOMPARE(details, header + QStringLiteral("Update: Vantor File Eraser 6.2.0.0 <b>x</b><img src=\"y\">"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(offer->detailsBox()->toPlainText(), details + QStringLiteral("6.2.0.0 <b>x</b><img src=\"y\">"));
     QVERIFY(offer->detailsBox()->isReadOnly());
 }
 
