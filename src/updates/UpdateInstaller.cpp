@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -348,24 +349,43 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
                       QStringLiteral("the installed bundle is not %1: %2").arg(bundle, bundlePath));
     const QString parent = installed.absolutePath();
     const QString suffix = QString::number(QCoreApplication::applicationPid());
-    const QString incoming = parent + QStringLiteral("/.") + bundle + QStringLiteral(".new-") + suffix;
+    const QString prefix = QStringLiteral(".") + bundle + QStringLiteral(".new-");
+    // Copies left by attempts that were cut short: never the installed bundle.
+    for (const QString& left : QDir(parent).entryList({prefix + QLatin1Char('*')},
+                                                      QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        QDir(parent + QLatin1Char('/') + left).removeRecursively();
+    const QString incoming = parent + QLatin1Char('/') + prefix + suffix;
     const QString outgoing = parent + QStringLiteral("/.") + bundle + QStringLiteral(".old-") + suffix;
-    QDir(incoming).removeRecursively(); // a leftover of an attempt that was cut short
-    QDir(outgoing).removeRecursively();
     if (!copyTree(newBundle, incoming, &why)) {
         QDir(incoming).removeRecursively();
         return failed(Failure::Install, why);
     }
 
-    // 4. The swap: the installed bundle stays until the new one has its name.
+    // 4. The swap. Where the file system can, both names are exchanged in one
+    // step, so there is no moment without an installed bundle; the old one
+    // then sits under the incoming name and is removed last.
     const QByteArray bundleNative = QFile::encodeName(installed.absoluteFilePath());
+    const QByteArray incomingNative = QFile::encodeName(incoming);
+    if (::renameat2(AT_FDCWD, incomingNative.constData(), AT_FDCWD, bundleNative.constData(),
+                    RENAME_EXCHANGE) == 0) {
+        if (!QDir(incoming).removeRecursively())
+            qWarning().noquote() << "Update: the replaced bundle could not be removed completely:"
+                                 << incoming;
+        return result;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        why = errnoText("exchange", bundleNative);
+        QDir(incoming).removeRecursively();
+        return failed(Failure::Install, why);
+    }
+    // Otherwise two renames: the installed bundle stays until the new one has its name.
     if (::rename(bundleNative.constData(), QFile::encodeName(outgoing).constData()) != 0) {
         why = errnoText("rename", bundleNative);
         QDir(incoming).removeRecursively();
         return failed(Failure::Install, why);
     }
-    if (::rename(QFile::encodeName(incoming).constData(), bundleNative.constData()) != 0) {
-        why = errnoText("rename", QFile::encodeName(incoming));
+    if (::rename(incomingNative.constData(), bundleNative.constData()) != 0) {
+        why = errnoText("rename", incomingNative);
         ::rename(QFile::encodeName(outgoing).constData(), bundleNative.constData());
         QDir(incoming).removeRecursively();
         return failed(Failure::Install, why);

@@ -168,6 +168,8 @@ void TestDownloadApp::installsNewBundle()
     QVERIFY(!zip.isEmpty());
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
     QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"), "6.1.0.0"));
+    // A copy left by an earlier attempt that was cut short.
+    QVERIFY(TestRoot::writeFile(m_bundle + "/../.VantorFileEraser.app.new-1/Contents/half", "x"));
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
                                  dialog->state() == QDownloadApp::State::Failed,
