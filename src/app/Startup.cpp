@@ -513,6 +513,9 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     QApplication application(argc, argv);
+    // Every window the desktop lists (task bar, window switcher) carries the
+    // program's name, also the ones Qt makes for us.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
     return start(taskNameFromArgument(argc > 1 ? argv[1] : nullptr), QCoreApplication::applicationDirPath());
 }
 

@@ -226,7 +226,7 @@ void WipingWizard::setRestartPrompt(RestartPrompt prompt)
 
 void WipingWizard::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(tr("Data Erasure"));
     StopButton->setText(tr("Stop"));
     WipingLabel->setText(QString());
@@ -314,6 +314,11 @@ void WipingWizard::settleProcessAndStart(const QString& initialReply)
         return;
     }
     m_workerStarted = true;
+    // From the first moment the window shows 0 % and the first item.
+    if (!app->m_wipingList.isEmpty()) {
+        const APPWIPINGINFO& first = app->m_wipingList.first();
+        UpdateWipingStatus(0, first.path.isEmpty() ? first.name : first.path);
+    }
     // The worker files everything under the id and cloud choice settled here, whatever
     // a log-in or log-out changes while it runs.
     WipeWorkerLink::setRunContext(m_worker, app->m_processId, m_cloud ? 1 : 0);
@@ -328,17 +333,20 @@ void WipingWizard::post(const char* operation, const QString& json)
 
 void WipingWizard::StartWipingProcess(const QString& text)
 {
-    WipingLabel->setText(text);
+    // A new item shows at once with the share done so far: a short run that
+    // never reports bytes still shows what it erases.
+    UpdateWipingStatus(m_doneBytes, text);
 }
 
 void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
 {
+    m_doneBytes = done;
     const int percent = PageFormat::progressPercent(done, m_totalBytes);
     ErasingLabel->setText(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) +
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = QStringLiteral("Path: ") + PageFormat::shortenPath(path);
+    QString line = tr("Path: ") + PageFormat::shortenPath(path);
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     const QFontMetrics metrics(WipingLabel->font());
     if (metrics.horizontalAdvance(line) > WipingLabel->width()) {

@@ -85,6 +85,7 @@ private:
 
     QThread* m_worker = nullptr;
     qint64 m_totalBytes = 0;
+    qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
     QPointer<MessageBox> m_stopQuestion;
     WindowDrag m_drag;
     quint64 m_initialTicket = 0;
