@@ -1337,10 +1337,6 @@ Bitte schreiben Sie an:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>Details zur neuen Version: 
@@ -1361,10 +1357,6 @@ Bitte schreiben Sie an:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Softwareaktualisierung</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>Eine neue Version von Vantor File Eraser ist verfügbar. </translation>
@@ -1393,10 +1385,6 @@ Bitte schreiben Sie an:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Softwareaktualisierung</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Bitte schreiben Sie an:
         <translation>Klicken Sie auf OK und starten Sie Vantor File Eraser neu, um die aktualisierte Version zu verwenden.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Softwareaktualisierung</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Bitte schreiben Sie an:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Bitte warten Sie, dieser Vorgang dauert einige </translation>
@@ -1516,10 +1496,6 @@ Bitte schreiben Sie an:
     <message>
         <source>Monthly</source>
         <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
     </message>
     <message>
         <source>Update </source>

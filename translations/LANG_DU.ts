@@ -1337,10 +1337,6 @@ Schrijf naar:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>Details van de nieuwe versie: 
@@ -1348,7 +1344,7 @@ Schrijf naar:
     </message>
     <message>
         <source>Update: Vantor File Eraser </source>
-        <translation>Update: Vantor File Eraser </translation>
+        <translation>Bijwerken: Vantor File Eraser </translation>
     </message>
     <message>
         <source>New version details:&lt;br&gt;</source>
@@ -1361,10 +1357,6 @@ Schrijf naar:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Software-update</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>Er is een nieuwe versie van Vantor File Eraser beschikbaar. </translation>
@@ -1393,10 +1385,6 @@ Schrijf naar:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Software-update</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Schrijf naar:
         <translation>Klik op OK en start Vantor File Eraser opnieuw om de bijgewerkte versie te gebruiken.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Software-update</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Schrijf naar:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Even geduld, dit proces duurt enkele </translation>
@@ -1516,10 +1496,6 @@ Schrijf naar:
     <message>
         <source>Monthly</source>
         <translation>Maandelijks</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
     </message>
     <message>
         <source>Update </source>

@@ -1337,10 +1337,6 @@ Please write to:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>New version details: 
@@ -1361,10 +1357,6 @@ Please write to:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Software Update</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>A new version of Vantor File Eraser is available. </translation>
@@ -1393,10 +1385,6 @@ Please write to:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Software Update</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Please write to:
         <translation>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Software Update</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Please write to:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Please wait as this process will take several </translation>
@@ -1516,10 +1496,6 @@ Please write to:
     <message>
         <source>Monthly</source>
         <translation>Monthly</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
     </message>
     <message>
         <source>Update </source>

@@ -1337,10 +1337,6 @@ Escriba a:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>Detalles de la nueva versión: 
@@ -1361,10 +1357,6 @@ Escriba a:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Actualización de software</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>Hay una nueva versión de Vantor File Eraser disponible. </translation>
@@ -1393,10 +1385,6 @@ Escriba a:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Actualización de software</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Escriba a:
         <translation>Haga clic en Aceptar y reinicie Vantor File Eraser para usar la versión actualizada.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Actualización de software</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1442,10 +1426,6 @@ Escriba a:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Espere, este proceso tardará desde varios </translation>
@@ -1516,10 +1496,6 @@ Escriba a:
     <message>
         <source>Monthly</source>
         <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
     </message>
     <message>
         <source>Update </source>

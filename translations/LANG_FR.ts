@@ -1337,10 +1337,6 @@ Veuillez écrire à :
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>Détails de la nouvelle version : 
@@ -1361,10 +1357,6 @@ Veuillez écrire à :
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Mise à jour du logiciel</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>Une nouvelle version de Vantor File Eraser est disponible. </translation>
@@ -1393,10 +1385,6 @@ Veuillez écrire à :
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Mise à jour du logiciel</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Veuillez écrire à :
         <translation>Cliquez sur OK et redémarrez Vantor File Eraser pour utiliser la version mise à jour.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Mise à jour du logiciel</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Veuillez écrire à :
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Veuillez patienter, cette opération prendra de quelques </translation>
@@ -1516,10 +1496,6 @@ Veuillez écrire à :
     <message>
         <source>Monthly</source>
         <translation>Mensuel</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Update </source>

@@ -1337,10 +1337,6 @@ Scrivere a:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>Dettagli della nuova versione: 
@@ -1361,10 +1357,6 @@ Scrivere a:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>Aggiornamento software</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
@@ -1393,10 +1385,6 @@ Scrivere a:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>Aggiornamento software</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Scrivere a:
         <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>Aggiornamento software</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Scrivere a:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>Attendere, questa operazione richiederà da alcuni </translation>
@@ -1516,10 +1496,6 @@ Scrivere a:
     <message>
         <source>Monthly</source>
         <translation>Mensile</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
     </message>
     <message>
         <source>Update </source>

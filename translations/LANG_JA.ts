@@ -1337,10 +1337,6 @@ Please write to:
 <context>
     <name>UpdateOffer</name>
     <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
         <source>New version details: 
 </source>
         <translation>新しいバージョンの詳細: 
@@ -1361,10 +1357,6 @@ Please write to:
 </context>
 <context>
     <name>ShowMajorVerAvail</name>
-    <message>
-        <source>Software Update</source>
-        <translation>ソフトウェアアップデート</translation>
-    </message>
     <message>
         <source>A new version of Vantor File Eraser is available. </source>
         <translation>Vantor File Eraser の新しいバージョンが利用可能です。</translation>
@@ -1393,10 +1385,6 @@ Please write to:
 <context>
     <name>ShowUpdateAvail</name>
     <message>
-        <source>Software Update</source>
-        <translation>ソフトウェアアップデート</translation>
-    </message>
-    <message>
         <source>Vantor File Eraser</source>
         <translation>Vantor File Eraser</translation>
     </message>
@@ -1424,10 +1412,6 @@ Please write to:
         <translation>[OK] をクリックして Vantor File Eraser を再起動すると、更新された Vantor File Eraser が起動します。</translation>
     </message>
     <message>
-        <source>Software Update</source>
-        <translation>ソフトウェアアップデート</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1442,10 +1426,6 @@ Please write to:
 </context>
 <context>
     <name>QDownloadApp</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
     <message>
         <source>Please wait as this process will take several </source>
         <translation>この処理には数秒から数分かかります。</translation>
@@ -1516,10 +1496,6 @@ Please write to:
     <message>
         <source>Monthly</source>
         <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
     </message>
     <message>
         <source>Update </source>

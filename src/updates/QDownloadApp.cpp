@@ -66,7 +66,7 @@ QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
     CreateTitlebarLayout();
     CreateCentralLayout();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Vantor File Eraser"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     RestartLabel->setText(completionText());
     if (VantorApp::GetInstance()->m_bDarkTheme)
         applyDarkTheme();
@@ -151,7 +151,6 @@ void QDownloadApp::setupForm()
 
 void QDownloadApp::retranslateForm()
 {
-    setWindowTitle(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Software Update")));
     m_pTitleLabel->setText(QString()); // the title layout draws "Update" over the strip
     OkButton->setText(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "OK")));
     if (m_state == State::Downloading) {

@@ -49,7 +49,6 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
 
 void QMajorUpdate::retranslateForm()
 {
-    setWindowTitle(text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "Software Update")));
     label->setText(
         text(QT_TRANSLATE_NOOP("ShowMajorVerAvail", "A new version of Vantor File Eraser is available. ")));
     label_3->setText(

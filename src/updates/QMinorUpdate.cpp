@@ -36,7 +36,6 @@ QMinorUpdate::QMinorUpdate(QWidget* parent) : UpdateOffer(parent)
 
 void QMinorUpdate::retranslateForm()
 {
-    setWindowTitle(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Software Update")));
     // The title strip's own text is drawn by the title layout on top of it.
     label->setText(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Vantor File Eraser")));
     UpdateButton->setText(text(QT_TRANSLATE_NOOP("ShowUpdateAvail", "Update")));

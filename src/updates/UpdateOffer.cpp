@@ -51,7 +51,8 @@ void UpdateOffer::finishSetup()
     CreateTitlebarLayout();
     CreateCentralLayout();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(tr("Vantor File Eraser"));
+    // The desktop shows the program's name for every window, in every language.
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     placeAboveCentre(this);
 }
 

@@ -91,6 +91,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     setGeometry(0, 0, width(), height());
     Frameless::placeRightOfCentre(this);
 
@@ -115,7 +116,6 @@ UpdateWizard::~UpdateWizard() = default;
 
 void UpdateWizard::retranslateForm()
 {
-    setWindowTitle(tr("Form"));
     Application_name_lbl->setText(tr("Update "));
     checkBox->setText(tr("Check for Updates "));
     label->setText(

@@ -11,6 +11,10 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/TestRoot.h"
+#include "updates/QDownloadApp.h"
+#include "updates/QMajorUpdate.h"
+#include "updates/QMinorUpdate.h"
+#include "updates/UpdateWizard.h"
 
 #include <QEvent>
 #include <QtTest>
@@ -38,8 +42,9 @@ private slots:
     void title_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"home", "working", "about", "busy", "access", "agreement", "message",
-                                 "restart", "splash", "confirmation", "cloud"})
+        for (const char* name :
+             {"home", "working", "about", "busy", "access", "agreement", "message", "restart", "splash",
+              "confirmation", "cloud", "major update", "minor update", "download", "update wizard"})
             QTest::newRow(name) << name;
     }
 
@@ -68,6 +73,14 @@ private slots:
             owned.reset(new SplashScreenDlg);
         else if (window == "confirmation")
             owned.reset(new ErasureSummary);
+        else if (window == "major update")
+            owned.reset(new QMajorUpdate(nullptr));
+        else if (window == "minor update")
+            owned.reset(new QMinorUpdate(nullptr));
+        else if (window == "download")
+            owned.reset(new QDownloadApp(nullptr));
+        else if (window == "update wizard")
+            owned.reset(new UpdateWizard(nullptr));
         else
             owned.reset(new connecttocloud);
         if (!w)
