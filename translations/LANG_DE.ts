@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Path: </source>
         <translation>Pfad: </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Löschprotokolle</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Bitte schreiben Sie an:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Die Einstellungsdatei ist beschädigt und konnte nicht gelesen werden. Sie wurde als &quot;%1&quot; aufbewahrt; das Programm startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; ist keine normale Datei. Sie wurde nach &quot;%2&quot; verschoben; das Programm startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; kann weder gelesen noch beiseitegelegt werden. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>Die Protokolldatenbank konnte nicht beschrieben werden, und die Protokolle dieser Löschung konnten auch nicht anderweitig aufbewahrt werden. Von dieser Löschung wurde kein vollständiges Protokoll gespeichert.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>Die Protokolldatenbank konnte nicht beschrieben werden. Die Protokolle dieser Löschung wurden in &quot;%1&quot; aufbewahrt und werden beim nächsten Start in die Datenbank geschrieben.</translation>
     </message>
 </context>
 </TS>

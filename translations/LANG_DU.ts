@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinding maken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Path: </source>
         <translation>Pad: </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Wisregistraties</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Schrijf naar:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Uw applicatie is volledig bijgewerkt</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand is beschadigd en kon niet worden gelezen. Het is bewaard als &quot;%1&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; is geen gewoon bestand. Het is verplaatst naar &quot;%2&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet. Het programma werkt met de standaardinstellingen en slaat ze niet op.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>De registratiedatabase kon niet worden beschreven, en de registraties van deze wisactie konden ook nergens anders worden bewaard. Er is geen volledige registratie van deze wisactie opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wisactie zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Path: </source>
         <translation>Ruta: </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registros de borrado</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Escriba a:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Su aplicación tiene todas las actualizaciones más recientes</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración está dañado y no se pudo leer. Se ha conservado como &quot;%1&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no es un archivo normal. Se ha movido a &quot;%2&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>No se pudo escribir en la base de datos de registros, y los registros de este borrado tampoco se pudieron guardar en otro lugar. No se almacenó ningún registro completo de este borrado.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>No se pudo escribir en la base de datos de registros. Los registros de este borrado se guardaron en &quot;%1&quot; y se escribirán en la base de datos en el próximo inicio.</translation>
     </message>
 </context>
 </TS>

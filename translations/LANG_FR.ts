@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Path: </source>
         <translation>Chemin : </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Enregistrements d&apos;effacement</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Veuillez écrire à :
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Votre application dispose de toutes les dernières mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; ne peut être ni lu ni mis de côté. Le programme fonctionne avec ses paramètres par défaut et ne les enregistre pas.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>La base de données des enregistrements n&apos;a pas pu être écrite, et les enregistrements de cet effacement n&apos;ont pas pu être conservés ailleurs non plus. Aucun enregistrement complet de cet effacement n&apos;a été stocké.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>La base de données des enregistrements n&apos;a pas pu être écrite. Les enregistrements de cet effacement ont été conservés dans &quot;%1&quot; et seront écrits dans la base au prochain démarrage.</translation>
     </message>
 </context>
 </TS>

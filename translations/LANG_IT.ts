@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Path: </source>
         <translation>Percorso: </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registri di cancellazione</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Scrivere a:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come &quot;%1&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale. È stato spostato in &quot;%2&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri, né conservare altrove i registri di questa cancellazione. Nessun registro completo di questa cancellazione è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in &quot;%1&quot; e verranno scritti nel database al prossimo avvio.</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,14 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -846,6 +854,10 @@ Restart system to allow changes to take effect.</source>
         <source>Path: </source>
         <translation>パス: </translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>消去記録</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1528,6 +1540,39 @@ Please write to:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>設定ファイルが破損しているため読み込めませんでした。&quot;%1&quot; として保存しました。プログラムは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>設定ファイル &quot;%1&quot; は通常のファイルではありません。&quot;%2&quot; に移動しました。プログラムは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>設定ファイル &quot;%1&quot; を読み込めず、別の名前で退避することもできませんでした。プログラムは既定の設定で動作し、設定を保存しません。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>記録データベースに書き込めず、この消去の記録を別の場所に保存することもできませんでした。この消去の完全な記録は保存されていません。</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>記録データベースに書き込めませんでした。この消去の記録は &quot;%1&quot; に保存され、次回の起動時にデータベースに書き込まれます。</translation>
     </message>
 </context>
 </TS>

@@ -201,6 +201,15 @@ public:
     // ---- settings and system facts ----
     void UpdateSettings();
     bool InitSettings(bool save);
+    // Looks at the settings file before anything reads or writes it. A file
+    // the reader refuses (damaged, past the size or nesting limits) or
+    // something that is no regular file is moved aside as
+    // "<name>.damaged-<time>", never overwritten, and the bundle's default
+    // file takes its place. The user is told through takeSettingsNotice().
+    // True when the settings file can be used afterwards (also when missing).
+    bool checkSettingsFile();
+    // The message about a settings file moved aside, once: empty afterwards.
+    QString takeSettingsNotice();
 
     // ---- names, digital identifier and signature ----
     QString OnGetAlgorithm(int id) const;
@@ -235,6 +244,13 @@ public:
 private:
     VantorApp();
     static VantorApp* m_instance;
+    struct SettingsNotice
+    {
+        enum Kind { None, Damaged, NotRegular, NotMoved } kind = None;
+        QString keptAs;
+    };
+    SettingsNotice m_settingsNotice;
+    bool m_settingsUnusable = false;
 };
 
 // The operating-system version of the running system, e.g. "12"; empty when unknown.

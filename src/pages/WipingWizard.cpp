@@ -8,6 +8,7 @@
 #include "pages/RunRecords.h"
 #include "pages/WipeWorkerLink.h"
 #include "platform/CommandRunner.h"
+#include "records/RecordsJournal.h"
 #include "shell/MessageBox.h"
 #include "shell/RestartDialog.h"
 
@@ -135,6 +136,7 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     }
     g_activeRun = this;
     m_started = true;
+    m_recordsMark = RecordsJournal::mark();
 
     app->m_bAborted = false;
     app->m_completed = 0;
@@ -455,6 +457,11 @@ void WipingWizard::CompleteWipingProcess()
     g_activeRun = nullptr;
     hide();
     emit processCompleted();
+    // Said once per run, before the outcome: rows of this run that the
+    // records database did not take.
+    const QString recordsNotice = RecordsJournal::noticeSince(m_recordsMark);
+    if (!recordsNotice.isEmpty())
+        MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
     showOutcome();
     close();
     emit finished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/RecordsJournal.h"
 #include "shell/FramelessWindow.h"
 
 #include <QPointer>
@@ -90,6 +91,7 @@ private:
     WindowDrag m_drag;
     quint64 m_initialTicket = 0;
     bool m_started = false;
+    RecordsJournal::Mark m_recordsMark; // rows kept aside before this run
     bool m_workerStarted = false;
     bool m_cloud = false; // the run posts to the cloud; fixed once the process id is settled
     bool m_stopRequested = false;

@@ -10,6 +10,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
+#include "records/RecordsJournal.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -60,6 +62,7 @@ private slots:
     void stopWhileCloudSlow();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
+    void lockedRecordsAreToldOnce();
     void titleAndProgressLine_data();
     void titleAndProgressLine();
     void firstItemShownBeforeAnyReport();
@@ -422,6 +425,10 @@ void TestWipingWizard::cloudReplies_data()
                              << QStringList{"VantorFileInitialData"};
     QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12")
                                      << "ab12" << QStringList(all.mid(0, 4));
+    // A reply that never ends is cut and counts as no reply: the run goes on locally.
+    QTest::newRow("endless reply after an id")
+        << int(LoopbackHttpServer::Endless) << QByteArray("Success|X123") << "Local"
+        << QStringList{"VantorFileInitialData"};
 }
 
 void TestWipingWizard::cloudReplies()
@@ -563,6 +570,45 @@ void TestWipingWizard::volumeGoneBeforeStart()
     QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
+}
+
+// The erasure runs while the records database stays locked; the user hears once
+// where the run's rows wait, and the next start writes them.
+void TestWipingWizard::lockedRecordsAreToldOnce()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    LocalDb::setBusyTimeout(100);
+    const auto restore = qScopeGuard([] { LocalDb::setBusyTimeout(3000); });
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/.hidden")};
+    const int rowsBefore = processRows();
+    DialogScript answers;
+    answers.answer(0);
+    answers.answer(0);
+    {
+        LocalDb::Connection holder(QStringLiteral("holder"));
+        QSqlQuery lock(holder.db());
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        WipingWizard* wizard = runToEnd(answers);
+        QVERIFY(wizard->isComplete());
+        delete wizard;
+        QVERIFY(lock.exec("ROLLBACK"));
+    }
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(answers.texts().size(), 2);
+    QVERIFY2(answers.texts().first().startsWith("Erasure Records|") &&
+                 answers.texts().first().contains(RecordsJournal::path()),
+             qPrintable(answers.texts().first()));
+    QVERIFY(answers.texts().last().contains("Erasure process for selected files & folders completed."));
+
+    QVERIFY(RecordsJournal::replay());
+    QVERIFY(!RecordsJournal::isPending());
+    // A process of its own: the stored numbers could not be read, and no earlier record was reused.
+    QCOMPARE(processRows(), rowsBefore + 1);
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 2);
 }
 
 void TestWipingWizard::cloudIdFromReply_data()
