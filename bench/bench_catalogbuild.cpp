@@ -93,6 +93,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_LOGGING_RULES", "*.debug=false"); // the build logs every trash folder it lists
     QCoreApplication application(argc, argv);
+    // The fixture is laid out as macOS keeps it.
+    SetCatalogPlatform(TracePlatform::MacOS);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     QTemporaryDir temp;

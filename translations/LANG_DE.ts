@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>Jetzt löschen</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Desktop-Anwendung</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Zwischengespeichertes Miniaturbild</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Dokumentenbetrachter</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie Elemente aus und klicken Sie auf „Jetzt löschen“, um fortzufahren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sucht nach Nutzungsspuren wie Internetspuren von Webbrowsern, Systemspuren dieses Computers und Anwendungsspuren von Apps, die bei der Nutzung dieses Computers entstehen. Diese Option sucht und löscht alle Spuren, um Ihre Privatsphäre zu schützen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Bitte schreiben Sie an:
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>Die Protokolldatenbank konnte nicht beschrieben werden. Die Protokolle dieser Löschung wurden in &quot;%1&quot; aufbewahrt und werden beim nächsten Start in die Datenbank geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Dieses Programm gibt es für diesen Computer nicht.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Dieser Computer legt diese Spuren nicht an.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Nur ein Administrator darf diese Dateien entfernen.</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>Nu wissen</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Desktop-applicatie</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Gecachte miniaturen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Schijven</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Documentviewer</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer items en klik op &apos;Nu wissen&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Zoekt naar gebruikssporen zoals internetsporen van webbrowsers, systeemsporen van deze computer en sporen van apps die ontstaan terwijl deze computer wordt gebruikt. Deze optie zoekt en wist alle sporen om uw privacy te beschermen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Schrijf naar:
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wisactie zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Dit programma bestaat niet voor deze computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Deze computer bewaart deze sporen niet.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Alleen een beheerder mag deze bestanden verwijderen.</translation>
     </message>
 </context>
 </TS>

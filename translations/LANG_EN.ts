@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>Erase Now</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Desktop Application</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Cached Thumbnail</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Document Viewer</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Please write to:
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>This program does not exist for this computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>This computer does not keep these traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Only an administrator may remove these files.</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>Effacer maintenant</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Application du bureau</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Miniature mise en cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visionneur de documents</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Recherche les traces d&apos;utilisation, comme les traces Internet des navigateurs, les traces système de cet ordinateur et les traces des applications créées pendant l&apos;utilisation de cet ordinateur. Cette option recherche et efface toutes les traces pour protéger votre vie privée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Veuillez écrire à :
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>La base de données des enregistrements n&apos;a pas pu être écrite. Les enregistrements de cet effacement ont été conservés dans &quot;%1&quot; et seront écrits dans la base au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Ce programme n&apos;existe pas pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Cet ordinateur ne conserve pas ces traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Seul un administrateur peut supprimer ces fichiers.</translation>
     </message>
 </context>
 </TS>

@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>Cancella ora</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Applicazione desktop</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>Miniatura memorizzata nella cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Dischi</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visualizzatore documenti</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su &quot;Cancella ora&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di questo computer e le tracce delle applicazioni create durante l&apos;uso di questo computer. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Scrivere a:
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in &quot;%1&quot; e verranno scritti nel database al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Questo programma non esiste per questo computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Questo computer non conserva queste tracce.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Solo un amministratore può rimuovere questi file.</translation>
     </message>
 </context>
 </TS>

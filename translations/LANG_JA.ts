@@ -226,6 +226,10 @@
         <source>Erase Now</source>
         <translation>今すぐ消去</translation>
     </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>デスクトップアプリケーション</translation>
+    </message>
 </context>
 <context>
     <name>macapplication</name>
@@ -314,6 +318,22 @@
     <message>
         <source>Cached Thumbnail</source>
         <translation>キャッシュされたサムネイル</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>ドキュメントビューアー</translation>
     </message>
 </context>
 <context>
@@ -482,6 +502,10 @@
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;項目を選択し、「今すぐ消去」をクリックして続行します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Web ブラウザーのインターネット履歴、このコンピューターのシステム履歴、このコンピューターの使用中に作成されるアプリの履歴などの使用痕跡をスキャンします。このオプションはすべての痕跡をスキャンして消去し、プライバシーを保護します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1597,21 @@ Please write to:
     <message>
         <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
         <translation>記録データベースに書き込めませんでした。この消去の記録は &quot;%1&quot; に保存され、次回の起動時にデータベースに書き込まれます。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>このプログラムはこのコンピューター用にはありません。</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>このコンピューターはこれらの痕跡を保存しません。</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>これらのファイルを削除できるのは管理者だけです。</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,14 @@ constexpr LabelDef kMacApplication = {QT_TRANSLATE_NOOP("QObject", "Mac Applicat
                                       "Aplicación Mac",
                                       "Applicazione Mac",
                                       "Mac-applicatie"};
+// The same branch on Linux holds the desktop's own programs.
+constexpr LabelDef kDesktopApplication = {QT_TRANSLATE_NOOP("QObject", "Desktop Application"),
+                                          "Application du bureau",
+                                          "デスクトップアプリケーション",
+                                          "Desktop-Anwendung",
+                                          "Aplicación de escritorio",
+                                          "Applicazione desktop",
+                                          "Desktop-applicatie"};
 constexpr LabelDef kChatApplication = {QT_TRANSLATE_NOOP("QObject", "Chat Application"),
                                        "Application de chat",
                                        "チャットアプリケーション",
@@ -175,7 +183,7 @@ bool VantorApp::GetVXFInfo()
 
     addCategory(topLabel(kApplicationTraces), 4,
                 QStringLiteral(":/images/images/Traces/Application_Traces.png"));
-    FillVXFAppListInit(topLabel(kMacApplication), true, 4, 20,
+    FillVXFAppListInit(topLabel(OnMacOSTables() ? kMacApplication : kDesktopApplication), true, 4, 20,
                        QStringLiteral(":/images/images/Applications/mac_application.png"));
     m_macapplication.MacApplicationList(20);
     addFamily(m_macapplication.m_recordList, &VantorApp::FillApplicationTracesList);

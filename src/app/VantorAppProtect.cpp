@@ -37,6 +37,16 @@ const char* const kProtectedFolders[] = {
     "/private/var/audit",
 };
 
+// The folders a Linux system needs besides those: boot files, devices, the
+// libraries, add-on software, the kernel's views, run-time state, served
+// data, the package manager's state and caches, snaps and the installed
+// programs. "/root" is the administrator's home and is judged apart (see
+// RestrictSystemFolder).
+const char* const kProtectedLinuxFolders[] = {
+    "/boot", "/dev", "/lib", "/lib32",   "/lib64",     "/libx32", "/opt", "/proc",
+    "/run",  "/srv", "/sys", "/var/lib", "/var/cache", "/snap",   "/usr",
+};
+
 // The real path behind a path that may not exist yet: the longest existing
 // ancestor is resolved through its symbolic links and the rest appended.
 QString canonicalForm(const QString& absolutePath)
@@ -57,16 +67,38 @@ QString canonicalForm(const QString& absolutePath)
     return absolutePath;
 }
 
-// A plain, case-sensitive text comparison: a folder also covers any longer
-// name that begins with it ("/bin" covers "/binaries", "/private/var/ma"
-// covers "/private/var/mail"). Refusing a little too much is the safe side.
-bool matchesList(const QString& path)
+// The folder itself or anything below it, compared by whole path components
+// and case-sensitively: "/usr" covers "/usr/bin", never "/usrdata".
+bool isAtOrBelow(const QString& path, const QString& folder)
+{
+    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == QLatin1Char('/'));
+}
+
+bool matchesList(const QString& path, const QStringList& homes)
 {
     for (const char* folder : kProtectedFolders) {
-        if (path.startsWith(QLatin1String(folder)))
+        if (isAtOrBelow(path, QLatin1String(folder)))
             return true;
     }
-    return false;
+    for (const char* folder : kProtectedLinuxFolders) {
+        if (isAtOrBelow(path, QLatin1String(folder)))
+            return true;
+    }
+    // The administrator's home, unless it is the user's own (running as root).
+    if (isAtOrBelow(path, QStringLiteral("/root")) && !homes.contains(QStringLiteral("/root")))
+        return true;
+    // The whole file system, and the user's whole home folder, are never one choice.
+    return path == QLatin1String("/") || homes.contains(path);
+}
+
+// The user's home folder as written and in its real form; none without a usable one.
+QStringList homeFolders()
+{
+    const QString home = QDir::homePath();
+    if (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QLatin1String("/"))
+        return {};
+    const QString clean = QDir::cleanPath(home);
+    return {clean, canonicalForm(clean)};
 }
 
 } // namespace
@@ -94,8 +126,9 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
             }
         }
     }
+    const QStringList homes = homeFolders();
     for (const QString& candidate : candidates) {
-        if (matchesList(candidate))
+        if (matchesList(QDir::cleanPath(candidate), homes))
             return true;
     }
     return false;

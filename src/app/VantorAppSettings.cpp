@@ -143,7 +143,6 @@ void VantorApp::UpdateSettings()
 
 bool VantorApp::InitSettings(bool save)
 {
-    // The hardware model only goes to the diagnostic log; no record carries it.
     qDebug() << "Model Name:" << SystemFacts::modelName();
 
     // Nothing is read from or written over a file that is damaged or no file.
@@ -270,6 +269,9 @@ bool VantorApp::InitSettings(bool save)
     m_osName = SystemFacts::osName();
     m_osVersion = getSysVersion();
     m_manufacturer = SystemFacts::manufacturer();
+    // The hardware model names the computer's type in the records ("ModelName"
+    // in the settings file is the host name, which the records call the computer name).
+    m_computerType = SystemFacts::modelName();
     const QString host = SystemFacts::hostName();
     if (!host.isEmpty())
         m_computerName = host;

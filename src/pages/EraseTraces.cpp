@@ -4,6 +4,7 @@
 #include "pages/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "traces/TraceCatalog.h"
 
 #include <QEvent>
 #include <QHash>
@@ -104,10 +105,17 @@ EraseTraces::~EraseTraces()
 void EraseTraces::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    label->setText(
-        tr("<html><head/><body><p>Scan for usage footprints like internet traces of web browsers, system "
-           "traces of macOS and application traces of apps that are created while the Mac is being used. "
-           "This option scans &amp; erases all the traces to safeguard your privacy.</p></body></html>"));
+    // The catalog's tables say which system the traces are those of.
+    if (OnMacOSTables())
+        label->setText(tr("<html><head/><body><p>Scan for usage footprints like internet traces of web "
+                          "browsers, system traces of macOS and application traces of apps that are created "
+                          "while the Mac is being used. This option scans &amp; erases all the traces to "
+                          "safeguard your privacy.</p></body></html>"));
+    else
+        label->setText(tr("<html><head/><body><p>Scan for usage footprints like internet traces of web "
+                          "browsers, system traces of this computer and application traces of apps that are "
+                          "created while this computer is being used. This option scans &amp; erases all the "
+                          "traces to safeguard your privacy.</p></body></html>"));
     label_UnusedSpace1->setText(tr("<html><head/><body><p>Erase Traces</p></body></html>"));
     tabWidget_Internet->setTabText(0, tr("    Application Traces     "));
     tabWidget_Internet->setTabText(1, tr("    Browsing Activity     "));
@@ -315,12 +323,16 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
         copy.parentId = record.parentId;
         copy.id = record.id;
         copy.installed = record.installed;
+        copy.unavailable = record.unavailable;
         QTreeWidgetItem* parentItem = byId.value(record.parentId, nullptr);
         if (parentItem) {
             QTreeWidgetItem* item = makeItem(copy.name, copy.icon, copy.parentId, copy.id, dark);
             if (!copy.installed) {
                 item->setForeground(0, QColor(QStringLiteral("#9f9fb1")));
                 item->setDisabled(true);
+                // Why it cannot be chosen here, when there is more to say than "not found".
+                if (!record.unavailable.isEmpty())
+                    item->setToolTip(0, record.unavailable);
             }
             parentItem->addChild(item);
             copy.treeItem = item;

@@ -119,10 +119,10 @@ QString initialDocument()
         QStringLiteral("VantorUserData"),
         QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
             0, algorithm, app->m_verification, 0, QString(), app->m_activeCloudUser,
-            QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
-            app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
-            app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
-            app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString())});
+            QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), app->m_osName, app->m_osVersion,
+            app->m_computerName, QString(), app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy,
+            QString(), app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
+            app->m_manufacturer, app->m_computerType, QString())});
     document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
     return toText(document);
 }
@@ -156,12 +156,12 @@ void insertInitialRows()
                                app->m_processStartTime, app->m_processEndTime, app->ErasureKind,
                                app->m_processMode, QString(), app->m_cloudConnected);
     refreshPeople();
-    db.OnInsertIntoVantorUserData(
-        app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(), app->m_activeCloudUser,
-        QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
-        app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
-        app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
-        app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString());
+    db.OnInsertIntoVantorUserData(app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(),
+                                  app->m_activeCloudUser, QString::fromLatin1(kRowVersion), app->m_macAddress,
+                                  QString(), app->m_osName, app->m_osVersion, app->m_computerName, QString(),
+                                  app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy, QString(),
+                                  app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
+                                  app->m_manufacturer, app->m_computerType, QString());
     db.OnInsertIntoUserInfoData(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword));
 }
 

@@ -64,7 +64,7 @@ QJsonObject JsonCreate::OnCreateVantorUserData(
     const QString& domainProfile, const QString& osName, const QString& osVersion,
     const QString& computerName, const QString& digitalSignature, const QString& erasurePerson,
     const QString& validatorPerson, const QString& erasureProcess, const QString& departmentName,
-    const QString& departmentAddress, const QString& /*manufacturer*/, const QString& computerType,
+    const QString& departmentAddress, const QString& manufacturer, const QString& computerType,
     const QString& digitalSignatureBase64) const
 {
     QJsonObject o;
@@ -86,8 +86,8 @@ QJsonObject JsonCreate::OnCreateVantorUserData(
     o.insert(QStringLiteral("ErasureProcesse"), erasureProcess);
     o.insert(QStringLiteral("DepartmentName"), departmentName);
     o.insert(QStringLiteral("DepartmentAddress"), departmentAddress);
-    // The cloud knows this product only on one maker's machines.
-    o.insert(QStringLiteral("Manufacturer"), QStringLiteral("Apple Inc."));
+    // The maker of the computer the erasure ran on, as the system reports it.
+    o.insert(QStringLiteral("Manufacturer"), manufacturer);
     o.insert(QStringLiteral("ComputerType"), computerType);
     o.insert(QStringLiteral("DigitalSignatureBase64"), digitalSignatureBase64);
     return o;

@@ -12,6 +12,10 @@ constexpr auto Key = InstallStepKind::ListKey;
 constexpr auto Home = EntryBase::Home;
 constexpr auto Path = EntryKind::Path;
 constexpr auto Files = EntryKind::Files;
+constexpr auto Package = InstallStepKind::DebianPackage;
+constexpr auto Flatpak = InstallStepKind::Flatpak;
+constexpr auto Snap = InstallStepKind::Snap;
+constexpr auto Config = EntryBase::Config;
 
 const ApplicationDef kChatApplications[] = {
     {401000,
@@ -32,6 +36,23 @@ const ApplicationDef kChatApplications[] = {
      QT_TRANSLATE_NOOP("QApplication", "ICQ"),
      ":/images/images/Applications/icq.png",
      {{Fixed, "/Applications/ICQ.app"}, {Key, "ICQ"}}},
+};
+
+// On Linux only Skype exists: Messages is Apple's own, Adium was made for
+// macOS only, and ICQ's service has closed and Debian never shipped a client.
+const ApplicationDef kChatApplicationsLinux[] = {
+    {401000, QT_TRANSLATE_NOOP("QApplication", "Messages"), ":/images/images/Applications/messages.png", {}},
+    {403000,
+     QT_TRANSLATE_NOOP("QApplication", "Skype"),
+     ":/images/images/Applications/skype.png",
+     {{Package, "skypeforlinux"},
+      {Fixed, "/usr/share/skypeforlinux"},
+      {Snap, "skype"},
+      {Flatpak, "com.skype.Client"}},
+     "com.skype.Client",
+     "skype"},
+    {406000, QT_TRANSLATE_NOOP("QApplication", "Adium"), ":/images/images/Applications/adium.png", {}},
+    {407000, QT_TRANSLATE_NOOP("QApplication", "ICQ"), ":/images/images/Applications/icq.png", {}},
 };
 
 constexpr LabelDef kChatHistory = {"Chat History",    "Historique des discussions", "チャット履歴",
@@ -95,14 +116,38 @@ const EntryDef kChatEntries[] = {
 #undef SFL
 #undef SKYPE
 
+// Skype for Linux keeps the same Electron folders under its settings folder.
+const EntryDef kChatEntriesLinux[] = {
+    {403001, Config, Path, "/skypeforlinux/Cache/*"},
+    {403001, Config, Path, "/skypeforlinux/GPUCache/*"},
+    {403002, Config, Files, "/skypeforlinux/Cookies*"},
+    {403002, Config, Files, "/skypeforlinux/Network/Cookies*"},
+    {403003, Config, Path, "/skypeforlinux/skylib/*"},
+    {403003, Config, Path, "/skypeforlinux/Local Storage/*"},
+};
+
 constexpr std::size_t kChatCategoryCount = sizeof kChatCategories / sizeof kChatCategories[0];
 constexpr std::size_t kChatEntryCount = sizeof kChatEntries / sizeof kChatEntries[0];
+constexpr std::size_t kChatEntryLinuxCount = sizeof kChatEntriesLinux / sizeof kChatEntriesLinux[0];
+
+const EntryDef* chatEntries()
+{
+    return OnMacOSTables() ? kChatEntries : kChatEntriesLinux;
+}
+
+std::size_t chatEntryCount()
+{
+    return OnMacOSTables() ? kChatEntryCount : kChatEntryLinuxCount;
+}
 
 } // namespace
 
 bool chatapplication::ChatApplicationList(int parentId)
 {
-    return AddApplications(kChatApplications, sizeof kChatApplications / sizeof kChatApplications[0],
+    const bool mac = OnMacOSTables();
+    return AddApplications(mac ? kChatApplications : kChatApplicationsLinux,
+                           mac ? sizeof kChatApplications / sizeof kChatApplications[0]
+                               : sizeof kChatApplicationsLinux / sizeof kChatApplicationsLinux[0],
                            parentId, [this](int id) {
                                switch (id) {
                                case 401000:
@@ -123,17 +168,20 @@ bool chatapplication::ChatApplicationList(int parentId)
 
 bool chatapplication::AddListForiChat()
 {
-    return AddLabelledCategories(kChatCategories, kChatCategoryCount, kChatEntries, kChatEntryCount, 401000);
+    return AddLabelledCategories(kChatCategories, kChatCategoryCount, chatEntries(), chatEntryCount(),
+                                 401000);
 }
 
 bool chatapplication::AddListForSkype()
 {
-    return AddLabelledCategories(kChatCategories, kChatCategoryCount, kChatEntries, kChatEntryCount, 403000);
+    return AddLabelledCategories(kChatCategories, kChatCategoryCount, chatEntries(), chatEntryCount(),
+                                 403000);
 }
 
 bool chatapplication::AddListForAdium()
 {
-    return AddLabelledCategories(kChatCategories, kChatCategoryCount, kChatEntries, kChatEntryCount, 406000);
+    return AddLabelledCategories(kChatCategories, kChatCategoryCount, chatEntries(), chatEntryCount(),
+                                 406000);
 }
 
 bool chatapplication::AddListForICQ()
@@ -142,8 +190,8 @@ bool chatapplication::AddListForICQ()
     for (const LabelledCategoryDef& category : kChatCategories) {
         if (category.parentId != 407000)
             continue;
-        AssembleCategory(kChatEntries, kChatEntryCount, category.id);
-        if (category.id == 407001 && !home.isEmpty()) {
+        AssembleCategory(chatEntries(), chatEntryCount(), category.id);
+        if (category.id == 407001 && !home.isEmpty() && OnMacOSTables()) {
             // Each account keeps its conversations in an "archive" folder. Linked
             // folders are not followed: an archive must lie where ICQ keeps it.
             for (const char* base :

@@ -60,6 +60,8 @@ struct BrowserDef
     const char* icon;
     InstallStep steps[kMaxInstallSteps];
     bool (internetactivity::*addList)();
+    const char* flatpak = nullptr;
+    const char* snap = nullptr;
 };
 
 const BrowserDef kBrowsers[] = {
@@ -87,6 +89,56 @@ const BrowserDef kBrowsers[] = {
      QT_TRANSLATE_NOOP("QApplication", "iCab"),
      ":/images/images/Applications/iCab.png",
      {{Fixed, "/Applications/iCab.app"}, {Key, "iCab"}},
+     &internetactivity::AddListForiCab},
+};
+
+constexpr auto Package = InstallStepKind::DebianPackage;
+constexpr auto Flatpak = InstallStepKind::Flatpak;
+constexpr auto Snap = InstallStepKind::Snap;
+constexpr auto Config = EntryBase::Config;
+constexpr auto Cache = EntryBase::Cache;
+
+// The browsers on Linux: Debian's packages, the makers' own packages (which
+// install below /opt), Flatpak and Snap. Safari and iCab exist for macOS only.
+const BrowserDef kBrowsersLinux[] = {
+    {1000,
+     QT_TRANSLATE_NOOP("QApplication", "Google Chrome"),
+     ":/images/images/Applications/chrome.png",
+     {{Package, "google-chrome-stable"},
+      {Package, "google-chrome-beta"},
+      {Package, "google-chrome-unstable"},
+      {Fixed, "/opt/google/chrome/chrome"},
+      {Flatpak, "com.google.Chrome"}},
+     &internetactivity::AddListForGoogleChrome,
+     "com.google.Chrome",
+     nullptr},
+    {2000,
+     QT_TRANSLATE_NOOP("QApplication", "Mozilla Firefox"),
+     ":/images/images/Applications/mozila.png",
+     {{Package, "firefox-esr"},
+      {Package, "firefox"},
+      {Fixed, "/opt/firefox/firefox"},
+      {Flatpak, "org.mozilla.firefox"},
+      {Snap, "firefox"}},
+     &internetactivity::AddListForMozillaFirefox,
+     "org.mozilla.firefox",
+     "firefox"},
+    {3000,
+     QT_TRANSLATE_NOOP("QApplication", "Opera"),
+     ":/images/images/Applications/opera.png",
+     {{Package, "opera-stable"}, {Package, "opera"}, {Flatpak, "com.opera.Opera"}, {Snap, "opera"}},
+     &internetactivity::AddListForOpera,
+     "com.opera.Opera",
+     "opera"},
+    {4000,
+     QT_TRANSLATE_NOOP("QApplication", "Safari"),
+     ":/images/images/Applications/safari.png",
+     {},
+     &internetactivity::AddListForSafari},
+    {7000,
+     QT_TRANSLATE_NOOP("QApplication", "iCab"),
+     ":/images/images/Applications/iCab.png",
+     {},
      &internetactivity::AddListForiCab},
 };
 
@@ -144,6 +196,26 @@ const ProfileEntry kChromeEntries[] = {
     {11, false, Files, "/History*"},
 };
 
+// Chrome on Linux keeps its profiles alike; newer versions moved the cookies
+// into the profile's "Network" folder, and its disk cache lies in the cache
+// folder (~/.cache/google-chrome/<profile>/Cache).
+const ProfileEntry kChromeEntriesLinux[] = {
+    {1, false, Files, "/Cookies*"},          {1, false, Files, "/Network/Cookies*"},
+    {1, false, Path, "/Local Storage/*"},    {1, false, Path, "/Service Worker/*"},
+    {1, false, Path, "/File System/*"},      {1, false, Files, "/Origin Bound Certs*"},
+    {2, false, Files, "/Session*"},          {2, false, Path, "/Session Storage/*"},
+    {2, false, Files, "/Sessions/Session*"}, {3, false, Files, "/Tabs*"},
+    {3, false, Files, "/Sessions/Tabs*"},    {4, false, Files, "/Web Data*"},
+    {5, false, Path, "/GPUCache/*"},         {5, true, Folders, "/Cache*"},
+    {5, true, Folders, "/Code Cache*"},      {6, false, Files, "/History*"},
+    {6, false, Path, "/Visited Links"},      {6, false, Files, "/Shortcuts*"},
+    {7, false, Files, "/Favicons*"},         {8, false, Files, "/Top Sites*"},
+    {8, false, Files, "/History*"},          {9, false, Files, "/Login Data*"},
+    {10, false, Files, "/Bookmarks*"},       {11, false, Path, "/Download Service/*"},
+    {11, false, Path, "/shared_proto_db/*"}, {11, false, Files, "/DownloadMetadata*"},
+    {11, false, Files, "/History*"},
+};
+
 const LabelDef kFirefoxLabels[] = {
     kCookies, kDownloadList, kInternetCache, kHistory, kFormValues, kBookmarks, kSession, kSavedLogin,
 };
@@ -155,6 +227,25 @@ const ProfileEntry kFirefoxEntries[] = {
     {6, false, Files, "/places.sqlite*"},  {6, false, Path, "/bookmarkbackups/*"},
     {7, false, Files, "/session*"},        {7, false, Path, "/sessionstore-backups/*"},
     {8, false, Path, "/signons.sqlite"},   {8, false, Path, "/logins.json"},
+    {8, false, Files, "/logins*"},
+};
+
+// The same on Linux; current versions keep the sites' icons apart from the
+// history, in favicons.sqlite.
+const ProfileEntry kFirefoxEntriesLinux[] = {
+    {1, false, Files, "/cookies.sqlite*"},
+    {2, false, Files, "/downloads*"},
+    {2, false, Files, "/places.sqlite*"},
+    {3, true, Folders, "/Cache*"},
+    {4, false, Files, "/places.sqlite*"},
+    {4, false, Files, "/favicons.sqlite*"},
+    {5, false, Files, "/formhistory*"},
+    {6, false, Files, "/places.sqlite*"},
+    {6, false, Path, "/bookmarkbackups/*"},
+    {7, false, Files, "/session*"},
+    {7, false, Path, "/sessionstore-backups/*"},
+    {8, false, Path, "/signons.sqlite"},
+    {8, false, Path, "/logins.json"},
     {8, false, Files, "/logins*"},
 };
 
@@ -245,6 +336,39 @@ const EntryDef kOperaEntries[] = {
 
 #undef OA
 #undef OP
+
+// Opera for Linux is built like Chrome but keeps its one profile directly in
+// its settings folder (~/.config/opera) and its disk cache in ~/.cache/opera.
+#define OL "/opera"
+
+const EntryDef kOperaEntriesLinux[] = {
+    {3001, Config, Files, OL "/Cookies*"},         {3001, Config, Files, OL "/Network/Cookies*"},
+    {3001, Config, Path, OL "/Local Storage/*"},   {3001, Config, Path, OL "/Service Worker/*"},
+    {3001, Config, Path, OL "/File System/*"},
+
+    {3002, Config, Path, OL "/shared_proto_db/*"}, {3002, Config, Files, OL "/History*"},
+
+    {3003, Cache, Folders, OL "/Cache*"},          {3003, Config, Path, OL "/GPUCache/*"},
+
+    {3004, Config, Files, OL "/History*"},         {3004, Config, Files, OL "/Shortcuts*"},
+    {3004, Config, Files, OL "/Visited Links*"},
+
+    {3005, Config, Files, OL "/Bookmarks*"},
+
+    {3006, Config, Containing, OL "/ Data"},
+
+    {3007, Config, Files, OL "/Shortcuts*"},
+
+    {3008, Config, Files, OL "/Favicons*"},        {3008, Config, Files, OL "/Top Sites*"},
+
+    {3010, Config, Files, OL "/Current Session"},  {3010, Config, Files, OL "/Current Tabs"},
+    {3010, Config, Files, OL "/Last Session"},     {3010, Config, Files, OL "/Last Tabs"},
+    {3010, Config, Path, OL "/Sessions/*"},        {3010, Config, Path, OL "/Session Storage/*"},
+
+    {3011, Config, Files, OL "/stash.db*"},
+};
+
+#undef OL
 
 const LabelDef kSafariLabels[] = {
     kCookies,
@@ -445,59 +569,108 @@ bool internetactivity::FreeAppUserProfileList()
 
 bool internetactivity::InetrnetApplicationList(int parentId)
 {
-    for (const BrowserDef& browser : kBrowsers) {
+    for (const BrowserDef& browser : OnMacOSTables() ? kBrowsers : kBrowsersLinux) {
         const QString name = QCoreApplication::translate("QApplication", browser.name);
-        if (DetectApplication(name, browser.steps, parentId, browser.id, QLatin1String(browser.icon)))
+        if (DetectApplication(name, browser.steps, parentId, browser.id, QLatin1String(browser.icon))) {
+            m_flatpak = browser.flatpak;
+            m_snap = browser.snap;
             (this->*browser.addList)();
+            m_flatpak = m_snap = nullptr;
+        }
     }
     return true;
 }
+
+namespace {
+
+// One installation's browser folders: its data folder, the folder its caches
+// go to, and the sandbox it lives in (empty for the plain folders).
+struct BrowserFolders
+{
+    QString data;
+    QString cache;
+    QString tag;
+};
+
+// A profile's label, with the sandbox named when it is not the plain installation.
+QString profileLabel(const QString& name, const QString& tag)
+{
+    return tag.isEmpty() ? name : name + QStringLiteral(" (") + tag + QLatin1Char(')');
+}
+
+} // namespace
 
 bool internetactivity::AddListForGoogleChrome()
 {
     constexpr int kChrome = 1000;
     const int categoryCount = countOf(kChromeLabels);
     const QString home = HomePath();
-    const QString data =
-        home.isEmpty() ? QString() : home + QStringLiteral("/Library/Application Support/Google/Chrome");
-    CreateProfileList(QStringLiteral("DEFAULT"), QStringLiteral("Default"), kChrome, kChrome + kProfileIdStep,
-                      false);
+    QVector<BrowserFolders> installs;
+    if (OnMacOSTables()) {
+        installs.append(
+            {home.isEmpty() ? QString() : home + QStringLiteral("/Library/Application Support/Google/Chrome"),
+             home + QStringLiteral("/Library/Caches/Google/Chrome"), QString()});
+    } else {
+        for (const DataRoot& root : DataRoots())
+            installs.append({root.config + QStringLiteral("/google-chrome"),
+                             root.cache + QStringLiteral("/google-chrome"), root.tag});
+    }
 
-    if (!data.isEmpty()) {
+    int n = 0;
+    auto addProfile = [&](const BrowserFolders& install, const QString& name, const QString& folder) {
+        const int id = kChrome + kProfileIdStep * (n + 1);
+        if (!profileIdFits(kChrome, id, categoryCount))
+            return false;
+        CreateProfileList(profileLabel(name, install.tag), folder, kChrome, id, false);
+        m_profileList.last().dataFolder =
+            install.data.isEmpty() ? QString() : install.data + QLatin1Char('/') + folder;
+        m_profileList.last().cacheFolder = install.cache + QLatin1Char('/') + folder;
+        ++n;
+        return true;
+    };
+
+    for (const BrowserFolders& install : qAsConst(installs)) {
+        // The default profile of the plain installation is listed even before
+        // Chrome has made it; a sandbox only when Chrome keeps data there.
+        if (!install.tag.isEmpty() && !QFileInfo(install.data).isDir())
+            continue;
+        if (!addProfile(install, QStringLiteral("DEFAULT"), QStringLiteral("Default")))
+            break;
+        if (install.data.isEmpty())
+            continue;
         // The profiles Chrome itself keeps in "Local State"; a folder listing
         // when that file is missing or unreadable.
         bool fromLocalState = false;
-        QStringList names = chromeLocalStateProfiles(data + QStringLiteral("/Local State"), &fromLocalState);
+        QStringList names =
+            chromeLocalStateProfiles(install.data + QStringLiteral("/Local State"), &fromLocalState);
         if (!fromLocalState) {
-            QDirIterator it(data, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+            QDirIterator it(install.data, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
             while (it.hasNext()) {
                 it.next();
                 names.append(it.fileName());
             }
         }
-        int n = 1;
         for (const QString& folder : qAsConst(names)) {
-            const int id = kChrome + kProfileIdStep * (n + 1);
-            if (!profileIdFits(kChrome, id, categoryCount))
-                break;
             // A profile is a real folder directly in the data folder; a name
             // that is not a plain folder name never becomes a path.
             if (!folder.startsWith(QLatin1String("profile"), Qt::CaseInsensitive) ||
                 folder.contains(QLatin1Char('/')))
                 continue;
-            const QFileInfo info(data + QLatin1Char('/') + folder);
+            const QFileInfo info(install.data + QLatin1Char('/') + folder);
             if (!info.isDir() || info.isSymLink())
                 continue;
-            CreateProfileList(folder.toUpper(), folder, kChrome, id, false);
-            ++n;
+            if (!addProfile(install, folder.toUpper(), folder))
+                break;
         }
     }
 
     for (const APPUSERPROFILE& profile : qAsConst(m_profileList)) {
-        const QString cache = home + QStringLiteral("/Library/Caches/Google/Chrome/") + profile.folder;
-        buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntries,
-                               countOf(kChromeEntries),
-                               data.isEmpty() ? QString() : data + QLatin1Char('/') + profile.folder, cache);
+        if (OnMacOSTables())
+            buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntries,
+                                   countOf(kChromeEntries), profile.dataFolder, profile.cacheFolder);
+        else
+            buildProfileCategories(*this, profile, kChromeLabels, categoryCount, kChromeEntriesLinux,
+                                   countOf(kChromeEntriesLinux), profile.dataFolder, profile.cacheFolder);
     }
     m_matchList.clear();
     return FreeAppUserProfileList();
@@ -508,15 +681,30 @@ bool internetactivity::AddListForMozillaFirefox()
     constexpr int kFirefox = 2000;
     const int categoryCount = countOf(kFirefoxLabels);
     const QString home = HomePath();
-    const QString data = home + QStringLiteral("/Library/Application Support/Firefox");
-    const QString caches = home + QStringLiteral("/Library/Caches/Firefox");
+    QVector<BrowserFolders> installs;
+    if (OnMacOSTables()) {
+        installs.append({home + QStringLiteral("/Library/Application Support/Firefox"),
+                         home + QStringLiteral("/Library/Caches/Firefox"), QString()});
+    } else {
+        // Firefox keeps its profiles in ~/.mozilla/firefox; newer versions
+        // start new users in the settings folder instead.
+        for (const DataRoot& root : DataRoots()) {
+            for (const QString& data : {root.home + QStringLiteral("/.mozilla/firefox"),
+                                        root.config + QStringLiteral("/mozilla/firefox")})
+                installs.append({data, root.cache + QStringLiteral("/mozilla/firefox"), root.tag});
+        }
+    }
 
-    QFile ini(data + QStringLiteral("/profiles.ini"));
-    if (!home.isEmpty() && ini.open(QIODevice::ReadOnly)) {
+    int n = 0;
+    for (const BrowserFolders& install : qAsConst(installs)) {
+        const QString& data = install.data;
+        const QString& caches = install.cache;
+        QFile ini(data + QStringLiteral("/profiles.ini"));
+        if (home.isEmpty() || !ini.open(QIODevice::ReadOnly))
+            continue;
         QTextStream in(&ini);
         in.setCodec("UTF-8");
         QString name;
-        int n = 0;
         QString line;
         while (in.readLineInto(&line)) {
             if (line.startsWith(QLatin1String("Name="))) {
@@ -540,16 +728,20 @@ bool internetactivity::AddListForMozillaFirefox()
             const QString cache = absolute ? folder : caches + folder;
             if (!insideHome(base, home) || !insideHome(cache, home))
                 continue;
-            CreateProfileList(name, folder, kFirefox, id, absolute);
+            CreateProfileList(profileLabel(name, install.tag), folder, kFirefox, id, absolute);
+            m_profileList.last().dataFolder = QDir::cleanPath(base);
+            m_profileList.last().cacheFolder = QDir::cleanPath(cache);
             ++n;
         }
     }
 
     for (const APPUSERPROFILE& profile : qAsConst(m_profileList)) {
-        const QString base = QDir::cleanPath(profile.absolute ? profile.folder : data + profile.folder);
-        const QString cache = QDir::cleanPath(profile.absolute ? profile.folder : caches + profile.folder);
-        buildProfileCategories(*this, profile, kFirefoxLabels, categoryCount, kFirefoxEntries,
-                               countOf(kFirefoxEntries), base, cache);
+        if (OnMacOSTables())
+            buildProfileCategories(*this, profile, kFirefoxLabels, categoryCount, kFirefoxEntries,
+                                   countOf(kFirefoxEntries), profile.dataFolder, profile.cacheFolder);
+        else
+            buildProfileCategories(*this, profile, kFirefoxLabels, categoryCount, kFirefoxEntriesLinux,
+                                   countOf(kFirefoxEntriesLinux), profile.dataFolder, profile.cacheFolder);
     }
     m_matchList.clear();
     return FreeAppUserProfileList();
@@ -557,8 +749,12 @@ bool internetactivity::AddListForMozillaFirefox()
 
 bool internetactivity::AddListForOpera()
 {
-    buildFixedCategories(*this, 3000, kOperaLabels, countOf(kOperaLabels), kOperaEntries,
-                         sizeof kOperaEntries / sizeof kOperaEntries[0]);
+    if (OnMacOSTables())
+        buildFixedCategories(*this, 3000, kOperaLabels, countOf(kOperaLabels), kOperaEntries,
+                             sizeof kOperaEntries / sizeof kOperaEntries[0]);
+    else
+        buildFixedCategories(*this, 3000, kOperaLabels, countOf(kOperaLabels), kOperaEntriesLinux,
+                             sizeof kOperaEntriesLinux / sizeof kOperaEntriesLinux[0]);
     return true;
 }
 

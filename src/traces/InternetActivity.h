@@ -10,6 +10,8 @@ struct APPUSERPROFILE
     int parentId = 0;
     int id = 0;
     bool absolute = false; // folder is used as it is, not under the browser's data folder
+    QString dataFolder;    // the profile's folder; empty when there is no home folder
+    QString cacheFolder;   // the folder its disk cache lives in
 };
 
 // Web browsers, their profiles and their traces.

@@ -12,6 +12,10 @@ constexpr auto Path = EntryKind::Path;
 constexpr auto Second = EntryKind::Second;
 constexpr auto Both = EntryKind::Both;
 constexpr auto Files = EntryKind::Files;
+constexpr auto Package = InstallStepKind::DebianPackage;
+constexpr auto Config = EntryBase::Config;
+constexpr auto Cache = EntryBase::Cache;
+constexpr auto Data = EntryBase::Data;
 
 } // namespace
 
@@ -176,15 +180,106 @@ const std::size_t kMacEntryCount = sizeof kMacEntries / sizeof kMacEntries[0];
 
 #undef LS
 
+// The same branch on a Linux desktop: each entry is the program GNOME, KDE
+// Plasma or Xfce ships for the same task (as Debian packages them), shown
+// under that program's name; ids, icons and categories stay. Notes has no
+// such program: the desktops' note programs keep only the notes themselves.
+const MacApplicationDef kMacApplicationsLinux[] = {
+    {301000,
+     "GNOME",
+     ":/images/images/Applications/apple_menu.png",
+     {{Package, "gnome-shell", "GNOME"},
+      {Package, "plasma-workspace", "KDE Plasma"},
+      {Package, "xfce4-session", "Xfce"}}},
+    {302000,
+     QT_TRANSLATE_NOOP("macapplication", "Disks"),
+     ":/images/images/Applications/diskutility.png",
+     {{Package, "gnome-disk-utility", QT_TRANSLATE_NOOP("macapplication", "Disks")},
+      {Package, "partitionmanager", "KDE Partition Manager"}}},
+    {303000,
+     QT_TRANSLATE_NOOP("macapplication", "Files"),
+     ":/images/images/Applications/finder.png",
+     {{Package, "nautilus", QT_TRANSLATE_NOOP("macapplication", "Files")},
+      {Package, "dolphin", "Dolphin"},
+      {Package, "thunar", "Thunar"}}},
+    {304000,
+     "Rhythmbox",
+     ":/images/images/Applications/itunes.png",
+     {{Package, "rhythmbox", "Rhythmbox"}, {Package, "elisa", "Elisa"}}},
+    {305000,
+     QT_TRANSLATE_NOOP("macapplication", "Videos"),
+     ":/images/images/Applications/quicktime.png",
+     {{Package, "totem", QT_TRANSLATE_NOOP("macapplication", "Videos")},
+      {Package, "dragonplayer", "Dragon Player"},
+      {Package, "parole", "Parole"}}},
+    {306000,
+     QT_TRANSLATE_NOOP("macapplication", "Document Viewer"),
+     ":/images/images/Applications/preview.png",
+     {{Package, "evince", QT_TRANSLATE_NOOP("macapplication", "Document Viewer")},
+      {Package, "okular", "Okular"},
+      {Package, "atril", "Atril"}}},
+    {307000,
+     QT_TRANSLATE_NOOP("macapplication", "Calculator"),
+     ":/images/images/Applications/calculator.png",
+     {{Package, "gnome-calculator", QT_TRANSLATE_NOOP("macapplication", "Calculator")},
+      {Package, "kcalc", "KCalc"},
+      {Package, "galculator", "Galculator"}}},
+    {308000,
+     QT_TRANSLATE_NOOP("macapplication", "Apple Notes"),
+     ":/images/images/Applications/notes.png",
+     {}},
+    {310000,
+     "Shotwell",
+     ":/images/images/Applications/iphotos.png",
+     {{Package, "shotwell", "Shotwell"},
+      {Package, "gwenview", "Gwenview"},
+      {Package, "ristretto", "Ristretto"}}},
+};
+const std::size_t kMacApplicationLinuxCount = sizeof kMacApplicationsLinux / sizeof kMacApplicationsLinux[0];
+
+// Where those programs keep the same kinds of traces. A list a program keeps
+// only in the desktop's shared settings database (the GNOME calculator's
+// conversions, the disk utility's last image folder) cannot be erased on its
+// own; such a category lists what the other desktops keep in files.
+const EntryDef kMacEntriesLinux[] = {
+    // The desktop's recently used files: GTK programs (GNOME, Xfce) and KDE.
+    {301001, Data, Files, "/recently-used.xbel*"},
+    {301001, Data, Path, "/RecentDocuments/*"},
+
+    // The file managers' remembered places and servers.
+    {303001, Config, Path, "/gtk-3.0/bookmarks"},
+    {303001, Data, Path, "/gtk-3.0/servers"},
+    {303001, Data, Files, "/user-places.xbel*"},
+
+    {304001, Data, Path, "/rhythmbox/rhythmdb.xml"},
+    {304001, Data, Files, "/elisa/elisaDatabase.db*"},
+    {304002, Cache, Path, "/rhythmbox/*"},
+
+    {305001, Config, Path, "/dragonplayerrc"},
+
+    {306001, Data, Path, "/okular/docdata/*"},
+
+    {307001, Config, Path, "/kcalcrc"},
+    {307001, Config, Path, "/galculator/galculator.conf"},
+
+    {310001, Data, Path, "/gwenview/recentfolders/*"},
+    {310002, Cache, Path, "/shotwell/*"},
+    {310003, Cache, Path, "/thumbnails/*"},
+};
+const std::size_t kMacEntryLinuxCount = sizeof kMacEntriesLinux / sizeof kMacEntriesLinux[0];
+
 bool macapplication::AddCategoriesFor(int applicationId)
 {
+    const bool mac = OnMacOSTables();
+    const EntryDef* entries = mac ? kMacEntries : kMacEntriesLinux;
+    const std::size_t entryCount = mac ? kMacEntryCount : kMacEntryLinuxCount;
     // The Finder's preference file is only read and erased here: its owner and
     // mode are the user's and stay so.
     for (std::size_t i = 0; i < kMacCategoryCount; ++i) {
         const CategoryDef& category = kMacCategories[i];
         if (category.parentId != applicationId)
             continue;
-        AssembleCategory(kMacEntries, kMacEntryCount, category.id);
+        AssembleCategory(entries, entryCount, category.id);
         AddCategoryRecord(kContext, category, category.parentId);
     }
     m_matchList.clear();
@@ -193,10 +288,13 @@ bool macapplication::AddCategoriesFor(int applicationId)
 
 bool macapplication::MacApplicationList(int parentId)
 {
-    for (std::size_t i = 0; i < kMacApplicationCount; ++i) {
-        const MacApplicationDef& app = kMacApplications[i];
+    const bool mac = OnMacOSTables();
+    const MacApplicationDef* table = mac ? kMacApplications : kMacApplicationsLinux;
+    const std::size_t count = mac ? kMacApplicationCount : kMacApplicationLinuxCount;
+    for (std::size_t i = 0; i < count; ++i) {
+        const MacApplicationDef& app = table[i];
         const QString name = QCoreApplication::translate(kContext, app.name);
-        if (DetectApplication(name, app.steps, parentId, app.id, QLatin1String(app.icon)))
+        if (DetectApplication(name, app.steps, parentId, app.id, QLatin1String(app.icon), kContext))
             AddCategoriesFor(app.id);
     }
     return true;

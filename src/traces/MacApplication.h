@@ -42,3 +42,8 @@ extern const CategoryDef kMacCategories[];
 extern const std::size_t kMacCategoryCount;
 extern const EntryDef kMacEntries[];
 extern const std::size_t kMacEntryCount;
+// The Linux desktop's counterparts, with the same ids and categories.
+extern const MacApplicationDef kMacApplicationsLinux[];
+extern const std::size_t kMacApplicationLinuxCount;
+extern const EntryDef kMacEntriesLinux[];
+extern const std::size_t kMacEntryLinuxCount;

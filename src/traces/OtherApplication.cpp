@@ -9,6 +9,10 @@ constexpr auto Key = InstallStepKind::ListKey;
 constexpr auto Home = EntryBase::Home;
 constexpr auto Path = EntryKind::Path;
 constexpr auto Second = EntryKind::Second;
+constexpr auto Package = InstallStepKind::DebianPackage;
+constexpr auto Flatpak = InstallStepKind::Flatpak;
+constexpr auto Snap = InstallStepKind::Snap;
+constexpr auto Config = EntryBase::Config;
 
 const ApplicationDef kOtherApplications[] = {
     {501000,
@@ -27,6 +31,29 @@ const ApplicationDef kOtherApplications[] = {
      QT_TRANSLATE_NOOP("QApplication", "MPlayer"),
      ":/images/images/Applications/mplayer.png",
      {{Fixed, "/Applications/MPlayer OSX.app"}, {Key, "MPlayer OSX"}}},
+};
+
+// Flash Player for Linux was a browser plug-in (Debian's installer package,
+// or Adobe's own package); it has no install manager.
+const ApplicationDef kOtherApplicationsLinux[] = {
+    {501000,
+     QT_TRANSLATE_NOOP("QApplication", "VLC"),
+     ":/images/images/Applications/vlc.png",
+     {{Package, "vlc"}, {Package, "vlc-bin"}, {Flatpak, "org.videolan.VLC"}, {Snap, "vlc"}},
+     "org.videolan.VLC",
+     "vlc"},
+    {502000,
+     QT_TRANSLATE_NOOP("QApplication", "Adobe Flash Player"),
+     ":/images/images/Applications/adobe_flash_player.png",
+     {{Package, "flashplugin-nonfree"},
+      {Package, "adobe-flashplugin"},
+      {Fixed, "/usr/lib/flashplugin-nonfree/libflashplayer.so"},
+      {Fixed, "/usr/lib/adobe-flashplugin/libflashplayer.so"},
+      {Fixed, "/usr/lib/mozilla/plugins/libflashplayer.so"}}},
+    {503000,
+     QT_TRANSLATE_NOOP("QApplication", "MPlayer"),
+     ":/images/images/Applications/mplayer.png",
+     {{Package, "mplayer"}, {Package, "mplayer-gui"}}},
 };
 
 const LabelledCategoryDef kOtherCategories[] = {
@@ -68,14 +95,42 @@ const EntryDef kOtherEntries[] = {
 #undef SFL
 #undef FLASH
 
+// VLC keeps its recently played media in its interface state file (the
+// "RecentsMRL" group, beside the window layout), not in its preferences
+// (vlcrc). MPlayer's own interface keeps its playlist, the addresses it
+// opened and its recent folders in three files of its folder.
+const EntryDef kOtherEntriesLinux[] = {
+    {501001, Config, Path, "/vlc/vlc-qt-interface.conf"},
+    {502001, Home, Path, "/.macromedia/Flash_Player/#SharedObjects/*"},
+    {502001, Home, Path, "/.macromedia/Flash_Player/macromedia.com/support/*"},
+    {502002, Home, Path, "/.adobe/Flash_Player/AssetCache/*"},
+    {503001, Home, Path, "/.mplayer/gui.pl"},
+    {503001, Home, Path, "/.mplayer/gui.url"},
+    {503001, Home, Path, "/.mplayer/gui.history"},
+};
+
 constexpr std::size_t kOtherCategoryCount = sizeof kOtherCategories / sizeof kOtherCategories[0];
 constexpr std::size_t kOtherEntryCount = sizeof kOtherEntries / sizeof kOtherEntries[0];
+constexpr std::size_t kOtherEntryLinuxCount = sizeof kOtherEntriesLinux / sizeof kOtherEntriesLinux[0];
+
+const EntryDef* otherEntries()
+{
+    return OnMacOSTables() ? kOtherEntries : kOtherEntriesLinux;
+}
+
+std::size_t otherEntryCount()
+{
+    return OnMacOSTables() ? kOtherEntryCount : kOtherEntryLinuxCount;
+}
 
 } // namespace
 
 bool otherapplication::OtherApplicationList(int parentId)
 {
-    return AddApplications(kOtherApplications, sizeof kOtherApplications / sizeof kOtherApplications[0],
+    const bool mac = OnMacOSTables();
+    return AddApplications(mac ? kOtherApplications : kOtherApplicationsLinux,
+                           mac ? sizeof kOtherApplications / sizeof kOtherApplications[0]
+                               : sizeof kOtherApplicationsLinux / sizeof kOtherApplicationsLinux[0],
                            parentId, [this](int id) {
                                switch (id) {
                                case 501000:
@@ -93,18 +148,18 @@ bool otherapplication::OtherApplicationList(int parentId)
 
 bool otherapplication::AddListForVLC()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, otherEntries(), otherEntryCount(),
                                  501000);
 }
 
 bool otherapplication::AddListForAdobeFlashPlayer()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, otherEntries(), otherEntryCount(),
                                  502000);
 }
 
 bool otherapplication::AddListForMPlayer()
 {
-    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, kOtherEntries, kOtherEntryCount,
+    return AddLabelledCategories(kOtherCategories, kOtherCategoryCount, otherEntries(), otherEntryCount(),
                                  503000);
 }

@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -13,6 +16,8 @@ constexpr auto Home = EntryBase::Home;
 constexpr auto System = EntryBase::System;
 constexpr auto Path = EntryKind::Path;
 constexpr auto Files = EntryKind::Files;
+constexpr auto Config = EntryBase::Config;
+constexpr auto Cache = EntryBase::Cache;
 
 } // namespace
 
@@ -69,6 +74,103 @@ const EntryDef kSystemEntries[] = {
 };
 const std::size_t kSystemEntryCount = sizeof kSystemEntries / sizeof kSystemEntries[0];
 
+// The same categories where a Debian system keeps them. The logs of the
+// system folders are the machine's own and usually only its administrator
+// may remove them; the catalog offers such a category only to a user who
+// may. Categories missing here have no Linux counterpart (see kNoLinuxTraces).
+const EntryDef kSystemEntriesLinux[] = {
+    {602000, System, Path, "/var/log/cups/*"},
+    {606000, System, Files, "/var/log/apt/history.log*"},
+    {606000, System, Files, "/var/log/apt/term.log*"},
+    {606000, System, Files, "/var/log/dpkg.log*"},
+    {606000, System, Path, "/var/log/installer/*"},
+    {607000, System, Files, "/var/log/mail.*"},
+    {608000, System, Path, "/var/log/ppp.log"},
+    {608000, System, Files, "/var/log/ppp-connect-errors*"},
+    {608000, System, Path, "/var/log/ppp/*"},
+    // The machine-wide caches (/var/cache) belong to the package manager and
+    // the services; the caches a user gathers are in the home folder.
+    {612000, Cache, Path, "/*"},
+    {613000, System, Path, "/var/log/apache2/*"},
+    {613000, System, Path, "/var/log/nginx/*"},
+    {638000, System, Files, "/var/log/syslog*"},
+    {638000, System, Files, "/var/log/messages*"},
+    {619000, System, Path, "/var/log/fsck/*"},
+    {624000, Home, Path, "/.bash_history"},
+    // The sessions the desktops save to bring programs back: KDE Plasma, GNOME, Xfce.
+    {642000, Config, Path, "/session/*"},
+    {642000, Config, Path, "/gnome-session/saved-session/*"},
+    {642000, Cache, Path, "/sessions/*"},
+    {626000, System, Path, "/var/crash/*"},
+};
+const std::size_t kSystemEntryLinuxCount = sizeof kSystemEntriesLinux / sizeof kSystemEntriesLinux[0];
+
+namespace {
+
+// Categories of macOS services that Linux does not have: its disk utility
+// keeps no log, the system journal is the journal daemon's open store (not
+// files to erase underneath it), and Google Drive, the Flash install manager,
+// the sync service, the local Kerberos realm set-up and the iOS simulator
+// exist on macOS only.
+const int kNoLinuxTraces[] = {625000, 627000, 629000, 630000, 631000, 633000, 647000};
+
+bool hasLinuxTraces(int categoryId)
+{
+    for (int id : kNoLinuxTraces) {
+        if (id == categoryId)
+            return false;
+    }
+    return true;
+}
+
+bool hasSystemEntry(int categoryId)
+{
+    for (std::size_t i = 0; i < kSystemEntryLinuxCount; ++i) {
+        if (kSystemEntriesLinux[i].categoryId == categoryId &&
+            kSystemEntriesLinux[i].base == EntryBase::System)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool systemtraces::AddPathForTrashLinux()
+{
+    m_pathList.clear();
+    const QString home = HomePath();
+    // The freedesktop.org trash: the removed files and, beside them, the
+    // records of where they came from, which name them as well.
+    if (!home.isEmpty()) {
+        const QString trash = home + QStringLiteral("/.local/share/Trash");
+        AppendPath(trash + QStringLiteral("/files/*"));
+        AppendPath(trash + QStringLiteral("/info/*"));
+        AppendPath(trash + QStringLiteral("/directorysizes"));
+    }
+    // Other volumes keep a trash per user at their top: ".Trash-<uid>", or
+    // "<uid>" inside a shared ".Trash" folder. Only folders that are there
+    // (and are no links) are listed.
+    const QString uid = QString::number(::getuid());
+    for (const DISKINFO& disk : qAsConst(VantorApp::GetInstance()->m_diskList)) {
+        for (const PARTITIONINFO& volume : disk.volumes) {
+            if (volume.mountPoint.isEmpty())
+                continue;
+            const QString mountPoint = QDir::cleanPath(volume.mountPoint);
+            if (mountPoint == QLatin1String("/"))
+                continue;
+            for (const QString& folder : {mountPoint + QStringLiteral("/.Trash-") + uid,
+                                          mountPoint + QStringLiteral("/.Trash/") + uid}) {
+                const QFileInfo info(folder);
+                if (!info.isDir() || info.isSymLink())
+                    continue;
+                AppendPath(folder + QStringLiteral("/files/*"));
+                AppendPath(folder + QStringLiteral("/info/*"));
+            }
+        }
+    }
+    return true;
+}
+
 bool systemtraces::AddPathForTrash()
 {
     m_pathList.clear();
@@ -100,6 +202,8 @@ bool systemtraces::AddPathForTrash()
 
 bool systemtraces::SystemTracesList(int parentId)
 {
+    if (!OnMacOSTables())
+        return SystemTracesListLinux(parentId);
     for (std::size_t i = 0; i < kSystemCategoryCount; ++i) {
         const CategoryDef& category = kSystemCategories[i];
         if (category.id == kTrashCategoryId)
@@ -107,6 +211,40 @@ bool systemtraces::SystemTracesList(int parentId)
         else
             AssembleCategory(kSystemEntries, kSystemEntryCount, category.id);
         AddCategoryRecord(kContext, category, parentId);
+    }
+    return true;
+}
+
+bool systemtraces::SystemTracesListLinux(int parentId)
+{
+    for (std::size_t i = 0; i < kSystemCategoryCount; ++i) {
+        const CategoryDef& category = kSystemCategories[i];
+        QString unavailable;
+        if (category.id == kTrashCategoryId) {
+            AddPathForTrashLinux();
+        } else if (!hasLinuxTraces(category.id)) {
+            m_pathList.clear();
+            unavailable = NoSuchTracesText();
+        } else {
+            AssembleCategory(kSystemEntriesLinux, kSystemEntryLinuxCount, category.id);
+            if (hasSystemEntry(category.id)) {
+                for (const PATHINFO& node : qAsConst(m_pathList)) {
+                    if (!UserMayRemove(node.path)) {
+                        unavailable = AdministratorOnlyText();
+                        break;
+                    }
+                }
+            }
+        }
+        if (!unavailable.isEmpty()) {
+            // Offered to nobody: no pattern, so even a ticked parent erases nothing of it.
+            m_pathList.clear();
+            AddCategoryRecord(kContext, category, parentId);
+            m_recordList.last().installed = false;
+            m_recordList.last().unavailable = unavailable;
+        } else {
+            AddCategoryRecord(kContext, category, parentId);
+        }
     }
     return true;
 }

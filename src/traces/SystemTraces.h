@@ -12,6 +12,12 @@ public:
     // Fills the working path list with the trash of the user and of every
     // other volume of the application's disk list.
     bool AddPathForTrash();
+    // The Linux catalog: the same nineteen categories, those without a Linux
+    // counterpart and those whose files only an administrator may remove
+    // greyed (not installed, no patterns, the reason in unavailable).
+    bool SystemTracesListLinux(int parentId);
+    // The freedesktop.org trash of the user and of every other volume.
+    bool AddPathForTrashLinux();
 
     bool SetSysTracesAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
                                 const QString& iconPath)
@@ -31,3 +37,5 @@ extern const CategoryDef kSystemCategories[];
 extern const std::size_t kSystemCategoryCount;
 extern const EntryDef kSystemEntries[];
 extern const std::size_t kSystemEntryCount;
+extern const EntryDef kSystemEntriesLinux[];
+extern const std::size_t kSystemEntryLinuxCount;

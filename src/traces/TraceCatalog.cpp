@@ -9,7 +9,146 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+#ifdef Q_OS_MACOS
+TracePlatform g_platform = TracePlatform::MacOS;
+#else
+TracePlatform g_platform = TracePlatform::Linux;
+#endif
+
+// Enough to judge any log or crash folder; a folder holding more is judged
+// by what was looked at.
+constexpr int kMaxEntriesChecked = 20000;
+
+bool mayRemoveEntry(const QString& path, const struct stat& st)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::access(parent.constData(), W_OK | X_OK) != 0)
+        return false;
+    struct stat parentStat;
+    if (::stat(parent.constData(), &parentStat) == 0 && (parentStat.st_mode & S_ISVTX)) {
+        // In a sticky folder only the owner of the entry or of the folder removes it.
+        const uid_t me = ::geteuid();
+        if (me != 0 && st.st_uid != me && parentStat.st_uid != me)
+            return false;
+    }
+    // A file is overwritten before it goes; a folder's entries are removed from it.
+    if (S_ISREG(st.st_mode))
+        return ::access(name.constData(), W_OK) == 0;
+    if (S_ISDIR(st.st_mode))
+        return ::access(name.constData(), W_OK | X_OK | R_OK) == 0;
+    return true;
+}
+
+} // namespace
+
+TracePlatform CatalogPlatform()
+{
+    return g_platform;
+}
+
+void SetCatalogPlatform(TracePlatform platform)
+{
+    g_platform = platform;
+}
+
 TraceCatalog::~TraceCatalog() = default;
+
+QVector<DataRoot> TraceCatalog::DataRoots() const
+{
+    QVector<DataRoot> roots;
+    const QString home = HomePath();
+    if (home.isEmpty())
+        return roots;
+    roots.append({home, home + QStringLiteral("/.config"), home + QStringLiteral("/.cache"),
+                  home + QStringLiteral("/.local/share"), QString()});
+    auto isRealFolder = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isDir();
+    };
+    if (m_flatpak) {
+        // Flatpak gives every application its own home, settings, cache and data folders.
+        const QString box = home + QStringLiteral("/.var/app/") + QLatin1String(m_flatpak);
+        if (isRealFolder(box) && !QFileInfo(box).isSymLink())
+            roots.append({box, box + QStringLiteral("/config"), box + QStringLiteral("/cache"),
+                          box + QStringLiteral("/data"), QStringLiteral("Flatpak")});
+    }
+    if (m_snap) {
+        // Snap keeps a home per revision ("current" links to it) and one shared by all revisions.
+        const QString box = home + QStringLiteral("/snap/") + QLatin1String(m_snap);
+        if (!QFileInfo(box).isSymLink()) {
+            for (const char* sub : {"/current", "/common"}) {
+                const QString h = box + QLatin1String(sub);
+                if (isRealFolder(h))
+                    roots.append({h, h + QStringLiteral("/.config"), h + QStringLiteral("/.cache"),
+                                  h + QStringLiteral("/.local/share"), QStringLiteral("Snap")});
+            }
+        }
+    }
+    return roots;
+}
+
+QString TraceCatalog::RootFolder(const DataRoot& root, EntryBase base)
+{
+    switch (base) {
+    case EntryBase::Config:
+        return root.config;
+    case EntryBase::Cache:
+        return root.cache;
+    case EntryBase::Data:
+        return root.data;
+    default:
+        return root.home;
+    }
+}
+
+QString TraceCatalog::NoSuchProgramText()
+{
+    return QCoreApplication::translate("TraceCatalog", "This program does not exist for this computer.");
+}
+
+QString TraceCatalog::NoSuchTracesText()
+{
+    return QCoreApplication::translate("TraceCatalog", "This computer does not keep these traces.");
+}
+
+QString TraceCatalog::AdministratorOnlyText()
+{
+    return QCoreApplication::translate("TraceCatalog", "Only an administrator may remove these files.");
+}
+
+bool TraceCatalog::UserMayRemove(const QString& pattern)
+{
+    const bool content = pattern.endsWith(QLatin1String("/*"));
+    const QString path = content ? pattern.left(pattern.size() - 2) : pattern;
+    struct stat st;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return true; // nothing there to refuse
+    if (!content)
+        return mayRemoveEntry(path, st);
+    if (!S_ISDIR(st.st_mode))
+        return true;
+    // The folder itself stays; everything below it goes.
+    if (::access(QFile::encodeName(path).constData(), W_OK | X_OK | R_OK) != 0)
+        return false;
+    int checked = 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext() && checked++ < kMaxEntriesChecked) {
+        const QString entry = it.next();
+        struct stat est;
+        if (::lstat(QFile::encodeName(entry).constData(), &est) != 0)
+            continue;
+        if (!mayRemoveEntry(entry, est))
+            return false;
+    }
+    return true;
+}
 
 bool TraceCatalog::CheckApplicationInstallation(const QString& path)
 {
@@ -84,21 +223,22 @@ void TraceCatalog::AppendPath(const QString& fullPath, EntryKind kind)
 
 void TraceCatalog::AppendEntry(const EntryDef& entry)
 {
-    QString full;
-    if (entry.base == EntryBase::Home) {
-        const QString home = HomePath();
-        if (home.isEmpty())
-            return;
-        full = home + QLatin1String(entry.literal);
+    QStringList fulls;
+    if (entry.base == EntryBase::System) {
+        fulls << Root::path(QLatin1String(entry.literal));
     } else {
-        full = Root::path(QLatin1String(entry.literal));
+        // Without a home folder the per-user entries are left out, never rooted at "/".
+        for (const DataRoot& root : DataRoots())
+            fulls << RootFolder(root, entry.base) + QLatin1String(entry.literal);
     }
-    if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
-        FindFileFolder(full, entry.kind == EntryKind::Folders);
-    else if (entry.kind == EntryKind::FilesContaining)
-        FindFilesContaining(full);
-    else
-        AppendPath(full, entry.kind);
+    for (const QString& full : qAsConst(fulls)) {
+        if (entry.kind == EntryKind::Files || entry.kind == EntryKind::Folders)
+            FindFileFolder(full, entry.kind == EntryKind::Folders);
+        else if (entry.kind == EntryKind::FilesContaining)
+            FindFilesContaining(full);
+        else
+            AppendPath(full, entry.kind);
+    }
 }
 
 void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, int categoryId)
@@ -227,26 +367,64 @@ QStringList TraceCatalog::InstalledCandidates(const QString& key)
     return found;
 }
 
-bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
-                                     const QString& iconPath)
+bool TraceCatalog::LinuxStepFinds(const InstallStep& step)
 {
-    auto tryPath = [&](const QString& path) {
+    const QString text = QString::fromUtf8(step.text);
+    if (text.isEmpty() || text.contains(QLatin1Char('/')))
+        return false;
+    switch (step.kind) {
+    case InstallStepKind::DebianPackage: {
+        // dpkg keeps a file list for every installed package, named with the
+        // architecture for packages installable for several at once.
+        const QDir info(Root::path(QStringLiteral("/var/lib/dpkg/info")));
+        if (QFileInfo::exists(info.filePath(text + QStringLiteral(".list"))))
+            return true;
+        return !info.entryList({text + QStringLiteral(":*.list")}, QDir::Files).isEmpty();
+    }
+    case InstallStepKind::Flatpak: {
+        const QString home = HomePath();
+        if (!home.isEmpty() && QFileInfo(home + QStringLiteral("/.local/share/flatpak/app/") + text).isDir())
+            return true;
+        return QFileInfo(Root::path(QStringLiteral("/var/lib/flatpak/app/") + text)).isDir();
+    }
+    case InstallStepKind::Snap:
+        return QFileInfo(Root::path(QStringLiteral("/snap/") + text)).isDir();
+    default:
+        return false;
+    }
+}
+
+bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
+                                     const QString& iconPath, const char* nameContext)
+{
+    auto nameOf = [&](const InstallStep& step) {
+        return step.name ? QCoreApplication::translate(nameContext, step.name) : name;
+    };
+    auto tryPath = [&](const InstallStep& step, const QString& path) {
         PATHINFO candidate;
         candidate.path = path;
-        return SetTestedAppAttributes(name, {candidate}, parentId, id, iconPath);
+        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath);
     };
     for (int i = 0; i < kMaxInstallSteps && steps[i].kind != InstallStepKind::None; ++i) {
-        const QString text = QString::fromUtf8(steps[i].text);
-        if (steps[i].kind == InstallStepKind::FixedPath) {
-            if (tryPath(Root::path(text)))
+        const InstallStep& step = steps[i];
+        const QString text = QString::fromUtf8(step.text);
+        if (step.kind == InstallStepKind::FixedPath) {
+            if (tryPath(step, Root::path(text)))
                 return true;
             continue;
         }
-        for (const QString& bundle : InstalledCandidates(text)) {
-            if (tryPath(bundle))
-                return true;
+        if (step.kind == InstallStepKind::ListKey) {
+            for (const QString& bundle : InstalledCandidates(text)) {
+                if (tryPath(step, bundle))
+                    return true;
+            }
+            continue;
         }
+        if (LinuxStepFinds(step))
+            return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true);
     }
     SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, false);
+    if (steps[0].kind == InstallStepKind::None)
+        m_recordList.last().unavailable = NoSuchProgramText();
     return false;
 }

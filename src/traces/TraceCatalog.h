@@ -22,7 +22,27 @@ enum class EntryKind {
 enum class EntryBase {
     Home,   // the user's home folder; left out when there is no usable home folder
     System, // a fixed machine-wide path (goes through the installation root)
+    // The per-user folders of the Linux desktop (below the home folder, so
+    // left out without one): settings (~/.config), caches (~/.cache) and data
+    // (~/.local/share). Like Home, they are repeated inside the sandbox of a
+    // Flatpak or Snap installation of the application being built.
+    Config,
+    Cache,
+    Data,
 };
+
+// Which tables the catalog is built from: the macOS locations the program was
+// first made for, or the places Linux keeps the same applications and traces.
+enum class TracePlatform { MacOS, Linux };
+
+// The one place that decides which tables every family uses: the system the
+// program was built for, unless a test has chosen the other set.
+TracePlatform CatalogPlatform();
+void SetCatalogPlatform(TracePlatform platform);
+inline bool OnMacOSTables()
+{
+    return CatalogPlatform() == TracePlatform::MacOS;
+}
 
 // One row of a family's entry table: the category it belongs to and one pattern.
 struct EntryDef
@@ -34,12 +54,18 @@ struct EntryDef
 };
 
 // One step of finding an application: a fixed bundle location, or a search
-// of the installed-application list for paths containing a key.
-enum class InstallStepKind { None = 0, FixedPath, ListKey };
+// of the installed-application list for paths containing a key; on Linux a
+// Debian package (its dpkg file list), a Flatpak application id (installed
+// for the user or system-wide) or a Snap name.
+enum class InstallStepKind { None = 0, FixedPath, ListKey, DebianPackage, Flatpak, Snap };
 struct InstallStep
 {
     InstallStepKind kind;
     const char* text;
+    // The name the application is shown under when this step finds it (a
+    // desktop's own program standing in for a macOS one); null keeps the
+    // application's name.
+    const char* name = nullptr;
 };
 constexpr int kMaxInstallSteps = 6;
 
@@ -80,13 +106,29 @@ struct LabelledCategoryDef
 };
 
 // One application of a family table: its id, English name (translated in
-// the family's context), icon and the steps that find it.
+// the family's context), icon and the steps that find it. A table without
+// steps for an application means it does not exist on that system. On Linux
+// an application may also keep its data in a sandbox: the Flatpak id
+// (~/.var/app/<id>) and the Snap name (~/snap/<name>).
 struct ApplicationDef
 {
     int id;
     const char* name;
     const char* icon;
     InstallStep steps[kMaxInstallSteps];
+    const char* flatpak = nullptr;
+    const char* snap = nullptr;
+};
+
+// The per-user folders of one installation of an application: the plain
+// desktop folders, or the same inside a Flatpak or Snap sandbox.
+struct DataRoot
+{
+    QString home;   // dot-files (~/.mozilla ...)
+    QString config; // ~/.config
+    QString cache;  // ~/.cache
+    QString data;   // ~/.local/share
+    QString tag;    // empty for the plain folders, else "Flatpak" or "Snap"
 };
 
 // One category row of a family table.
@@ -108,6 +150,24 @@ public:
     QVector<PATHINFO> m_pathList;          // working path list
     QStringList m_matchList;               // scratch list of FindFileFolder; empty between calls
     QVector<APPLICATIONINFO> m_recordList; // the family's records, in build order
+    // The sandboxes of the application whose categories are being built; the
+    // per-user entries are repeated inside each one that exists.
+    const char* m_flatpak = nullptr;
+    const char* m_snap = nullptr;
+
+    // The plain per-user folders (when there is a usable home folder), then
+    // those of each sandbox of the current application that exists.
+    QVector<DataRoot> DataRoots() const;
+    static QString RootFolder(const DataRoot& root, EntryBase base);
+
+    // Why a node cannot be chosen on this system (the tooltip of its greyed item).
+    static QString NoSuchProgramText();
+    static QString NoSuchTracesText();
+    static QString AdministratorOnlyText();
+    // True when the user may erase what the pattern names: a missing path
+    // may be, an existing one needs write access to itself and its folder
+    // (respecting the sticky bit), a folder's content every entry below it.
+    static bool UserMayRemove(const QString& pattern);
 
     // True when the path exists; a folder must be a readable directory entry,
     // a broken symbolic link counts as missing.
@@ -167,8 +227,12 @@ public:
         for (std::size_t i = 0; i < count; ++i) {
             const ApplicationDef& app = table[i];
             if (DetectApplication(TranslatedName(app.name), app.steps, parentId, app.id,
-                                  QString::fromUtf8(app.icon)))
+                                  QString::fromUtf8(app.icon))) {
+                m_flatpak = app.flatpak;
+                m_snap = app.snap;
                 addCategories(app.id);
+                m_flatpak = m_snap = nullptr;
+            }
         }
         return true;
     }
@@ -184,8 +248,12 @@ public:
     // installed (installed argument of the untested builder false). Fixed
     // paths are root-prefixed; a key is looked up in the installed-application
     // list, whose paths are tried in list order. True when found.
+    // A step's own name is translated in nameContext. Without any step the
+    // application does not exist here: its record says so in unavailable.
     bool DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
-                           const QString& iconPath);
+                           const QString& iconPath, const char* nameContext = "QApplication");
+    // Runs one Linux install step (package, Flatpak, Snap); a name holding "/" never matches.
+    static bool LinuxStepFinds(const InstallStep& step);
 
     // The bundles of the installed-application list whose path (without the
     // installation root) contains key, case-sensitively, in list order.

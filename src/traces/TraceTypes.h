@@ -26,6 +26,10 @@ struct APPLICATIONINFO
     int id = 0;
     bool installed = false;
     QString icon;
+    // Why a node that is not installed cannot be chosen here (no such program
+    // or traces on this system, or files only an administrator may remove);
+    // empty for a program that is simply not found.
+    QString unavailable;
 };
 
 // One top node of the traces trees (a category, or a volume under "Erase Now").

@@ -20,6 +20,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_root.path("/Users/me/Documents")));
         QVERIFY(QFile::link(m_root.path("/System/Library"), m_root.path("/Users/me/linkToSystem")));
         QVERIFY(QFile::link(QStringLiteral("/usr/bin"), m_root.path("/Users/me/linkToUsrBin")));
+        QVERIFY(QFile::link(QStringLiteral("/boot"), m_root.path("/Users/me/linkToBoot")));
     }
 
     void table_data()
@@ -44,16 +45,64 @@ private slots:
         QTest::newRow("every prefix: cores") << "/cores/core.1" << true;
         QTest::newRow("every prefix: sbin") << "/sbin/init" << true;
         QTest::newRow("audit") << "/private/var/audit/a" << true;
-        // Compared as text: a folder also covers longer names that begin with it.
-        QTest::newRow("binaries") << "/binaries/x" << true;
-        QTest::newRow("usr2") << "/usr2" << true;
-        QTest::newRow("private var mail") << "/private/var/mail" << true;
+        // Compared by whole path components: a longer name is another folder.
+        QTest::newRow("binaries") << "/binaries/x" << false;
+        QTest::newRow("usr2") << "/usr2" << false;
+        QTest::newRow("usrdata") << "/usrdata" << false;
+        QTest::newRow("private var mail") << "/private/var/mail" << false;
+        QTest::newRow("var libx") << "/var/libx/a" << false;
+        QTest::newRow("optional") << "/optional" << false;
+        QTest::newRow("root folder itself") << "/" << true;
+        QTest::newRow("var log") << "/var/log/syslog" << false;
+        QTest::newRow("media") << "/media/usb/file" << false;
         // Tricky forms.
         QTest::newRow("dot dot back in") << "/usr/../usr/bin" << true;
         QTest::newRow("dot dot from home") << "/home/me/../../etc/passwd" << true;
         QTest::newRow("dot segments") << "/./bin/./ls" << true;
         QTest::newRow("double slash") << "//usr//bin" << true;
         QTest::newRow("dot dot out") << "/usr/../home/me" << false;
+    }
+
+    // Each folder a Linux system needs, a file inside it, and its ".." form.
+    void linuxFolders_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("isProtected");
+        for (const char* folder :
+             {"/boot", "/dev", "/lib", "/lib32", "/lib64", "/libx32", "/opt", "/proc", "/run", "/srv", "/sys",
+              "/var/lib", "/var/cache", "/snap", "/usr", "/root"}) {
+            const QString f = QLatin1String(folder);
+            QTest::newRow(folder) << f << true;
+            QTest::newRow(qPrintable(f + "/inside")) << f + "/inside/file" << true;
+            QTest::newRow(qPrintable(f + " via ..")) << "/tmp/../" + f.mid(1) + "/x" << true;
+            QTest::newRow(qPrintable(f + "x")) << f + "x" << false;
+        }
+    }
+
+    void linuxFolders()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, isProtected);
+        QCOMPARE(VantorApp::RestrictSystemFolder(path), isProtected);
+    }
+
+    // The user's home as a whole is refused, what lies in it is not; the
+    // administrator's home is open to the administrator only.
+    void homeFolder()
+    {
+        const QString home = m_root.home();
+        QVERIFY(QDir().mkpath(home + "/Documents"));
+        QVERIFY(VantorApp::RestrictSystemFolder(home));
+        QVERIFY(VantorApp::RestrictSystemFolder(home + "/"));
+        QVERIFY(VantorApp::RestrictSystemFolder(home + "/Documents/.."));
+        QVERIFY(!VantorApp::RestrictSystemFolder(home + "/Documents"));
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", "/root");
+        const bool rootFile = VantorApp::RestrictSystemFolder(QStringLiteral("/root/notes.txt"));
+        const bool rootItself = VantorApp::RestrictSystemFolder(QStringLiteral("/root"));
+        qputenv("HOME", oldHome);
+        QVERIFY(!rootFile);
+        QVERIFY(rootItself);
     }
 
     void table()
@@ -76,6 +125,8 @@ private slots:
         // ".." after a link climbs from the link's target, not from the link.
         QTest::newRow("dot dot after link") << m_root.path("/Users/me/linkToSystem/../Library") << true;
         QTest::newRow("dot dot after real usr link") << m_root.path("/Users/me/linkToUsrBin/../lib") << true;
+        // A link named like an ordinary folder that leads into a system folder.
+        QTest::newRow("link to boot") << m_root.path("/Users/me/linkToBoot/grub") << true;
     }
 
     void linksAndRootPrefix()

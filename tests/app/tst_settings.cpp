@@ -212,6 +212,7 @@ private slots:
         QCOMPARE(app()->m_manufacturer, SystemFacts::manufacturer());
         QCOMPARE(app()->m_macAddress, SystemFacts::macAddress());
         QCOMPARE(app()->m_computerName, SystemFacts::hostName());
+        QCOMPARE(app()->m_computerType, SystemFacts::modelName());
     }
 
     void foldersAreNotOpenToEveryone()

@@ -2,6 +2,7 @@
 #include "pages/EraseTraces.h"
 #include "platform/PlistFormat.h"
 #include "support/TestRoot.h"
+#include "traces/TraceCatalog.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -69,6 +70,8 @@ private:
 
 void TestEraseTraces::initTestCase()
 {
+    // These tests hold the catalog to its macOS tables.
+    SetCatalogPlatform(TracePlatform::MacOS);
     VantorApp* app = VantorApp::GetInstance();
     app->m_categoryList = {category("Application Traces", 4), category("Browsing Activity", 5),
                            category("Erase Now", 7), category("System Traces", 3)};

@@ -96,8 +96,10 @@ void TestFileFolder::protectedPaths_data()
     const QString h = home();
     QTest::newRow("root") << "/" << true;
     QTest::newRow("system folder") << "/usr/bin" << true;
-    QTest::newRow("prefix of a longer name") << "/usrdata/x" << true;
-    QTest::newRow("mail under a short prefix") << "/private/var/mail/x" << true;
+    // Protected folders are whole path components: a longer name is another folder.
+    QTest::newRow("prefix of a longer name") << "/usrdata/x" << false;
+    QTest::newRow("mail under a short prefix") << "/private/var/mail/x" << false;
+    QTest::newRow("Linux system folder") << "/var/lib/dpkg/status" << true;
     QTest::newRow("system case") << "/system/x" << false;
     QTest::newRow("System") << "/System/Library" << true;
     QTest::newRow("home itself") << h << true;

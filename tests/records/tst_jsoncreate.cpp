@@ -125,7 +125,7 @@ private slots:
                                  "ep",   "proc", "mac", "os", "14",  "sw",  "user", "vp"};
         for (int i = 0; i < texts.size(); ++i)
             QCOMPARE(o.value(texts[i]).toString(), values[i]);
-        QCOMPARE(o.value("Manufacturer").toString(), QString("Apple Inc."));
+        QCOMPARE(o.value("Manufacturer").toString(), QString("Some Maker"));
         QCOMPARE(o.value("ProcessId").toInt(), 7);
         QCOMPARE(o.value("Verification").toInt(), 2);
         QCOMPARE(o.value("ProductID").toInt(), 3);

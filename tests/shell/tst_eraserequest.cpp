@@ -13,6 +13,7 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/TestRoot.h"
+#include "traces/TraceCatalog.h"
 #include "volumes/DiskCardWidget.h"
 
 #include "pages/DialogScript.h"
@@ -129,6 +130,8 @@ private:
 
 void TestEraseRequest::initTestCase()
 {
+    // These tests hold the catalog to its macOS tables.
+    SetCatalogPlatform(TracePlatform::MacOS);
     QVERIFY(m_root.isValid());
     m_home = m_root.home();
     MainWipeThread::s_startPauseMs = 0;

@@ -8,6 +8,7 @@
 #include "traces/MacApplication.h"
 #include "traces/OtherApplication.h"
 #include "traces/SystemTraces.h"
+#include "traces/TraceCatalog.h"
 #include "volumes/GetVolumes.h"
 
 #include <QDir>
@@ -71,6 +72,8 @@ class TestCatalogBuild : public QObject
 private slots:
     void initTestCase()
     {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
         QVERIFY(m_root.isValid());
         DiskTool::setInstance(&m_disks);
         CommandRunner::setInstance(&m_runner);

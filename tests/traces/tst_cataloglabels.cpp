@@ -2,6 +2,7 @@
 #include "support/TestRoot.h"
 #include "traces/MacApplication.h"
 #include "traces/SystemTraces.h"
+#include "traces/TraceCatalog.h"
 
 #include <QTranslator>
 #include <QtTest>
@@ -24,7 +25,12 @@ class TestCatalogLabels : public QObject
     }
 
 private slots:
-    void initTestCase() { VantorApp::GetInstance()->m_homePath = m_root.home(); }
+    void initTestCase()
+    {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
+        VantorApp::GetInstance()->m_homePath = m_root.home();
+    }
 
     void labelsFromCatalogue_data()
     {

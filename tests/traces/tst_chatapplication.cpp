@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/ChatApplication.h"
+#include "traces/TraceCatalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@ class TestChatApplication : public QObject
 private slots:
     void initTestCase()
     {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
         const QString home = m_root.home();
         // Messages only in /System/Applications, Skype in the home's Applications, ICQ in /Applications.
         QVERIFY(QDir().mkpath(m_root.path(QStringLiteral("/System/Applications/Messages.app"))));

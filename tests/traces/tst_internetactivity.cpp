@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/InternetActivity.h"
+#include "traces/TraceCatalog.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,8 @@ class TestInternetActivity : public QObject
 private slots:
     void initTestCase()
     {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
         QVERIFY(m_root.isValid());
         const QString home = m_root.home();
         for (const char* bundle : {"/Applications/Google Chrome.app", "/Applications/Firefox.app",

@@ -2,6 +2,7 @@
 #include "platform/CommandRunner.h"
 #include "support/TestRoot.h"
 #include "traces/MacApplication.h"
+#include "traces/TraceCatalog.h"
 
 #include <QDir>
 #include <QSet>
@@ -28,6 +29,12 @@ class TestMacApplication : public QObject
     VantorApp* app() { return VantorApp::GetInstance(); }
 
 private slots:
+    void initTestCase()
+    {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
+    }
+
     void applicationTable()
     {
         const int ids[] = {301000, 302000, 303000, 304000, 305000, 306000, 307000, 308000, 310000};

@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/OtherApplication.h"
+#include "traces/TraceCatalog.h"
 
 #include <QDir>
 #include <QtTest>
@@ -16,6 +17,8 @@ class TestOtherApplication : public QObject
 private slots:
     void initTestCase()
     {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
         // VLC in the home's Applications, Flash Player only as its third fixed candidate.
         QVERIFY(QDir().mkpath(m_root.home() + QStringLiteral("/Applications/VLC.app")));
         QVERIFY(QDir().mkpath(

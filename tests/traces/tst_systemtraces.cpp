@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
 #include "traces/SystemTraces.h"
+#include "traces/TraceCatalog.h"
 
 #include <QtTest>
 
@@ -44,6 +45,12 @@ class TestSystemTraces : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // These tests hold the catalog to its macOS tables.
+        SetCatalogPlatform(TracePlatform::MacOS);
+    }
+
     void init()
     {
         app()->m_homePath = m_root.home();
