@@ -1847,4 +1847,222 @@ Bitte schreiben Sie an:
         <translation>Teilweise überschrieben an ihrem Ort belassen; erneut löschen:</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>Es konnte nicht nach Aktualisierungen gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Details zur neuen Version: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Aktualisierung: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Details zur neuen Version:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Eine neue Version von Vantor File Eraser ist verfügbar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Eine neue Hauptversion von Vantor File Eraser ist jetzt verfügbar. Möchten Sie auf die neue Version umsteigen?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Bei der Installation der neuen Version von Vantor File Eraser werden alle Dateien der alten Version entfernt.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Klicken Sie auf Installieren, um die neue Version von Vantor File Eraser herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aktualisierung erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Die Aktualisierung von Vantor File Eraser wurde erfolgreich heruntergeladen und installiert.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Klicken Sie auf OK und starten Sie Vantor File Eraser neu, um die aktualisierte Version zu verwenden.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Dateien werden heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download läuft...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Bitte warten Sie, dieser Vorgang dauert einige </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>Sekunden bis wenige Minuten. </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Verstrichene Zeit: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB von  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB kopiert) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Übertragungsrate: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>Die Aktualisierung konnte nicht heruntergeladen werden. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Aktualisierung wird installiert</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>Die heruntergeladene Aktualisierung ist beschädigt oder ungültig. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>Die Aktualisierung konnte nicht installiert werden. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aktualisierung </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Nach Aktualisierungen suchen </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Klicken Sie unten auf „Nach Aktualisierungen suchen“, um nach neuen Aktualisierungen für </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser zu suchen. Eine aktive Internetverbindung ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+</context>
 </TS>

@@ -1847,4 +1847,222 @@ Schrijf naar:
         <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>De applicatie is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>Kan niet controleren op updates. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Details van de nieuwe versie: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Bijwerken: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Details van de nieuwe versie:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Er is een nieuwe versie van Vantor File Eraser beschikbaar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Er is nu een nieuwe hoofdversie van Vantor File Eraser beschikbaar. Wilt u upgraden naar de nieuwe versie?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Bij het installeren van de nieuwe versie van Vantor File Eraser worden alle bestanden van de oude versie verwijderd.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Klik op Installeren om de nieuwe versie van Vantor File Eraser te downloaden.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update is geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>De update van Vantor File Eraser is gedownload en geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Klik op OK en start Vantor File Eraser opnieuw om de bijgewerkte versie te gebruiken.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Bestanden downloaden</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Bezig met downloaden...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Even geduld, dit proces duurt enkele </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>seconden tot enkele minuten. </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Verstreken tijd: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB van  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB gekopieerd) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Overdrachtssnelheid: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>De update kon niet worden gedownload. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Update wordt geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>De gedownloade update is beschadigd of ongeldig. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>De update kon niet worden geïnstalleerd. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update mislukt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Controleren op updates </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Klik hieronder op &apos;Controleren op updates&apos; om te zoeken naar nieuwe updates voor </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. Een actieve internetverbinding is vereist.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Uw applicatie is volledig bijgewerkt</translation>
+    </message>
+</context>
 </TS>

@@ -1847,4 +1847,222 @@ Please write to:
         <translation>Left in place, partly overwritten; erase again:</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Checking for update...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>Could not check for updates. Please check your internet connection and try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>New version details: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Update: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>New version details:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>A new version of Vantor File Eraser is available. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Installing new version of Vantor File Eraser will remove all old version files.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Click on Install to download the new version of Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update successfully installed</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Update of Vantor File Eraser downloaded and installed successfully.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Downloading Files</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Downloading under progress...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Please wait as this process will take several </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>seconds to few minutes </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Time Elapsed: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> sec </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB of  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copied) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Transfer Rate: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/sec </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>The update could not be downloaded. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installing the update</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>The update could not be installed. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Check for Updates </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Click on &apos;Check for Updates&apos; below to check for new updates for </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. An active internet connection is required.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Your Application has all latest updates</translation>
+    </message>
+</context>
 </TS>

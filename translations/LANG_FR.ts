@@ -1847,4 +1847,222 @@ Veuillez écrire à :
         <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>Impossible de rechercher des mises à jour. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Détails de la nouvelle version : 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Mise à jour : Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Une nouvelle version de Vantor File Eraser est disponible. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>L&apos;installation de la nouvelle version de Vantor File Eraser supprimera tous les fichiers de l&apos;ancienne version.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Cliquez sur Installer pour télécharger la nouvelle version de Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Mise à jour installée avec succès</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>La mise à jour de Vantor File Eraser a été téléchargée et installée avec succès.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Cliquez sur OK et redémarrez Vantor File Eraser pour utiliser la version mise à jour.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Téléchargement des fichiers</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Veuillez patienter, cette opération prendra de quelques </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>secondes à quelques minutes. </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> Mo sur  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> Mo copiés) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Débit : </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> Ko/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour n&apos;a pas pu être téléchargée. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installation de la mise à jour</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour téléchargée est endommagée ou non valide. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour n&apos;a pas pu être installée. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Mise à jour </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Rechercher des mises à jour </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. Une connexion Internet active est requise.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Votre application dispose de toutes les dernières mises à jour</translation>
+    </message>
+</context>
 </TS>

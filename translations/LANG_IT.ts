@@ -1847,4 +1847,222 @@ Scrivere a:
         <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Dettagli della nuova versione: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Aggiornamento: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>L&apos;installazione della nuova versione di Vantor File Eraser rimuoverà tutti i file della versione precedente.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aggiornamento installato correttamente</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>L&apos;aggiornamento di Vantor File Eraser è stato scaricato e installato correttamente.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Attendere, questa operazione richiederà da alcuni </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>secondi ad alcuni minuti. </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tempo trascorso: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB di  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiati) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocità di trasferimento: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installazione dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>L&apos;aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>Impossibile installare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aggiornamento </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Cerca aggiornamenti </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Fare clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. È necessaria una connessione a Internet attiva.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
 </TS>

@@ -1847,4 +1847,222 @@ Please write to:
         <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
     </message>
 </context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>アップデートを確認しています...</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation>アップデートを確認できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>新しいバージョンの詳細: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>アップデート: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>新しいバージョンの詳細:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Vantor File Eraser の新しいバージョンが利用可能です。</translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Vantor File Eraser の新しいバージョンをインストールすると、古いバージョンのファイルはすべて削除されます。</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>[インストール] をクリックすると、Vantor File Eraser の新しいバージョンをダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>アップデートが正常にインストールされました</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Vantor File Eraser のアップデートは正常にダウンロードされ、インストールされました。</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>[OK] をクリックして Vantor File Eraser を再起動すると、更新された Vantor File Eraser が起動します。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>この処理には数秒から数分かかります。</translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>しばらくお待ちください。</translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>経過時間: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 秒 </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB / </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB コピー済み) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>転送速度: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/秒 </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>アップデートをダウンロードできませんでした。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>アップデートをインストールしています</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>ダウンロードしたアップデートは破損しているか無効です。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>アップデートをインストールできませんでした。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>アップデートに失敗しました</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>アップデート </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>アップデートを確認 </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>下の [アップデートを確認] をクリックすると、</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser の新しいアップデートを確認します。インターネット接続が必要です。</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>確認する</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+</context>
 </TS>

@@ -14,6 +14,9 @@
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
+#include "updates/QCheckUpdate.h"
+#include "updates/UpdateNotice.h"
+#include "updates/UpdateWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
@@ -198,12 +201,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check and the scheduler are not part of this program yet:
-    // their buttons stay in place, inactive.
-    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_Scheduler}) {
+    // The scheduler is not part of this program yet: its button stays in
+    // place, inactive.
+    for (QPushButton* unavailable : {ui->pushButton_Scheduler}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
+    // The check at start-up speaks only when it finds a newer version.
+    if (app->m_bCheckUpdate)
+        new QCheckUpdate(this);
 
     m_cloudPanel = new connecttocloud(this);
     ui->pushButton_Reports->show();
@@ -253,6 +259,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &TracesMain::OnBtnClickedOk);
     connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
+    connect(ui->pushButton_update, &QPushButton::clicked, this, &TracesMain::OnCheckUpdate);
 
     // The cloud panel refreshes the icon of whichever working window exists.
     connecttocloud::changeCloudIcon = [] {
@@ -1038,11 +1045,23 @@ void TracesMain::OpenKnowledgeBase()
     VantorApp::GetInstance()->OnKnowledgeBase();
 }
 
+void TracesMain::OnCheckUpdate()
+{
+    auto* check = new QCheckUpdate(this);
+    connect(check, &QCheckUpdate::NoUpdates, this, &TracesMain::Noupdate);
+    connect(check, &QCheckUpdate::CheckFailed, this, &UpdateNotice::showCheckFailed);
+}
+
 void TracesMain::Noupdate()
 {
-    MessageBox box(tr("Update"), tr("Application has all latest updates."), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
-    box.exec();
+    UpdateNotice::showUpToDate();
+}
+
+void TracesMain::OnBtnClickedUpdateWizard()
+{
+    // Nothing sets the busy flag this slot once waited for; the window opens each time.
+    auto* wizard = new UpdateWizard(this);
+    wizard->show();
 }
 
 void TracesMain::OnBtnClickedAboutWizard()

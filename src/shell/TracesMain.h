@@ -113,7 +113,9 @@ public slots:
     void OpenViewSupport();
     void OpenSubmitEnquiry();
     void OpenKnowledgeBase();
+    void OnCheckUpdate();
     void Noupdate();
+    void OnBtnClickedUpdateWizard();
     void OnBtnClickedConnecttoCloud();
     void OnBtnClickedAboutWizard();
     void openSettingmenu();

@@ -6,6 +6,8 @@
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
+#include "updates/QCheckUpdate.h"
+#include "updates/UpdateNotice.h"
 #include "shell/MessageBox.h"
 #include "settings/Setting.h"
 #include "shell/TracesMain.h"
@@ -331,8 +333,6 @@ void VantorMain::setupForm()
              unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             fadeUnavailable(part);
     }
-    pushButton_update->setEnabled(false);
-    fadeUnavailable(pushButton_update);
 
     retranslateForm();
     QMetaObject::connectSlotsByName(this);
@@ -556,11 +556,21 @@ void VantorMain::on_pushButton_help_clicked()
     VantorApp::GetInstance()->OnOpenHelp();
 }
 
+void VantorMain::on_pushButton_update_clicked()
+{
+    OnCheckUpdate();
+}
+
+void VantorMain::OnCheckUpdate()
+{
+    m_checkUpdate = new QCheckUpdate(this);
+    connect(m_checkUpdate, &QCheckUpdate::NoUpdates, this, &VantorMain::Noupdate);
+    connect(m_checkUpdate, &QCheckUpdate::CheckFailed, this, &UpdateNotice::showCheckFailed);
+}
+
 void VantorMain::Noupdate()
 {
-    MessageBox box(tr("Update"), tr("Application has all latest updates."), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
-    box.exec();
+    UpdateNotice::showUpToDate();
 }
 
 void VantorMain::on_pushButton_min_clicked()

@@ -12,6 +12,7 @@ class QPropertyAnimation;
 class QPushButton;
 class AboutWizard;
 class Setting;
+class QCheckUpdate;
 class connecttocloud;
 class TracesMain;
 
@@ -48,6 +49,8 @@ public slots:
     void on_pushButton_about_clicked();
     void on_pushButton_cloud_clicked();
     void on_pushButton_help_clicked();
+    void on_pushButton_update_clicked();
+    void OnCheckUpdate();
     void Noupdate();
     void on_pushButton_setting_clicked();
     // The one switch of the theme: 1 is dark, any other value is taken as 0
@@ -91,6 +94,8 @@ private:
     QPushButton* pushButton_help = nullptr;
     QPushButton* pushButton_update = nullptr;
     QPushButton* pushButton_cloud = nullptr;
+    // The update check last started here (each click starts another).
+    QPointer<QCheckUpdate> m_checkUpdate;
     QFrame* main_frame = nullptr;
     QFrame* filefoder_frame = nullptr;
     QLabel* label_2 = nullptr;

@@ -712,8 +712,6 @@ void TestTracesMain::unavailableButtonsFaded()
     for (const QWidget* faded :
          {form->pushButton_Scheduler})
         QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
-    QVERIFY(screenInk(window, form->pushButton_update, 1) * 5 <
-            screenInk(window, form->pushButton_help, 1) * 4);
 }
 
 QTEST_MAIN(TestTracesMain)

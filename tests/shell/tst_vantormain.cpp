@@ -366,13 +366,10 @@ void TestVantorMain::unavailableTilesFaded()
     QCOMPARE(VantorApp::GetInstance()->m_themeIndex, 1 - stored);
 
     // Faded, a caption stands out from its tile well under two thirds as much
-    // as a caption of a tile that can be chosen. The update button is held
-    // against its neighbour, a picture of the same kind.
+    // as a caption of a tile that can be chosen.
     const int caption = screenInk(&home, home.findChild<QLabel*>("label_12"), 8);
     for (const char* name : {"label_9"})
         QVERIFY2(screenInk(&home, home.findChild<QLabel*>(name), 8) * 3 < caption * 2, name);
-    QVERIFY(screenInk(&home, home.findChild<QPushButton*>("pushButton_update"), 1) * 5 <
-            screenInk(&home, home.findChild<QPushButton*>("pushButton_help"), 1) * 4);
 }
 
 QTEST_MAIN(TestVantorMain)

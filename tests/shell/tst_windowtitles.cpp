@@ -15,6 +15,10 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/TestRoot.h"
+#include "updates/QDownloadApp.h"
+#include "updates/QMajorUpdate.h"
+#include "updates/QMinorUpdate.h"
+#include "updates/UpdateWizard.h"
 
 #include <QEvent>
 #include <QtTest>
@@ -42,9 +46,10 @@ private slots:
     void title_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char* name : {"home", "working", "about", "busy", "access", "agreement", "message",
-                                 "restart", "splash", "confirmation", "cloud", "report page", "report save",
-                                 "report settings", "settings"})
+        for (const char* name :
+             {"home", "working", "about", "busy", "access", "agreement", "message", "restart", "splash",
+              "confirmation", "cloud", "report page", "report save", "report settings", "settings",
+              "major update", "minor update", "download", "update wizard"})
             QTest::newRow(name) << name;
     }
 
@@ -81,6 +86,14 @@ private slots:
             owned.reset(new ReportSettings);
         else if (window == "settings")
             owned.reset(new Setting);
+        else if (window == "major update")
+            owned.reset(new QMajorUpdate(nullptr));
+        else if (window == "minor update")
+            owned.reset(new QMinorUpdate(nullptr));
+        else if (window == "download")
+            owned.reset(new QDownloadApp(nullptr));
+        else if (window == "update wizard")
+            owned.reset(new UpdateWizard(nullptr));
         else
             owned.reset(new connecttocloud);
         if (!w)

@@ -7,6 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 // One client connection; lives in the server thread. Requests on a connection
 // are answered one after the other (keep-alive is honoured).
 class LoopbackHttpConnection : public QObject
@@ -86,11 +88,43 @@ private:
         case LoopbackHttpServer::Normal:
             sendResponse(request.path);
             return;
+        case LoopbackHttpServer::Trickle:
+            trickle(request.path);
+            return;
         case LoopbackHttpServer::Endless:
         case LoopbackHttpServer::Huge:
             startStream(request.path, m_server->mode() == LoopbackHttpServer::Huge);
             return;
         }
+    }
+
+    void trickle(const QByteArray& fullPath)
+    {
+        const QByteArray path =
+            fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
+        const LoopbackHttpServer::Response r = m_server->responseFor(path);
+        m_socket->write("HTTP/1.1 " + QByteArray::number(r.status) +
+                        " Status\r\nContent-Type: " + r.contentType +
+                        "\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n");
+        m_busy = true;
+        QPointer<QTcpSocket> socket = m_socket;
+        auto* timer = new QTimer(this);
+        auto sent = std::make_shared<int>(0);
+        connect(timer, &QTimer::timeout, this, [this, socket, timer, sent, body = r.body] {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->deleteLater();
+                return;
+            }
+            const int piece = qMin(m_server->trickleBytes(), body.size() - *sent);
+            socket->write(body.mid(*sent, piece));
+            *sent += piece;
+            if (*sent >= body.size()) {
+                timer->deleteLater();
+                m_busy = false;
+                onData();
+            }
+        });
+        timer->start(m_server->delay());
     }
 
     // Streams the path's body and then filler, a little at a time so that what
@@ -262,6 +296,18 @@ LoopbackHttpServer::Mode LoopbackHttpServer::mode() const
 {
     QMutexLocker lock(&m_mutex);
     return m_mode;
+}
+
+void LoopbackHttpServer::setTrickleBytes(int bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_trickleBytes = bytes;
+}
+
+int LoopbackHttpServer::trickleBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_trickleBytes;
 }
 
 int LoopbackHttpServer::delay() const

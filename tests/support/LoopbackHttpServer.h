@@ -29,6 +29,8 @@ public:
         Endless, // status 200, no length, the path's body and then filler until the client
                  // hangs up (or streamLimit() bytes went out)
         Huge,    // as Endless, but announcing a body of 4 GiB
+        Trickle, // send the headers at once, then the body in pieces of
+                 // trickleBytes() every delay() milliseconds
     };
 
     struct Request
@@ -50,6 +52,7 @@ public:
 
     void setMode(Mode mode);
     void setDelay(int milliseconds);
+    void setTrickleBytes(int bytes);
     // The answer to requests of one path (query ignored); an empty path sets the default.
     void setResponse(const QByteArray& path, int status, const QByteArray& body,
                      const QByteArray& contentType = "text/plain");
@@ -82,6 +85,7 @@ private:
     Response responseFor(const QByteArray& path) const;
     Mode mode() const;
     int delay() const;
+    int trickleBytes() const;
 
     mutable QMutex m_mutex;
     mutable QWaitCondition m_changed;
@@ -89,6 +93,7 @@ private:
     QHash<QByteArray, Response> m_responses;
     Mode m_mode = Normal;
     int m_delayMs = 0;
+    int m_trickleBytes = 65536;
     qint64 m_streamed = 0;
     quint16 m_port = 0;
 };

@@ -1,0 +1,106 @@
+#include "updates/QCheckUpdate.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "platform/PlistFormat.h"
+#include "updates/QMajorUpdate.h"
+#include "updates/QMinorUpdate.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSaveFile>
+#include <QSettings>
+
+QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent)
+{
+    // The "Checking for update..." form; the check never shows it.
+    setObjectName(QStringLiteral("CheckUpdate"));
+    setFixedSize(322, 100);
+    setStyleSheet(QStringLiteral("QDialog#CheckUpdate { background-color: rgb(255, 255, 255); }"));
+    progressBar = new QProgressBar(this);
+    progressBar->setGeometry(50, 50, 261, 23);
+    progressBar->setRange(0, 0);
+    progressBar->setValue(-1);
+    label = new QLabel(this);
+    label->setGeometry(50, 20, 231, 20);
+    label->setFont(PageFormat::pageFont(12));
+    label->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    label->setText(QCoreApplication::translate("CheckUpdate", "Checking for update..."));
+    setModal(true);
+    if (parent)
+        setPalette(parent->palette());
+    setAutoFillBackground(true);
+
+    connect(&m_fetch, &UpdateFetch::finished, this, &QCheckUpdate::downloadFinishedTxt);
+    ConnectingServer();
+}
+
+void QCheckUpdate::ConnectingServer()
+{
+    hide();
+    UpdateFiles::removeVersionFiles();
+    const VantorApp* app = VantorApp::GetInstance();
+    const QString base =
+        QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
+    const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
+    if (!url.isValid()) {
+        qWarning().noquote() << "Update check: no usable update address in \"UpdateLink\":" << base;
+        QMetaObject::invokeMethod(
+            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+        return;
+    }
+    if (!UpdateFiles::ensurePrivateFolder(UpdateFiles::versionFolder())) {
+        qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder();
+        QMetaObject::invokeMethod(
+            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+        return;
+    }
+    m_filePath = UpdateFiles::versionTxtPath();
+    m_fetch.start(url);
+}
+
+void QCheckUpdate::downloadFinishedTxt(bool ok)
+{
+    if (!ok) {
+        qWarning().noquote() << "Update check failed:" << m_fetch.errorText();
+        finish(UpdateOutcome::Failed);
+        return;
+    }
+    const QByteArray body = m_fetch.body();
+    // The offer dialogs read the version again from this file.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+        qWarning().noquote() << "Update check: cannot keep the version file" << m_filePath;
+        finish(UpdateOutcome::Failed);
+        return;
+    }
+    finish(UpdateVersion::compare(QString::fromUtf8(body), QString::fromLatin1(VantorVersionText())));
+}
+
+void QCheckUpdate::finish(UpdateOutcome outcome)
+{
+    m_outcome = outcome;
+    m_bDone = true;
+    hide();
+    switch (outcome) {
+    case UpdateOutcome::Major:
+        m_bMajorUpdate = true;
+        m_offer = new QMajorUpdate(this);
+        m_offer->show();
+        return;
+    case UpdateOutcome::Minor:
+        m_bMinorUpdate = true;
+        m_offer = new QMinorUpdate(this);
+        m_offer->show();
+        return;
+    case UpdateOutcome::None:
+        emit NoUpdates();
+        return;
+    case UpdateOutcome::Failed:
+        UpdateFiles::removeVersionFiles();
+        emit CheckFailed();
+        return;
+    }
+}

@@ -1,0 +1,382 @@
+#include "updates/QDownloadApp.h"
+
+#include "app/VantorApp.h"
+#include "pages/PageFormat.h"
+#include "platform/FileModes.h"
+#include "platform/PlistFormat.h"
+#include "platform/Root.h"
+#include "updates/UpdateOffer.h"
+#include "updates/UpdateVersion.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+
+QString QDownloadApp::bundlePathOverride;
+
+namespace {
+
+QString formText(const char* source)
+{
+    return QCoreApplication::translate("DownloadUpdate", source);
+}
+
+QString completionText()
+{
+    return QStringLiteral("<p><b>") +
+           formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Update successfully installed")) +
+           QStringLiteral("</b><br>") +
+           formText(QT_TRANSLATE_NOOP(
+               "DownloadUpdate", "Update of Vantor File Eraser downloaded and installed successfully.")) +
+           QStringLiteral("</p><p></p><p>") +
+           formText(QT_TRANSLATE_NOOP(
+               "DownloadUpdate",
+               "Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.")) +
+           QStringLiteral("</p>");
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / 1048576.0, 'f', 2);
+}
+
+const char kDarkLabel[] =
+    "QLabel {color: rgb(255,255,255); font-weight: 140;font-family: Roboto;font-size:12px;}";
+
+} // namespace
+
+QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
+{
+    setupForm();
+    OkButton->hide();
+    RestartLabel->hide();
+    connect(OkButton, &QPushButton::clicked, this, &QDownloadApp::OnOk);
+    connect(&m_fetch, &UpdateFetch::progress, this, &QDownloadApp::OnDownloadProgress);
+    connect(&m_fetch, &UpdateFetch::finished, this, &QDownloadApp::downloadFinished);
+    downloadExe();
+    CreateTitlebarLayout();
+    CreateCentralLayout();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
+    RestartLabel->setText(completionText());
+    if (VantorApp::GetInstance()->m_bDarkTheme)
+        applyDarkTheme();
+    ExeDownLoadProgressBar->setStyleSheet(QStringLiteral(
+        "QProgressBar:horizontal{border: 1px solid gray; border-radius: 3px; "
+        "background-color:#E7E7EA;padding: 0px;}QProgressBar::chunk:horizontal{background-color: "
+        "rgb(1,169,26);margin-right: 0px;width: 1px}"));
+    ExeDownLoadProgressBar->setTextVisible(false);
+    UpdateOffer::placeAboveCentre(this);
+}
+
+QDownloadApp::~QDownloadApp()
+{
+    m_fetch.disconnect(this);
+    m_fetch.abort();
+    delete m_file;
+    delete m_staging;
+}
+
+void QDownloadApp::setupForm()
+{
+    setObjectName(QStringLiteral("DownloadUpdate"));
+    resize(490, 384);
+    setWindowModality(Qt::ApplicationModal);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, QColor(254, 254, 254, 254));
+    palette.setColor(QPalette::Window, QColor(254, 254, 254, 254));
+    setPalette(palette);
+    setStyleSheet(QStringLiteral("QFrame#m_pBackgroundFrame\n{\nbackground-color: rgb(96, 96, 109);\n}"));
+
+    auto makeLabel = [](QWidget* parent, const char* name, const QRect& rect) {
+        auto* l = new QLabel(parent);
+        l->setObjectName(QLatin1String(name));
+        l->setGeometry(rect);
+        l->setFont(PageFormat::pageFont(12));
+        return l;
+    };
+    m_pTitleLabel = makeLabel(this, "m_pTitleLabel", QRect(0, 0, 490, 30));
+    m_pTitleLabel->setFrameShape(QFrame::NoFrame);
+    m_pTitleLabel->setAlignment(Qt::AlignCenter);
+    // Scoped to the strip: the title text inside keeps the size of our other titles.
+    m_pTitleLabel->setStyleSheet(QStringLiteral("QLabel#m_pTitleLabel {color: rgb(66, 79, 88); "
+                                                "background-color: rgb(235, 235, 235);}"));
+    m_pBackgroundFrame = new QFrame(this);
+    m_pBackgroundFrame->setObjectName(QStringLiteral("m_pBackgroundFrame"));
+    m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
+    m_pBackgroundFrame->setFrameShape(QFrame::NoFrame);
+    m_pBackgroundFrame->setFrameShadow(QFrame::Plain);
+    label = makeLabel(m_pBackgroundFrame, "label", QRect(0, 0, 490, 354));
+    label->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    ThirdPageImageLabel = makeLabel(m_pBackgroundFrame, "ThirdPageImageLabel", QRect(0, 0, 161, 356));
+    ThirdPageImageLabel->setMinimumSize(16, 16);
+    ThirdPageImageLabel->setMaximumSize(1000, 1000);
+    UpdateOffer::showPicture(ThirdPageImageLabel,
+                             QStringLiteral(":/images/images/UpdateWizard/img_SoftwareUpdate.png"));
+    TransferRateLabel = makeLabel(m_pBackgroundFrame, "TransferRateLabel", QRect(135, 175, 357, 32));
+    TransferRateLabel->setWordWrap(true);
+    OkButton = new QPushButton(m_pBackgroundFrame);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(374, 297, 80, 32);
+    OkButton->setFont(PageFormat::pageFont(12));
+    OkButton->setStyleSheet(QStringLiteral("border-image: url(:/images/images/ButtonImage/button 2.png);"));
+    ExeDownLoadProgressBar = new QProgressBar(m_pBackgroundFrame);
+    ExeDownLoadProgressBar->setObjectName(QStringLiteral("ExeDownLoadProgressBar"));
+    ExeDownLoadProgressBar->setGeometry(135, 144, 341, 12);
+    ExeDownLoadProgressBar->setValue(0);
+    TimeElapsedLabel = makeLabel(m_pBackgroundFrame, "TimeElapsedLabel", QRect(135, 213, 357, 32));
+    TimeElapsedLabel->setWordWrap(true);
+    DownLoadLabel = makeLabel(m_pBackgroundFrame, "DownLoadLabel", QRect(135, 43, 354, 25));
+    DownLoadLabel->setFont(PageFormat::pageFont(13, QFont::Bold));
+    RestartLabel = makeLabel(m_pBackgroundFrame, "RestartLabel", QRect(135, 30, 341, 261));
+    RestartLabel->setWordWrap(true);
+    DownLoadProgressLabel = makeLabel(m_pBackgroundFrame, "DownLoadProgressLabel", QRect(135, 295, 260, 20));
+    InfoLabel = makeLabel(m_pBackgroundFrame, "InfoLabel", QRect(135, 90, 354, 48));
+    InfoLabel->setWordWrap(true);
+    for (QLabel* l :
+         {TransferRateLabel, TimeElapsedLabel, DownLoadLabel, RestartLabel, DownLoadProgressLabel})
+        l->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    InfoLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    retranslateForm();
+}
+
+void QDownloadApp::retranslateForm()
+{
+    m_pTitleLabel->setText(QString()); // the title layout draws "Update" over the strip
+    OkButton->setText(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "OK")));
+    if (m_state == State::Downloading) {
+        DownLoadLabel->setText(formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Downloading Files")));
+        DownLoadProgressLabel->setText(
+            formText(QT_TRANSLATE_NOOP("DownloadUpdate", "Downloading under progress...")));
+    }
+    RestartLabel->setText(completionText());
+}
+
+QString QDownloadApp::labelSheet() const
+{
+    return VantorApp::GetInstance()->m_bDarkTheme ? QString::fromLatin1(kDarkLabel)
+                                                  : QStringLiteral("color: rgb(66, 79, 88);");
+}
+
+void QDownloadApp::downloadExe()
+{
+    UpdateFiles::removeVersionFiles();
+    const VantorApp* app = VantorApp::GetInstance();
+    const QString base =
+        QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
+    InfoLabel->setText(tr("Please wait as this process will take several ") + tr("seconds to few minutes "));
+    const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::archiveFileName());
+
+    // A folder of this run only, owner-only, so nobody can swap the archive or
+    // the unpacked bundle between download and installation.
+    const QString tmp = Root::path(QStringLiteral("/var/tmp"));
+    FileModes::makePath(tmp);
+    m_staging = new QTemporaryDir(tmp + QStringLiteral("/Kestrel-update-XXXXXX"));
+    if (!url.isValid() || !m_staging->isValid()) {
+        qWarning().noquote() << "Update download: no usable address or staging folder" << base;
+        QMetaObject::invokeMethod(
+            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+        return;
+    }
+    m_file = new QFile(m_staging->filePath(UpdateFiles::archiveFileName()));
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qWarning().noquote() << "Update download: cannot write" << m_file->fileName();
+        QMetaObject::invokeMethod(
+            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+        return;
+    }
+    m_downloadTime.start();
+    m_fetch.start(url, m_file);
+}
+
+void QDownloadApp::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    // The bar works in thousandths: archives past 2 GiB do not fit its int range.
+    if (bytesTotal > 0) {
+        ExeDownLoadProgressBar->setRange(0, 1000);
+        ExeDownLoadProgressBar->setValue(int(qBound<qint64>(0, bytesReceived * 1000 / bytesTotal, 1000)));
+    } else {
+        ExeDownLoadProgressBar->setRange(0, 0); // size not announced: a busy bar
+    }
+    const qint64 seconds = m_downloadTime.isValid() ? m_downloadTime.elapsed() / 1000 : 0;
+    const QString total = megabytes(bytesTotal > 0 ? bytesTotal : bytesReceived);
+    TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") +
+                              QStringLiteral("(") + megabytes(bytesReceived) + tr(" MB of  ") + total +
+                              tr(" MB copied) "));
+    TimeElapsedLabel->setStyleSheet(labelSheet());
+    if (seconds >= 1) {
+        const qint64 rate = (bytesReceived / 1048576) * 1024 / seconds;
+        if (rate >= 1) {
+            TransferRateLabel->setText(tr("Transfer Rate: ") + QString::number(rate) + tr(" KB/sec "));
+            TransferRateLabel->setStyleSheet(labelSheet());
+        }
+    }
+}
+
+void QDownloadApp::downloadFinished(bool ok)
+{
+    if (m_file)
+        m_file->close();
+    if (!ok) {
+        qWarning().noquote() << "Update download failed:" << m_fetch.errorText();
+        showFailure(tr("The update could not be downloaded. Vantor File Eraser was not changed."));
+        return;
+    }
+    for (QWidget* w :
+         {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
+          static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
+        w->hide();
+    DownLoadLabel->setText(tr("Installing the update"));
+    InfoLabel->setText(tr("Please wait as this process will take several ") + tr("seconds to few minutes "));
+    startInstall();
+}
+
+void QDownloadApp::startInstall()
+{
+    m_state = State::Installing;
+    emit stateChanged();
+    m_bundlePath = bundlePathOverride.isEmpty()
+                       ? UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath())
+                       : bundlePathOverride;
+    const QString zip = m_file->fileName();
+    const QString staging = m_staging->path();
+    const QString bundle = m_bundlePath;
+    // Unpacking and copying a bundle takes a while: the window stays responsive.
+    QPointer<QDownloadApp> self(this);
+    QThread* worker = QThread::create([self, zip, staging, bundle] {
+        const UpdateInstaller::Result result = UpdateInstaller::install(zip, staging, bundle);
+        QMetaObject::invokeMethod(qApp, [self, result] {
+            if (self)
+                self->installFinished(result);
+        });
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void QDownloadApp::installFinished(const UpdateInstaller::Result& result)
+{
+    delete m_file;
+    m_file = nullptr;
+    delete m_staging; // the archive and the unpacked bundle go with it
+    m_staging = nullptr;
+    if (!result.ok()) {
+        showFailure(
+            result.failure == UpdateInstaller::Failure::Archive
+                ? tr("The downloaded update is damaged or not valid. Vantor File Eraser was not changed.")
+                : tr("The update could not be installed. Vantor File Eraser was not changed."));
+        return;
+    }
+    InfoLabel->hide();
+    DownLoadLabel->hide();
+    RestartLabel->show();
+    OkButton->show();
+    m_state = State::Installed;
+    emit stateChanged();
+}
+
+void QDownloadApp::showFailure(const QString& text)
+{
+    delete m_file;
+    m_file = nullptr;
+    delete m_staging;
+    m_staging = nullptr;
+    m_failureText = text;
+    for (QWidget* w :
+         {static_cast<QWidget*>(TimeElapsedLabel), static_cast<QWidget*>(TransferRateLabel),
+          static_cast<QWidget*>(ExeDownLoadProgressBar), static_cast<QWidget*>(DownLoadProgressLabel)})
+        w->hide();
+    DownLoadLabel->setText(tr("Update failed"));
+    DownLoadLabel->show();
+    InfoLabel->setText(text);
+    InfoLabel->show();
+    OkButton->show();
+    m_state = State::Failed;
+    emit stateChanged();
+}
+
+void QDownloadApp::OnOk()
+{
+    if (m_state == State::Installed) {
+        // A normal end: settings, records and the single-instance marks are
+        // released as on any quit. The user starts the new version.
+        QCoreApplication::quit();
+        return;
+    }
+    if (m_state == State::Failed)
+        close();
+}
+
+void QDownloadApp::CreateTitlebarLayout()
+{
+    m_titleLabel = UpdateOffer::addTitleText(m_pTitleLabel);
+}
+
+void QDownloadApp::CreateCentralLayout()
+{
+    UpdateOffer::fillWhite(m_pBackgroundFrame);
+}
+
+void QDownloadApp::applyDarkTheme()
+{
+    setStyleSheet(QStringLiteral("QWidget {background-color: rgb(37,37,37); color: rgb(255, 255, 255);}"));
+    RestartLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    OkButton->setStyleSheet(UpdateOffer::darkButtonSheet());
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 30, 489, 1);
+    line->setStyleSheet(QStringLiteral("background-color: grey; color :grey"));
+    DownLoadLabel->setStyleSheet(QLatin1String(kDarkLabel));
+    DownLoadProgressLabel->setStyleSheet(QLatin1String(kDarkLabel));
+    InfoLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    UpdateOffer::showPicture(ThirdPageImageLabel,
+                             QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png"));
+    const QString titleSheet =
+        QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: white; padding: 5px; }");
+    m_pTitleLabel->setStyleSheet(titleSheet);
+    label->setStyleSheet(titleSheet);
+    auto* border = new QFrame(this);
+    border->setFrameShape(QFrame::Box);
+    border->setGeometry(0, 0, 490, 384);
+    border->setStyleSheet(
+        QStringLiteral("border: 1px solid grey; background-color: transparent; border-radius: 0;"));
+    border->setAttribute(Qt::WA_TransparentForMouseEvents);
+    border->raise();
+}
+
+void QDownloadApp::SetFixedSizeWidget()
+{
+    resize(490, 384);
+    m_pTitleLabel->setGeometry(0, 0, 490, 30);
+    m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
+    label->setGeometry(0, 0, 490, 354);
+    ThirdPageImageLabel->setGeometry(10, 0, 161, 351);
+    TransferRateLabel->setGeometry(135, 175, 357, 32);
+    OkButton->setGeometry(374, 297, 103, 20);
+    ExeDownLoadProgressBar->setGeometry(135, 144, 341, 20);
+    TimeElapsedLabel->setGeometry(135, 213, 357, 32);
+    DownLoadLabel->setGeometry(135, 43, 354, 25);
+    RestartLabel->setGeometry(135, 30, 341, 261);
+    DownLoadProgressLabel->setGeometry(135, 295, 260, 20);
+    InfoLabel->setGeometry(135, 86, 354, 48);
+}
+
+void QDownloadApp::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateForm();
+        if (m_titleLabel)
+            m_titleLabel->setText(tr("Update"));
+        SetFixedSizeWidget();
+    }
+    QDialog::changeEvent(event);
+}

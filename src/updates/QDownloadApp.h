@@ -1,0 +1,85 @@
+#pragma once
+
+#include "updates/UpdateDialog.h"
+#include "updates/UpdateFetch.h"
+#include "updates/UpdateInstaller.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QString>
+
+class QFile;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTemporaryDir;
+
+// Downloads the bundle archive of a newer version into a private staging
+// folder, showing the time spent and the transfer rate, then installs it in
+// place of the running program's bundle on a worker thread. It ends
+// Installed (OK quits the program normally so the user starts the new one)
+// or Failed (the reason is shown, OK closes the window, the installed bundle
+// is untouched).
+class QDownloadApp : public UpdateDialog
+{
+    Q_OBJECT
+
+public:
+    enum class State { Downloading, Installing, Installed, Failed };
+
+    explicit QDownloadApp(QWidget* parent);
+    ~QDownloadApp() override;
+
+    // The bundle to replace; empty means the running program's own. Tests
+    // point it at a bundle under their temporary root.
+    static QString bundlePathOverride;
+
+    State state() const { return m_state; }
+
+public slots:
+    void downloadFinished(bool ok);
+    void OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void OnOk();
+
+signals:
+    void stateChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setupForm();
+    void retranslateForm();
+    void downloadExe();
+    void CreateTitlebarLayout();
+    void CreateCentralLayout();
+    void SetFixedSizeWidget();
+    void applyDarkTheme();
+    void startInstall();
+    void installFinished(const UpdateInstaller::Result& result);
+    void showFailure(const QString& text);
+    QString labelSheet() const;
+
+    QLabel* m_pTitleLabel = nullptr;
+    QFrame* m_pBackgroundFrame = nullptr;
+    QLabel* label = nullptr;
+    QLabel* ThirdPageImageLabel = nullptr;
+    QLabel* TransferRateLabel = nullptr;
+    QPushButton* OkButton = nullptr;
+    QProgressBar* ExeDownLoadProgressBar = nullptr;
+    QLabel* TimeElapsedLabel = nullptr;
+    QLabel* DownLoadLabel = nullptr;
+    QLabel* RestartLabel = nullptr;
+    QLabel* DownLoadProgressLabel = nullptr;
+    QLabel* InfoLabel = nullptr;
+    QLabel* m_titleLabel = nullptr;
+
+    QElapsedTimer m_downloadTime;
+    UpdateFetch m_fetch;
+    QTemporaryDir* m_staging = nullptr;
+    QFile* m_file = nullptr;
+    QString m_bundlePath;
+    State m_state = State::Downloading;
+    QString m_failureText;
+};

@@ -1,0 +1,131 @@
+#include "updates/UpdateVersion.h"
+
+#include "platform/Root.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <QUrl>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UpdateFiles {
+
+QString versionFileName()
+{
+    return QStringLiteral("VantorFileEraser.txt");
+}
+
+QString archiveFileName()
+{
+    return QStringLiteral("VantorFileEraser.zip");
+}
+
+QString bundleName()
+{
+    return QStringLiteral("VantorFileEraser.app");
+}
+
+QString versionFolder()
+{
+    return Root::path(QStringLiteral("/var/tmp/Kestrel"));
+}
+
+QString versionTxtPath()
+{
+    return versionFolder() + QLatin1Char('/') + versionFileName();
+}
+
+QString versionTxtPathKestrel()
+{
+    return versionFolder() + QStringLiteral("/KestrelFileEraser.txt");
+}
+
+bool ensurePrivateFolder(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // /var/tmp is shared: a folder or link someone else put there first must
+    // not receive what we write.
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
+}
+
+void removeVersionFiles()
+{
+    for (const QString& path : {versionTxtPath(), versionTxtPathKestrel()}) {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            QFile::remove(path);
+    }
+}
+
+QString publishedLine()
+{
+    QFile file(versionTxtPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    return stream.atEnd() ? QString() : stream.readLine();
+}
+
+QUrl updateUrl(const QString& base, const QString& fileName)
+{
+    const QUrl url(base + fileName, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+} // namespace UpdateFiles
+
+namespace UpdateVersion {
+
+bool parse(const QString& text, int parts[4])
+{
+    const QStringList fields = text.trimmed().split(QLatin1Char('.'));
+    if (fields.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QString& field = fields[i];
+        // Digits only: no sign, no blanks inside, and short enough for an int.
+        if (field.isEmpty() || field.size() > 9)
+            return false;
+        for (const QChar c : field) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+        }
+        parts[i] = field.toInt();
+    }
+    return true;
+}
+
+UpdateOutcome compare(const QString& publishedText, const QString& runningVersion)
+{
+    const QString firstLine = publishedText.section(QLatin1Char('\n'), 0, 0);
+    int published[4];
+    int running[4];
+    if (!parse(firstLine, published) || !parse(runningVersion, running))
+        return UpdateOutcome::Failed;
+    if (published[0] > running[0])
+        return UpdateOutcome::Major;
+    if (published[0] < running[0])
+        return UpdateOutcome::None;
+    for (int i = 1; i < 4; ++i) {
+        if (published[i] != running[i])
+            return published[i] > running[i] ? UpdateOutcome::Minor : UpdateOutcome::None;
+    }
+    return UpdateOutcome::None;
+}
+
+} // namespace UpdateVersion

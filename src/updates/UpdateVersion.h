@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// What the published version line says about the running program.
+enum class UpdateOutcome {
+    None,   // the published version is not newer
+    Major,  // a newer major version: offered as a web page
+    Minor,  // a newer version of the same major line: downloaded and installed
+    Failed, // nothing could be learnt (no answer, an error status, a malformed line)
+};
+
+// The version file of the update location and where the check keeps it.
+namespace UpdateFiles {
+
+// Remote name of the version file and of the bundle archive under "UpdateLink".
+QString versionFileName(); // "VantorFileEraser.txt"
+QString archiveFileName(); // "VantorFileEraser.zip"
+QString bundleName();      // "VantorFileEraser.app"
+
+// The folder that keeps the downloaded version file, and the file itself
+// under the program's name and the outer bundle's name (root-prefixed).
+QString versionFolder();
+QString versionTxtPath();
+QString versionTxtPathKestrel();
+
+// Makes the version folder the program's own: created owner-only when
+// missing; an existing one is used only when it is a real folder (not a
+// link) of this user, and is narrowed to owner-only. False otherwise.
+bool ensurePrivateFolder(const QString& path);
+
+// Removes both version files where they exist.
+void removeVersionFiles();
+
+// The first line of the version file as published (untrimmed); empty when the
+// file is missing or empty.
+QString publishedLine();
+
+// The address of a file under the update location: the stored base text with
+// the name appended. Invalid (empty) unless it is an http or https address
+// with a host.
+QUrl updateUrl(const QString& base, const QString& fileName);
+
+} // namespace UpdateFiles
+
+namespace UpdateVersion {
+
+// Reads a version as exactly four dot-separated decimal numbers, white space
+// around the whole line ignored. False for anything else.
+bool parse(const QString& text, int parts[4]);
+
+// Compares the first line of a version file with the running version: a
+// greater first number is a major update, an equal first number and greater
+// later numbers (compared in order) a minor one. A line that is not a version
+// gives Failed.
+UpdateOutcome compare(const QString& publishedText, const QString& runningVersion);
+
+} // namespace UpdateVersion

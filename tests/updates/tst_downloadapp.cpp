@@ -1,0 +1,323 @@
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestRoot.h"
+#include "updates/QDownloadApp.h"
+#include "updates/UpdateFetch.h"
+#include "updates/UpdateInstaller.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kOuter = QStringLiteral("/Applications/KestrelFileEraser.app");
+const QString kInner = kOuter + QStringLiteral("/Contents/Resources/VantorFileEraser.app");
+
+// Every entry under a folder: relative path, mode, link target or content digest.
+QStringList snapshot(const QString& root)
+{
+    QStringList lines;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        const QFileInfo info(path);
+        QString what;
+        if (info.isSymLink())
+            what = QStringLiteral("-> ") + info.symLinkTarget();
+        else if (info.isFile())
+            what = QString::fromLatin1(
+                QCryptographicHash::hash(TestRoot::readFile(path), QCryptographicHash::Sha256).toHex());
+        lines << QStringLiteral("%1 %2 %3").arg(path.mid(root.size())).arg(st.st_mode, 0, 8).arg(what);
+    }
+    lines.sort();
+    return lines;
+}
+
+// Writes a zip with python's zipfile. Each entry: name, unix mode (octal
+// text, "l" prefix for a link) and content (the target for links).
+QByteArray makeZip(const QList<QStringList>& entries)
+{
+    const QString code = QStringLiteral("import io, sys, zipfile\n"
+                                        "buf = io.BytesIO()\n"
+                                        "with zipfile.ZipFile(buf, 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                                        "    args = sys.argv[1:]\n"
+                                        "    for i in range(0, len(args), 3):\n"
+                                        "        name, mode, data = args[i:i+3]\n"
+                                        "        info = zipfile.ZipInfo(name)\n"
+                                        "        info.create_system = 3\n"
+                                        "        link = mode.startswith('l')\n"
+                                        "        m = int(mode.lstrip('l'), 8) | (0o120000 if link else "
+                                        "(0o040000 if name.endswith('/') else 0o100000))\n"
+                                        "        info.external_attr = m << 16\n"
+                                        "        z.writestr(info, data)\n"
+                                        "sys.stdout.buffer.write(buf.getvalue())\n");
+    QStringList args;
+    for (const QStringList& e : entries)
+        args << e;
+    QByteArray zip;
+    if (runPython(code, args, &zip) != 0)
+        return QByteArray();
+    return zip;
+}
+
+QList<QStringList> goodBundle()
+{
+    return {{"VantorFileEraser.app/", "755", ""},
+            {"VantorFileEraser.app/Contents/", "755", ""},
+            {"VantorFileEraser.app/Contents/MacOS/", "755", ""},
+            {"VantorFileEraser.app/Contents/MacOS/VantorFileEraser", "755", "#!/bin/sh\necho new\n"},
+            {"VantorFileEraser.app/Contents/Resources/", "750", ""},
+            {"VantorFileEraser.app/Contents/Resources/data.txt", "640", "new data"},
+            {"VantorFileEraser.app/Contents/Current", "l777", "Resources"}};
+}
+
+} // namespace
+
+class TestDownloadApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void bundlePathIsTheInnerBundle();
+    void installsNewBundle();
+    void refusedArchives_data();
+    void refusedArchives();
+    void neverAnsweringServerFails();
+    void foreignBundleLeftAlone();
+    void progressPast2GiB();
+    void progressWhileTrickling();
+
+private:
+    QDownloadApp* startDownload();
+
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QString m_bundle;
+    QStringList m_before;
+};
+
+void TestDownloadApp::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    settings.setValue(QStringLiteral("UpdateLink"), m_server.url("/upd/"));
+    settings.sync();
+    UpdateFetch::stallTimeoutMs = 600;
+    m_bundle = m_root.path(kInner);
+    QDownloadApp::bundlePathOverride = m_bundle;
+}
+
+void TestDownloadApp::init()
+{
+    m_server.setMode(LoopbackHttpServer::Normal);
+    m_server.setDelay(0);
+    QDir(m_root.path(kOuter)).removeRecursively();
+    QVERIFY(TestRoot::writeFile(m_bundle + "/Contents/MacOS/VantorFileEraser", "#!/bin/sh\necho old\n"));
+    QVERIFY(TestRoot::writeFile(m_bundle + "/Contents/Resources/data.txt", "old data"));
+    QVERIFY(QFile::setPermissions(m_bundle + "/Contents/MacOS/VantorFileEraser",
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(QFile::link("Resources/data.txt", m_bundle + "/Contents/link"));
+    m_before = snapshot(m_root.path(kOuter));
+}
+
+void TestDownloadApp::cleanup()
+{
+    // Nothing of the download is left in the shared temporary folder.
+    QCOMPARE(QDir(m_root.path("/var/tmp"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .filter(QStringLiteral("Kestrel-update")),
+             QStringList());
+}
+
+QDownloadApp* TestDownloadApp::startDownload()
+{
+    auto* dialog = new QDownloadApp(nullptr);
+    dialog->show();
+    return dialog;
+}
+
+void TestDownloadApp::bundlePathIsTheInnerBundle()
+{
+    QCOMPARE(UpdateInstaller::bundlePathFor(QStringLiteral("/x/KestrelFileEraser.app/Contents/Resources/"
+                                                           "VantorFileEraser.app/Contents/MacOS")),
+             QStringLiteral("/x/KestrelFileEraser.app/Contents/Resources/VantorFileEraser.app"));
+}
+
+void TestDownloadApp::installsNewBundle()
+{
+    const QByteArray zip = makeZip(goodBundle());
+    QVERIFY(!zip.isEmpty());
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"), "6.1.0.0"));
+    // A copy left by an earlier attempt that was cut short.
+    QVERIFY(TestRoot::writeFile(m_bundle + "/../.VantorFileEraser.app.new-1/Contents/half", "x"));
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
+                                 dialog->state() == QDownloadApp::State::Failed,
+                             15000);
+    QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("RestartLabel"))->isVisible());
+    QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->isVisible());
+
+    QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/MacOS/VantorFileEraser"),
+             QByteArray("#!/bin/sh\necho new\n"));
+    QCOMPARE(TestRoot::readFile(m_bundle + "/Contents/Resources/data.txt"), QByteArray("new data"));
+    QCOMPARE(QFileInfo(m_bundle + "/Contents/link").exists(), false); // the old bundle's own file is gone
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(m_bundle + "/Contents/MacOS/VantorFileEraser").constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0755u);
+    QCOMPARE(::lstat(QFile::encodeName(m_bundle + "/Contents/Resources/data.txt").constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0640u);
+    QCOMPARE(::lstat(QFile::encodeName(m_bundle + "/Contents/Resources").constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0750u);
+    QCOMPARE(QFile::symLinkTarget(m_bundle + "/Contents/Current"), m_bundle + "/Contents/Resources");
+    QVERIFY(QFileInfo(m_bundle + "/Contents/Current").isSymLink());
+    // Nothing beside the bundle: no staged copy, no old bundle.
+    QCOMPARE(QDir(m_bundle + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("VantorFileEraser.app")});
+    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt")));
+}
+
+void TestDownloadApp::refusedArchives_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("zip");
+    QByteArray good = makeZip(goodBundle());
+    QVERIFY(!good.isEmpty());
+    QByteArray damaged = good;
+    damaged.replace(damaged.indexOf("VantorFileEraser.app/Contents/MacOS/VantorFileEraser") + 80, 40,
+                    QByteArray(40, 'Z'));
+    QList<QStringList> dotDot = goodBundle();
+    dotDot << QStringList{"VantorFileEraser.app/../../escaped.txt", "644", "x"};
+    QList<QStringList> absolute = goodBundle();
+    absolute << QStringList{"/tmp/absolute.txt", "644", "x"};
+    QList<QStringList> linkOut = goodBundle();
+    linkOut << QStringList{"VantorFileEraser.app/Contents/out", "l777", "../../../../../../etc"};
+    QList<QStringList> linkAbsolute = goodBundle();
+    linkAbsolute << QStringList{"VantorFileEraser.app/Contents/abs", "l777", "/etc/passwd"};
+    const QList<QStringList> noProgram = {{"VantorFileEraser.app/Contents/Info.plist", "644", "x"}};
+    QTest::newRow("404") << 404 << good;
+    QTest::newRow("not a zip") << 200 << QByteArray("PK this is not an archive at all");
+    QTest::newRow("damaged entry") << 200 << damaged;
+    QTest::newRow("cut short") << 200 << good.left(good.size() / 2);
+    QTest::newRow("../ entry") << 200 << makeZip(dotDot);
+    QTest::newRow("absolute entry") << 200 << makeZip(absolute);
+    QTest::newRow("link leading out") << 200 << makeZip(linkOut);
+    QTest::newRow("absolute link") << 200 << makeZip(linkAbsolute);
+    QTest::newRow("no program in the bundle") << 200 << makeZip(noProgram);
+}
+
+void TestDownloadApp::refusedArchives()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, zip);
+    m_server.setResponse("/upd/VantorFileEraser.zip", status, zip, "application/zip");
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
+                                 dialog->state() == QDownloadApp::State::Failed,
+                             15000);
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    QVERIFY(!QFile::exists(m_root.path("/escaped.txt")));
+    QVERIFY(!QFile::exists(m_root.path("/var/tmp/escaped.txt")));
+
+    // The failure is said, and OK closes the window.
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("RestartLabel"))->isVisible());
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text().contains(QStringLiteral("not")));
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("OkButton"));
+    QVERIFY(ok->isVisible());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    ok->click();
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestDownloadApp::neverAnsweringServerFails()
+{
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(60000);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 5000);
+    QVERIFY(clock.elapsed() < 4000);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+}
+
+void TestDownloadApp::foreignBundleLeftAlone()
+{
+    // A good archive, but the program does not run from a bundle of its own
+    // name: nothing is put anywhere.
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, makeZip(goodBundle()), "application/zip");
+    QDownloadApp::bundlePathOverride = m_root.path(kOuter);
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 15000);
+    QDownloadApp::bundlePathOverride = m_bundle;
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    QCOMPARE(QDir(m_root.path("/Applications"))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                 .filter(QStringLiteral("VantorFileEraser.app")),
+             QStringList());
+    QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))
+                ->text()
+                .contains(QStringLiteral("installed")));
+}
+
+void TestDownloadApp::progressPast2GiB()
+{
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(60000);
+    UpdateFetch::stallTimeoutMs = 60000;
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    UpdateFetch::stallTimeoutMs = 600;
+    const qint64 gib = qint64(1) << 30;
+    dialog->OnDownloadProgress(3 * gib, 4 * gib);
+    auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ExeDownLoadProgressBar"));
+    QCOMPARE(double(bar->value()) / bar->maximum(), 0.75);
+    QVERIFY2(dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))
+                 ->text()
+                 .contains(QStringLiteral("(3072.00 MB of  4096.00 MB copied)")),
+             qPrintable(dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))->text()));
+}
+
+void TestDownloadApp::progressWhileTrickling()
+{
+    // 3 MiB in 64 KiB pieces every 40 ms: about two seconds of download.
+    QByteArray big(3 * 1024 * 1024, 'x');
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, big, "application/zip");
+    m_server.setMode(LoopbackHttpServer::Trickle);
+    m_server.setTrickleBytes(64 * 1024);
+    m_server.setDelay(40);
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ExeDownLoadProgressBar"));
+    QTRY_VERIFY(bar->value() > 0 && bar->value() < bar->maximum());
+    QVERIFY(
+        dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))->text().startsWith("Time Elapsed: "));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        dialog->findChild<QLabel*>(QStringLiteral("TransferRateLabel"))->text().contains(" KB/sec"), 5000);
+    // Not a zip: the download ends in a failure the user can close, bundle untouched.
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 10000);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+}
+
+QTEST_MAIN(TestDownloadApp)
+#include "tst_downloadapp.moc"

@@ -1,0 +1,442 @@
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
+#include "support/LaunchRecorder.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+#include "updates/QCheckUpdate.h"
+#include "updates/QMajorUpdate.h"
+#include "updates/QMinorUpdate.h"
+#include "updates/UpdateFetch.h"
+#include "updates/UpdateVersion.h"
+#include "updates/UpdateWizard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(UpdateOutcome)
+
+namespace {
+
+const QByteArray kVersionPath = "/upd/VantorFileEraser.txt";
+
+void setSetting(const QString& key, const QVariant& value)
+{
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+QVariant setting(const QString& key)
+{
+    return QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format()).value(key);
+}
+
+} // namespace
+
+class TestUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void versionLine_data();
+    void versionLine();
+    void unreachable_data();
+    void unreachable();
+    void untrustedCertificateFails();
+    void windowsTellTheOutcome_data();
+    void windowsTellTheOutcome();
+    void startupCheckFollowsSetting_data();
+    void startupCheckFollowsSetting();
+    void offerDetailsShowVersionAsText_data();
+    void offerDetailsShowVersionAsText();
+    void offerButtons();
+    void wizardStoresChoicesOnClose();
+    void wizardCheckReportsUpToDate();
+
+private:
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QWidget m_starter; // the window that starts checks
+};
+
+void TestUpdateCheck::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    UpdateFetch::stallTimeoutMs = 600;
+}
+
+void TestUpdateCheck::init()
+{
+    m_server.setMode(LoopbackHttpServer::Normal);
+    m_server.setDelay(0);
+    m_server.setResponse("/api/", 200, "Running");
+    m_server.clearRequests();
+    setSetting(QStringLiteral("UpdateLink"), m_server.url("/upd/"));
+    VantorApp::GetInstance()->m_bDarkTheme = false;
+}
+
+void TestUpdateCheck::cleanup()
+{
+    qDeleteAll(m_starter.findChildren<QCheckUpdate*>(QString(), Qt::FindDirectChildrenOnly));
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    VantorMain::waitForCloudProbes();
+    TracesMain::DestroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestUpdateCheck::versionLine_data()
+{
+    QTest::addColumn<QByteArray>("published");
+    QTest::addColumn<UpdateOutcome>("outcome");
+    QTest::newRow("same") << QByteArray("6.0.0.0") << UpdateOutcome::None;
+    QTest::newRow("same, CRLF") << QByteArray("6.0.0.0\r\n") << UpdateOutcome::None;
+    QTest::newRow("major") << QByteArray("7.0.0.0") << UpdateOutcome::Major;
+    QTest::newRow("last part") << QByteArray("6.0.0.1") << UpdateOutcome::Minor;
+    QTest::newRow("older major line") << QByteArray("5.9.9.9") << UpdateOutcome::None;
+    QTest::newRow("two-digit part") << QByteArray("6.0.10.0") << UpdateOutcome::Minor;
+    QTest::newRow("blanks, second line") << QByteArray(" 6.1.0.0 \n9.0.0.0") << UpdateOutcome::Minor;
+    QTest::newRow("empty part") << QByteArray("6..0.0.1") << UpdateOutcome::Failed;
+    QTest::newRow("letter") << QByteArray("6.x.0.0") << UpdateOutcome::Failed;
+    QTest::newRow("empty") << QByteArray() << UpdateOutcome::Failed;
+    QTest::newRow("two parts") << QByteArray("6.1") << UpdateOutcome::Failed;
+    QTest::newRow("five parts") << QByteArray("6.1.0.0.0") << UpdateOutcome::Failed;
+    QTest::newRow("sign") << QByteArray("6.+1.0.0") << UpdateOutcome::Failed;
+}
+
+void TestUpdateCheck::versionLine()
+{
+    QFETCH(QByteArray, published);
+    QFETCH(UpdateOutcome, outcome);
+    m_server.setResponse(kVersionPath, 200, published);
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy none(check, &QCheckUpdate::NoUpdates);
+    QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
+    QTRY_VERIFY(check->isDone());
+    QCOMPARE(check->outcome(), outcome);
+    QCOMPARE(none.count(), outcome == UpdateOutcome::None ? 1 : 0);
+    QCOMPARE(failed.count(), outcome == UpdateOutcome::Failed ? 1 : 0);
+    QVERIFY(!check->isVisible());
+
+    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    QDialog* offer = check->offerDialog();
+    switch (outcome) {
+    case UpdateOutcome::Major:
+        QVERIFY(qobject_cast<QMajorUpdate*>(offer));
+        break;
+    case UpdateOutcome::Minor:
+        QVERIFY(qobject_cast<QMinorUpdate*>(offer));
+        break;
+    default:
+        QVERIFY(!offer);
+    }
+    if (offer) {
+        QVERIFY(offer->isVisible());
+        // The offer reads the version again from the kept file.
+        QCOMPARE(TestRoot::readFile(versionFile), published);
+    }
+    if (outcome == UpdateOutcome::Failed)
+        QVERIFY(!QFile::exists(versionFile));
+    // Only the owner may put things into the folder of the version file.
+    QCOMPARE(QFileInfo(m_root.path("/var/tmp/Kestrel")).permissions() & 0x0077, QFileDevice::Permissions());
+}
+
+void TestUpdateCheck::unreachable_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sent");
+    // A port nobody listens on: taken from a server that was closed again.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString refused = QStringLiteral("http://127.0.0.1:%1/upd/").arg(probe.serverPort());
+    probe.close();
+    QTest::newRow("404") << m_server.url("/missing/") << int(LoopbackHttpServer::Normal) << true;
+    QTest::newRow("refused") << refused << int(LoopbackHttpServer::Normal) << false;
+    QTest::newRow("never answers") << m_server.url("/upd/") << int(LoopbackHttpServer::Slow) << true;
+    QTest::newRow("connection dropped") << m_server.url("/upd/") << int(LoopbackHttpServer::Close) << true;
+    QTest::newRow("no link") << QString() << int(LoopbackHttpServer::Normal) << false;
+    QTest::newRow("not a web address")
+        << QStringLiteral("file:///etc/") << int(LoopbackHttpServer::Normal) << false;
+}
+
+void TestUpdateCheck::unreachable()
+{
+    QFETCH(QString, link);
+    QFETCH(int, mode);
+    QFETCH(bool, sent);
+    setSetting(QStringLiteral("UpdateLink"), link);
+    m_server.setMode(LoopbackHttpServer::Mode(mode));
+    m_server.setDelay(60000);
+    m_server.setResponse(kVersionPath, 200, "7.0.0.0");
+    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    TestRoot::writeFile(versionFile, "7.0.0.0"); // a leftover of an earlier check
+
+    QElapsedTimer clock;
+    clock.start();
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy none(check, &QCheckUpdate::NoUpdates);
+    QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), 5000);
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(none.count(), 0);
+    QVERIFY(!check->offerDialog());
+    QVERIFY(!QFile::exists(versionFile));
+    QCOMPARE(m_server.requests().size() > 0, sent);
+}
+
+void TestUpdateCheck::untrustedCertificateFails()
+{
+    // An https server whose certificate nobody vouches for, answering a newer
+    // version: the check must refuse it, not offer the update.
+    QTemporaryDir dir;
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1",
+                   "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", dir.filePath("key.pem"), "-out",
+                   dir.filePath("cert.pem")});
+    QVERIFY(openssl.waitForFinished(30000));
+    QCOMPARE(openssl.exitCode(), 0);
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(
+        QStringLiteral("python3"),
+        {"-c",
+         "import http.server, ssl, sys\n"
+         "class H(http.server.BaseHTTPRequestHandler):\n"
+         "    def do_GET(self):\n"
+         "        self.send_response(200); self.send_header('Content-Length', '7'); self.end_headers()\n"
+         "        self.wfile.write(b'7.0.0.0')\n"
+         "    def log_message(self, *a): pass\n"
+         "s = http.server.HTTPServer(('127.0.0.1', 0), H)\n"
+         "c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); c.load_cert_chain(sys.argv[1], sys.argv[2])\n"
+         "s.socket = c.wrap_socket(s.socket, server_side=True)\n"
+         "print(s.server_address[1], flush=True)\n"
+         "s.serve_forever()\n",
+         dir.filePath("cert.pem"), dir.filePath("key.pem")});
+    QVERIFY(server.waitForReadyRead(10000));
+    const int port = server.readLine().trimmed().toInt();
+    QVERIFY(port > 0);
+    setSetting(QStringLiteral("UpdateLink"), QStringLiteral("https://127.0.0.1:%1/upd/").arg(port));
+
+    auto* check = new QCheckUpdate(&m_starter);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), 5000);
+    QCOMPARE(check->outcome(), UpdateOutcome::Failed);
+    QVERIFY(!check->offerDialog());
+
+    // The same server once its certificate is trusted: the refusal was the certificate's.
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    const QSslConfiguration original = trusted;
+    trusted.addCaCertificates(dir.filePath("cert.pem"));
+    QSslConfiguration::setDefaultConfiguration(trusted);
+    auto* second = new QCheckUpdate(&m_starter);
+    QTRY_VERIFY_WITH_TIMEOUT(second->isDone(), 5000);
+    QSslConfiguration::setDefaultConfiguration(original);
+    QCOMPARE(second->outcome(), UpdateOutcome::Major);
+    server.kill();
+    server.waitForFinished();
+}
+
+void TestUpdateCheck::windowsTellTheOutcome_data()
+{
+    QTest::addColumn<int>("starter");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString upToDate = QStringLiteral("Update|Application has all latest updates.");
+    const QString failed = QStringLiteral(
+        "Update|Could not check for updates. Please check your internet connection and try again later.");
+    for (int starter : {0, 1, 2}) {
+        const char* name = starter == 0 ? "home screen" : starter == 1 ? "home command" : "working window";
+        QTest::addRow("%s, up to date", name) << starter << 200 << upToDate;
+        QTest::addRow("%s, 404", name) << starter << 404 << failed;
+    }
+}
+
+void TestUpdateCheck::windowsTellTheOutcome()
+{
+    QFETCH(int, starter);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    m_server.setResponse(kVersionPath, status, "6.0.0.0");
+    VantorApp::GetInstance()->m_bCheckUpdate = false;
+    ModalAnswerer answerer;
+    std::unique_ptr<VantorMain> home;
+    if (starter < 2) {
+        home.reset(new VantorMain);
+        home->show();
+        if (starter == 0)
+            home->findChild<QPushButton*>(QStringLiteral("pushButton_update"))->click();
+        else
+            home->OnCheckUpdate();
+    } else {
+        TracesMain* window = TracesMain::GetInstance();
+        window->findChild<QPushButton*>(QStringLiteral("pushButton_update"))->click();
+    }
+    QTRY_COMPARE(answerer.messages(), QStringList{message});
+}
+
+void TestUpdateCheck::startupCheckFollowsSetting_data()
+{
+    QTest::addColumn<bool>("checkAtStart");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestUpdateCheck::startupCheckFollowsSetting()
+{
+    QFETCH(bool, checkAtStart);
+    m_server.setResponse(kVersionPath, 200, "6.0.0.0");
+    VantorApp::GetInstance()->m_bCheckUpdate = checkAtStart;
+    ModalAnswerer answerer;
+    TracesMain* window = TracesMain::GetInstance();
+    QCheckUpdate* check = window->findChild<QCheckUpdate*>();
+    QCOMPARE(check != nullptr, checkAtStart);
+    if (check)
+        QTRY_VERIFY(check->isDone());
+    QTest::qWait(100);
+    int versionRequests = 0;
+    for (const LoopbackHttpServer::Request& request : m_server.requests())
+        versionRequests += request.path == kVersionPath;
+    QCOMPARE(versionRequests, checkAtStart ? 1 : 0);
+    // An up-to-date program says nothing at start-up.
+    QCOMPARE(answerer.messages(), QStringList());
+}
+
+void TestUpdateCheck::offerDetailsShowVersionAsText_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("major");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("details");
+    const QString light = QStringLiteral("New version details: \nUpdate: Vantor File Eraser ");
+    const QString dark = QStringLiteral("New version details:\nUpdate: Vantor File Eraser ");
+    QTest::newRow("light minor") << false << false << QString() << light;
+    QTest::newRow("dark minor") << true << false << QString() << dark;
+    QTest::newRow("light major") << false << true << QString() << light;
+    QTest::newRow("dark major") << true << true << QString() << dark;
+    QTest::newRow("dark minor, German")
+        << true << false << QStringLiteral("DE")
+        << QStringLiteral("Details zur neuen Version:\nAktualisierung: Vantor File Eraser ");
+}
+
+void TestUpdateCheck::offerDetailsShowVersionAsText()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, major);
+    QFETCH(QString, language);
+    QFETCH(QString, details);
+    VantorApp::GetInstance()->m_bDarkTheme = dark;
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(
+            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/%1/LANG_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    // The first line as published, markup included, must reach the user as text.
+    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"),
+                                "6.2.0.0 <b>x</b><img src=\"y\">\n9.9.9.9\n"));
+    std::unique_ptr<UpdateOffer> offer;
+    if (major)
+        offer.reset(new QMajorUpdate(nullptr));
+    else
+        offer.reset(new QMinorUpdate(nullptr));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(offer->detailsBox()->toPlainText(), details + QStringLiteral("6.2.0.0 <b>x</b><img src=\"y\">"));
+    QVERIFY(offer->detailsBox()->isReadOnly());
+}
+
+void TestUpdateCheck::offerButtons()
+{
+    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    setSetting(QStringLiteral("MajorUpdate"), QStringLiteral("https://updates.example/major"));
+    LaunchRecorder launches;
+
+    // Install of a major version opens the page and keeps the version file.
+    QVERIFY(TestRoot::writeFile(versionFile, "7.0.0.0\n"));
+    QMajorUpdate major(nullptr);
+    major.show();
+    QTest::keyClick(&major, Qt::Key_Escape);
+    QVERIFY(major.isVisible());
+    major.updateButton()->click();
+    QVERIFY(!major.isVisible());
+    QCOMPARE(launches.opened(), QList<QUrl>{QUrl(QStringLiteral("https://updates.example/major"))});
+    QVERIFY(QFile::exists(versionFile));
+
+    // Cancel removes both version files.
+    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/KestrelFileEraser.txt"), "x"));
+    QMinorUpdate minor(nullptr);
+    minor.show();
+    minor.cancelButton()->click();
+    QVERIFY(!minor.isVisible());
+    QVERIFY(!QFile::exists(versionFile));
+    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/KestrelFileEraser.txt")));
+}
+
+void TestUpdateCheck::wizardStoresChoicesOnClose()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bCheckUpdate = true;
+    app->m_updateSchedule = 2;
+    UpdateWizard wizard(nullptr);
+    wizard.show();
+    auto* box = wizard.findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    auto* combo = wizard.findChild<QComboBox*>(QStringLiteral("UpdateSch_Combo"));
+    QVERIFY(box->isChecked());
+    QCOMPARE(combo->currentIndex(), 2);
+    QCOMPARE(combo->count(), 3);
+    box->setChecked(false);
+    combo->setCurrentIndex(0);
+    wizard.findChild<QPushButton*>(QStringLiteral("Close_Btn"))->click();
+    QVERIFY(!wizard.isVisible());
+    QCOMPARE(setting(QStringLiteral("VXF_CheckUpdate")).toString(), QStringLiteral("0"));
+    QCOMPARE(setting(QStringLiteral("VXF_UpdateSchedule")).toString(), QStringLiteral("0"));
+}
+
+void TestUpdateCheck::wizardCheckReportsUpToDate()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bCheckUpdate = true;
+    app->m_updateSchedule = 1;
+    app->InitSettings(true);
+    m_server.setResponse(kVersionPath, 200, "6.0.0.0");
+    ModalAnswerer answerer;
+    UpdateWizard wizard(nullptr);
+    wizard.show();
+    wizard.findChild<QCheckBox*>(QStringLiteral("checkBox"))->setChecked(false);
+    wizard.findChild<QPushButton*>(QStringLiteral("update_Btn"))->click();
+    QVERIFY(!wizard.isVisible());
+    QTRY_COMPARE(answerer.messages(),
+                 QStringList{QStringLiteral("Update|Your Application has all latest updates")});
+    // Checking does not store the choices.
+    QCOMPARE(setting(QStringLiteral("VXF_CheckUpdate")).toString(), QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_updatecheck.moc"
