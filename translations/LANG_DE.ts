@@ -813,6 +813,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Löschen fehlgeschlagen</translation>
     </message>

@@ -813,6 +813,10 @@ Deze map kan niet worden gewist.</translation>
         <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Wissen mislukt</translation>
     </message>

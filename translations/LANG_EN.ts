@@ -813,6 +813,10 @@ Selected folder can&apos;t be erased.</translation>
         <translation>The erasure could not be started. Nothing was erased.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Erasure Failed</translation>
     </message>

@@ -813,6 +813,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Error en el borrado</translation>
     </message>

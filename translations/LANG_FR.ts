@@ -813,6 +813,10 @@ Ce dossier ne peut pas être effacé.</translation>
         <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Échec de l&apos;effacement</translation>
     </message>

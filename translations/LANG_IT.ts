@@ -813,6 +813,10 @@ La cartella selezionata non può essere cancellata.</translation>
         <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>Cancellazione non riuscita</translation>
     </message>

@@ -813,6 +813,10 @@ Selected folder can&apos;t be erased.</source>
         <translation>消去を開始できませんでした。何も消去されていません。</translation>
     </message>
     <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
+    </message>
+    <message>
         <source>Erasure Failed</source>
         <translation>消去に失敗しました</translation>
     </message>
