@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
+#include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "platform/CommandRunner.h"
 #include "shell/MessageBox.h"
@@ -41,7 +42,11 @@ bool askRestart(const QString& message)
 
 } // namespace
 
-WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
+WipingWizard::WipingWizard(QWidget* parent) : WipingWizard(static_cast<const EraseRequest*>(nullptr), parent) {}
+
+WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : WipingWizard(&request, parent) {}
+
+WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
     setFixedSize(450, 160);
@@ -133,7 +138,8 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     options.processType = app->ErasureKind;
     options.eraserType = app->m_processMode;
     options.page = app->CurrentProcess;
-    m_run = new RunController(app->m_wipingList, options, this);
+    m_run = request ? new RunController(*request, options, this)
+                    : new RunController(app->m_wipingList, options, this);
     m_totalBytes = m_run->totalBytes();
     ErasingLabel->setText(tr("Erasing In Progress "));
     applyTitle();

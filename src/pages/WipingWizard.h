@@ -13,6 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class RunController;
+struct EraseRequest;
 
 // The small window of one interactive erasure: it hands the job list to a run
 // controller, shows its progress, asks before stopping and reports the outcome.
@@ -20,7 +21,10 @@ class WipingWizard : public QWidget
 {
     Q_OBJECT
 public:
+    // Runs the job list of VantorApp.
     explicit WipingWizard(QWidget* parent = nullptr);
+    // Runs a request made by the request builder (its bytes are already counted).
+    explicit WipingWizard(const EraseRequest& request, QWidget* parent = nullptr);
     ~WipingWizard() override;
 
     qint64 GetDirectorySize(const QString& path);
@@ -64,6 +68,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    WipingWizard(const EraseRequest* request, QWidget* parent);
     void retranslateUi();
     void applyTitle();
     void showOutcome();

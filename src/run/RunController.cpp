@@ -7,7 +7,6 @@
 #include "run/WipeWorkerLink.h"
 #include "volumes/ErasableVolumes.h"
 
-#include <QDirIterator>
 #include <QThread>
 
 namespace {
@@ -24,22 +23,14 @@ bool accepted(const QString& reply)
 } // namespace
 
 RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent)
-    : QObject(parent), m_items(items), m_options(options)
+    : RunController(EraseRequestBuilder::countBytes(items), options, parent)
+{
+}
+
+RunController::RunController(const EraseRequest& request, const Options& options, QObject* parent)
+    : QObject(parent), m_items(request.items), m_options(options), m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
-    // A folder item whose files are items of their own (the files page lists them first) adds
-    // only what is not listed, so the bytes are counted once and the run can reach 100%.
-    QSet<QString> listedFiles;
-    for (const APPWIPINGINFO& item : m_items) {
-        if (item.type == APPWIPINGINFO::File)
-            listedFiles.insert(item.path);
-    }
-    for (const APPWIPINGINFO& item : m_items) {
-        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
-            m_totalBytes += item.size;
-        else if (item.type == APPWIPINGINFO::Folder)
-            m_totalBytes += directorySize(item.path, listedFiles);
-    }
 }
 
 RunController::~RunController()
@@ -58,16 +49,7 @@ RunController* RunController::active()
 
 qint64 RunController::directorySize(const QString& path, const QSet<QString>& skipped)
 {
-    qint64 total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
-            total += info.size();
-    }
-    return total;
+    return EraseRequestBuilder::folderBytes(path, skipped);
 }
 
 bool RunController::everyItemCompleted() const

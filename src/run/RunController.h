@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "run/EraseRequest.h"
 
 #include <QList>
 #include <QObject>
@@ -34,7 +35,10 @@ public:
 
     enum class Outcome { NotStarted, Running, Completed, Failed, Aborted, NothingErased };
 
+    // The bytes of the items are counted here (one walk of each folder).
     RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent = nullptr);
+    // A request from the request builder brings its items and its byte count.
+    RunController(const EraseRequest& request, const Options& options, QObject* parent = nullptr);
     // A run still going is stopped and waited for.
     ~RunController() override;
 
