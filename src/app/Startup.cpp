@@ -12,6 +12,7 @@
 #include "shell/VantorMain.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -513,6 +514,7 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     QApplication application(argc, argv);
+    Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     return start(taskNameFromArgument(argc > 1 ? argv[1] : nullptr), QCoreApplication::applicationDirPath());
 }
 

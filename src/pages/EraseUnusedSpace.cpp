@@ -3,7 +3,7 @@
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
 #include "platform/Root.h"
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 #include "volumes/QAutoRefreshDriveThread.h"
 
 #include <QDir>

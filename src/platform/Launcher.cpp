@@ -2,7 +2,7 @@
 
 #include "platform/CommandRunner.h"
 
-#include <QDesktopServices>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -11,6 +11,7 @@ namespace {
 
 QMutex g_mutex;
 Launcher::Handler g_handler;
+Launcher::Handler g_desktopOpener;
 
 bool dispatch(const QUrl& url)
 {
@@ -21,7 +22,16 @@ bool dispatch(const QUrl& url)
     }
     if (handler)
         return handler(url);
-    return QDesktopServices::openUrl(url);
+    Launcher::Handler opener;
+    {
+        QMutexLocker lock(&g_mutex);
+        opener = g_desktopOpener;
+    }
+    if (!opener) {
+        qWarning() << "Launcher: no desktop to open" << url;
+        return false;
+    }
+    return opener(url);
 }
 
 } // namespace
@@ -77,4 +87,10 @@ void Launcher::setHandler(Handler handler)
 {
     QMutexLocker lock(&g_mutex);
     g_handler = std::move(handler);
+}
+
+void Launcher::setDesktopOpener(Handler opener)
+{
+    QMutexLocker lock(&g_mutex);
+    g_desktopOpener = std::move(opener);
 }

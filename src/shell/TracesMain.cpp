@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"

@@ -20,7 +20,7 @@
 #include "shell/FullDiskAccess.h"
 #include "shell/MessageBox.h"
 #include "traces/TraceCatalog.h"
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "platform/CommandRunner.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeFs.h"
 #include "platform/CommandRunner.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QDir>

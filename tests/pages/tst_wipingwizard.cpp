@@ -10,6 +10,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 

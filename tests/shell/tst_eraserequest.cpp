@@ -12,8 +12,10 @@
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/ScriptedDiskTool.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include "pages/DialogScript.h"
 #include "ui_TracesMain.h"

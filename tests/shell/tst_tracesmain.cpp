@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
