@@ -77,6 +77,10 @@ public:
     LocalDb(const LocalDb&) = delete;
     LocalDb& operator=(const LocalDb&) = delete;
 
+    // The layout of the tables this program writes, kept in the file as
+    // PRAGMA user_version so a later version can tell what to migrate.
+    static constexpr int kSchemaVersion = 1;
+
     // Path of the records database file (root-prefixed).
     static QString databasePath();
 

@@ -136,19 +136,6 @@ void TracesMain::DestroyInstance()
     Instance = nullptr;
     if (!window)
         return;
-    // Nothing may reach the old window through the shared references any more,
-    // even before the event loop deletes it.
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->m_workingWindow == window)
-        app->m_workingWindow = nullptr;
-    if (app->pushButton_Next == window->ui->pushButton_Next)
-        app->pushButton_Next = nullptr;
-    if (app->pushButton_Stop == window->ui->pushButton_Stop)
-        app->pushButton_Stop = nullptr;
-    if (app->pushButton_OK == window->ui->pushButton_OK)
-        app->pushButton_OK = nullptr;
-    if (app->pushButton_EraseNow == window->ui->pushButton_EraseNow)
-        app->pushButton_EraseNow = nullptr;
     window->hide();
     window->deleteLater();
 }
@@ -178,7 +165,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 
     app->ErasureKind = 2;
     app->m_processMode = 1;
-    app->m_workingWindow = this;
 
     CreateMenuBar();
     // The update check, the settings window, the scheduler and the report list
@@ -202,10 +188,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
         },
         Qt::QueuedConnection);
 
-    app->pushButton_Next = ui->pushButton_Next;
-    app->pushButton_Stop = ui->pushButton_Stop;
-    app->pushButton_OK = ui->pushButton_OK;
-    app->pushButton_EraseNow = ui->pushButton_EraseNow;
     ui->pushButton_Next->hide();
     ui->pushButton_OK->hide();
 
@@ -266,17 +248,6 @@ TracesMain::~TracesMain()
 {
     if (Instance == this)
         Instance = nullptr;
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->m_workingWindow == this)
-        app->m_workingWindow = nullptr;
-    if (app->pushButton_Next == ui->pushButton_Next)
-        app->pushButton_Next = nullptr;
-    if (app->pushButton_Stop == ui->pushButton_Stop)
-        app->pushButton_Stop = nullptr;
-    if (app->pushButton_OK == ui->pushButton_OK)
-        app->pushButton_OK = nullptr;
-    if (app->pushButton_EraseNow == ui->pushButton_EraseNow)
-        app->pushButton_EraseNow = nullptr;
     // A progress window whose worker still runs is left alone: it has no
     // parent, owns its run and ends it itself.
     if (m_wipingWizard && !WipingWizard::runActive())
