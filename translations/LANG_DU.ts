@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -90,12 +90,20 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinding maken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +122,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>OK</source>
@@ -192,7 +200,7 @@
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>Applicatie Sporen</translation>
+        <translation>Applicatiesporen</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -200,7 +208,7 @@
     </message>
     <message>
         <source>Chat Application</source>
-        <translation>Chat applicatie</translation>
+        <translation>Chatapplicatie</translation>
     </message>
     <message>
         <source>Other Application</source>
@@ -208,11 +216,11 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Browse-activiteit</translation>
+        <translation>Browseractiviteit</translation>
     </message>
     <message>
         <source>System Traces</source>
-        <translation>Systeem sporen</translation>
+        <translation>Systeemsporen</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -279,7 +287,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Recent dossier</translation>
+        <translation>Recent bestand</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -292,7 +300,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -301,7 +309,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -415,14 +423,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +457,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +488,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +511,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +542,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +668,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +739,7 @@ Deze map kan niet worden gewist.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +766,7 @@ Deze map kan niet worden gewist.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Opnieuw opstarten</translation>
+        <translation type="vanished">Opnieuw opstarten</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +774,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +854,20 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Erasure Complete</source>
         <translation>Wissen voltooid</translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Wisregistraties</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pad: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +905,36 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>View  License</source>
         <translation>Licentie bekijken</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+Het document staat hier:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact opnemen met support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+Het adres is:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +945,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1026,7 @@ toekennen van volledige schijftoegang</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1045,7 @@ toekennen van volledige schijftoegang</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Hoofdvenster</translation>
+        <translation type="vanished">Hoofdvenster</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1151,12 +1191,42 @@ toekennen van volledige schijftoegang</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>De selectie bevat niets dat gewist kan worden.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Wissen bezig</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u van pagina wisselt.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,6 +1326,39 @@ toekennen van volledige schijftoegang</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>De applicatie heeft alle nieuwste updates.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand is beschadigd en kon niet worden gelezen. Het is bewaard als &quot;%1&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; is geen gewoon bestand. Het is verplaatst naar &quot;%2&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet. Het programma werkt met de standaardinstellingen en slaat ze niet op.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>De registratiedatabase kon niet worden beschreven, en de registraties van deze wisactie konden ook nergens anders worden bewaard. Er is geen volledige registratie van deze wisactie opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>De registratiedatabase kon niet worden beschreven. De registraties van deze wisactie zijn bewaard in &quot;%1&quot; en worden bij de volgende start naar de database geschreven.</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -90,12 +90,20 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Are you sure you want to logout of your cloud account?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +122,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
@@ -415,14 +423,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +457,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +488,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +511,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +542,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +668,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +739,7 @@ Selected folder can&apos;t be erased.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +766,7 @@ Selected folder can&apos;t be erased.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation type="vanished">Restart</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +774,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +854,20 @@ Restart system to allow changes to take effect.</translation>
         <source>Erasure Complete</source>
         <translation>Erasure Complete</translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Erasure Records</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Path: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +905,36 @@ Restart system to allow changes to take effect.</translation>
         <source>View  License</source>
         <translation>View  License</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>View License</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>The support page could not be opened: no web browser was found.
+The address is:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +945,7 @@ Restart system to allow changes to take effect.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1026,7 @@ assigning Full Disk Access</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1045,7 @@ assigning Full Disk Access</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation type="vanished">MainWindow</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1151,12 +1191,42 @@ assigning Full Disk Access</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>The selection holds nothing that can be erased.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Erasure Running</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No mail program could be opened.
+Please write to:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,6 +1326,39 @@ assigning Full Disk Access</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>Application has all latest updates.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -90,12 +90,20 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +122,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -192,7 +200,7 @@
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>Rastros aplicacione</translation>
+        <translation>Rastros de aplicaciones</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -208,11 +216,11 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Activida navegación</translation>
+        <translation>Actividad de navegación</translation>
     </message>
     <message>
         <source>System Traces</source>
-        <translation>Rastros del sistem</translation>
+        <translation>Rastros del sistema</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -275,7 +283,7 @@
     </message>
     <message>
         <source>Caches</source>
-        <translation>cachés</translation>
+        <translation>Cachés</translation>
     </message>
     <message>
         <source>Recent File</source>
@@ -415,14 +423,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +457,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +488,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +511,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +542,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +668,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +739,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +766,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Reiniciar</translation>
+        <translation type="vanished">Reiniciar</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +774,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +854,20 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Erasure Complete</source>
         <translation>Borrado completado</translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registros de borrado</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +905,36 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>View  License</source>
         <translation>Ver licencia</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Ver licencia</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+El documento está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+La dirección es:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +945,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1026,7 @@ asignar acceso total al disco</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1045,7 @@ asignar acceso total al disco</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Ventana principal</translation>
+        <translation type="vanished">Ventana principal</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1151,12 +1191,42 @@ asignar acceso total al disco</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>La selección no contiene nada que se pueda borrar.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de cambiar de página.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de volver a la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,6 +1326,39 @@ asignar acceso total al disco</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración está dañado y no se pudo leer. Se ha conservado como &quot;%1&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no es un archivo normal. Se ha movido a &quot;%2&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>No se pudo escribir en la base de datos de registros, y los registros de este borrado tampoco se pudieron guardar en otro lugar. No se almacenó ningún registro completo de este borrado.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>No se pudo escribir en la base de datos de registros. Los registros de este borrado se guardaron en &quot;%1&quot; y se escribirán en la base de datos en el próximo inicio.</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -90,12 +90,20 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +122,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>OK</source>
@@ -208,7 +216,7 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Activité navigation</translation>
+        <translation>Activité de navigation</translation>
     </message>
     <message>
         <source>System Traces</source>
@@ -279,7 +287,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Dossier récent</translation>
+        <translation>Fichier récent</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -415,14 +423,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +457,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +488,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +511,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +542,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +668,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +739,7 @@ Ce dossier ne peut pas être effacé.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +766,7 @@ Ce dossier ne peut pas être effacé.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Redémarrer</translation>
+        <translation type="vanished">Redémarrer</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +774,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +854,20 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Erasure Complete</source>
         <translation>Effacement terminé</translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Enregistrements d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Chemin : </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +905,36 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>View  License</source>
         <translation>Voir la licence</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Voir la licence</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
+Le document se trouve ici :
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
+L&apos;adresse est :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +945,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulaire</translation>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1026,7 @@ accordé l&apos;accès complet au disque</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1045,7 @@ accordé l&apos;accès complet au disque</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Fenêtre principale</translation>
+        <translation type="vanished">Fenêtre principale</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1145,18 +1185,48 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>The selected volume is no longer mounted.</source>
-        <translation>Le volume sélectionné n'est plus monté.</translation>
+        <translation>Le volume sélectionné n&apos;est plus monté.</translation>
     </message>
     <message>
         <source>The selection holds nothing that can be erased.</source>
         <translation>La sélection ne contient rien qui puisse être effacé.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de changer de page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de revenir à l&apos;écran d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un autre effacement.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
+Veuillez écrire à :
+%1</translation>
     </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialogue</translation>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,6 +1326,39 @@ accordé l&apos;accès complet au disque</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; ne peut être ni lu ni mis de côté. Le programme fonctionne avec ses paramètres par défaut et ne les enregistre pas.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>La base de données des enregistrements n&apos;a pas pu être écrite, et les enregistrements de cet effacement n&apos;ont pas pu être conservés ailleurs non plus. Aucun enregistrement complet de cet effacement n&apos;a été stocké.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>La base de données des enregistrements n&apos;a pas pu être écrite. Les enregistrements de cet effacement ont été conservés dans &quot;%1&quot; et seront écrits dans la base au prochain démarrage.</translation>
     </message>
 </context>
 </TS>

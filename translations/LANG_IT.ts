@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -90,12 +90,20 @@
         <source>Are you sure you want to logout of your cloud account?</source>
         <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
     </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +122,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -208,7 +216,7 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Attività navigazion</translation>
+        <translation>Attività di navigazione</translation>
     </message>
     <message>
         <source>System Traces</source>
@@ -415,14 +423,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +457,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +488,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +511,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra</translation>
+        <translation type="vanished">Finestra</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +542,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +668,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +739,7 @@ La cartella selezionata non può essere cancellata.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +766,7 @@ La cartella selezionata non può essere cancellata.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Riavvia</translation>
+        <translation type="vanished">Riavvia</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +774,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +854,20 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Erasure Complete</source>
         <translation>Cancellazione completata</translation>
     </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registri di cancellazione</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Percorso: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +905,36 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>View  License</source>
         <translation>Visualizza licenza</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+Il documento si trova qui:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
+L&apos;indirizzo è:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +945,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1026,7 @@ assegnato l&apos;accesso completo al disco</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1045,7 @@ assegnato l&apos;accesso completo al disco</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Finestra principale</translation>
+        <translation type="vanished">Finestra principale</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1151,12 +1191,42 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>The selection holds nothing that can be erased.</source>
         <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
     </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,6 +1326,39 @@ assegnato l&apos;accesso completo al disco</translation>
     <message>
         <source>Application has all latest updates.</source>
         <translation>L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come &quot;%1&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale. È stato spostato in &quot;%2&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri, né conservare altrove i registri di questa cancellazione. Nessun registro completo di questa cancellazione è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in &quot;%1&quot; e verranno scritti nel database al prossimo avvio.</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,7 +156,9 @@ QByteArray readRecord(const QString& path, int length)
     QByteArray buffer(length, '\0');
     struct stat st;
     ssize_t n = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    // The markers lie in a folder every user may write to: one that another
+    // user made is not ours to act on.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_uid == ::geteuid() || st.st_uid == 0)) {
         do {
             n = ::read(fd, buffer.data(), size_t(length));
         } while (n < 0 && errno == EINTR);
@@ -238,6 +241,9 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     app->m_agreementPath =
         applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Resources");
 
+    // A damaged settings file is moved aside before anything reads or writes
+    // it; the default file below then takes its place.
+    app->checkSettingsFile();
     // Default files come from the bundle; a file already there is never replaced.
     for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "vxf_setting.plist"}) {
         const QString target = dataFile(name);
@@ -251,6 +257,8 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 
 void applyThemeRule(VantorApp* app, const QPalette& palette)
 {
+    if (!app->checkSettingsFile())
+        return;
     QSettings settings(app->m_settingsPath, PlistFormat::format());
     if (!settings.contains(QStringLiteral("VXF_Theme"))) {
         const int lightness = palette.color(QPalette::Current, QPalette::Window).lightness();
@@ -266,10 +274,12 @@ void applyThemeRule(VantorApp* app, const QPalette& palette)
 
 void applyLanguage(VantorApp* app)
 {
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    app->m_languageIndex = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Language")));
-    const QVariant type = settings.value(QStringLiteral("LanguageType"));
-    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    if (app->checkSettingsFile()) {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        app->m_languageIndex = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Language")));
+        const QVariant type = settings.value(QStringLiteral("LanguageType"));
+        app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    }
     app->m_bStartupComplete = true;
 }
 
@@ -353,8 +363,28 @@ void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
 
 SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey)) {}
 
+SingleInstance::~SingleInstance()
+{
+    release();
+}
+
 bool SingleInstance::claim()
 {
+    // The mark below lives in the temporary folder, so two starts with
+    // different TMPDIR would not see each other; the lock on the data folder
+    // itself keeps two instances off one database and one settings file.
+    if (m_folderLock < 0) {
+        const QByteArray folder = QFile::encodeName(VantorApp::dataFolder());
+        m_folderLock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_folderLock >= 0 && ::flock(m_folderLock, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(m_folderLock);
+            m_folderLock = -1;
+            if (held)
+                return false;
+        }
+    }
+
     // The semaphore makes attach-or-create one step across processes, so two
     // instances starting together cannot both find no other.
     QSystemSemaphore lock(QLatin1String(kSemaphoreKey), 1, QSystemSemaphore::Open);
@@ -372,6 +402,10 @@ bool SingleInstance::claim()
     else
         m_segment.create(1, QSharedMemory::ReadWrite);
     lock.release(1);
+    if (another && m_folderLock >= 0) {
+        ::close(m_folderLock);
+        m_folderLock = -1;
+    }
     return !another;
 }
 
@@ -379,6 +413,10 @@ void SingleInstance::release()
 {
     if (m_segment.isAttached())
         m_segment.detach();
+    if (m_folderLock >= 0) {
+        ::close(m_folderLock); // closing the folder gives its lock up
+        m_folderLock = -1;
+    }
 }
 
 bool agreementAccepted()
@@ -386,16 +424,17 @@ bool agreementAccepted()
     const QString path = agreementStorePath();
     const QString folder = QFileInfo(path).absolutePath();
     FileModes::makePath(folder);
-    // The store lives in a folder every user can write to; a link in its place
-    // is not ours to follow.
-    if (QFileInfo(folder).isSymLink() || QFileInfo(path).isSymLink())
+    // The store lives under a folder every user can write to: a link, a FIFO
+    // or a file or folder someone else made is not ours to read, and the
+    // consent is then asked again.
+    if (!FileModes::isTrustedSharedFolder(folder))
         return false;
-    if (!QFileInfo::exists(path)) {
-        const QByteArray native = QFile::encodeName(path);
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
+    if (!FileModes::isTrustedSharedFile(path))
+        return false;
     QSettings store(path, PlistFormat::format());
     return PlistFormat::toFlag(store.value(QStringLiteral("VXF_AgreeMent")));
 }
@@ -490,6 +529,12 @@ int start(const QString& taskName, const QString& applicationDir)
     applyLanguage(app);
     loadTranslators(app, app->m_bundleResourcesPath);
     app->UpdateSettings();
+    const QString settingsNotice = app->takeSettingsNotice();
+    if (!settingsNotice.isEmpty()) {
+        MessageBox box(QCoreApplication::translate("Startup", "Settings"), settingsNotice,
+                       MessageIcon::Warning, ButtonRole::Ok, nullptr);
+        box.exec();
+    }
 
     SingleInstance instance;
     if (!instance.claim()) {
@@ -515,6 +560,9 @@ int main(int argc, char** argv)
     // plug-ins and settings from paths the calling user controls.
     QApplication application(argc, argv);
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    // Every window the desktop lists (task bar, window switcher) carries the
+    // program's name, also the ones Qt makes for us.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
     return start(taskNameFromArgument(argc > 1 ? argv[1] : nullptr), QCoreApplication::applicationDirPath());
 }
 

@@ -92,13 +92,18 @@ class SingleInstance
 {
 public:
     SingleInstance();
-    // True when no other instance runs; this process then holds the mark.
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+    // True when no other instance runs, on this temporary folder or on the
+    // data folder; this process then holds the mark and the folder's lock.
     bool claim();
     // Gives the mark up before the process ends.
     void release();
 
 private:
     QSharedMemory m_segment;
+    int m_folderLock = -1;
 };
 
 // The agreement store: true once the user accepted the end-user agreement.

@@ -113,7 +113,9 @@ public:
     // ---- run state of the current erasure ----
     bool m_bLauncherMode = false;
     std::atomic<bool> m_bErasureRunning{false};
-    int ErasureKind = 0;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
+    // Files and folders is the first page a working window shows, so help asked
+    // for before any page (the home screen right after start) opens its page.
+    int ErasureKind = 2;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
     int m_processMode = 0; // 1 standard, 0 right click
     std::atomic<bool> m_bAborted{false};
     int CurrentProcess = PageFilesFolders;
@@ -191,6 +193,15 @@ public:
     // ---- settings and system facts ----
     void UpdateSettings();
     bool InitSettings(bool save);
+    // Looks at the settings file before anything reads or writes it. A file
+    // the reader refuses (damaged, past the size or nesting limits) or
+    // something that is no regular file is moved aside as
+    // "<name>.damaged-<time>", never overwritten, and the bundle's default
+    // file takes its place. The user is told through takeSettingsNotice().
+    // True when the settings file can be used afterwards (also when missing).
+    bool checkSettingsFile();
+    // The message about a settings file moved aside, once: empty afterwards.
+    QString takeSettingsNotice();
 
     // ---- names, digital identifier and signature ----
     QString OnGetAlgorithm(int id) const;
@@ -207,6 +218,7 @@ public:
     QString helpKey() const;
     QString supportKey(const QString& base) const; // e.g. "SupportLink" -> "SupportLink_DE"
     bool OnOpenHelp();
+    QString supportMailAddress() const; // the address OnSupportMail writes to
     bool OnSupportMail();
     bool OnSupportView();
     bool OnSubmitEnquiry();
@@ -224,6 +236,13 @@ public:
 private:
     VantorApp();
     static VantorApp* m_instance;
+    struct SettingsNotice
+    {
+        enum Kind { None, Damaged, NotRegular, NotMoved } kind = None;
+        QString keptAs;
+    };
+    SettingsNotice m_settingsNotice;
+    bool m_settingsUnusable = false;
 };
 
 // The operating-system version of the running system, e.g. "12"; empty when unknown.

@@ -3,12 +3,19 @@
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
+#include "records/RecordsJournal.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 QString getSysVersion()
 {
@@ -45,9 +52,87 @@ QString flagText(bool b)
 
 } // namespace
 
+bool VantorApp::checkSettingsFile()
+{
+    if (m_settingsPath.isEmpty())
+        return false;
+    QString reason;
+    const PlistFormat::FileState state = PlistFormat::checkFile(m_settingsPath, &reason);
+    if (state == PlistFormat::FileState::Missing || state == PlistFormat::FileState::Empty ||
+        state == PlistFormat::FileState::Valid)
+        return true;
+
+    // The damaged file may still hold the cloud account and the report names
+    // by hand: it is kept under a new name, and the program goes on from the
+    // defaults instead of writing a few keys over it.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString kept = m_settingsPath + QStringLiteral(".damaged-") + stamp;
+    for (int i = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++i)
+        kept = m_settingsPath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(i);
+    if (::rename(QFile::encodeName(m_settingsPath).constData(), QFile::encodeName(kept).constData()) != 0) {
+        qWarning().noquote() << "Settings: cannot move the damaged file" << m_settingsPath
+                             << "aside:" << QString::fromLocal8Bit(std::strerror(errno));
+        // Said once; every later load goes on without the file in silence.
+        if (!m_settingsUnusable)
+            m_settingsNotice = {SettingsNotice::NotMoved, QString()};
+        m_settingsUnusable = true;
+        return false;
+    }
+    qWarning().noquote() << "Settings: damaged file kept as" << kept << reason;
+    if (!m_bundleResourcesPath.isEmpty()) {
+        const QString defaults = m_bundleResourcesPath + QStringLiteral("/vxf_setting.plist");
+        if (QFile::copy(defaults, m_settingsPath))
+            FileModes::ensurePrivateFile(m_settingsPath);
+    }
+    m_settingsNotice = {state == PlistFormat::FileState::NotRegular ? SettingsNotice::NotRegular
+                                                                    : SettingsNotice::Damaged,
+                        kept};
+    return true;
+}
+
+namespace {
+
+// The kept file's name is longer than a line of the message box: a zero-width
+// space lets the text wrap before its ".damaged-" part instead of being cut.
+QString wrappable(const QString& path)
+{
+    QString shown = path;
+    return shown.replace(QStringLiteral(".damaged-"), QStringLiteral("\u200B.damaged-"));
+}
+
+} // namespace
+
+QString VantorApp::takeSettingsNotice()
+{
+    // Worded only now, in the language the start-up has chosen meanwhile.
+    const SettingsNotice notice = m_settingsNotice;
+    m_settingsNotice = {};
+    switch (notice.kind) {
+    case SettingsNotice::None:
+        break;
+    case SettingsNotice::Damaged:
+        return QCoreApplication::translate(
+                   "VantorApp",
+                   "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
+                   "the program starts with its default settings.")
+            .arg(wrappable(notice.keptAs));
+    case SettingsNotice::NotRegular:
+        return QCoreApplication::translate(
+                   "VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
+                                "the program starts with its default settings.")
+            .arg(m_settingsPath, wrappable(notice.keptAs));
+    case SettingsNotice::NotMoved:
+        return QCoreApplication::translate(
+                   "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
+                                "The program runs with its default settings and does not save them.")
+            .arg(m_settingsPath);
+    }
+    return QString();
+}
+
 void VantorApp::UpdateSettings()
 {
-    {
+    if (checkSettingsFile()) {
         QSettings s(m_settingsPath, PlistFormat::format());
         readErasureChoices(*this, s);
         qDebug() << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
@@ -61,14 +146,16 @@ bool VantorApp::InitSettings(bool save)
     // The hardware model only goes to the diagnostic log; no record carries it.
     qDebug() << "Model Name:" << SystemFacts::modelName();
 
+    // Nothing is read from or written over a file that is damaged or no file.
+    const bool usable = checkSettingsFile() && !m_settingsPath.isEmpty();
     const bool fileExisted = QFileInfo::exists(m_settingsPath);
-    if (!m_settingsPath.isEmpty()) {
+    if (usable) {
         FileModes::makePath(QFileInfo(m_settingsPath).absolutePath());
         // The file holds the cloud password: owner only, from its first byte on.
         FileModes::ensurePrivateFile(m_settingsPath);
     }
 
-    {
+    if (usable) {
         QSettings s(m_settingsPath, PlistFormat::format());
 
         // Pass 1.
@@ -132,7 +219,11 @@ bool VantorApp::InitSettings(bool save)
             s.setValue(QStringLiteral("ModelName"), m_computerName);
         };
 
-        if (save) {
+        // A file the reader refused is never written over (it was damaged
+        // after the check above, or is being replaced by another program).
+        if (s.status() == QSettings::FormatError) {
+            qWarning().noquote() << "Settings: the file cannot be read; it is left as it is.";
+        } else if (save) {
             writeCommon();
             s.sync();
         } else if (fileExisted && !s.allKeys().isEmpty()) {
@@ -191,6 +282,10 @@ bool VantorApp::InitSettings(bool save)
         const QSqlError error = store.initDb();
         if (error.type() != QSqlError::NoError)
             qDebug() << "Records database:" << error.text();
+        // Rows an earlier run could not write wait beside the database.
+        else if (!RecordsJournal::replay())
+            qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()
+                                 << "could not be written yet; they are kept for the next start.";
     }
 
     // An empty "VXF_LogPath" means the data folder; it never turns into a

@@ -49,8 +49,16 @@ void setCommonOptions(CURL* curl, const QByteArray& url, QByteArray* response, i
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(s_connectTimeoutMs.load()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(totalMs));
+    // A reply that announces more than the limit is refused before its body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(VantorCloudService::kMaxReplyBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VantorCloudService::WriteCallback);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, response);
+}
+
+// libcurl progress function: a non-zero answer ends the transfer.
+int cancelCheck(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool*>(flag)->load() ? 1 : 0;
 }
 
 // The reply of a finished transfer: empty unless the transfer completed and
@@ -111,8 +119,27 @@ void VantorCloudService::setTimeouts(int connectMs, int probeMs, int postMs)
 size_t VantorCloudService::WriteCallback(char* data, size_t size, size_t count, void* userdata)
 {
     const size_t bytes = size * count;
-    static_cast<QByteArray*>(userdata)->append(data, int(bytes));
+    auto* reply = static_cast<QByteArray*>(userdata);
+    // Anything but the whole chunk makes libcurl end the transfer with an error.
+    if (bytes > size_t(kMaxReplyBytes) || qint64(reply->size()) + qint64(bytes) > kMaxReplyBytes)
+        return 0;
+    reply->append(data, int(bytes));
     return bytes;
+}
+
+void VantorCloudService::applyOwnLimits(void* handle) const
+{
+    CURL* curl = static_cast<CURL*>(handle);
+    if (m_timeLimitMs > 0) {
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                         long(std::min(m_timeLimitMs, s_connectTimeoutMs.load())));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeLimitMs));
+    }
+    if (m_cancel) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &cancelCheck);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool*>(m_cancel));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
 }
 
 QString VantorCloudService::Get(const char* url, const char* userpwd, long& status)
@@ -125,11 +152,7 @@ QString VantorCloudService::Get(const char* url, const char* userpwd, long& stat
         return QString();
     QByteArray response;
     setCommonOptions(curl.get(), QByteArray(url), &response, s_probeTimeoutMs);
-    if (m_timeLimitMs > 0) {
-        curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS,
-                         long(std::min(m_timeLimitMs, s_connectTimeoutMs.load())));
-        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, long(m_timeLimitMs));
-    }
+    applyOwnLimits(curl.get());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
     curl_easy_setopt(curl.get(), CURLOPT_USERPWD, userpwd);
     curl_easy_setopt(curl.get(), CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
@@ -163,6 +186,7 @@ QString VantorCloudService::POSTDATA(const QString& operation, const QString& bo
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), &curl_slist_free_all);
     setCommonOptions(curl.get(), url, &response, s_postTimeoutMs);
+    applyOwnLimits(curl.get());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
     curl_easy_setopt(curl.get(), CURLOPT_USERPWD, kServiceCredential);
     curl_easy_setopt(curl.get(), CURLOPT_POST, 1L);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 
 // The program's only client of the cloud API: a liveness probe, the document
@@ -27,9 +28,17 @@ public:
     static constexpr int kProbeTimeoutMs = 60000;
     static constexpr int kPostTimeoutMs = 120000;
     static void setTimeouts(int connectMs, int probeMs, int postMs);
-    // Bounds this object's GETs (connect and whole transfer) to a limit of its
-    // own, for callers that only want a quick answer; 0 keeps the shared limits.
+    // The largest reply any request accepts. The service answers with a few
+    // words; a longer reply (a broken or hostile server streaming without end)
+    // ends the transfer as a failed request instead of growing without bound.
+    static constexpr qint64 kMaxReplyBytes = 4 * 1024 * 1024;
+    // Bounds this object's requests (connect and whole transfer) to a limit of
+    // its own, for callers that only want a quick answer; 0 keeps the shared limits.
     void setTimeLimit(int milliseconds) { m_timeLimitMs = milliseconds; }
+    // A flag another thread may set to end this object's running request at
+    // once (it then gives an empty reply); null for none. The flag must
+    // outlive the requests.
+    void setCancelFlag(const std::atomic_bool* flag) { m_cancel = flag; }
 
     // One GET; the body on success, empty otherwise. status gets the HTTP
     // status code (0 when no answer came).
@@ -48,9 +57,14 @@ public:
     // ("Success|" + one character + the id); empty for any other reply.
     static QString processIdFromInitialReply(const QString& reply);
 
-    // libcurl write function: appends the chunk to the QByteArray in userdata.
+    // libcurl write function: appends the chunk to the QByteArray in userdata;
+    // refuses it (ending the transfer) when the reply would outgrow kMaxReplyBytes.
     static size_t WriteCallback(char* data, size_t size, size_t count, void* userdata);
 
 private:
+    // The time limits and the cancel flag of this object on a handle.
+    void applyOwnLimits(void* curl) const;
+
     int m_timeLimitMs = 0;
+    const std::atomic_bool* m_cancel = nullptr;
 };

@@ -50,8 +50,9 @@ public:
     // Adds the items of a drop (file URLs or absolute paths, one a line); false
     // when a system path stopped it.
     bool addDroppedItems(const QMimeData* mime);
-    // Adds a path chosen in the add dialog, refusing system paths with a message.
+    // Adds the paths chosen in the add dialog, refusing system paths with a message.
     void addChosenPath(const QString& path);
+    void addChosenPaths(const QStringList& paths);
 
     Search_erase* searchDialog() const { return m_search; }
     bool searchRunning() const;

@@ -6,6 +6,7 @@
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "platform/CommandRunner.h"
+#include "records/RecordsJournal.h"
 #include "shell/MessageBox.h"
 #include "shell/RestartDialog.h"
 
@@ -152,6 +153,12 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     }
     g_activeRun = this;
     m_started = true;
+    m_recordsMark = RecordsJournal::mark();
+    // From the first moment the window shows 0 % and the first item.
+    if (!m_run->items().isEmpty()) {
+        const APPWIPINGINFO& first = m_run->items().first();
+        UpdateWipingStatus(0, first.path.isEmpty() ? first.name : first.path);
+    }
 }
 
 WipingWizard::~WipingWizard()
@@ -189,7 +196,7 @@ void WipingWizard::setRestartPrompt(RestartPrompt prompt)
 
 void WipingWizard::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(tr("Data Erasure"));
     StopButton->setText(tr("Stop"));
     WipingLabel->setText(QString());
@@ -228,17 +235,20 @@ qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& ski
 
 void WipingWizard::StartWipingProcess(const QString& text)
 {
-    WipingLabel->setText(text);
+    // A new item shows at once with the share done so far: a short run that
+    // never reports bytes still shows what it erases.
+    UpdateWipingStatus(m_doneBytes, text);
 }
 
 void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
 {
+    m_doneBytes = done;
     const int percent = PageFormat::progressPercent(done, m_totalBytes);
     ErasingLabel->setText(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) +
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = QStringLiteral("Path: ") + PageFormat::shortenPath(path);
+    QString line = tr("Path: ") + PageFormat::shortenPath(path);
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     const QFontMetrics metrics(WipingLabel->font());
     if (metrics.horizontalAdvance(line) > WipingLabel->width()) {
@@ -291,6 +301,11 @@ void WipingWizard::CompleteWipingProcess()
     g_activeRun = nullptr;
     hide();
     emit processCompleted();
+    // Said once per run, before the outcome: rows of this run that the
+    // records database did not take.
+    const QString recordsNotice = RecordsJournal::noticeSince(m_recordsMark);
+    if (!recordsNotice.isEmpty())
+        MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
     showOutcome();
     close();
     emit finished();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/RecordsJournal.h"
 #include "shell/FramelessWindow.h"
 
 #include <QPointer>
@@ -84,6 +85,8 @@ private:
 
     RunController* m_run = nullptr;
     qint64 m_totalBytes = 0;
+    qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
+    RecordsJournal::Mark m_recordsMark; // rows kept aside before this run
     QPointer<MessageBox> m_stopQuestion;
     WindowDrag m_drag;
     bool m_started = false;

@@ -13,6 +13,11 @@ namespace {
 
 constexpr mode_t kFolderMode = 0755;
 
+bool ownedByUserOrRoot(const struct stat& st)
+{
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
+}
+
 } // namespace
 
 bool FileModes::makeFolder(const QString& path)
@@ -39,8 +44,9 @@ bool FileModes::makePath(const QString& path)
 
 bool FileModes::ensurePrivateFile(const QString& path)
 {
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // O_NONBLOCK: a FIFO at the path fails the open instead of waiting for a reader.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     bool ok = false;
@@ -50,4 +56,21 @@ bool FileModes::ensurePrivateFile(const QString& path)
     }
     ::close(fd);
     return ok;
+}
+
+bool FileModes::isTrustedSharedFolder(const QString& folder)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && ownedByUserOrRoot(st);
+}
+
+bool FileModes::isTrustedSharedFile(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISREG(st.st_mode) && ownedByUserOrRoot(st) &&
+           isTrustedSharedFolder(QFileInfo(path).absolutePath());
 }

@@ -17,4 +17,13 @@ public:
     // and narrows an existing one to its owner. True when it is a regular file
     // for its owner only afterwards.
     static bool ensurePrivateFile(const QString& path);
+
+    // For files in folders other users can write to (the shared temporary
+    // folders): true when the path is a regular file, not a link, owned by
+    // this user or by root, in a folder that is not a link and is owned by
+    // this user or root. Anything else may have been planted by someone else
+    // and is not read.
+    static bool isTrustedSharedFile(const QString& path);
+    // The folder part of the same test, for a file that does not exist yet.
+    static bool isTrustedSharedFolder(const QString& folder);
 };

@@ -1,19 +1,37 @@
 #include "platform/PlistFormat.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-QVariant readValue(QXmlStreamReader& xml, bool& ok);
+QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth);
 
-QVariantMap readDict(QXmlStreamReader& xml, bool& ok)
+// Each dictionary or array one level deeper; past the limit the document is
+// refused instead of recursing until the stack runs out.
+bool enter(int& depth, bool& ok)
+{
+    if (++depth > PlistFormat::kMaxDepth)
+        ok = false;
+    return ok;
+}
+
+QVariantMap readDict(QXmlStreamReader& xml, bool& ok, int depth)
 {
     QVariantMap dict;
     QString key;
     bool haveKey = false;
+    if (!enter(depth, ok))
+        return dict;
     while (ok && xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("key")) {
             key = xml.readElementText();
@@ -24,27 +42,29 @@ QVariantMap readDict(QXmlStreamReader& xml, bool& ok)
             ok = false;
             break;
         }
-        dict.insert(key, readValue(xml, ok));
+        dict.insert(key, readValue(xml, ok, depth));
         haveKey = false;
     }
     return dict;
 }
 
-QVariantList readArray(QXmlStreamReader& xml, bool& ok)
+QVariantList readArray(QXmlStreamReader& xml, bool& ok, int depth)
 {
     QVariantList list;
+    if (!enter(depth, ok))
+        return list;
     while (ok && xml.readNextStartElement())
-        list.append(readValue(xml, ok));
+        list.append(readValue(xml, ok, depth));
     return list;
 }
 
-QVariant readValue(QXmlStreamReader& xml, bool& ok)
+QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth)
 {
     const QStringRef name = xml.name();
     if (name == QLatin1String("dict"))
-        return readDict(xml, ok);
+        return readDict(xml, ok, depth);
     if (name == QLatin1String("array"))
-        return readArray(xml, ok);
+        return readArray(xml, ok, depth);
     if (name == QLatin1String("true")) {
         xml.skipCurrentElement();
         return true;
@@ -166,7 +186,10 @@ QSettings::Format PlistFormat::format()
 
 bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
 {
-    const QByteArray data = device.readAll();
+    // One byte past the limit tells a file that is too large from one that fits.
+    const QByteArray data = device.read(kMaxBytes + 1);
+    if (data.size() > kMaxBytes)
+        return false;
     if (data.trimmed().isEmpty())
         return true; // a new, empty file holds no keys
     QXmlStreamReader xml(data);
@@ -176,11 +199,42 @@ bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
     if (xml.readNextStartElement()) {
         if (xml.name() != QLatin1String("dict"))
             return false;
-        const QVariantMap dict = readDict(xml, ok);
+        const QVariantMap dict = readDict(xml, ok, 0);
         if (ok)
             flatten(QString(), dict, map);
     }
     return ok && !xml.hasError();
+}
+
+PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error)
+{
+    // Never blocks (a FIFO planted at the path) and never follows a link.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return FileState::Missing;
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return errno == ELOOP ? FileState::NotRegular : FileState::Damaged;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileState::NotRegular;
+    }
+    QFile file;
+    FileState state = FileState::Damaged;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        QSettings::SettingsMap map;
+        if (file.size() == 0)
+            state = FileState::Empty;
+        else if (read(file, map))
+            state = FileState::Valid;
+    } else {
+        ::close(fd);
+    }
+    return state;
 }
 
 bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)

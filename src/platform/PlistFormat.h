@@ -17,8 +17,24 @@ public:
     // The registered format; registration happens once, on first use, from any thread.
     static QSettings::Format format();
 
-    // Parses a plist document into a flat key map. Returns false on malformed XML.
+    // The most a document may hold: nesting of dictionaries and arrays, and
+    // bytes. Settings and task files are a few KiB; a document past either
+    // limit is refused as damaged.
+    static constexpr int kMaxDepth = 64;
+    static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+
+    // Parses a plist document into a flat key map. Returns false on malformed
+    // XML and on a document past the limits.
     static bool read(QIODevice& device, QSettings::SettingsMap& map);
+
+    // What lies at a path, looked at without blocking and without following
+    // a link: nothing, an empty file, a document read() accepts, a regular
+    // file it refuses, or something that is no regular file (a FIFO, a
+    // folder, a device, a link). error gets the system's reason when the path
+    // could not be opened for another reason.
+    enum class FileState { Missing, Empty, Valid, Damaged, NotRegular };
+    static FileState checkFile(const QString& path, QString* error = nullptr);
+
     // Writes a flat key map as a plist document.
     static bool write(QIODevice& device, const QSettings::SettingsMap& map);
 

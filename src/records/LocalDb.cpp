@@ -9,6 +9,12 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 std::atomic<int> LocalDb::s_connectionCounter{0};
 std::atomic<int> LocalDb::s_busyTimeoutMs{3000};
 
@@ -96,6 +102,28 @@ QString LocalDb::databasePath()
     return Root::path(QStringLiteral("/Applications/VantorFileEraser/VantorFile"));
 }
 
+bool LocalDb::databaseFileUsable(QString* why)
+{
+    const int fd =
+        ::open(QFile::encodeName(databasePath()).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return true;
+        if (why)
+            *why = errno == ELOOP
+                       ? QStringLiteral("The records database %1 is not a regular file.").arg(databasePath())
+                       : QStringLiteral("Cannot open the records database %1: %2")
+                             .arg(databasePath(), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    struct stat st;
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular && why)
+        *why = QStringLiteral("The records database %1 is not a regular file.").arg(databasePath());
+    return regular;
+}
+
 int LocalDb::nextConnectionNumber()
 {
     return s_connectionCounter.fetch_add(1);
@@ -122,6 +150,12 @@ QSqlError LocalDb::initDb()
     if (!FileModes::makePath(folder)) {
         return QSqlError(QString(), QStringLiteral("Cannot create the data folder %1.").arg(folder),
                          QSqlError::ConnectionError);
+    }
+
+    QString why;
+    if (!databaseFileUsable(&why)) {
+        qWarning().noquote() << "LocalDb::initDb:" << why;
+        return QSqlError(QString(), why, QSqlError::ConnectionError);
     }
 
     // A connection of its own (not Qt's default one), so a window or thread
@@ -187,7 +221,10 @@ LocalDb::Connection::Connection(const QString& literal)
     db.setDatabaseName(LocalDb::databasePath());
     // Another connection may be writing; wait for it a little instead of failing at once.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
-    if (!db.open())
+    QString why;
+    if (!LocalDb::databaseFileUsable(&why))
+        qDebug().noquote() << "LocalDb: not opening" << m_name << "-" << why;
+    else if (!db.open())
         qDebug() << "LocalDb: cannot open" << m_name << db.lastError();
 }
 

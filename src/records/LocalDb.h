@@ -83,6 +83,10 @@ public:
 
     // Path of the records database file (root-prefixed).
     static QString databasePath();
+    // Whether SQLite may open the database path: nothing there yet or a
+    // regular file. A FIFO, a folder, a device or a link is refused (SQLite
+    // would wait forever on a FIFO); why gets the reason.
+    static bool databaseFileUsable(QString* why = nullptr);
 
     // Makes sure the data folder, the database file and its six tables exist.
     // Returns NoError on success, a connection error when the driver is missing

@@ -16,16 +16,21 @@ using SqlBinds = QVector<QPair<QString, QVariant>>;
 
 // Prepares, binds and executes one statement on the query; logs a failure with
 // the operation's name and the database's error text. With rowsAffected it
-// reports how many rows the statement changed.
+// reports how many rows the statement changed; error gets the failure.
 bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, const SqlBinds& binds,
-                  int* rowsAffected = nullptr);
+                  int* rowsAffected = nullptr, QSqlError* error = nullptr);
 
 // Whether the operation's connection is open; logs the failure when it is not.
 bool connectionReady(const LocalDb::Connection& connection, const char* operation);
 
 // One statement on a connection of its own under the given literal.
 bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
-                     int* rowsAffected = nullptr);
+                     int* rowsAffected = nullptr, QSqlError* error = nullptr);
+
+// A row of an erasure: as runOwnStatement, but a row the database cannot take
+// now is kept in the records journal for the next start (and false returned).
+bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
+                        const SqlBinds& binds, int* rowsAffected = nullptr);
 
 // A bound value for a text: a null text is stored as SQL NULL, an empty one as ''.
 inline QVariant sqlText(const QString& text)

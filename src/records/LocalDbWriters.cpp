@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
+#include "records/RecordsJournal.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -9,11 +10,13 @@
 #include <limits>
 
 bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, const SqlBinds& binds,
-                  int* rowsAffected)
+                  int* rowsAffected, QSqlError* error)
 {
     if (rowsAffected)
         *rowsAffected = 0;
     if (!query.prepare(sql)) {
+        if (error)
+            *error = query.lastError();
         qWarning().noquote() << "LocalDb:" << operation
                              << "could not be prepared:" << query.lastError().text();
         return false;
@@ -26,6 +29,8 @@ bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, c
     }
     if (!query.exec()) {
         qWarning().noquote() << "LocalDb:" << operation << "failed:" << query.lastError().text();
+        if (error)
+            *error = query.lastError();
         return false;
     }
     if (rowsAffected)
@@ -43,13 +48,37 @@ bool connectionReady(const LocalDb::Connection& connection, const char* operatio
 }
 
 bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
-                     int* rowsAffected)
+                     int* rowsAffected, QSqlError* error)
 {
     LocalDb::Connection connection(literal);
-    if (!connectionReady(connection, operation))
+    if (!connectionReady(connection, operation)) {
+        if (error)
+            *error = QSqlError(QString(), QStringLiteral("Cannot open the records database."),
+                               QSqlError::ConnectionError);
         return false;
+    }
     QSqlQuery query(connection.db());
-    return runStatement(query, operation, sql, binds, rowsAffected);
+    return runStatement(query, operation, sql, binds, rowsAffected, error);
+}
+
+bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
+                        const SqlBinds& binds, int* rowsAffected)
+{
+    if (rowsAffected)
+        *rowsAffected = 0;
+    // While the journal holds rows, the next ones join them there: written
+    // now, they would reach the database before the rows they follow (a file
+    // row before its process row, a final count before the start row).
+    if (RecordsJournal::isPending()) {
+        RecordsJournal::keep(operation, sql, binds);
+        return false;
+    }
+    QSqlError error;
+    if (runOwnStatement(literal, operation, sql, binds, rowsAffected, &error))
+        return true;
+    if (RecordsJournal::isUnavailable(error))
+        RecordsJournal::keep(operation, sql, binds);
+    return false;
 }
 
 namespace {
@@ -73,7 +102,7 @@ bool LocalDb::OnInsertIntoVantorFileData(const QString& processId, const QString
                                          const QString& startTime, const QString& endTime,
                                          const QString& fileSize, const QString& error)
 {
-    return runOwnStatement(
+    return runRecordStatement(
         QStringLiteral("InsertIntoVantorFileData"), "OnInsertIntoVantorFileData",
         QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
                        "FileStartTime, FileEndTime, FileSize, Error) "
@@ -87,7 +116,7 @@ bool LocalDb::OnInsertIntoBitVantorDeletedData(const QString& processId, const Q
                                                qint64 erasedUnusedSpace, const QString& status,
                                                const QString& startTime, const QString& endTime)
 {
-    return runOwnStatement(
+    return runRecordStatement(
         kUpdateLiteral, "OnInsertIntoBitVantorDeletedData",
         QStringLiteral("INSERT INTO VantorDeletedData (ProcessId, DriveLetter, DriveLabel, "
                        "TotalUnusedSpace, ErasedUnusedSpace, Status, FileStartTime, FileEndTime) "
@@ -104,7 +133,7 @@ bool LocalDb::OnInsertIntoProcessInfo(const QString& processId, int totalFiles, 
 {
     // The total can never be below what was counted; 64-bit so large counts do not overflow.
     const qlonglong total = qMax<qlonglong>(totalFiles, qlonglong(erased) + qlonglong(failed));
-    return runOwnStatement(
+    return runRecordStatement(
         QStringLiteral("OnInsertIntoProcessInfo"), "OnInsertIntoProcessInfo",
         QStringLiteral("INSERT INTO ProcessInfo (ProcessID, TotalFiles, SuccesfullErased, "
                        "FailedToErase, ProcessStartTime, ProcessEndTime, ProcessType, EraserType, "
@@ -118,7 +147,7 @@ bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int 
 {
     const QString stored = status.isEmpty() ? QStringLiteral("Completed") : status;
     int rows = 0;
-    const bool ok = runOwnStatement(
+    const bool ok = runRecordStatement(
         kUpdateLiteral, "OnUpdateProcessInfo",
         QStringLiteral(
             "UPDATE ProcessInfo SET TotalFiles = :TotalFiles, SuccesfullErased = :SuccesfullErased, "
@@ -207,21 +236,22 @@ bool LocalDb::OnUpdateDeletedDataInfo(const QString& oldProcessId, const QString
 
 bool LocalDb::OnInsertIntoUserInfoData(const QString& userId, const QString& password)
 {
-    return runOwnStatement(kUpdateLiteral, "OnInsertIntoUserInfoData",
-                           QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
-                           {at(sqlText(userId)), at(sqlText(password))});
+    return runRecordStatement(kUpdateLiteral, "OnInsertIntoUserInfoData",
+                              QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
+                              {at(sqlText(userId)), at(sqlText(password))});
 }
 
 bool LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
                                      const QString& digitalSignatureBase64)
 {
-    return runOwnStatement(kUpdateLiteral, "OnUpdateVantorUserData",
-                           QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
-                                          "DigitalSignatureBase64 = :DigitalSignatureBase64 "
-                                          "WHERE ProcessID = :ProcessID"),
-                           {named(":DigitalSignature", sqlText(digitalSignature)),
-                            named(":DigitalSignatureBase64", sqlText(digitalSignatureBase64)),
-                            named(":ProcessID", sqlText(processId))});
+    return runRecordStatement(
+        kUpdateLiteral, "OnUpdateVantorUserData",
+        QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
+                       "DigitalSignatureBase64 = :DigitalSignatureBase64 "
+                       "WHERE ProcessID = :ProcessID"),
+        {named(":DigitalSignature", sqlText(digitalSignature)),
+         named(":DigitalSignatureBase64", sqlText(digitalSignatureBase64)),
+         named(":ProcessID", sqlText(processId))});
 }
 
 bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlgorithm, int verification,
@@ -235,7 +265,7 @@ bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlg
                                          const QString& manufacturer, const QString& computerType,
                                          const QString& digitalSignatureBase64)
 {
-    return runOwnStatement(
+    return runRecordStatement(
         kUpdateLiteral, "OnInsertIntoVantorUserData",
         QStringLiteral(
             "INSERT INTO VantorUserData (ProcessId, WipingAlgorithm, Verification, ProductID, EmailId, "

@@ -4,6 +4,7 @@
 #include "platform/PlistFormat.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QSettings>
 
 #include "cloud/VantorCloudService.h"
@@ -54,7 +55,13 @@ QString cloudIdFromReply(const QString& reply)
 void numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
-    app->m_localDb.OngetFromProcessInfo();
+    if (!app->m_localDb.OngetFromProcessInfo()) {
+        // The stored numbers cannot be read (the records database is locked or
+        // cannot be opened), so the last number known could be taken already:
+        // rows filed under it would change an earlier erasure's record. A number
+        // from the clock lies above every counted one, and the count goes on after it.
+        app->m_nextProcessNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
+    }
     app->m_cloudConnected = 0;
     {
         QSettings s(app->m_settingsPath, PlistFormat::format());

@@ -77,9 +77,10 @@ void LicenseAgreement::on_Agree_Btn_clicked()
     const QString store = Startup::agreementStorePath();
     const QString folder = QFileInfo(store).absolutePath();
     FileModes::makePath(folder);
-    // A link in the shared folder is not followed; the consent is then simply
-    // asked again at the next start.
-    if (!QFileInfo(folder).isSymLink() && !QFileInfo(store).isSymLink()) {
+    // A link, a FIFO or another user's file in the shared folder is not
+    // written through; the consent is then simply asked again at the next start.
+    const bool storeFree = !QFileInfo::exists(store) && !QFileInfo(store).isSymLink();
+    if (FileModes::isTrustedSharedFolder(folder) && (storeFree || FileModes::isTrustedSharedFile(store))) {
         QSettings settings(store, PlistFormat::format());
         settings.setValue(QStringLiteral("VXF_AgreeMent"), true);
         settings.sync();

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QThread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 bool CloudLogin = false;
 bool CheckCloudConnected = false;
 std::function<void()> connecttocloud::changeCloudIcon;
+int connecttocloud::logInTimeLimitMs = 10000;
 
 namespace {
 
@@ -98,6 +100,13 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
 
 connecttocloud::~connecttocloud()
 {
+    if (m_check) {
+        // The flag ends the transfer within a moment; the thread is never left
+        // running on a panel that is gone.
+        m_check->cancel->store(true);
+        m_check->thread->wait();
+        delete m_check->thread;
+    }
     delete ui;
 }
 
@@ -239,18 +248,36 @@ void connecttocloud::storeAccount(const QString& settingsPath, const QString& ur
     QFile::setPermissions(settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-QString connecttocloud::verifyAccount(const QString& userId, const QString& password)
+QString connecttocloud::accountDocument(const QString& userId, const QString& password) const
 {
     VantorApp* app = VantorApp::GetInstance();
     QJsonObject document;
     document.insert(QStringLiteral("UserInfoData"), QJsonArray{app->m_jsonCreate.OnCreateUserInfoData(
                                                         userId, app->encryptPassToXOR(password))});
     const QString text = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    return m_cloud.POSTDATA(QStringLiteral("VantorUserLogin"), m_cloud.EncryptData(text));
+    return VantorCloudService().EncryptData(text);
+}
+
+void connecttocloud::setWaitingLook(bool waiting)
+{
+    if (waiting) {
+        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: grey;font-size:12pt"));
+        ui->Cloud_Status_textLabel->setText(tr("Connecting..."));
+        ui->Cloud_Login_btn->setText(tr("Cancel"));
+    } else {
+        ui->Cloud_Login_btn->setText(tr("Login"));
+    }
+    ui->Cloud_UserID_textEdit->setEnabled(!waiting);
+    ui->Cloud_Pwd_LineEdit->setEnabled(!waiting);
 }
 
 void connecttocloud::on_Cloud_Login_btn_clicked()
 {
+    // While an account check runs, the button is its Cancel.
+    if (m_check) {
+        cancelAccountCheck();
+        return;
+    }
     CloudLogin = true;
     VantorApp* app = VantorApp::GetInstance();
     const QString url = ui->Cloud_Url_textEdit->text();
@@ -265,38 +292,88 @@ void connecttocloud::on_Cloud_Login_btn_clicked()
         return;
     }
 
-    const QString userId = ui->Cloud_UserID_textEdit->text();
-    const QString password = ui->Cloud_Pwd_LineEdit->text();
-    app->m_activeCloudUser = userId;
-    app->m_activeCloudPassword = password;
+    // The typed account is only kept here until the service accepts it: a
+    // refused or unanswered log-in changes neither the stored account nor
+    // what the records of the next run carry.
+    m_check.reset(new AccountCheck);
+    m_check->url = url;
+    m_check->userId = ui->Cloud_UserID_textEdit->text();
+    m_check->password = ui->Cloud_Pwd_LineEdit->text();
+    m_check->cancel = std::make_shared<std::atomic_bool>(false);
+    m_check->reply = std::make_shared<QString>();
+    m_check->serviceLive = std::make_shared<bool>(false);
 
-    QString live = m_cloud.IsServiceLive();
-    if (live.isEmpty())
-        live = m_cloud.IsServiceLive();
-    // Only the service's own answer counts: an error page or a portal is not the cloud.
-    const bool serviceLive = live.trimmed() == QLatin1String("running");
-    const QString reply = serviceLive ? verifyAccount(userId, password) : QString();
+    // The probes and the post wait on the network; they run on a thread of
+    // their own with short limits, so the windows stay live and the user can
+    // cancel.
+    const QString document = accountDocument(m_check->userId, m_check->password);
+    const int limit = logInTimeLimitMs;
+    auto cancel = m_check->cancel;
+    auto reply = m_check->reply;
+    auto serviceLive = m_check->serviceLive;
+    m_check->thread = QThread::create([=] {
+        VantorCloudService cloud;
+        cloud.setTimeLimit(limit);
+        cloud.setCancelFlag(cancel.get());
+        QString live = cloud.IsServiceLive();
+        if (live.isEmpty() && !cancel->load())
+            live = cloud.IsServiceLive();
+        // Only the service's own answer counts: an error page or a portal is not the cloud.
+        *serviceLive = live.trimmed() == QLatin1String("running");
+        if (*serviceLive && !cancel->load())
+            *reply = cloud.POSTDATA(QStringLiteral("VantorUserLogin"), document);
+    });
+    connect(m_check->thread, &QThread::finished, this, &connecttocloud::onAccountChecked);
+    setWaitingLook(true);
+    m_check->thread->start();
+}
+
+void connecttocloud::cancelAccountCheck()
+{
+    if (!m_check)
+        return;
+    m_check->cancel->store(true);
+    QThread* thread = m_check->thread;
+    disconnect(thread, nullptr, this, nullptr);
+    // The thread ends on its own within a moment and frees itself then.
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        thread->deleteLater();
+    m_check.reset();
+    setWaitingLook(false);
+    setConnectedLook(false);
+}
+
+void connecttocloud::onAccountChecked()
+{
+    if (!m_check)
+        return;
+    const std::unique_ptr<AccountCheck> check = std::move(m_check);
+    check->thread->wait();
+    check->thread->deleteLater();
+    setWaitingLook(false);
+    if (check->cancel->load())
+        return;
+    const QString reply = *check->reply;
     qDebug() << "Cloud log-in reply:" << reply;
 
-    if (serviceLive && reply.trimmed() == QLatin1String("Success")) {
-        storeAccount(app->m_settingsPath, url, userId, password);
+    VantorApp* app = VantorApp::GetInstance();
+    if (*check->serviceLive && reply.trimmed() == QLatin1String("Success")) {
+        storeAccount(app->m_settingsPath, check->url, check->userId, check->password);
+        app->m_activeCloudUser = check->userId;
+        app->m_activeCloudPassword = check->password;
         app->m_cloudConnected = 1;
-        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: green;font-size:12pt"));
-        ui->Cloud_Status_textLabel->setText(tr("Connected"));
+        setConnectedLook(true);
         showMessage(tr("Connect to cloud"), tr("You have successfully logged in to your cloud account"),
                     MessageIcon::Information);
         if (CheckCloudConnected && changeCloudIcon)
             changeCloudIcon();
         emit cloudLoginStatusChanged(true);
-        ui->Cloud_Logout_btn->show();
-        ui->Cloud_Login_btn->hide();
-        ui->Cloud_Url_textEdit->setEnabled(false);
-        ui->Cloud_UserID_textEdit->setEnabled(false);
-        ui->Cloud_Pwd_LineEdit->setEnabled(false);
         return;
     }
 
     app->m_cloudConnected = 0;
+    setConnectedLook(false);
     if (reply.contains(QLatin1String(kRejectedText)) || reply.contains(tr(kRejectedText))) {
         ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
         ui->Cloud_Status_textLabel->setText(reply);
@@ -307,6 +384,7 @@ void connecttocloud::on_Cloud_Login_btn_clicked()
 
 void connecttocloud::on_pushButton_close_clicked()
 {
+    cancelAccountCheck();
     close();
 }
 
@@ -379,6 +457,8 @@ void connecttocloud::changeEvent(QEvent* event)
         QFont font(QStringLiteral("Helvetica Neue"), 13);
         if (app->m_bStartupComplete) {
             ui->retranslateUi(this);
+            if (m_check)
+                setWaitingLook(true);
             fitTexts();
             const bool english = app->languageType() == LangEnglish;
             font.setPointSize(english ? 15 : 13);

@@ -5,7 +5,11 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+
+class QThread;
 
 class Ui_connecttocloud;
 
@@ -39,6 +43,13 @@ public:
     static void storeAccount(const QString& settingsPath, const QString& url, const QString& userId,
                              const QString& password);
 
+    // Limits of the account check behind Login (each probe and the log-in
+    // post), in milliseconds. Tests shorten them.
+    static int logInTimeLimitMs;
+    // True while the account check runs; the panel then says it is waiting and
+    // its Login button cancels the check.
+    bool isCheckingAccount() const { return m_check != nullptr; }
+
 signals:
     void cloudLoginStatusChanged(bool loggedIn);
     void languageChanged();
@@ -59,10 +70,27 @@ private:
     void applyTheme(bool dark);
     void fitTexts();
     void setConnectedLook(bool connected);
-    // The reply of the account service to the typed credentials.
-    QString verifyAccount(const QString& userId, const QString& password);
+    // The encrypted account-check document for the typed credentials.
+    QString accountDocument(const QString& userId, const QString& password) const;
+    void setWaitingLook(bool waiting);
+    // The answer of the account check, back on the panel's thread.
+    void onAccountChecked();
+    // Drops a running check: its answer, whenever it comes, changes nothing.
+    void cancelAccountCheck();
 
-    VantorCloudService m_cloud;
+    // One account check on a thread of its own; the panel keeps what it needs
+    // to act on the answer.
+    struct AccountCheck
+    {
+        QThread* thread = nullptr;
+        std::shared_ptr<std::atomic_bool> cancel;
+        std::shared_ptr<QString> reply;
+        std::shared_ptr<bool> serviceLive;
+        QString url;
+        QString userId;
+        QString password;
+    };
+    std::unique_ptr<AccountCheck> m_check;
     bool dragging = false;
     QPoint dragOffset;
     Ui_connecttocloud* ui;

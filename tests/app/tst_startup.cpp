@@ -4,9 +4,11 @@
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
+#include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -16,6 +18,7 @@
 
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(Startup::Role)
 
@@ -50,6 +53,11 @@ private slots:
     void secondInstance_data();
     void secondInstance();
     void consentAskedOnceAccepted();
+    void damagedSettingsAreKeptAside_data();
+    void damagedSettingsAreKeptAside();
+    void sharedTempFilesOfOthersAreNotRead_data();
+    void sharedTempFilesOfOthersAreNotRead();
+    void dataFolderIsLockedWhateverTheTemporaryFolder();
 
 private:
     void writeSettings(const QVariantMap& values);
@@ -489,6 +497,9 @@ void tst_Startup::secondInstance()
     // A launcher start that finds another instance leaves no marker behind.
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 1);
     QCOMPARE(shownTitle, title);
+    // The box may break a Japanese line earlier to keep its lines even.
+    if (language == LangJapanese)
+        shownText.remove(QLatin1Char('\n'));
     QCOMPARE(shownText, text);
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
     QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
@@ -550,6 +561,164 @@ void tst_Startup::consentAskedOnceAccepted()
     QVERIFY(!modal);
     QVERIFY(homeShown);
     QCOMPARE(shown, 2);
+}
+
+namespace {
+
+QByteArray nested(int depth)
+{
+    QByteArray data = "<plist version=\"1.0\"><dict><key>VXF_AgreeMent</key><true/><key>a</key>";
+    for (int i = 0; i < depth; ++i)
+        data += "<array>";
+    for (int i = 0; i < depth; ++i)
+        data += "</array>";
+    return data + "</dict></plist>";
+}
+
+const uid_t kOtherUser = 65534;
+
+} // namespace
+
+void tst_Startup::damagedSettingsAreKeptAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("not a property list") << "garbage";
+    QTest::newRow("nested past the limit") << "deep";
+    QTest::newRow("past the size limit") << "huge";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+// A settings file the reader refuses is never written over: it is kept under
+// a new name, the program starts from the defaults and says so, once.
+void tst_Startup::damagedSettingsAreKeptAside()
+{
+    QFETCH(QString, kind);
+    VantorApp* app = VantorApp::GetInstance();
+    const QString settings = VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist");
+    QDir().mkpath(VantorApp::dataFolder());
+    const QByteArray good = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                            "<key>CloudUserId</key><string>me@example.com</string>"
+                            "<key>CloudPassword</key><string>secret</string></dict></plist>";
+    QByteArray planted;
+    if (kind == QLatin1String("truncated"))
+        planted = good.left(good.size() - 30);
+    else if (kind == QLatin1String("garbage"))
+        planted = "\x01\x02 not a plist \xff";
+    else if (kind == QLatin1String("deep"))
+        planted = nested(200000);
+    else if (kind == QLatin1String("huge"))
+        planted = good.left(good.indexOf("secret")) + QByteArray(5 * 1024 * 1024, 'x') +
+                  good.mid(good.indexOf("secret"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    else
+        QVERIFY(TestRoot::writeFile(settings, planted));
+
+    QElapsedTimer timer;
+    timer.start();
+    {
+        ModalAnswerer answerer;
+        QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 0);
+        QCOMPARE(answerer.messages().size(), 1);
+        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")),
+                 qPrintable(answerer.messages().first()));
+    }
+    QVERIFY(timer.elapsed() < 10000);
+
+    const QStringList kept =
+        QDir(VantorApp::dataFolder())
+            .entryList({QStringLiteral("vxf_setting.plist.damaged-*")}, QDir::System | QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    const QString keptPath = VantorApp::dataFolder() + QLatin1Char('/') + kept.first();
+    if (kind == QLatin1String("fifo")) {
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(keptPath).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else {
+        QCOMPARE(fileBytes(keptPath), planted);
+    }
+    // The defaults took the damaged file's place, as a real property list for its owner only.
+    QCOMPARE(runPython(QStringLiteral("import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "
+                                      "sys.exit(0 if 'EmailToSupport_EN' in d and 'VXF_Theme' in d else 1)"),
+                       {app->m_settingsPath}),
+             0);
+    QCOMPARE(modeOf(app->m_settingsPath), mode_t(0600));
+
+    // The next start finds a good file and says nothing.
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 0);
+    QVERIFY(answerer.messages().isEmpty());
+}
+
+void tst_Startup::sharedTempFilesOfOthersAreNotRead_data()
+{
+    QTest::addColumn<bool>("agreement");
+    QTest::addColumn<QString>("plant");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("agreement, ours") << true << "ours" << true;
+    QTest::newRow("agreement, another user's") << true << "other user" << false;
+    QTest::newRow("agreement, in another user's folder") << true << "other folder" << false;
+    QTest::newRow("agreement, nested past the limit") << true << "deep" << false;
+    QTest::newRow("agreement, FIFO") << true << "fifo" << false;
+    QTest::newRow("launch request, ours") << false << "ours" << true;
+    QTest::newRow("launch request, another user's") << false << "other user" << false;
+}
+
+// The shared temporary folders let any user plant files: only ours (or
+// root's) are read, and nothing planted there hangs or crashes a start.
+void tst_Startup::sharedTempFilesOfOthersAreNotRead()
+{
+    QFETCH(bool, agreement);
+    QFETCH(QString, plant);
+    QFETCH(bool, taken);
+    const bool foreign = plant.startsWith(QLatin1String("other"));
+    if (foreign && ::geteuid() != 0)
+        QSKIP("files of another user can only be made as root");
+    const QString path = agreement ? Startup::agreementStorePath() : Startup::launchRequestPath();
+    const QByteArray content = agreement ? QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+                                                      "<key>VXF_AgreeMent</key><true/></dict></plist>")
+                                         : QByteArray("YziveuDjhpscmczj-4\0", 19);
+    const QByteArray native = QFile::encodeName(path);
+    if (plant == QLatin1String("fifo")) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+    } else {
+        QVERIFY(TestRoot::writeFile(path, plant == QLatin1String("deep") ? nested(200000) : content));
+    }
+    if (plant == QLatin1String("other user"))
+        QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    if (plant == QLatin1String("other folder"))
+        QCOMPARE(
+            ::chown(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), kOtherUser, kOtherUser),
+            0);
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(agreement ? Startup::agreementAccepted() : Startup::takeLaunchRequest(), taken);
+    QVERIFY(timer.elapsed() < 5000);
+}
+
+// Two instances with different temporary folders do not see each other's
+// mark; the data folder's lock still keeps the second one out.
+void tst_Startup::dataFolderIsLockedWhateverTheTemporaryFolder()
+{
+    QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
+    const QString otherTmp = m_root->base() + QStringLiteral("/tmp-b");
+    QVERIFY(QDir().mkpath(otherTmp));
+
+    Startup::SingleInstance first;
+    QVERIFY(first.claim());
+    qputenv("TMPDIR", QFile::encodeName(otherTmp));
+    {
+        Startup::SingleInstance second;
+        QVERIFY(!second.claim());
+    }
+    first.release();
+    Startup::SingleInstance third;
+    QVERIFY(third.claim());
+    third.release();
+    qputenv("TMPDIR", QFile::encodeName(m_root->base()));
 }
 
 QTEST_MAIN(tst_Startup)

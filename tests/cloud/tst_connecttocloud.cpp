@@ -8,6 +8,7 @@
 #include "support/TestRoot.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +49,7 @@ private:
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_UserID_textEdit"), user);
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit"), password);
         QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.isCheckingAccount(), 10000);
     }
 
 private slots:
@@ -56,6 +58,7 @@ private slots:
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
         VantorCloudService::setTimeouts(1000, 400, 400);
+        connecttocloud::logInTimeLimitMs = 400;
         m_app = VantorApp::GetInstance();
         m_app->m_settingsPath = m_root.path("/Applications/VantorFileEraser/vxf_setting.plist");
         QVERIFY(QDir().mkpath(QFileInfo(m_app->m_settingsPath).absolutePath()));
@@ -148,6 +151,8 @@ private slots:
         m_server.setResponse(m_base, 200, probe);
         m_server.setResponse(m_base + "VantorUserLogin", 200, login);
         m_app->m_cloudConnected = 1; // left over from an earlier session
+        m_app->m_activeCloudUser = "earlier@example.com";
+        m_app->m_activeCloudPassword = "earlier";
         connecttocloud panel;
         panel.show();
         QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
@@ -158,7 +163,67 @@ private slots:
         QCOMPARE(m_app->m_cloudConnected.load(), 0);
         QCOMPARE(spy.count(), 0);
         QVERIFY(!stored("CloudUserId").isValid());
+        QVERIFY(!stored("CloudPassword").isValid());
         QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
+        // The next run's records still name the account that was accepted before.
+        QCOMPARE(m_app->m_activeCloudUser, QString("earlier@example.com"));
+        QCOMPARE(m_app->m_activeCloudPassword, QString("earlier"));
+    }
+
+    // A silent service: the click returns at once, the panel says it waits and
+    // Cancel ends the wait without a message, a change or a late answer.
+    void waitingLogInCanBeCancelled()
+    {
+        m_server.setMode(LoopbackHttpServer::Slow);
+        m_server.setDelay(3000);
+        connecttocloud::logInTimeLimitMs = 5000;
+        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = 400; });
+        connecttocloud panel;
+        panel.show();
+        QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
+        ModalAnswerer answerer;
+        QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_UserID_textEdit"), "me@example.com");
+        QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit"), "pw");
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(panel.isCheckingAccount());
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Connecting..."));
+        QCOMPARE(child<QPushButton>(&panel, "Cloud_Login_btn")->text(), QString("Cancel"));
+        QVERIFY(!child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->isEnabled());
+        QVERIFY(m_server.waitForRequests(1, 2000));
+
+        QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
+        QVERIFY(!panel.isCheckingAccount());
+        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Not Connected"));
+        QCOMPARE(child<QPushButton>(&panel, "Cloud_Login_btn")->text(), QString("Login"));
+        QVERIFY(child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->isEnabled());
+        QTest::qWait(3500); // the service's answer arrives after the cancel
+        QVERIFY(answerer.messages().isEmpty());
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QVERIFY(!stored("CloudUserId").isValid());
+        QVERIFY(m_server.requests().size() == 1); // no log-in post after the cancel
+    }
+
+    // Closing the panel while the check waits does not wait for the service.
+    void closingWhileWaitingIsQuick()
+    {
+        m_server.setMode(LoopbackHttpServer::Slow);
+        m_server.setDelay(5000);
+        connecttocloud::logInTimeLimitMs = 8000;
+        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = 400; });
+        QElapsedTimer timer;
+        {
+            auto* panel = new connecttocloud;
+            panel->show();
+            QTest::mouseClick(child<QPushButton>(panel, "Cloud_Login_btn"), Qt::LeftButton);
+            QVERIFY(m_server.waitForRequests(1, 2000));
+            timer.start();
+            delete panel;
+        }
+        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     }
 
     void unknownDomainIsRefused()

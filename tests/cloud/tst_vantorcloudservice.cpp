@@ -97,6 +97,36 @@ private slots:
         QVERIFY(m_server.waitForRequests(2, 2000));
     }
 
+    // A server that never stops answering (or announces gigabytes) costs a few
+    // MiB at most and gives a failed request, even when its reply starts with
+    // what a good one would say.
+    void endlessRepliesAreCut_data()
+    {
+        QTest::addColumn<LoopbackHttpServer::Mode>("mode");
+        QTest::addColumn<bool>("post");
+        QTest::newRow("probe, endless") << LoopbackHttpServer::Endless << false;
+        QTest::newRow("probe, 4 GiB announced") << LoopbackHttpServer::Huge << false;
+        QTest::newRow("post, endless") << LoopbackHttpServer::Endless << true;
+        QTest::newRow("post, 4 GiB announced") << LoopbackHttpServer::Huge << true;
+    }
+
+    void endlessRepliesAreCut()
+    {
+        QFETCH(LoopbackHttpServer::Mode, mode);
+        QFETCH(bool, post);
+        VantorCloudService::setTimeouts(1000, 20000, 20000);
+        const auto restore = qScopeGuard([] { VantorCloudService::setTimeouts(1000, 600, 600); });
+        m_server.setMode(mode);
+        m_server.setResponse(m_base, 200, "Running");
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|X123");
+        const QString reply = post ? VantorCloudService().POSTDATA("VantorFileInitialData", "{}")
+                                   : VantorCloudService().IsServiceLive();
+        QCOMPARE(reply.size(), 0);
+        // Only what the sockets buffer went out beyond the limit, never the whole stream.
+        QVERIFY2(m_server.streamedBytes() < LoopbackHttpServer::streamLimit() / 2,
+                 qPrintable(QString::number(m_server.streamedBytes())));
+    }
+
     void refusedConnection()
     {
         quint16 port = 0;

@@ -10,6 +10,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
+#include "records/RecordsJournal.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -61,8 +63,10 @@ private slots:
     void stopWhileCloudSlow();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
+    void lockedRecordsAreToldOnce();
     void titleAndProgressLine_data();
     void titleAndProgressLine();
+    void firstItemShownBeforeAnyReport();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -425,6 +429,10 @@ void TestWipingWizard::cloudReplies_data()
                              << QStringList{"VantorFileInitialData"};
     QTest::newRow("id not a number") << int(LoopbackHttpServer::Normal) << QByteArray("Success|Xab12")
                                      << "ab12" << QStringList(all.mid(0, 4));
+    // A reply that never ends is cut and counts as no reply: the run goes on locally.
+    QTest::newRow("endless reply after an id")
+        << int(LoopbackHttpServer::Endless) << QByteArray("Success|X123") << "Local"
+        << QStringList{"VantorFileInitialData"};
 }
 
 void TestWipingWizard::cloudReplies()
@@ -569,6 +577,45 @@ void TestWipingWizard::volumeGoneBeforeStart()
     QCOMPARE(processRows(), rowsBefore);
 }
 
+// The erasure runs while the records database stays locked; the user hears once
+// where the run's rows wait, and the next start writes them.
+void TestWipingWizard::lockedRecordsAreToldOnce()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    LocalDb::setBusyTimeout(100);
+    const auto restore = qScopeGuard([] { LocalDb::setBusyTimeout(3000); });
+    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/.hidden")};
+    const int rowsBefore = processRows();
+    DialogScript answers;
+    answers.answer(0);
+    answers.answer(0);
+    {
+        LocalDb::Connection holder(QStringLiteral("holder"));
+        QSqlQuery lock(holder.db());
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+        WipingWizard* wizard = runToEnd(answers);
+        QVERIFY(wizard->isComplete());
+        delete wizard;
+        QVERIFY(lock.exec("ROLLBACK"));
+    }
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(answers.texts().size(), 2);
+    QVERIFY2(answers.texts().first().startsWith("Erasure Records|") &&
+                 answers.texts().first().contains(RecordsJournal::path()),
+             qPrintable(answers.texts().first()));
+    QVERIFY(answers.texts().last().contains("Erasure process for selected files & folders completed."));
+
+    QVERIFY(RecordsJournal::replay());
+    QVERIFY(!RecordsJournal::isPending());
+    // A process of its own: the stored numbers could not be read, and no earlier record was reused.
+    QCOMPARE(processRows(), rowsBefore + 1);
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 2);
+}
+
 void TestWipingWizard::cloudIdFromReply_data()
 {
     QTest::addColumn<QString>("reply");
@@ -634,6 +681,29 @@ void TestWipingWizard::titleAndProgressLine()
         wizard.UpdateWipingStatus(done, QStringLiteral("/h/a.txt"));
         QCOMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), line);
         QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/a.txt"));
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::firstItemShownBeforeAnyReport()
+{
+    // A short run may end before the worker reports a byte: from its start
+    // the window shows 0 % and the item it erases first, never an empty bar.
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    app->m_cloudConnected = 0;
+    app->ErasureKind = 2;
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/first.txt");
+    item.size = 100;
+    app->m_wipingList = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard;
+        QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
+        QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/first.txt"));
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());

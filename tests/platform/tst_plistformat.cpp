@@ -2,12 +2,45 @@
 #include "support/TestRoot.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestPlistFormat : public QObject
 {
     Q_OBJECT
+
+    static QByteArray nestedDicts(int depth)
+    {
+        QByteArray data = "<plist version=\"1.0\">";
+        for (int i = 0; i < depth; ++i)
+            data += "<dict><key>a</key>";
+        data += "<string>x</string>";
+        for (int i = 0; i < depth; ++i)
+            data += "</dict>";
+        return data + "</plist>";
+    }
+
+    static QByteArray nestedArrays(int depth)
+    {
+        QByteArray data = "<plist version=\"1.0\"><dict><key>a</key>";
+        for (int i = 0; i < depth; ++i)
+            data += "<array>";
+        for (int i = 0; i < depth; ++i)
+            data += "</array>";
+        return data + "</dict></plist>";
+    }
+
+    // A valid document of about `bytes` bytes.
+    static QByteArray withText(int bytes)
+    {
+        return "<plist version=\"1.0\"><dict><key>a</key><string>" + QByteArray(bytes, 'x') +
+               "</string></dict></plist>";
+    }
 
 private:
     TestRoot m_root;
@@ -73,6 +106,14 @@ private slots:
         QTest::newRow("value without key") << QByteArray("<plist><dict><string>x</string></dict></plist>")
                                            << false;
         QTest::newRow("empty dict") << QByteArray("<plist version=\"1.0\"><dict/></plist>") << true;
+        // Nesting and size are bounded: a planted file must not overflow the
+        // stack or fill the memory of every start.
+        QTest::newRow("64 dictionaries deep") << nestedDicts(64) << true;
+        QTest::newRow("65 dictionaries deep") << nestedDicts(65) << false;
+        QTest::newRow("65 arrays deep") << nestedArrays(65) << false;
+        QTest::newRow("200000 arrays deep") << nestedArrays(200000) << false;
+        QTest::newRow("just under the size limit") << withText(int(PlistFormat::kMaxBytes) - 200) << true;
+        QTest::newRow("past the size limit") << withText(int(PlistFormat::kMaxBytes)) << false;
     }
 
     void malformedInput()
@@ -83,6 +124,50 @@ private slots:
         buffer.open(QIODevice::ReadOnly);
         QSettings::SettingsMap map;
         QCOMPARE(PlistFormat::read(buffer, map), ok);
+    }
+
+    // What lies at the settings path, looked at without blocking or following links.
+    void fileStates_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("state");
+        QTest::newRow("missing") << "missing" << int(PlistFormat::FileState::Missing);
+        QTest::newRow("empty") << "empty" << int(PlistFormat::FileState::Empty);
+        QTest::newRow("valid") << "valid" << int(PlistFormat::FileState::Valid);
+        QTest::newRow("truncated") << "truncated" << int(PlistFormat::FileState::Damaged);
+        QTest::newRow("too deep") << "deep" << int(PlistFormat::FileState::Damaged);
+        QTest::newRow("FIFO") << "fifo" << int(PlistFormat::FileState::NotRegular);
+        QTest::newRow("folder") << "folder" << int(PlistFormat::FileState::NotRegular);
+        QTest::newRow("link to a valid file") << "link" << int(PlistFormat::FileState::NotRegular);
+    }
+
+    void fileStates()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, state);
+        TestRoot root;
+        const QString path = root.path(QStringLiteral("/settings.plist"));
+        const QString valid = root.path(QStringLiteral("/valid.plist"));
+        QVERIFY(TestRoot::writeFile(valid, nestedDicts(2)));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("empty"))
+            QVERIFY(TestRoot::writeFile(path, QByteArray()));
+        else if (kind == QLatin1String("valid"))
+            QVERIFY(TestRoot::writeFile(path, nestedDicts(3)));
+        else if (kind == QLatin1String("truncated"))
+            QVERIFY(TestRoot::writeFile(path, nestedDicts(3).left(60)));
+        else if (kind == QLatin1String("deep"))
+            QVERIFY(TestRoot::writeFile(path, nestedDicts(100)));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(valid, path));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(int(PlistFormat::checkFile(path)), state);
+        QVERIFY(timer.elapsed() < 2000);
     }
 
     void numberForms_data()

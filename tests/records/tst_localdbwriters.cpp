@@ -1,6 +1,9 @@
 #include "app/VantorApp.h"
 #include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
+
+#include "DbRows.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -16,22 +19,7 @@ private:
     TestRoot m_root;
     LocalDb m_db;
 
-    // The rows of a statement as lists of texts; typeof() columns make the stored types visible.
-    static QList<QStringList> rows(const QString& sql)
-    {
-        LocalDb::Connection c(QStringLiteral("check"));
-        QSqlQuery q(c.db());
-        QList<QStringList> result;
-        if (!q.exec(sql))
-            return {{QStringLiteral("error: ") + q.lastError().text()}};
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString());
-            result << row;
-        }
-        return result;
-    }
+    static QList<QStringList> rows(const QString& sql) { return dbRows(sql); }
 
     static void exec(const QString& sql)
     {
@@ -50,6 +38,7 @@ private slots:
     void init()
     {
         QFile::remove(LocalDb::databasePath());
+        QFile::remove(RecordsJournal::path());
         QCOMPARE(m_db.initDb().type(), QSqlError::NoError);
         LocalDb::setBusyTimeout(3000);
     }
@@ -219,7 +208,10 @@ private slots:
             QVERIFY(timer.elapsed() < 2000);
             QVERIFY(q.exec("ROLLBACK"));
         }
+        // The row that waited for the lock is written once the journal is replayed.
+        QVERIFY(RecordsJournal::replay());
         QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
+        QCOMPARE(rows("SELECT count(*) FROM VantorFileData"), (QList<QStringList>{{"2"}}));
     }
 
     void corruptDatabaseFailsCleanly()

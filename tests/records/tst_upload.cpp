@@ -2,6 +2,7 @@
 #include "cloud/VantorCloudService.h"
 #include "cloud/aes_class.h"
 #include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "shell/UploadMessages.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -81,6 +82,7 @@ private slots:
     void init()
     {
         QFile::remove(LocalDb::databasePath());
+        QFile::remove(RecordsJournal::path());
         QCOMPARE(m_db.initDb().type(), QSqlError::NoError);
         m_server.clearRequests();
         m_server.setMode(LoopbackHttpServer::Normal);

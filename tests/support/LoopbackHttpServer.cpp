@@ -86,6 +86,47 @@ private:
         case LoopbackHttpServer::Normal:
             sendResponse(request.path);
             return;
+        case LoopbackHttpServer::Endless:
+        case LoopbackHttpServer::Huge:
+            startStream(request.path, m_server->mode() == LoopbackHttpServer::Huge);
+            return;
+        }
+    }
+
+    // Streams the path's body and then filler, a little at a time so that what
+    // went out is what the client's socket took, not what piled up in ours.
+    void startStream(const QByteArray& fullPath, bool announceLength)
+    {
+        m_busy = true;
+        QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+        if (announceLength)
+            head += "Content-Length: 4294967296\r\n";
+        m_socket->write(head + "\r\n");
+        const QByteArray path =
+            fullPath.left(fullPath.indexOf('?') < 0 ? fullPath.size() : fullPath.indexOf('?'));
+        m_pending = m_server->responseFor(path).body;
+        m_headBytes = head.size() + 2;
+        connect(m_socket, &QTcpSocket::bytesWritten, this, [this](qint64 written) {
+            const qint64 body = qMax<qint64>(0, written - m_headBytes);
+            m_headBytes = qMax<qint64>(0, m_headBytes - written);
+            m_server->addStreamed(body);
+            pump();
+        });
+        pump();
+    }
+
+    void pump()
+    {
+        const qint64 chunk = 64 * 1024;
+        while (m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() < 4 * chunk) {
+            if (m_queued >= LoopbackHttpServer::streamLimit()) {
+                m_socket->disconnectFromHost();
+                return;
+            }
+            QByteArray piece = m_pending.left(int(chunk));
+            m_pending.remove(0, piece.size());
+            piece += QByteArray(int(chunk) - piece.size(), 'x');
+            m_queued += m_socket->write(piece);
         }
     }
 
@@ -107,6 +148,9 @@ private:
     QByteArray m_buffer;
     bool m_busy = false;
     bool m_continued = false;
+    QByteArray m_pending;
+    qint64 m_queued = 0;
+    qint64 m_headBytes = 0;
 };
 
 LoopbackHttpServer::LoopbackHttpServer()
@@ -173,6 +217,19 @@ void LoopbackHttpServer::clearRequests()
 {
     QMutexLocker lock(&m_mutex);
     m_requests.clear();
+    m_streamed = 0;
+}
+
+qint64 LoopbackHttpServer::streamedBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_streamed;
+}
+
+void LoopbackHttpServer::addStreamed(qint64 bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_streamed += bytes;
 }
 
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) const

@@ -26,6 +26,9 @@ public:
         Garbage, // send bytes that are not HTTP, then close
         Slow,    // wait delay() before answering normally
         Close,   // close the connection without a byte of answer
+        Endless, // status 200, no length, the path's body and then filler until the client
+                 // hangs up (or streamLimit() bytes went out)
+        Huge,    // as Endless, but announcing a body of 4 GiB
     };
 
     struct Request
@@ -52,6 +55,11 @@ public:
                      const QByteArray& contentType = "text/plain");
     void setDefaultResponse(int status, const QByteArray& body) { setResponse(QByteArray(), status, body); }
 
+    // Endless and Huge stop after this many body bytes and close the connection.
+    static constexpr qint64 streamLimit() { return 64 * 1024 * 1024; }
+    // Body bytes the socket took from the streaming modes since the last clearRequests().
+    qint64 streamedBytes() const;
+
     QList<Request> requests() const;
     void clearRequests();
     // Waits until at least count requests have been received.
@@ -70,6 +78,7 @@ protected:
 private:
     friend class LoopbackHttpConnection;
     void record(const Request& request);
+    void addStreamed(qint64 bytes);
     Response responseFor(const QByteArray& path) const;
     Mode mode() const;
     int delay() const;
@@ -80,5 +89,6 @@ private:
     QHash<QByteArray, Response> m_responses;
     Mode m_mode = Normal;
     int m_delayMs = 0;
+    qint64 m_streamed = 0;
     quint16 m_port = 0;
 };
