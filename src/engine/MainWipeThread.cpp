@@ -140,8 +140,10 @@ void MainWipeThread::run()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bErasureRunning = true;
-    // Cleared before the pause, so a Stop pressed during it still counts as one.
-    app->m_bAborted = false;
+    // Cleared before the pause, so a Stop pressed during it still counts as one; an
+    // owner that fixed the run context cleared it before starting us.
+    if (!m_hasRunContext)
+        app->m_bAborted = false;
     m_result = WipeRunResult();
     if (!m_hasRunContext) {
         m_run.processId = app->m_processId;
