@@ -882,6 +882,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Erasure Records</source>
         <translation>Löschprotokolle</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

@@ -882,6 +882,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Erasure Records</source>
         <translation>Wisregistraties</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

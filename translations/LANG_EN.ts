@@ -882,6 +882,10 @@ Restart system to allow changes to take effect.</translation>
         <source>Erasure Records</source>
         <translation>Erasure Records</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

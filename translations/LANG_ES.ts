@@ -882,6 +882,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Erasure Records</source>
         <translation>Registros de borrado</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

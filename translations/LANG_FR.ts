@@ -882,6 +882,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Erasure Records</source>
         <translation>Enregistrements d&apos;effacement</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

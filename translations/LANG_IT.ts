@@ -882,6 +882,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Erasure Records</source>
         <translation>Registri di cancellazione</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

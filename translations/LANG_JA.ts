@@ -882,6 +882,10 @@ Restart system to allow changes to take effect.</source>
         <source>Erasure Records</source>
         <translation>消去記録</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>

@@ -14,6 +14,7 @@
 #include "shell/VantorMain.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -581,6 +582,7 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     QApplication application(argc, argv);
+    Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));

@@ -18,7 +18,6 @@
 #include <atomic>
 #include <vector>
 
-class QPushButton;
 class QTreeWidget;
 class QWidget;
 
@@ -120,29 +119,22 @@ public:
     int m_processMode = 0; // 1 standard, 0 right click
     std::atomic<bool> m_bAborted{false};
     int CurrentProcess = PageFilesFolders;
-    QString m_processStartTime, m_processEndTime, m_itemStartTime, m_itemEndTime;
+    QString m_processStartTime, m_processEndTime;
     QString m_processId;         // "Local"<n> or the cloud's id
     QString m_lastStoredProcessId;
     QString m_nextProcessNumber; // decimal text of the next local process number
     int m_completed = 0;
     int m_total = 0;
     int m_failed = 0;
-    qint64 m_bytesErased = 0;
     QString m_digitalSignature;
     QString m_digitalSignatureBase64;
     QString m_digitalIdentifier;
     int m_schedulerFileCount = 0; // running count of entries of a saved task list
     int m_fileRowCounter = 1;     // next row of a file table
     int m_ignoreListCounter = 1;
-    qint64 m_lastSize = 0;
     qint64 m_fileSizeTotal = 0;
     bool bFullDiskAccess = false;
-    QWidget* m_workingWindow = nullptr;
     QWidget* m_messageBoxParent = nullptr; // never set: boxes have no parent
-    QPushButton* pushButton_Next = nullptr;
-    QPushButton* pushButton_Stop = nullptr;
-    QPushButton* pushButton_OK = nullptr;
-    QPushButton* pushButton_EraseNow = nullptr;
 
     // ---- lists ----
     QVector<DISKINFO> m_diskList;

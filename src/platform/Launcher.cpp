@@ -2,7 +2,7 @@
 
 #include "platform/CommandRunner.h"
 
-#include <QDesktopServices>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -13,6 +13,7 @@ namespace {
 
 QMutex g_mutex;
 Launcher::Handler g_handler;
+Launcher::Handler g_desktopOpener;
 
 // The desktop hands links and files to xdg-open, which is started detached
 // and cannot say afterwards that nothing took the document. So ask first:
@@ -48,7 +49,16 @@ bool dispatch(const QUrl& url)
         return handler(url);
     if (!handlerInstalled(url))
         return false;
-    return QDesktopServices::openUrl(url);
+    Launcher::Handler opener;
+    {
+        QMutexLocker lock(&g_mutex);
+        opener = g_desktopOpener;
+    }
+    if (!opener) {
+        qWarning() << "Launcher: no desktop to open" << url;
+        return false;
+    }
+    return opener(url);
 }
 
 } // namespace
@@ -104,4 +114,10 @@ void Launcher::setHandler(Handler handler)
 {
     QMutexLocker lock(&g_mutex);
     g_handler = std::move(handler);
+}
+
+void Launcher::setDesktopOpener(Handler opener)
+{
+    QMutexLocker lock(&g_mutex);
+    g_desktopOpener = std::move(opener);
 }

@@ -24,4 +24,7 @@ public:
     // Test seam: every open goes to the handler instead (nullptr restores the real one).
     using Handler = std::function<bool(const QUrl&)>;
     static void setHandler(Handler handler);
+    // How the desktop opens an address; the windowed program sets it at start-up
+    // (the desktop services live above this layer). Without it nothing is opened.
+    static void setDesktopOpener(Handler opener);
 };

@@ -174,6 +174,9 @@ QSqlError LocalDb::initDb()
                 result = QSqlError(QString(), QStringLiteral("Cannot open the records database."),
                                    QSqlError::ConnectionError);
         } else {
+            // The tables and the schema version change together: a file is never left
+            // with some tables made and the version claiming all of them.
+            db.transaction();
             QSqlQuery query(db);
             for (const char* statement : kCreateStatements) {
                 if (!query.exec(QString::fromLatin1(statement))) {
@@ -182,7 +185,21 @@ QSqlError LocalDb::initDb()
                         result = query.lastError();
                 }
             }
+            int version = -1;
+            if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+                version = query.value(0).toInt();
+            // Version 0 is every file made before the version was kept: the tables are
+            // the same. A later program's newer file is left as it is.
+            if (result.type() == QSqlError::NoError && version >= 0 && version < kSchemaVersion &&
+                !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
+                qDebug() << "LocalDb::initDb:" << query.lastError();
+                result = query.lastError();
+            }
             query.finish();
+            if (result.type() == QSqlError::NoError)
+                db.commit();
+            else
+                db.rollback();
             db.close();
         }
     }

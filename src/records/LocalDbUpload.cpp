@@ -1,7 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "records/LocalDb.h"
-#include "shell/MessageBox.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -11,17 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-const char kSuccessMessage[] = "Erasure report successfully synced with Vantor cloud.";
-const char kFailureMessage[] =
-    "Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.";
-
-void tellUser(const char* text)
-{
-    MessageBox box(QStringLiteral("Upload Report"), QString::fromLatin1(text), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
-    box.exec();
-}
 
 // The status code the cloud expects for a stored file or free-space status.
 QString statusCode(const QString& status)
@@ -135,6 +123,7 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
     bool numeric = false;
     const int cloudNumber = cloudId.toInt(&numeric);
     QString result;
+    m_uploadSynced.clear();
     const QVector<ProcessDataInfo> processes = m_processDataInfo;
     for (const ProcessDataInfo& process : processes) {
         const QString& type = process.ProcessType;
@@ -176,11 +165,13 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
         // filed under a cloud process: they stay local for a later attempt.
         if (app->m_cloudConnected != 1 || !numeric || cloudId.isEmpty()) {
             outcomes->append(false);
+            m_uploadSynced << false;
             continue;
         }
         result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
                       document);
         outcomes->append(result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
+        m_uploadSynced << (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
     }
     return result;
 }

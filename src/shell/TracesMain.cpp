@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
@@ -140,19 +140,6 @@ void TracesMain::DestroyInstance()
     Instance = nullptr;
     if (!window)
         return;
-    // Nothing may reach the old window through the shared references any more,
-    // even before the event loop deletes it.
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->m_workingWindow == window)
-        app->m_workingWindow = nullptr;
-    if (app->pushButton_Next == window->ui->pushButton_Next)
-        app->pushButton_Next = nullptr;
-    if (app->pushButton_Stop == window->ui->pushButton_Stop)
-        app->pushButton_Stop = nullptr;
-    if (app->pushButton_OK == window->ui->pushButton_OK)
-        app->pushButton_OK = nullptr;
-    if (app->pushButton_EraseNow == window->ui->pushButton_EraseNow)
-        app->pushButton_EraseNow = nullptr;
     window->hide();
     window->deleteLater();
 }
@@ -198,7 +185,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 
     app->ErasureKind = 2;
     app->m_processMode = 1;
-    app->m_workingWindow = this;
 
     CreateMenuBar();
     // The scheduler is not part of this program yet: its button stays in
@@ -224,10 +210,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
         },
         Qt::QueuedConnection);
 
-    app->pushButton_Next = ui->pushButton_Next;
-    app->pushButton_Stop = ui->pushButton_Stop;
-    app->pushButton_OK = ui->pushButton_OK;
-    app->pushButton_EraseNow = ui->pushButton_EraseNow;
     ui->pushButton_Next->hide();
     ui->pushButton_OK->hide();
 
@@ -291,17 +273,6 @@ TracesMain::~TracesMain()
 {
     if (Instance == this)
         Instance = nullptr;
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->m_workingWindow == this)
-        app->m_workingWindow = nullptr;
-    if (app->pushButton_Next == ui->pushButton_Next)
-        app->pushButton_Next = nullptr;
-    if (app->pushButton_Stop == ui->pushButton_Stop)
-        app->pushButton_Stop = nullptr;
-    if (app->pushButton_OK == ui->pushButton_OK)
-        app->pushButton_OK = nullptr;
-    if (app->pushButton_EraseNow == ui->pushButton_EraseNow)
-        app->pushButton_EraseNow = nullptr;
     // A progress window whose worker still runs is left alone: it has no
     // parent, owns its run and ends it itself.
     if (m_wipingWizard && !WipingWizard::runActive())

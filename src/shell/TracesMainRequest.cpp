@@ -14,12 +14,13 @@
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
 #include "pages/WipingWizard.h"
+#include "run/EraseRequest.h"
 #include "platform/DiskTool.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/MessageBox.h"
 #include "traces/SchedulerList.h"
 #include "traces/TraceCatalog.h"
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,40 +84,6 @@ void rebuildIndex(const QList<APPWIPINGINFO>& list)
     index.count = list.size();
 }
 
-// What a path is on disk, without following a link.
-enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
-
-Nature natureOf(const QString& path, struct stat* seen = nullptr)
-{
-    struct stat own;
-    struct stat& st = seen ? *seen : own;
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return Nature::Missing;
-    if (S_ISREG(st.st_mode))
-        return Nature::RegularFile;
-    if (S_ISDIR(st.st_mode))
-        return Nature::RealFolder;
-    if (S_ISLNK(st.st_mode))
-        return Nature::Link;
-    return Nature::Other; // FIFO, socket, device
-}
-
-// The catalog's own wildcard expansion, for the patterns the request meets.
-class PatternExpander : public TraceCatalog
-{
-public:
-    QStringList expand(const QString& pattern, bool folders)
-    {
-        m_pathList.clear();
-        FindFileFolder(pattern, folders);
-        QStringList out;
-        for (const PATHINFO& node : qAsConst(m_pathList))
-            out << node.path;
-        m_pathList.clear();
-        return out;
-    }
-};
-
 void inform(const QString& title, const QString& text)
 {
     MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok);
@@ -135,57 +102,40 @@ void showAccessInstructions(QWidget* parent)
     instructions->show();
 }
 
-APPWIPINGINFO makeItem(int type, const QString& path, qint64 size)
+// Replaces the traces schedule list in one step: the old list stays whole
+// until the new one is complete on disk.
+bool writeSchedulerList(const QString& path, const QStringList& entries)
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    APPWIPINGINFO item;
-    item.type = type;
-    item.path = path;
-    item.size = size;
-    item.algorithmId = app->m_algorithmId;
-    item.verification = app->m_verification;
-    return item;
+    QSettings::SettingsMap map;
+    map.insert(QStringLiteral("TotalFiles"), entries.size());
+    for (int i = 0; i < entries.size(); ++i)
+        map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!PlistFormat::write(file, map)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 // ---------------------------------------------------------------- files
 
 // One item per checked file, per file under a checked folder and per folder
-// the page hands over. Only what is really a file or a folder is erased; a
-// symbolic link goes as itself (size 0: the worker removes the link and never
-// opens what it points to). Anything else (a FIFO, a socket, a device, a path
-// that has gone) is left alone.
-void buildFiles(TracesMain* window, AfterProceed& after)
+// the page hands over (the request builder decides what can be erased).
+void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& after)
 {
     VantorApp* app = VantorApp::GetInstance();
     FileFolder* page = window->fileFolderPage();
     if (!page)
         return;
     const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
-    app->m_lastSize = 0;
     for (const SelectedPathInfo& element : selection) {
         app->m_selectedFilesFolders << element.path;
-        APPWIPINGINFO item;
-        struct stat seen;
-        switch (natureOf(element.path, &seen)) {
-        case Nature::RegularFile:
-            item = makeItem(APPWIPINGINFO::File, element.path, element.size);
-            break;
-        case Nature::RealFolder:
-            item = makeItem(APPWIPINGINFO::Folder, element.path, element.size);
-            break;
-        case Nature::Link:
-            item = makeItem(APPWIPINGINFO::File, element.path, 0);
-            break;
-        case Nature::Missing:
-        case Nature::Other:
+        if (!builder.addFileSelection(element.path, element.size))
             qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
-            continue;
-        }
-        // The worker erases the item only while its path still leads to this entry.
-        item.device = quint64(seen.st_dev);
-        item.inode = quint64(seen.st_ino);
-        window->AddAppWipingInfo(item);
-        app->m_lastSize = item.size;
     }
     after.emptyAddedPaths = true;
 }
@@ -195,7 +145,7 @@ void buildFiles(TracesMain* window, AfterProceed& after)
 class TraceCollector
 {
 public:
-    TraceCollector(TracesMain* window, AfterProceed& after) : m_window(window), m_after(after)
+    TraceCollector(TracesMain* window, EraseRequestBuilder& builder) : m_window(window), m_builder(builder)
     {
         const QVector<APPLICATIONINFO>& all = VantorApp::GetInstance()->m_appList;
         for (int i = 0; i < all.size(); ++i) {
@@ -257,114 +207,18 @@ private:
 
     void handlePath(const PATHINFO& node)
     {
-        if (!node.path.isEmpty()) {
-            // The schedule keeps the pattern as the catalog gives it.
-            m_after.schedulerEntries << node.path;
-            addPreferenceRemovals(node.path);
-            addPattern(node.path);
-        }
-        if (!node.second.isEmpty()) {
-            m_after.schedulerEntries << node.second;
-            APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
-            item.name = node.second;
-            m_window->AddAppWipingInfo(item);
-        }
-    }
-
-    // Two applications keep preferences the catalog does not name; they are
-    // removed with the traces, as property lists, by the worker.
-    void addPreferenceRemovals(const QString& path)
-    {
-        const QString home = VantorApp::GetInstance()->m_homePath;
-        if (!TraceCatalog::IsUsableHome(home))
-            return;
-        QStringList files;
-        if (path.contains(QLatin1String("com.apple.QuickTimePlayerX"))) {
-            files << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.plist")
-                  << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.LSSharedFileList.plist");
-        }
-        if (path.contains(QLatin1String("com.apple.Photos"))) {
-            files
-                << QStringLiteral("/Library/Preferences/com.apple.photos.plist")
-                << QStringLiteral(
-                       "/Library/Containers/com.apple.Photos/Data/Library/Preferences/com.apple.Photos.plist")
-                << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos")
-                << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/"
-                                  "ProjectCache");
-        }
-        for (const QString& relative : qAsConst(files)) {
-            const QString full = QDir::cleanPath(home) + relative;
-            // A plain removal takes files (and links), never a folder with its contents.
-            const Nature nature = natureOf(full);
-            if (nature == Nature::Missing || nature == Nature::RealFolder)
-                continue;
-            APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
-            item.name = full;
-            m_window->AddAppWipingInfo(item);
-        }
-    }
-
-    void addPattern(const QString& pattern)
-    {
-        if (pattern.endsWith(QLatin1String("/*"))) {
-            const QString folder = pattern.left(pattern.size() - 2);
-            if (!folder.contains(QLatin1Char('*'))) {
-                addFolder(folder);
-                return;
-            }
-            // "<parent>/<prefix>*<suffix>/*": every matching subfolder, as a whole.
-            for (const QString& match : m_expander.expand(folder, true))
-                addFolder(match.left(match.size() - 2));
-            return;
-        }
-        if (pattern.contains(QLatin1Char('*'))) {
-            for (const QString& match : m_expander.expand(pattern, false))
-                addPlain(match);
-            return;
-        }
-        addPlain(pattern);
-    }
-
-    void addFolder(const QString& folder)
-    {
-        if (natureOf(folder) != Nature::RealFolder)
-            return;
-        APPWIPINGINFO item = makeItem(APPWIPINGINFO::Folder, folder, m_window->dirSize(folder));
-        m_window->AddAppWipingInfo(item);
-    }
-
-    void addPlain(const QString& path)
-    {
-        switch (natureOf(path)) {
-        case Nature::RegularFile: {
-            APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, QFileInfo(path).size());
-            m_window->AddAppWipingInfo(item);
-            break;
-        }
-        case Nature::RealFolder:
-            addFolder(path);
-            break;
-        case Nature::Link: {
-            APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
-            m_window->AddAppWipingInfo(item);
-            break;
-        }
-        case Nature::Missing:
-        case Nature::Other:
-            break;
-        }
+        m_builder.addTracePath(node, VantorApp::GetInstance()->m_homePath);
     }
 
     TracesMain* m_window;
-    AfterProceed& m_after;
+    EraseRequestBuilder& m_builder;
     QHash<QPair<int, int>, int> m_firstRecord; // (id, parent id) -> first record of the application list
-    PatternExpander m_expander;
 };
 
-void buildTraces(TracesMain* window, AfterProceed& after)
+void buildTraces(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& after)
 {
     VantorApp* app = VantorApp::GetInstance();
-    TraceCollector collector(window, after);
+    TraceCollector collector(window, builder);
     const struct
     {
         int categoryId;
@@ -390,7 +244,7 @@ void buildTraces(TracesMain* window, AfterProceed& after)
 
 // ---------------------------------------------------------------- free space
 
-void buildFreeSpace(TracesMain* window, QHash<QString, QString>& selected)
+void buildFreeSpace(TracesMain* window, EraseRequestBuilder& builder, QHash<QString, QString>& selected)
 {
     VantorApp* app = VantorApp::GetInstance();
     selected.clear();
@@ -432,11 +286,7 @@ void buildFreeSpace(TracesMain* window, QHash<QString, QString>& selected)
         }
         const QString label = disk->mediaName + QLatin1Char('/') + title;
         app->m_selectedVolumes << label;
-        APPWIPINGINFO item = makeItem(APPWIPINGINFO::UnusedSpace, mountPoint, partition->freeBytes);
-        item.category = label;
-        item.totalSize = disk->size;
-        item.count = selected.size();
-        window->AddAppWipingInfo(item);
+        builder.addVolume(mountPoint, partition->freeBytes, disk->size, label, selected.size());
     }
 }
 
@@ -471,19 +321,24 @@ void TracesMain::OnclickedRegister()
     rebuildIndex(app->m_wipingList);
 
     AfterProceed after;
+    EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
     switch (app->CurrentProcess) {
     case PageFilesFolders:
-        buildFiles(this, after);
+        buildFiles(this, builder, after);
         break;
     case PageTraces:
-        buildTraces(this, after);
+        buildTraces(this, builder, after);
         break;
     case PageUnusedSpace:
-        buildFreeSpace(this, m_selectedVolumes);
+        buildFreeSpace(this, builder, m_selectedVolumes);
         break;
     default:
         break;
     }
+    const EraseRequest request = builder.finish();
+    after.schedulerEntries = request.schedulerEntries;
+    for (APPWIPINGINFO item : request.items)
+        AddAppWipingInfo(item);
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
         app->m_selectedTraces.isEmpty()) {
@@ -512,7 +367,7 @@ void TracesMain::OnclickedRegister()
         app->m_addedPathList.clear();
 
     retireProgressWindow(m_wipingWizard.data());
-    auto* wizard = new WipingWizard(nullptr);
+    auto* wizard = new WipingWizard(request, nullptr);
     connect(wizard, &WipingWizard::finished, wizard,
             [wizard] { wizard->setProperty("vantorFinished", true); });
     attachWipingWizard(wizard);

@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"

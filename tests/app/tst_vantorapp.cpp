@@ -29,7 +29,6 @@ private slots:
         QVERIFY(app->m_settingsPath.isEmpty());
         QVERIFY(app->m_dataPath.isEmpty());
         QVERIFY(app->m_wipingList.isEmpty());
-        QVERIFY(app->m_workingWindow == nullptr);
     }
 
     void defaultPathsAreUnderTheRoot()

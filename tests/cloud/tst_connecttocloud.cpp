@@ -1,7 +1,7 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "cloud/aes_class.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"

@@ -23,7 +23,7 @@ private:
     QString m_a, m_b, m_c;
 };
 
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

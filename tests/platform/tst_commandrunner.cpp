@@ -1,4 +1,5 @@
 #include "platform/CommandRunner.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "../volumes/VolumeTable.h"
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "volumes/GetVolumes.h"
 

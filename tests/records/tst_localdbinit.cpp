@@ -126,6 +126,33 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 1);
     }
 
+    // The file says which table layout it holds; a file from before the version was
+    // kept is taken as the first layout, and a later program's newer file is not turned back.
+    void schemaVersion_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("file without a version") << 0 << int(LocalDb::kSchemaVersion);
+        QTest::newRow("current") << int(LocalDb::kSchemaVersion) << int(LocalDb::kSchemaVersion);
+        QTest::newRow("newer program's file") << LocalDb::kSchemaVersion + 5 << LocalDb::kSchemaVersion + 5;
+    }
+
+    void schemaVersion()
+    {
+        QFETCH(int, stored);
+        {
+            LocalDb::Connection c(QStringLiteral("version"));
+            QSqlQuery q(c.db());
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = %1").arg(stored)));
+        }
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+        LocalDb::Connection c(QStringLiteral("version"));
+        QSqlQuery q(c.db());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA user_version")) && q.next());
+        QTEST(q.value(0).toInt(), "expected");
+    }
+
     void databaseIsOwnerOnly()
     {
         const QFileDevice::Permissions p = QFile::permissions(LocalDb::databasePath());

@@ -12,9 +12,11 @@
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/ScriptedDiskTool.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "pages/DiskCardWidget.h"
 #include "traces/TraceCatalog.h"
-#include "volumes/DiskCardWidget.h"
 
 #include "pages/DialogScript.h"
 #include "ui_TracesMain.h"

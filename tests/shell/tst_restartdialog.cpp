@@ -5,6 +5,7 @@
 #include "platform/CommandRunner.h"
 #include "shell/AnimationWindow.h"
 #include "shell/RestartDialog.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
@@ -161,8 +161,6 @@ void TestTracesMain::singleton()
     VantorApp* app = VantorApp::GetInstance();
     TracesMain* first = freshWindow();
     QCOMPARE(TracesMain::GetInstance(), first);
-    QCOMPARE(app->m_workingWindow, first);
-    QCOMPARE(app->pushButton_EraseNow, first->form()->pushButton_EraseNow);
     first->OnClickedTraces();
     QCOMPARE(app->CurrentProcess, 2);
 
@@ -172,9 +170,6 @@ void TestTracesMain::singleton()
     TracesMain::DestroyInstance();
     QCOMPARE(TracesMain::existingInstance(), nullptr);
     QVERIFY(old);
-    QCOMPARE(app->m_workingWindow, nullptr);
-    QCOMPARE(app->pushButton_EraseNow, nullptr);
-    QCOMPARE(app->pushButton_OK, nullptr);
     flushDeletes();
     QVERIFY(!old);
 
@@ -668,7 +663,6 @@ void TestTracesMain::backRounds()
         QVERIFY(!working->isVisible());
         QVERIFY(!CheckCloudConnected);
         QCOMPARE(TracesMain::existingInstance(), nullptr);
-        QCOMPARE(VantorApp::GetInstance()->m_workingWindow, nullptr);
         home = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* h = qobject_cast<VantorMain*>(w); h && h->isVisible())

@@ -1,5 +1,5 @@
 #include "app/VantorApp.h"
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 #include "pages/ErasureSummary.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"

@@ -2,6 +2,8 @@
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
 #include "platform/Root.h"
+#include "support/ScriptedDiskTool.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "traces/ChatApplication.h"
 #include "traces/InternetActivity.h"

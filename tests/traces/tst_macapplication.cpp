@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "platform/CommandRunner.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "traces/MacApplication.h"
 #include "traces/TraceCatalog.h"

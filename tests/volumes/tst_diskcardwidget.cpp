@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
 #include "support/TestRoot.h"
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,6 +2,7 @@
 #include "platform/DiskTool.h"
 #include "platform/Root.h"
 #include "platform/SystemFacts.h"
+#include "support/ScriptedDiskTool.h"
 #include "support/TestRoot.h"
 #include "volumes/GetVolumes.h"
 

@@ -1,4 +1,4 @@
-#include "cloud/connecttocloud.h"
+#include "shell/connecttocloud.h"
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"

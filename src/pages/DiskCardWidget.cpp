@@ -1,4 +1,4 @@
-#include "volumes/DiskCardWidget.h"
+#include "pages/DiskCardWidget.h"
 
 #include "app/VantorApp.h"
 

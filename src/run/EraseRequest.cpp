@@ -1,0 +1,274 @@
+#include "run/EraseRequest.h"
+
+#include "traces/TraceCatalog.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What a path is on disk, without following a link.
+enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
+
+Nature natureOf(const QString& path, struct stat* seen = nullptr)
+{
+    struct stat own;
+    struct stat& st = seen ? *seen : own;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Nature::Missing;
+    if (S_ISREG(st.st_mode))
+        return Nature::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return Nature::RealFolder;
+    if (S_ISLNK(st.st_mode))
+        return Nature::Link;
+    return Nature::Other; // FIFO, socket, device
+}
+
+// Property-list traces carry their target in the name and no path; every
+// other item is known by its path.
+bool isNamedItem(const APPWIPINGINFO& item)
+{
+    return item.type == APPWIPINGINFO::PlistTrace;
+}
+
+QString itemKey(const APPWIPINGINFO& item)
+{
+    return QDir::cleanPath(isNamedItem(item) ? item.name : item.path);
+}
+
+// The catalog's own wildcard expansion, for the patterns the request meets.
+class PatternExpander : public TraceCatalog
+{
+public:
+    QStringList expand(const QString& pattern, bool folders)
+    {
+        m_pathList.clear();
+        FindFileFolder(pattern, folders);
+        QStringList out;
+        for (const PATHINFO& node : qAsConst(m_pathList))
+            out << node.path;
+        m_pathList.clear();
+        return out;
+    }
+};
+
+} // namespace
+
+EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
+    : m_algorithm(algorithm), m_verification(verification)
+{
+}
+
+qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
+            total += info.size();
+    }
+    return total;
+}
+
+APPWIPINGINFO EraseRequestBuilder::makeItem(int type, const QString& path, qint64 size) const
+{
+    APPWIPINGINFO item;
+    item.type = type;
+    item.path = path;
+    item.size = size;
+    item.algorithmId = m_algorithm;
+    item.verification = m_verification;
+    return item;
+}
+
+bool EraseRequestBuilder::append(const APPWIPINGINFO& item)
+{
+    QSet<QString>& keys = isNamedItem(item) ? m_names : m_paths;
+    const QString key = itemKey(item);
+    if (keys.contains(key))
+        return false;
+    keys.insert(key);
+    m_request.items.append(item);
+    return true;
+}
+
+bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
+{
+    struct stat seen;
+    APPWIPINGINFO item;
+    switch (natureOf(path, &seen)) {
+    case Nature::RegularFile:
+        item = makeItem(APPWIPINGINFO::File, path, size);
+        break;
+    case Nature::RealFolder:
+        item = makeItem(APPWIPINGINFO::Folder, path, size);
+        break;
+    case Nature::Link:
+        item = makeItem(APPWIPINGINFO::File, path, 0);
+        break;
+    case Nature::Missing:
+    case Nature::Other:
+        return false;
+    }
+    // The worker erases the item only while its path still leads to this entry.
+    item.device = quint64(seen.st_dev);
+    item.inode = quint64(seen.st_ino);
+    append(item);
+    return true;
+}
+
+void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)
+{
+    if (!node.path.isEmpty()) {
+        // The schedule keeps the pattern as the catalog gives it.
+        m_request.schedulerEntries << node.path;
+        addPreferenceRemovals(node.path, home);
+        addPattern(node.path);
+    }
+    if (!node.second.isEmpty()) {
+        m_request.schedulerEntries << node.second;
+        APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
+        item.name = node.second;
+        append(item);
+    }
+}
+
+// Two applications keep preferences the catalog does not name; they are
+// removed with the traces, as property lists, by the worker.
+void EraseRequestBuilder::addPreferenceRemovals(const QString& path, const QString& home)
+{
+    if (!TraceCatalog::IsUsableHome(home))
+        return;
+    QStringList files;
+    if (path.contains(QLatin1String("com.apple.QuickTimePlayerX"))) {
+        files << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.plist")
+              << QStringLiteral("/Library/Preferences/com.apple.QuickTimePlayerX.LSSharedFileList.plist");
+    }
+    if (path.contains(QLatin1String("com.apple.Photos"))) {
+        files << QStringLiteral("/Library/Preferences/com.apple.photos.plist")
+              << QStringLiteral(
+                     "/Library/Containers/com.apple.Photos/Data/Library/Preferences/com.apple.Photos.plist")
+              << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos")
+              << QStringLiteral("/Library/Containers/com.apple.Photos/Data/Library/Caches/com.apple.Photos/"
+                                "ProjectCache");
+    }
+    for (const QString& relative : qAsConst(files)) {
+        const QString full = QDir::cleanPath(home) + relative;
+        // A plain removal takes files (and links), never a folder with its contents.
+        const Nature nature = natureOf(full);
+        if (nature == Nature::Missing || nature == Nature::RealFolder)
+            continue;
+        APPWIPINGINFO item = makeItem(APPWIPINGINFO::PlistTrace, QString(), 0);
+        item.name = full;
+        append(item);
+    }
+}
+
+void EraseRequestBuilder::addPattern(const QString& pattern)
+{
+    PatternExpander expander;
+    if (pattern.endsWith(QLatin1String("/*"))) {
+        const QString folder = pattern.left(pattern.size() - 2);
+        if (!folder.contains(QLatin1Char('*'))) {
+            addFolder(folder);
+            return;
+        }
+        // "<parent>/<prefix>*<suffix>/*": every matching subfolder, as a whole.
+        for (const QString& match : expander.expand(folder, true))
+            addFolder(match.left(match.size() - 2));
+        return;
+    }
+    if (pattern.contains(QLatin1Char('*'))) {
+        for (const QString& match : expander.expand(pattern, false))
+            addPlain(match);
+        return;
+    }
+    addPlain(pattern);
+}
+
+void EraseRequestBuilder::addFolder(const QString& folder)
+{
+    if (natureOf(folder) != Nature::RealFolder || m_paths.contains(QDir::cleanPath(folder)))
+        return;
+    // The one walk of this folder: its size is the item's and counts toward the total.
+    const qint64 bytes = folderBytes(folder);
+    if (append(makeItem(APPWIPINGINFO::Folder, folder, bytes)))
+        m_folderBytes.insert(QDir::cleanPath(folder), bytes);
+}
+
+void EraseRequestBuilder::addPlain(const QString& path)
+{
+    switch (natureOf(path)) {
+    case Nature::RegularFile:
+        append(makeItem(APPWIPINGINFO::File, path, QFileInfo(path).size()));
+        break;
+    case Nature::RealFolder:
+        addFolder(path);
+        break;
+    case Nature::Link:
+        append(makeItem(APPWIPINGINFO::File, path, 0));
+        break;
+    case Nature::Missing:
+    case Nature::Other:
+        break;
+    }
+}
+
+void EraseRequestBuilder::addVolume(const QString& mountPoint, qint64 freeBytes, qint64 volumeBytes,
+                                    const QString& label, int count)
+{
+    APPWIPINGINFO item = makeItem(APPWIPINGINFO::UnusedSpace, mountPoint, freeBytes);
+    item.category = label;
+    item.totalSize = volumeBytes;
+    item.count = count;
+    append(item);
+}
+
+EraseRequest EraseRequestBuilder::countBytes(const QList<APPWIPINGINFO>& items)
+{
+    EraseRequestBuilder builder(0, 0);
+    builder.m_request.items = items;
+    return builder.finish();
+}
+
+EraseRequest EraseRequestBuilder::finish() const
+{
+    EraseRequest request = m_request;
+    request.totalBytes = 0;
+    QSet<QString> listedFiles;
+    for (const APPWIPINGINFO& item : request.items) {
+        if (item.type == APPWIPINGINFO::File)
+            listedFiles.insert(item.path);
+    }
+    // Whether a file below the folder is an item of its own: its bytes count there, not here.
+    auto holdsListedFile = [&listedFiles](const QString& folder) {
+        const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
+        for (const QString& file : listedFiles) {
+            if (file.startsWith(prefix))
+                return true;
+        }
+        return false;
+    };
+    for (const APPWIPINGINFO& item : request.items) {
+        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace) {
+            request.totalBytes += item.size;
+        } else if (item.type == APPWIPINGINFO::Folder) {
+            // A folder walked while building counts what that walk found; one of the files
+            // page, or one with listed files below it, is walked here, once.
+            const auto walked = m_folderBytes.constFind(QDir::cleanPath(item.path));
+            if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path))
+                request.totalBytes += walked.value();
+            else
+                request.totalBytes += folderBytes(item.path, listedFiles);
+        }
+    }
+    return request;
+}

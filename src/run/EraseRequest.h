@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/WipeTypes.h"
+#include "traces/TraceTypes.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// One erase request as a value: the job items of a run in order, the bytes
+// they hold (each byte once, found by one walk of each folder) and, for
+// traces, the entries of the traces schedule list. Nothing on disk is changed
+// by making it.
+struct EraseRequest
+{
+    QList<APPWIPINGINFO> items;
+    qint64 totalBytes = 0;
+    QStringList schedulerEntries; // "SchedulerFilePath"<n> values, in order
+};
+
+// Turns a selection into an EraseRequest: files and folders of the files page,
+// the path entries of checked traces, or volumes for their free space. Only
+// what is really a file or a folder becomes an item; a symbolic link goes as
+// itself (size 0: the link is removed, never what it points to); a FIFO, a
+// socket, a device or a path that has gone is left alone. An item is taken
+// once: "a//b" and "a/b" are one file, and the first item for a path stays.
+class EraseRequestBuilder
+{
+public:
+    // Every item gets the algorithm and verification mode given here.
+    EraseRequestBuilder(int algorithm, int verification);
+
+    // One checked entry of the files page with the size the page found. False
+    // when it is not a file, folder or link (nothing is added then).
+    bool addFileSelection(const QString& path, qint64 size);
+    // One path entry of a checked trace: a path or pattern, and/or a property list.
+    // home is the user's home folder, for the preferences two applications keep aside.
+    void addTracePath(const PATHINFO& node, const QString& home);
+    // The free space of a mounted volume.
+    void addVolume(const QString& mountPoint, qint64 freeBytes, qint64 volumeBytes, const QString& label,
+                   int count);
+
+    // The request: the items so far and their bytes. A folder adds the bytes of the
+    // files below it that are not items of their own, counted in the one walk made
+    // for it here.
+    EraseRequest finish() const;
+
+    // A request of items made elsewhere (a saved schedule, a test), with their bytes
+    // counted as finish() counts them.
+    static EraseRequest countBytes(const QList<APPWIPINGINFO>& items);
+    // The bytes of the regular files below a folder, links not followed.
+    static qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {});
+
+private:
+    APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
+    bool append(const APPWIPINGINFO& item);
+    void addPattern(const QString& pattern);
+    void addFolder(const QString& folder);
+    void addPlain(const QString& path);
+    void addPreferenceRemovals(const QString& path, const QString& home);
+
+    int m_algorithm;
+    int m_verification;
+    EraseRequest m_request;
+    QSet<QString> m_paths; // the keys of the items taken
+    QSet<QString> m_names;
+    QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
+};

@@ -1,0 +1,143 @@
+#include "run/EraseRequest.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+// The request builder on real files, without any window: what each kind of
+// selection becomes, the sizes it keeps and the bytes of the whole request.
+class TestEraseRequestBuilder : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    QString m_base;
+
+    // "<type letter> <path below the base> <size>", the same shape the table uses.
+    QStringList describe(const QList<APPWIPINGINFO>& items) const
+    {
+        static const char letters[] = {'F', 'D', 'P', 'V'};
+        QStringList out;
+        for (const APPWIPINGINFO& item : items) {
+            const QString where = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+            out << QStringLiteral("%1 %2 %3")
+                       .arg(QLatin1Char(letters[item.type]))
+                       .arg(QString(where).remove(m_base + QLatin1Char('/')))
+                       .arg(item.size);
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        m_base = m_root.home();
+        QVERIFY(TestRoot::writeFile(m_base + "/docs/a.txt", QByteArray(3000, 'a')));
+        QVERIFY(TestRoot::writeFile(m_base + "/docs/.hidden", QByteArray(100, 'h')));
+        QVERIFY(TestRoot::writeFile(m_base + "/docs/sub/b.dat", QByteArray(5000, 'b')));
+        QVERIFY(TestRoot::writeFile(m_base + "/outside.txt", QByteArray(7000, 'o')));
+        QVERIFY(QDir().mkpath(m_base + "/docs/empty"));
+        QVERIFY(QFile::link(m_base + "/outside.txt", m_base + "/docs/link"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_base + "/docs/fifo").constData(), 0600), 0);
+    }
+
+    // Each row is one selection: "files" entries are "path:size" as the files page
+    // gives them, "traces" entries are "pattern|property list" nodes of the catalog,
+    // "volume" entries are "mount point:free bytes".
+    void selection_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<qint64>("totalBytes");
+        QTest::addColumn<QStringList>("scheduled");
+
+        // The files page lists every file below a checked folder, then the folders;
+        // a folder adds only its bytes that are not items of their own (.hidden here).
+        QTest::newRow("files page")
+            << "files"
+            << QStringList{"docs/a.txt:3000", "docs//a.txt:3000", "docs/sub/b.dat:5000", "docs/link:0",
+                           "docs/fifo:0",     "docs/gone:0",      "docs/empty:0",        "docs/sub:0",
+                           "docs:0"}
+            << QStringList{"F docs/a.txt 3000", "F docs/sub/b.dat 5000", "F docs/link 0", "D docs/empty 0",
+                           "D docs/sub 0", "D docs 0"}
+            << qint64(8100) << QStringList();
+        // A folder pattern is one folder item with the size its one walk found; a link is
+        // erased as itself and what it points to is never counted.
+        QTest::newRow("traces")
+            << "traces"
+            << QStringList{"docs/sub/*|", "docs/*.TXT|", "|docs/prefs.plist", "docs/link|", "docs/fifo|",
+                           "docs/sub/*|"}
+            << QStringList{"D docs/sub 5000", "F docs/a.txt 3000", "P docs/prefs.plist 0", "F docs/link 0"}
+            << qint64(8000)
+            << QStringList{"docs/sub/*", "docs/*.TXT", "docs/prefs.plist", "docs/link", "docs/fifo",
+                           "docs/sub/*"};
+        QTest::newRow("free space") << "volume" << QStringList{"/mnt/usb:123456", "/mnt/usb:123456"}
+                                    << QStringList{"V /mnt/usb 123456"} << qint64(123456) << QStringList();
+        QTest::newRow("nothing that can be erased")
+            << "files" << QStringList{"docs/fifo:0", "docs/gone:10"} << QStringList() << qint64(0)
+            << QStringList();
+    }
+
+    void selection()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, items);
+        QFETCH(qint64, totalBytes);
+        QFETCH(QStringList, scheduled);
+
+        EraseRequestBuilder builder(7, 2);
+        const auto full = [this](const QString& relative) {
+            return relative.isEmpty() ? relative : m_base + QLatin1Char('/') + relative;
+        };
+        for (const QString& entry : entries) {
+            if (kind == QLatin1String("files")) {
+                builder.addFileSelection(full(entry.section(':', 0, 0)), entry.section(':', 1).toLongLong());
+            } else if (kind == QLatin1String("traces")) {
+                PATHINFO node;
+                node.path = full(entry.section('|', 0, 0));
+                node.second = full(entry.section('|', 1));
+                builder.addTracePath(node, m_base);
+            } else {
+                builder.addVolume(entry.section(':', 0, 0), entry.section(':', 1).toLongLong(), 1000000,
+                                  "USB/usb (usb)", 1);
+            }
+        }
+        const EraseRequest request = builder.finish();
+        QCOMPARE(describe(request.items), items);
+        QCOMPARE(request.totalBytes, totalBytes);
+        QStringList entriesOut;
+        for (const QString& e : request.schedulerEntries)
+            entriesOut << QString(e).remove(m_base + QLatin1Char('/'));
+        QCOMPARE(entriesOut, scheduled);
+        for (const APPWIPINGINFO& item : request.items) {
+            QCOMPARE(item.algorithmId, 7);
+            QCOMPARE(item.verification, 2);
+        }
+        // What the selection points at is never touched by building the request.
+        QVERIFY(QFileInfo::exists(m_base + "/docs/a.txt"));
+        QCOMPARE(QFileInfo(m_base + "/outside.txt").size(), qint64(7000));
+    }
+
+    // Items made elsewhere (a saved schedule) are counted the same way.
+    void countBytesOfGivenItems()
+    {
+        APPWIPINGINFO file;
+        file.type = APPWIPINGINFO::File;
+        file.path = m_base + "/docs/a.txt";
+        file.size = 3000;
+        APPWIPINGINFO folder;
+        folder.type = APPWIPINGINFO::Folder;
+        folder.path = m_base + "/docs";
+        QCOMPARE(EraseRequestBuilder::countBytes({file, folder}).totalBytes, qint64(3000 + 100 + 5000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEraseRequestBuilder)
+#include "tst_eraserequestbuilder.moc"
