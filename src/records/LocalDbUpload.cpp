@@ -89,11 +89,9 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
 
 QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cloudId)
 {
+    // One outcome per process is left in m_uploadSynced for the window to tell.
     QVector<bool> outcomes;
-    const QString result = postStoredRows(localId, cloudId, &outcomes);
-    for (bool synced : qAsConst(outcomes))
-        tellUser(synced ? kSuccessMessage : kFailureMessage);
-    return result;
+    return postStoredRows(localId, cloudId, &outcomes);
 }
 
 LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)

@@ -102,24 +102,6 @@ void showAccessInstructions(QWidget* parent)
     instructions->show();
 }
 
-// Replaces the traces schedule list in one step: the old list stays whole
-// until the new one is complete on disk.
-bool writeSchedulerList(const QString& path, const QStringList& entries)
-{
-    QSettings::SettingsMap map;
-    map.insert(QStringLiteral("TotalFiles"), entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!PlistFormat::write(file, map)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 // ---------------------------------------------------------------- files
 

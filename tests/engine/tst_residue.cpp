@@ -3,6 +3,7 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QDir>

@@ -583,8 +583,8 @@ private slots:
         // The stopped file stays under its name, partly overwritten, and is named as such.
         QCOMPARE(QFileInfo(big).size(), qint64(16 * 1024 * 1024));
         QVERIFY(TestRoot::readFile(big) != QByteArray(16 * 1024 * 1024, 'b'));
-        QCOMPARE(app->m_wipingList.at(0).note, int(NoteLeftPartly));
-        QVERIFY(partlyOverwrittenText(app->m_wipingList).contains(big));
+        QCOMPARE(worker.items().at(0).note, int(NoteLeftPartly));
+        QVERIFY(partlyOverwrittenText(worker.items()).contains(big));
     }
 
     void emptyRunCompletes()

@@ -6,6 +6,8 @@
 #include "platform/DiskTool.h"
 #include "platform/Root.h"
 #include "shell/TracesMain.h"
+#include "support/RecordingCommandRunner.h"
+#include "support/ScriptedDiskTool.h"
 #include "support/TestRoot.h"
 #include "traces/InternetActivity.h"
 #include "traces/SystemTraces.h"
