@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "engine/WipeTypes.h"
 #include "platform/Root.h"
+#include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
 
 #include <QCoreApplication>
@@ -156,6 +157,9 @@ void MainWipeThread::run()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bErasureRunning = true;
+    // Tells a scheduled run started meanwhile by another process to wait for this one.
+    RunLock runningMark;
+    runningMark.tryAcquire();
     // Cleared before the pause, so a Stop pressed during it still counts as one.
     app->m_bAborted = false;
     app->m_completed = 0;
@@ -299,7 +303,7 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
             processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
         const QJsonObject process = app->m_jsonCreate.OnCreateProcessInfoData(
             m_runProcessId.toInt(), app->m_total, app->m_completed, app->m_failed, app->m_processStartTime,
-            app->m_processEndTime, app->ErasureKind, 1, code);
+            app->m_processEndTime, app->ErasureKind, app->m_processMode, code);
         emit OnSendFinalData(documentText("ProcessInfo", process, app));
     }
 }

@@ -26,9 +26,8 @@ void refreshPeople()
 {
     VantorApp* app = VantorApp::GetInstance();
     QSettings s(app->m_settingsPath, PlistFormat::format());
-    auto read = [&s](const char* key) {
-        return s.value(QCoreApplication::translate("ReportSettings", key)).toString();
-    };
+    // The keys are names in a file, the same in every interface language.
+    auto read = [&s](const char* key) { return s.value(QLatin1String(key)).toString(); };
     app->m_erasurePersonNameCopy = read("ErasurePersonName");
     app->m_validatorPersonNameCopy = read("ValidatorPersonName");
     app->m_erasurePersonDepartmentCopy = read("ErasurePersonDepartment");
@@ -107,7 +106,8 @@ QString initialDocument()
     document.insert(QStringLiteral("ProcessInfo"),
                     QJsonArray{app->m_jsonCreate.OnCreateProcessInfoData(0, 0, 0, 0, app->m_processStartTime,
                                                                          app->m_processEndTime,
-                                                                         app->ErasureKind, 1, QString())});
+                                                                         app->ErasureKind, app->m_processMode,
+                                                                         QString())});
     document.insert(
         QStringLiteral("VantorUserData"),
         QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(

@@ -10,6 +10,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
 #include "shell/FadedLook.h"
 #include "shell/MessageBox.h"
@@ -181,10 +182,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_workingWindow = this;
 
     CreateMenuBar();
-    // The update check, the settings window, the scheduler and the report list
+    // The update check, the settings window and the report list
     // are not part of this program yet: their buttons stay in place, inactive.
-    for (QPushButton* unavailable :
-         {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+    for (QPushButton* unavailable : {ui->pushButton_update, ui->pushButton_setting, ui->pushButton_Reports}) {
         unavailable->setEnabled(false);
         fadeUnavailable(unavailable);
     }
@@ -217,6 +217,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
     m_summary = new EraseFileFolder(nullptr);
     m_eraseTraces = new EraseTraces(nullptr);
+    m_scheduler = new Scheduler(nullptr);
+    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
+        ui->pushButton_Next->show();
+        ui->pushButton_OK->hide();
+    });
+    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, [this] {
+        ui->pushButton_OK->show();
+        ui->pushButton_Next->hide();
+    });
 
     DarkTheme();
 
@@ -234,6 +243,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_cloud, &QPushButton::clicked, this, &TracesMain::OnBtnClickedConnecttoCloud);
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &TracesMain::OnBtnClickedOk);
+    connect(ui->pushButton_Next, &QPushButton::clicked, this, &TracesMain::OnBtnClickedNext);
     connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
 
     // The cloud panel refreshes the icon of whichever working window exists.
@@ -284,6 +294,7 @@ TracesMain::~TracesMain()
     delete m_fileFolder;
     delete m_eraseUnusedSpace;
     delete m_eraseTraces;
+    delete m_scheduler;
     delete m_retiredSummary;
     delete m_summary;
     delete ui;
@@ -341,6 +352,11 @@ void TracesMain::showPage(int page, int erasureKind)
     }
     app->CurrentProcess = page;
     app->ErasureKind = erasureKind;
+    if (page == PageScheduler) {
+        // The page always opens in traces mode, with an empty list and the current time.
+        m_scheduler->timerefresh();
+        m_scheduler->OnBtnClickEraseTraces();
+    }
     updateLeftPanel(app->CurrentProcess);
     updateRightPanel(app->CurrentProcess);
     if (page == PageScheduler) {
@@ -393,7 +409,7 @@ void TracesMain::updateLeftPanel(int page)
 
 void TracesMain::updateRightPanel(int page)
 {
-    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_summary, m_retiredSummary};
+    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_summary, m_retiredSummary, m_scheduler};
     for (QWidget* w : pages) {
         if (!w)
             continue;
@@ -426,8 +442,14 @@ void TracesMain::updateRightPanel(int page)
         m_summary->setGeometry(0, 0, 738, 520);
         m_summary->render();
         break;
+    case PageScheduler:
+        m_scheduler->setParent(ui->containerWidget);
+        m_scheduler->setGeometry(0, 0, 738, 520);
+        m_scheduler->LoadSchedularSettings();
+        m_scheduler->show();
+        break;
     default:
-        // The scheduler and report pages are not part of this program yet.
+        // The report page is not part of this program yet.
         break;
     }
 }
@@ -463,8 +485,18 @@ void TracesMain::OnBtnClickedOk()
     bSkipTheme = true;
     if (app->ErasureKind == 0)
         OnClickedTraces();
-    else if (app->ErasureKind == 4)
-        return; // the scheduler's own OK step; that page is not part of this program yet
+    else if (app->ErasureKind == 4) {
+        // The task is written only here, when the user confirms it.
+        if (m_scheduler->SetVantorSchedularSettings() && !bPassword) {
+            MessageBox box(tr("Schedule Erasure"), tr("Task scheduled successfully."), MessageIcon::Information,
+                           ButtonRole::Ok);
+            box.exec();
+        }
+        if (bEraseFileFolder && m_saveTask)
+            m_scheduler->OnBtnClickedEraseFilesFolders();
+        bSkipTheme = false;
+        return;
+    }
     else
         OnClickedFilesFolders();
     if (erasureRunning())
@@ -472,6 +504,26 @@ void TracesMain::OnBtnClickedOk()
     ui->pushButton_EraseNow->setEnabled(true);
     ui->pushButton_EraseNow->show();
     ui->pushButton_Next->hide();
+}
+
+void TracesMain::OnBtnClickedNext()
+{
+    // Next only moves on to the password step; the task is written by OK.
+    ui->pushButton_EraseNow->hide();
+    if (m_scheduler->OnSetFileFolderSchedular()) {
+        m_scheduler->SetUserIDPasswordForFileFolder();
+        ui->pushButton_OK->show();
+        ui->pushButton_Next->hide();
+    } else {
+        ui->pushButton_OK->hide();
+        ui->pushButton_Next->show();
+        MessageBox box(tr("Schedule Erasure"), tr("Select files/ folders for scheduling erasure."),
+                       MessageIcon::Information, ButtonRole::Ok);
+        box.exec();
+    }
+    ui->pushButton_OK->setGeometry(812, 502, 79, 24);
+    ui->pushButton_Next->setGeometry(812, 502, 79, 24);
+    ui->pushButton_OK->setEnabled(true);
 }
 
 void TracesMain::OnBtnClickedEraseNow()
@@ -900,6 +952,7 @@ void TracesMain::theme()
     m_fileFolder->themechange2();
     // The files page takes the state from the settings file as it is.
     clampTheme(app);
+    m_scheduler->SchedulerDarkWhiteTheme();
 
     replaceSummaryPage();
 
@@ -912,9 +965,10 @@ void TracesMain::theme()
         ui->pushButton_Next->hide();
         break;
     case 4:
-        ui->pushButton_OK->hide();
+        // A theme change leaves the scheduler page in traces mode, which is confirmed with OK.
+        ui->pushButton_OK->setVisible(!bEraseFileFolder);
         ui->pushButton_EraseNow->hide();
-        ui->pushButton_Next->show();
+        ui->pushButton_Next->setVisible(bEraseFileFolder);
         break;
     case 5:
         ui->pushButton_OK->hide();

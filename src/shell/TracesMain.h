@@ -16,6 +16,7 @@ class FileFolder;
 class EraseUnusedSpace;
 class EraseTraces;
 class EraseFileFolder;
+class Scheduler;
 class connecttocloud;
 namespace Ui {
 class TracesMain;
@@ -65,6 +66,7 @@ public:
     EraseUnusedSpace* unusedSpacePage() const { return m_eraseUnusedSpace; }
     EraseTraces* tracesPage() const { return m_eraseTraces; }
     EraseFileFolder* summaryPage() const { return m_summary; }
+    Scheduler* schedulerPage() const { return m_scheduler; }
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
     connecttocloud* cloudPanel() const { return m_cloudPanel; }
     Ui::TracesMain* form() const { return ui; }
@@ -94,6 +96,7 @@ public slots:
     void GetDriveRefresh();
 
     void OnBtnClickedOk();
+    void OnBtnClickedNext();
     void on_pushButton_back_clicked();
 
     // ---- look ----
@@ -153,6 +156,7 @@ private:
     EraseUnusedSpace* m_eraseUnusedSpace = nullptr;
     EraseTraces* m_eraseTraces = nullptr;
     EraseFileFolder* m_summary = nullptr;
+    Scheduler* m_scheduler = nullptr;
     // A summary page replaced while it was shown; it goes with the next page change.
     EraseFileFolder* m_retiredSummary = nullptr;
     connecttocloud* m_cloudPanel = nullptr;

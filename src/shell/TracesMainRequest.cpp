@@ -15,7 +15,7 @@
 #include "pages/FileFolder.h"
 #include "pages/WipingWizard.h"
 #include "platform/DiskTool.h"
-#include "platform/PlistFormat.h"
+#include "scheduler/SchedulerTask.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/MessageBox.h"
 #include "traces/TraceCatalog.h"
@@ -28,7 +28,6 @@
 #include <QHash>
 #include <QPointer>
 #include <QQueue>
-#include <QSaveFile>
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -133,25 +132,6 @@ void showAccessInstructions(QWidget* parent)
         delete instructions.data();
     instructions = new FullDiskAccess(parent);
     instructions->show();
-}
-
-// Replaces the traces schedule list in one step: the old list stays whole
-// until the new one is complete on disk.
-bool writeSchedulerList(const QString& path, const QStringList& entries)
-{
-    QSettings::SettingsMap map;
-    map.insert(QStringLiteral("TotalFiles"), entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!PlistFormat::write(file, map)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 APPWIPINGINFO makeItem(int type, const QString& path, qint64 size)
@@ -520,7 +500,7 @@ void TracesMain::OnclickedRegister()
         return;
 
     // From here on the user has agreed: the request's own changes to files happen now.
-    if (after.writeSchedulerList && !writeSchedulerList(app->m_tracesSchedulerPath, after.schedulerEntries))
+    if (after.writeSchedulerList && !SchedulerTask::writeList(app->m_tracesSchedulerPath, after.schedulerEntries))
         qWarning() << "Erase request: the traces schedule list could not be written:"
                    << app->m_tracesSchedulerPath;
     if (after.emptyAddedPaths)

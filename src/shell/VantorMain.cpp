@@ -312,11 +312,11 @@ void VantorMain::setupForm()
          {pushButton_filefolder, pushButton_traces, pushButton_scheduler, pushButton_setting})
         b->setFlat(true);
 
-    // The settings window, the scheduler page and the report list are not part
+    // The settings window and the report list are not part
     // of this program yet: their tiles are shown but cannot be chosen, and look
     // it. A tile frame already holds its shadow, so its caption and picture
     // are faded rather than the frame.
-    for (QPushButton* unavailable : {pushButton_setting, pushButton_scheduler, pushButton_report}) {
+    for (QPushButton* unavailable : {pushButton_setting, pushButton_report}) {
         unavailable->setEnabled(false);
         for (QWidget* part :
              unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
