@@ -8,6 +8,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -166,6 +168,71 @@ QString readPassword()
         any = true;
     }
     return any ? last : QString();
+}
+
+namespace {
+
+qint64 folderBytes(const QString& path)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            total += it.fileInfo().size();
+    }
+    return total;
+}
+
+QStringList expandEntry(const QString& entry)
+{
+    const int slash = entry.lastIndexOf(QLatin1Char('/'));
+    const QString name = entry.mid(slash + 1);
+    const bool wildcard = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')) ||
+                          name.contains(QLatin1Char('['));
+    if (!wildcard || slash < 0)
+        return {entry};
+    QStringList matches;
+    const QDir folder(entry.left(slash).isEmpty() ? QStringLiteral("/") : entry.left(slash));
+    const QFileInfoList found = folder.entryInfoList(
+        {name}, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& info : found)
+        matches << info.absoluteFilePath();
+    return matches;
+}
+
+} // namespace
+
+QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)
+{
+    QList<APPWIPINGINFO> items;
+    QSet<QString> seen;
+    for (QString entry : entries) {
+        if (entry.isEmpty())
+            continue;
+        if (traces && entry.contains(QLatin1String("Trash")))
+            entry.remove(QStringLiteral("/*"));
+        for (const QString& path : expandEntry(entry)) {
+            if (seen.contains(path))
+                continue;
+            seen.insert(path);
+            const QFileInfo info(path);
+            APPWIPINGINFO item;
+            item.path = path;
+            item.algorithmId = algorithm;
+            item.verification = verification;
+            if (info.isDir() && !info.isSymLink()) {
+                item.type = APPWIPINGINFO::Folder;
+                item.size = folderBytes(path);
+            } else {
+                item.type = APPWIPINGINFO::File;
+                item.size = info.isFile() ? info.size() : 0;
+            }
+            items << item;
+        }
+    }
+    return items;
 }
 
 } // namespace SchedulerTask

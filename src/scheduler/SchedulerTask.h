@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/WipeTypes.h"
+
 #include <QDate>
+#include <QList>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -44,6 +47,14 @@ QStringList readList(const QString& path);
 bool writePassword(const QString& password);
 // What the page shows: the last line of the file, trimmed; null when the file cannot be read.
 QString readPassword();
+
+// The job items of a scheduled run from its saved list, duplicates (same
+// path, exact comparison) dropped. A traces entry for the contents of a Trash
+// folder names the folder itself; other wildcard entries are expanded to what
+// they match now. A folder becomes a folder item, anything else a file item:
+// an entry that is gone meanwhile is then counted as failed by the run, and
+// never mistaken for a free-space item.
+QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 
 // Writes data to path through a temporary file in the same folder that is
 // created owner-only and renamed over the target; never follows a link.

@@ -8,6 +8,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
@@ -193,12 +194,12 @@ void TestTracesMain::pageSlots_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("eraseNow");
-    QTest::addColumn<int>("shown"); // 0 files, 1 unused space, 2 traces, -1 none
+    QTest::addColumn<int>("shown"); // 0 files, 1 unused space, 2 traces, 3 scheduler, -1 none
 
     QTest::newRow("files") << QByteArray("OnClickedFilesFolders") << 0 << 2 << false << true << 0;
     QTest::newRow("free space") << QByteArray("OnClickedFreeSpace") << 1 << 1 << false << true << 1;
     QTest::newRow("traces") << QByteArray("OnClickedTraces") << 2 << 0 << false << true << 2;
-    QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << -1;
+    QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << 3;
     QTest::newRow("reports") << QByteArray("OnClickedReports") << 4 << 5 << false << false << -1;
 }
 
@@ -226,7 +227,8 @@ void TestTracesMain::pageSlots()
     QCOMPARE(!window->form()->pushButton_OK->isHidden(), ok);
     QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
     QVERIFY(window->form()->pushButton_Next->isHidden());
-    QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage()};
+    QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage(),
+                        window->schedulerPage()};
     QCOMPARE(shownPage(window), shown < 0 ? nullptr : pages[shown]);
 }
 
@@ -704,7 +706,7 @@ void TestTracesMain::unavailableButtonsFaded()
     const Ui::TracesMain* form = window->form();
     const int caption = screenInk(window, form->pushButton_EraseTraces, 1);
     for (const QWidget* faded :
-         {form->pushButton_Scheduler, form->pushButton_Reports, form->pushButton_setting})
+         {form->pushButton_Reports, form->pushButton_setting})
         QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
     QVERIFY(screenInk(window, form->pushButton_update, 1) * 5 <
             screenInk(window, form->pushButton_help, 1) * 4);

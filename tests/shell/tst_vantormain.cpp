@@ -223,7 +223,7 @@ void TestVantorMain::tileOpensWorkingWindow_data()
     QTest::newRow("files frame") << "filefoder_frame" << int(PageFilesFolders);
     QTest::newRow("free space frame") << "freespace_frame" << int(PageUnusedSpace);
     QTest::newRow("traces frame") << "traces_frame" << int(PageTraces);
-    QTest::newRow("scheduler frame") << "scheduler_frame" << -1;
+    QTest::newRow("scheduler frame") << "scheduler_frame" << int(PageScheduler);
     QTest::newRow("reports frame") << "report_frame" << -1;
     QTest::newRow("settings frame") << "setting_frame" << -1;
 }
@@ -348,7 +348,7 @@ void TestVantorMain::unavailableTilesFaded()
     // as a caption of a tile that can be chosen. The update button is held
     // against its neighbour, a picture of the same kind.
     const int caption = screenInk(&home, home.findChild<QLabel*>("label_12"), 8);
-    for (const char* name : {"label_11", "label_9", "label_7"})
+    for (const char* name : {"label_11", "label_7"})
         QVERIFY2(screenInk(&home, home.findChild<QLabel*>(name), 8) * 3 < caption * 2, name);
     QVERIFY(screenInk(&home, home.findChild<QPushButton*>("pushButton_update"), 1) * 5 <
             screenInk(&home, home.findChild<QPushButton*>("pushButton_help"), 1) * 4);
