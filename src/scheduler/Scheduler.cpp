@@ -85,13 +85,15 @@ QString timeSheet(bool dark)
     if (dark)
         return QStringLiteral("QTimeEdit { background-color: rgb(30,30,30); color: rgb(251,251,251); "
                               "border: 1px solid #333333; border-radius: 6px; min-height: 22px; padding-left: 6px; }"
-                              "QTimeEdit::up-arrow { image: url(%1ArrowUpD.png); }"
-                              "QTimeEdit::down-arrow { image: url(%1ArrowDownD.png); }")
+                              "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
+                              "QTimeEdit::up-arrow { image: url(%1ArrowUpD.png); width: 10px; height: 6px; }"
+                              "QTimeEdit::down-arrow { image: url(%1ArrowDownD.png); width: 10px; height: 6px; }")
             .arg(images);
     return QStringLiteral("QTimeEdit { background-color: white; color: rgb(66,79,88); border: 1px solid #D3D3D3; "
                           "border-radius: 6px; min-height: 22px; padding-left: 6px; }"
-                          "QTimeEdit::up-arrow { image: url(%1ArraowUp.png); }"
-                          "QTimeEdit::down-arrow { image: url(%1ArrowDown.png); }")
+                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
+                          "QTimeEdit::up-arrow { image: url(%1ArraowUp.png); width: 10px; height: 6px; }"
+                          "QTimeEdit::down-arrow { image: url(%1ArrowDown.png); width: 10px; height: 6px; }")
         .arg(images);
 }
 
@@ -207,6 +209,8 @@ void Scheduler::buildForm()
     lineEditPassWord->setObjectName(QStringLiteral("lineEditPassWord"));
     lineEditPassWord->setGeometry(130, 236, 160, 25);
     lineEditPassWord->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* edit : {lineEditUserName, lineEditPassWord})
+        edit->setFont(PageFormat::pageFont(13));
     checkBox = new QCheckBox(groupBox);
     checkBox->setObjectName(QStringLiteral("checkBox"));
     checkBox->setGeometry(298, 238, 24, 22);
@@ -233,6 +237,7 @@ void Scheduler::buildForm()
     tableWidget_scheduler2->setFont(PageFormat::pageFont(12));
     tableWidget_scheduler2->setSelectionMode(QAbstractItemView::NoSelection);
     tableWidget_scheduler2->setTextElideMode(Qt::ElideMiddle);
+    tableWidget_scheduler2->horizontalHeader()->setFont(PageFormat::pageFont(13));
     retranslateUi();
 }
 
@@ -256,7 +261,9 @@ void Scheduler::retranslateUi()
     label_13->setText(tr("<html><head/><body><p>Task will start automatically at scheduled time. Optimization of "
                          "Mac will be done as per the specific settings. </p></body></html>"));
     checkBox->setText(QString());
-    label->setText(tr("<html><head/><body><p><span style=\" font-size:12pt;\">Choose items:</span></p></body></html>"));
+    // The caption names its size in points; the pages measure text in pixels, as everywhere else here.
+    label->setText(tr("<html><head/><body><p><span style=\" font-size:12pt;\">Choose items:</span></p></body></html>")
+                       .replace(QLatin1String("font-size:12pt"), QLatin1String("font-size:13px")));
     pushButton_SearchErase->setText(tr("Click here to change traces Schedule Erasure settings"));
     pushButton_Traces->setText(tr("Erase Traces"));
     pushButton_FileFolders->setText(tr("Erase Files && Folders"));
@@ -410,6 +417,36 @@ void Scheduler::placeForLanguage()
     }
     // The wider mode switch starts lower: the description above it keeps its two lines.
     label_Scheduler_2->setGeometry(16, 40, 658, wide || app->m_bJapanese ? 44 : 36);
+    fitTexts();
+}
+
+void Scheduler::fitTexts()
+{
+    // The places above suit the texts as the designer measured them; a caption
+    // that runs longer in this font still gets room instead of being cut.
+    auto fitWidth = [](QPushButton* b, int padding) {
+        const int needed = b->fontMetrics().horizontalAdvance(b->text()) + padding;
+        if (b->width() < needed)
+            b->resize(needed, b->height());
+    };
+    fitWidth(pushButton_Traces, 16);
+    fitWidth(pushButton_FileFolders, 16);
+    const int switchWidth = pushButton_Traces->width() + pushButton_FileFolders->width();
+    if (pushButton_Traces->x() + switchWidth > width() - 16)
+        pushButton_Traces->move(qMax(16, width() - 16 - switchWidth), pushButton_Traces->y());
+    pushButton_FileFolders->move(pushButton_Traces->x() + pushButton_Traces->width(), pushButton_Traces->y());
+    fitWidth(pushButton_SearchErase, 8);
+    // Field captions may use the room up to their fields.
+    for (QLabel* caption : {label_4, label_5, label_8, label_9, label_11, label_12}) {
+        const int needed = qMin(caption->sizeHint().width(), 108);
+        if (caption->width() < needed)
+            caption->resize(needed, caption->height());
+    }
+    label_10->resize(label_10->width(), qMax(40, label_10->heightForWidth(label_10->width())));
+    // The note above the link may need a second line.
+    const int noteBottom = label_13->y() + label_13->heightForWidth(label_13->width());
+    if (pushButton_SearchErase->y() < noteBottom + 2)
+        pushButton_SearchErase->move(pushButton_SearchErase->x(), noteBottom + 2);
 }
 
 void Scheduler::placeBrowseRow()
@@ -435,8 +472,14 @@ void Scheduler::placeBrowseRow()
         label->setFont(font);
     }
     // The longer captions need more room than the form gives the browse row.
-    if (!english)
+    const int labelWidth = label->sizeHint().width();
+    if (labelWidth > label->width())
+        label->resize(labelWidth, label->height());
+    if (pushButton->x() < label->x() + label->width() + 4)
         pushButton->move(label->x() + label->width() + 4, pushButton->y());
+    const int browseWidth = pushButton->fontMetrics().horizontalAdvance(pushButton->text()) + 16;
+    if (pushButton->width() < browseWidth)
+        pushButton->resize(browseWidth, pushButton->height());
 }
 
 void Scheduler::setTimesToNow()
@@ -554,6 +597,7 @@ void Scheduler::SetUserIDPasswordForFileFolder()
                                                       label_10, label_11, lineEditUserName, label_12,
                                                       lineEditPassWord})
         w->show();
+    fitTexts();
     setTimesToNow();
 }
 

@@ -87,6 +87,7 @@ private:
     void applyModeSwitch(bool dark, bool filesSelected);
     void placeForLanguage();
     void placeBrowseRow();
+    void fitTexts();
     void setTimesToNow();
     void setBottomButton(QPushButton* button, bool visible);
     // Writes the password, the agent of the kind and reloads the agents; false on any failure.

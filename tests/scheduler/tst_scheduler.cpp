@@ -363,7 +363,10 @@ void TestScheduler::languagePlaces()
     VantorApp::GetInstance()->setLanguageType(language);
     Scheduler page;
     QCOMPARE(page.findChild<QPushButton*>("pushButton_Traces")->geometry(), traces);
-    QCOMPARE(page.findChild<QPushButton*>("pushButton_SearchErase")->width(), linkWidth);
+    // At least the designed width, and wide enough for its text.
+    auto* link = page.findChild<QPushButton*>("pushButton_SearchErase");
+    QVERIFY(link->width() >= linkWidth);
+    QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
 }
 
 QTEST_MAIN(TestScheduler)
