@@ -842,6 +842,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Erasure Complete</source>
         <translation>Löschen abgeschlossen</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <message>
         <source>Restart Later</source>
         <translation>Später neu starten</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Hauptfenster</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Dateien &amp;&amp; Ordner löschen</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Freien Speicher löschen</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Spuren löschen</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Geplante Löschung</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Berichte</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Einstellungen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Jetzt löschen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Nicht verbunden</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbinden</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbunden</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser aktualisieren</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Über Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Handbuch öffnen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Hilfethemen</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-Mail an den Kestrel-Support</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Supportbereich anzeigen</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Anfrage senden</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Artikel der Wissensdatenbank anzeigen</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Zum Löschen auswählen</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Wählen Sie die Spuren aus, die Sie löschen möchten.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Wählen Sie ein Volume aus, dessen freien Speicherplatz Sie löschen möchten.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Das ausgewählte Volume ist nicht mehr eingehängt.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Dateien &amp;&amp; Ordner löschen</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Freien Speicher löschen</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Spuren löschen</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Berichte</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Einstellungen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser aktualisieren</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Über Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-Mail an den Kestrel-Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Supportbereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Anfrage senden</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Artikel der Wissensdatenbank anzeigen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Wählen Sie die Spuren aus, die Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Wählen Sie ein Volume aus, dessen freien Speicherplatz Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr eingehängt.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Löschung planen</translation>

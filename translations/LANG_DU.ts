@@ -842,6 +842,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Erasure Complete</source>
         <translation>Wissen voltooid</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ toekennen van volledige schijftoegang</translation>
     <message>
         <source>Restart Later</source>
         <translation>Later opnieuw starten</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Hoofdvenster</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Vrije ruimte wissen</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Sporen wissen</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Gepland wissen</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Rapporten</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Instellingen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Nu wissen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Niet verbonden</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Verbonden</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Verbinden met Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Verbonden met Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser bijwerken</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Over Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Handleiding openen</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Helponderwerpen</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail naar Kestrel Support</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Supportpagina bekijken</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Vraag indienen</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Kennisbankartikelen bekijken</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>De applicatie is volledig bijgewerkt.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Selecteren om te wissen</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Selecteer de sporen die u wilt wissen.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Selecteer een volume om de vrije ruimte te wissen.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Het geselecteerde volume is niet meer gekoppeld.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>De selectie bevat niets dat gewist kan worden.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Deze map kan niet worden gewist.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Hoofdvenster</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Sporen wissen</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Gepland wissen</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapporten</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Instellingen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Verbinden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Verbonden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Over Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handleiding openen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Helponderwerpen</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail naar Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Supportpagina bekijken</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Vraag indienen</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Kennisbankartikelen bekijken</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>De applicatie is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Selecteren om te wissen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Selecteer de sporen die u wilt wissen.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Selecteer een volume om de vrije ruimte te wissen.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Het geselecteerde volume is niet meer gekoppeld.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>De selectie bevat niets dat gewist kan worden.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Wissen plannen</translation>

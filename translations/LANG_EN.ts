@@ -842,6 +842,10 @@ Restart system to allow changes to take effect.</translation>
         <source>Erasure Complete</source>
         <translation>Erasure Complete</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ assigning Full Disk Access</translation>
     <message>
         <source>Restart Later</source>
         <translation>Restart Later</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>MainWindow</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>ABout</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Erase Files &amp;&amp; Folders</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Erase Free Space</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Erase Traces</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Reports</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Settings</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Erase Now</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Not Connected</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connect to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connected to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Update Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>About Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Open Help Manual</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Help topics</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Email to Kestrel Support</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>View Support Section</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Submit Enquiry</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>View Knowledgebase Articles</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Are you sure you want to exit app? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Select to Erase</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Select traces you want to erase.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Select a volume to erase free space.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>The selected volume is no longer mounted.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>The selection holds nothing that can be erased.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Selected folder can&apos;t be erased.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>ABout</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Erase Files &amp;&amp; Folders</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Erase Free Space</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Erase Traces</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Reports</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Settings</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Email to Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>View Support Section</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Submit Enquiry</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>View Knowledgebase Articles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Are you sure you want to exit app? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Select traces you want to erase.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Select a volume to erase free space.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>The selected volume is no longer mounted.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>The selection holds nothing that can be erased.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Schedule Erasure</translation>

@@ -842,6 +842,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Erasure Complete</source>
         <translation>Borrado completado</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ asignar acceso total al disco</translation>
     <message>
         <source>Restart Later</source>
         <translation>Reiniciar más tarde</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Ventana principal</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Borrar espacio libre</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Borrar rastros</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Borrado programado</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Informes</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Configuración</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Borrar ahora</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>No conectado</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Conectar con Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Conectado con Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Nube</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Actualizar Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Acerca de Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Abrir el manual de ayuda</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Temas de ayuda</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Correo al soporte de Kestrel</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Ver la sección de soporte</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Enviar consulta</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Ver artículos de la base de conocimientos</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>¿Seguro que desea salir de la aplicación? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleccionar para borrar</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Seleccione los rastros que desea borrar.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Seleccione un volumen para borrar su espacio libre.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>El volumen seleccionado ya no está montado.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La selección no contiene nada que se pueda borrar.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Esta carpeta no se puede borrar.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Borrar rastros</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Borrado programado</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Informes</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Configuración</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Conectar con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Conectado con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Actualizar Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Acerca de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Correo al soporte de Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Ver la sección de soporte</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Enviar consulta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Ver artículos de la base de conocimientos</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>¿Seguro que desea salir de la aplicación? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleccionar para borrar</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleccione los rastros que desea borrar.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleccione un volumen para borrar su espacio libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>El volumen seleccionado ya no está montado.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selección no contiene nada que se pueda borrar.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Programar borrado</translation>

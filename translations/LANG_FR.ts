@@ -842,6 +842,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Erasure Complete</source>
         <translation>Effacement terminé</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ accordé l&apos;accès complet au disque</translation>
     <message>
         <source>Restart Later</source>
         <translation>Plus tard</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Fenêtre principale</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Effacer les traces</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Effacement planifié</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Rapports</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Paramètres</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Effacer maintenant</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Non connecté</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Se connecter à Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connecté à Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Mettre à jour Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>À propos de Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Ouvrir le manuel d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Rubriques d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail au support Kestrel</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Voir la section support</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Envoyer une demande</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Voir les articles de la base de connaissances</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Sélection à effacer</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Sélectionnez les traces que vous souhaitez effacer.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Sélectionnez un volume pour effacer son espace libre.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Le volume sélectionné n'est plus monté.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La sélection ne contient rien qui puisse être effacé.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Ce dossier ne peut pas être effacé.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Effacer les traces</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Effacement planifié</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapports</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Paramètres</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Se connecter à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connecté à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Mettre à jour Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>À propos de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Ouvrir le manuel d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail au support Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Voir la section support</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Envoyer une demande</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Voir les articles de la base de connaissances</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Sélection à effacer</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Sélectionnez les traces que vous souhaitez effacer.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Sélectionnez un volume pour effacer son espace libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Le volume sélectionné n&apos;est plus monté.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La sélection ne contient rien qui puisse être effacé.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Planifier l&apos;effacement</translation>

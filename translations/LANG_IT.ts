@@ -842,6 +842,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Erasure Complete</source>
         <translation>Cancellazione completata</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ assegnato l&apos;accesso completo al disco</translation>
     <message>
         <source>Restart Later</source>
         <translation>Riavvia più tardi</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>Finestra principale</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Cancella file &amp;&amp; cartelle</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Cancella spazio libero</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Cancella tracce</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Cancellazione pianificata</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Report</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Impostazioni</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Cancella ora</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>Non connesso</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connetti a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connesso a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Aggiorna Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Informazioni su Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Apri il manuale</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>Argomenti della guida</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail all&apos;assistenza Kestrel</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>Visualizza la sezione assistenza</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>Invia richiesta</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Visualizza gli articoli della knowledge base</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleziona da cancellare</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Seleziona le tracce che vuoi cancellare.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Il volume selezionato non è più montato.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Questa cartella non può essere cancellata.</translation>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Finestra principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Cancella tracce</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Report</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail all&apos;assistenza Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Visualizza la sezione assistenza</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Visualizza gli articoli della knowledge base</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleziona le tracce che vuoi cancellare.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Il volume selezionato non è più montato.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>Pianifica cancellazione</translation>

@@ -842,6 +842,10 @@ Restart system to allow changes to take effect.</source>
         <source>Erasure Complete</source>
         <translation>消去完了</translation>
     </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -995,157 +999,6 @@ assigning Full Disk Access</source>
     <message>
         <source>Restart Later</source>
         <translation>後で再起動</translation>
-    </message>
-</context>
-<context>
-    <name>TracesMain</name>
-    <message>
-        <source>MainWindow</source>
-        <translation>メインウィンドウ</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          ファイルとフォルダーの消去</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          空き領域の消去</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          痕跡の消去</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          スケジュール消去</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          レポート</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          設定</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>次へ</translation>
-    </message>
-    <message>
-        <source>Not Connected</source>
-        <translation>未接続</translation>
-    </message>
-    <message>
-        <source>Connected</source>
-        <translation>接続済み</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続済み</translation>
-    </message>
-    <message>
-        <source>Cloud</source>
-        <translation>クラウド</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser を更新</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Vantor File Eraser について</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>ヘルプマニュアルを開く</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>Help topics</source>
-        <translation>ヘルプトピック</translation>
-    </message>
-    <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Kestrel サポートへメール</translation>
-    </message>
-    <message>
-        <source>View Support Section</source>
-        <translation>サポートページを表示</translation>
-    </message>
-    <message>
-        <source>Submit Enquiry</source>
-        <translation>問い合わせを送信</translation>
-    </message>
-    <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>ナレッジベースの記事を表示</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>アプリケーションは最新の状態です。</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>アプリケーションを終了しますか？ </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>消去対象の選択</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>消去するトレースを選択してください。</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>空き領域を消去するボリュームを選択してください。</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>選択したボリュームはマウントされていません。</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>選択した項目に消去できるものはありません。</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1262,154 @@ Selected folder can&apos;t be erased.</source>
 </context>
 <context>
     <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          ファイルとフォルダーの消去</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          空き領域の消去</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          痕跡の消去</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          スケジュール消去</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          レポート</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          設定</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser を更新</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Vantor File Eraser について</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプトピック</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Kestrel サポートへメール</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>サポートページを表示</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>問い合わせを送信</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>ナレッジベースの記事を表示</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>アプリケーションを終了しますか？ </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>消去対象の選択</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>消去するトレースを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>空き領域を消去するボリュームを選択してください。</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>選択したボリュームはマウントされていません。</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>選択した項目に消去できるものはありません。</translation>
+    </message>
     <message>
         <source>Schedule Erasure</source>
         <translation>消去のスケジュール</translation>

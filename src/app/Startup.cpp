@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/VantorApp.h"
-#include "pages/CloudPoster.h"
+#include "run/CloudPoster.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"

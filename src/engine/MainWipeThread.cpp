@@ -1,6 +1,7 @@
 #include "engine/MainWipeThread.h"
 
 #include "app/VantorApp.h"
+#include "cloud/RunDocuments.h"
 #include "engine/WipeTypes.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
@@ -10,9 +11,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 
@@ -35,20 +33,6 @@ const char* const kOutcomeTexts[] = {
 QString itemCode(MainWipeThread::Outcome outcome)
 {
     return QString::number(static_cast<int>(outcome));
-}
-
-QString userInfoPassword(VantorApp* app)
-{
-    return app->encryptPassToXOR(app->m_activeCloudPassword);
-}
-
-QString documentText(const char* listKey, const QJsonObject& object, VantorApp* app)
-{
-    QJsonObject doc;
-    doc.insert(QLatin1String(listKey), QJsonArray{object});
-    doc.insert(QStringLiteral("UserInfoData"), QJsonArray{app->m_jsonCreate.OnCreateUserInfoData(
-                                                   app->m_activeCloudUser, userInfoPassword(app))});
-    return QString::fromUtf8(QJsonDocument(doc).toJson());
 }
 
 // On the newer macOS releases the start-up volume's free space lives on its
@@ -162,12 +146,14 @@ void MainWipeThread::run()
     runningMark.tryAcquire();
     // Cleared before the pause, so a Stop pressed during it still counts as one.
     app->m_bAborted = false;
-    app->m_completed = 0;
-    app->m_total = 0;
-    app->m_failed = 0;
+    m_result = WipeRunResult();
     if (!m_hasRunContext) {
-        m_runProcessId = app->m_processId;
-        m_runCloud = app->m_cloudConnected.load();
+        m_run.processId = app->m_processId;
+        m_run.cloud = app->m_cloudConnected.load() == 1;
+        m_run.processType = app->ErasureKind;
+        m_run.processStartTime = app->m_processStartTime;
+        m_run.cloudUserId = app->m_activeCloudUser;
+        m_run.cloudPasswordScrambled = app->encryptPassToXOR(app->m_activeCloudPassword);
     }
     pause(s_startPauseMs);
 
@@ -177,13 +163,12 @@ void MainWipeThread::run()
     bool anyAborted = false;
     bool itemsLeft = false;
 
-    QList<APPWIPINGINFO>& list = app->m_wipingList;
-    for (int i = 0; buffersReady && i < list.size(); ++i) {
+    for (int i = 0; buffersReady && i < m_items.size(); ++i) {
         if (m_bStop.load()) {
             itemsLeft = true;
             break;
         }
-        APPWIPINGINFO& item = list[i];
+        APPWIPINGINFO& item = m_items[i];
         Outcome outcome = Completed;
         bool recorded = true;
         switch (item.type) {
@@ -196,11 +181,11 @@ void MainWipeThread::run()
                        : sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
             emit WipingStart(item.path);
             // The start is taken before the work, so records show how long it took.
-            app->m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemStartTime = VantorApp::OnChangeDateTime();
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
-            recordFileItem(item, outcome, size);
+            recordFileItem(i, outcome, size);
             break;
         }
         case APPWIPINGINFO::PlistTrace:
@@ -211,10 +196,10 @@ void MainWipeThread::run()
         case APPWIPINGINFO::UnusedSpace: {
             item.path = volumePathForSystem(item.path);
             emit WipingStart(item.path);
-            app->m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemStartTime = VantorApp::OnChangeDateTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
-            recordVolumeItem(item, outcome);
+            recordVolumeItem(i, outcome);
             break;
         }
         default:
@@ -245,65 +230,70 @@ void MainWipeThread::run()
 // ---------------------------------------------------------------- records
 
 // The outcome goes into the item and the run's counters; the item's end time is now.
-QString MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
+void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 {
-    VantorApp* app = VantorApp::GetInstance();
     item.status = outcomeText(outcome);
-    ++app->m_total;
-    ++(outcome == Completed ? app->m_completed : app->m_failed);
-    app->m_itemEndTime = VantorApp::OnChangeDateTime();
-    return item.status;
+    ++m_result.total;
+    ++(outcome == Completed ? m_result.completed : m_result.failed);
+    m_itemEndTime = VantorApp::OnChangeDateTime();
 }
 
-void MainWipeThread::recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
+void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& sizeText)
 {
-    VantorApp* app = VantorApp::GetInstance();
-    const QString status = applyOutcome(item, outcome);
+    APPWIPINGINFO& item = m_items[index];
+    applyOutcome(item, outcome);
     const QString fileName = outcome == Failed ? item.path : QFileInfo(item.path).fileName();
 
-    if (m_runCloud == 1) {
-        const QJsonObject file = app->m_jsonCreate.OnCreateVantorFileData(
-            fileName, item.path, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime, sizeText,
-            QString(), m_runProcessId.toInt());
-        emit OnSendLiveData(documentText("EraseFileData", file, app));
+    if (m_run.cloud) {
+        emit OnSendLiveData(RunDocuments::fileDocument(cloudUser(), fileName, item.path, itemCode(outcome),
+                                                       m_itemStartTime, m_itemEndTime, sizeText,
+                                                       m_run.processId.toInt()));
         pause(s_livePauseMs);
     }
-    app->m_localDb.OnInsertIntoVantorFileData(m_runProcessId, fileName, item.path, status,
-                                              app->m_itemStartTime, app->m_itemEndTime, sizeText, QString());
+    VantorApp::GetInstance()->m_localDb.OnInsertIntoVantorFileData(
+        m_run.processId, fileName, item.path, item.status, m_itemStartTime, m_itemEndTime, sizeText, QString());
+    emit ItemFinished(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText});
 }
 
-void MainWipeThread::recordVolumeItem(APPWIPINGINFO& item, Outcome outcome)
+void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
 {
-    VantorApp* app = VantorApp::GetInstance();
-    const QString status = applyOutcome(item, outcome);
+    APPWIPINGINFO& item = m_items[index];
+    applyOutcome(item, outcome);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString letter = outcome == Completed ? QStringLiteral("D") : QStringLiteral("C");
 
-    if (m_runCloud == 1) {
-        const QJsonObject space = app->m_jsonCreate.OnCreateVantorDeletedData(
-            letter, item.path, item.size, erased, itemCode(outcome), app->m_itemStartTime, app->m_itemEndTime,
-            m_runProcessId.toInt());
-        emit OnSendDeletedData(documentText("EraseDeletedData", space, app));
+    if (m_run.cloud) {
+        emit OnSendDeletedData(RunDocuments::deletedDocument(cloudUser(), letter, item.path, item.size, erased,
+                                                             itemCode(outcome), m_itemStartTime,
+                                                             m_itemEndTime, m_run.processId.toInt()));
         pause(s_deletedPauseMs);
     }
-    app->m_localDb.OnInsertIntoBitVantorDeletedData(m_runProcessId, item.path, item.path, item.size, erased,
-                                                    status, app->m_itemStartTime, app->m_itemEndTime);
+    VantorApp::GetInstance()->m_localDb.OnInsertIntoBitVantorDeletedData(
+        m_run.processId, item.path, item.path, item.size, erased, item.status, m_itemStartTime, m_itemEndTime);
+    emit ItemFinished(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased)});
 }
 
 void MainWipeThread::recordProcessEnd(const QString& processStatus)
 {
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_total = std::max(app->m_total, app->m_completed + app->m_failed);
-    app->m_processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    const int cloud = m_runCloud;
-    app->m_localDb.OnUpdateProcessInfo(m_runProcessId, app->m_total, app->m_completed, app->m_failed,
-                                       app->m_processEndTime, processStatus, cloud);
-    if (cloud == 1) {
+    m_result.total = std::max(m_result.total, m_result.completed + m_result.failed);
+    m_result.processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_result.status = processStatus;
+    // The row is not marked as sent here: whether the run's documents arrived is
+    // known only when the cloud has answered them all, which the owner waits for.
+    VantorApp::GetInstance()->m_localDb.OnUpdateProcessInfo(m_run.processId, m_result.total,
+                                                            m_result.completed, m_result.failed,
+                                                            m_result.processEndTime, processStatus, 0);
+    if (m_run.cloud) {
         const QString code =
             processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
-        const QJsonObject process = app->m_jsonCreate.OnCreateProcessInfoData(
-            m_runProcessId.toInt(), app->m_total, app->m_completed, app->m_failed, app->m_processStartTime,
-            app->m_processEndTime, app->ErasureKind, app->m_processMode, code);
-        emit OnSendFinalData(documentText("ProcessInfo", process, app));
+        emit OnSendFinalData(RunDocuments::finalDocument(cloudUser(), m_run.processId.toInt(), m_result.total,
+                                                         m_result.completed, m_result.failed,
+                                                         m_run.processStartTime, m_result.processEndTime,
+                                                         m_run.processType, code, m_run.eraserType));
     }
+}
+
+RunDocuments::CloudUser MainWipeThread::cloudUser() const
+{
+    return {m_run.cloudUserId, m_run.cloudPasswordScrambled};
 }

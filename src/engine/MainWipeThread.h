@@ -1,15 +1,16 @@
 #pragma once
 
+#include "cloud/RunDocuments.h"
 #include "engine/WipeIo.h"
+#include "engine/WipeTypes.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 
 #include <atomic>
-
-struct APPWIPINGINFO;
 
 // Every path checked on the files-and-folders page, gathered by the erase
 // requests; after each run the worker removes those that are left as empty folders.
@@ -19,10 +20,12 @@ extern QStringList RootFolderPath;
 // never followed, so a link loop cannot make it run without end.
 qint64 dirSize(const QString& path);
 
-// The worker thread of one erasure run. It walks the job list of VantorApp,
-// erases each item, records the outcome and reports progress through its six
+// The worker thread of one erasure run. It walks the items it was given (its
+// own copy: no other thread reads or changes them while it runs), erases each,
+// records the outcome, reports each item's outcome and progress through its
 // signals. The owner starts it once and stops it by requestStop() and wait();
-// WipingComplete() is always its last act, whatever happened before.
+// WipingComplete() is always its last act, whatever happened before, and the
+// items and the result may be read once it has finished.
 class MainWipeThread : public QThread
 {
     Q_OBJECT
@@ -37,14 +40,18 @@ public:
     void requestStop() { m_bStop.store(true); }
     bool isStopRequested() const { return m_bStop.load(); }
     void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
-    // The process id and cloud flag the run's records and documents go under, fixed by the
-    // owner before start(); without it the run takes them from VantorApp when it begins.
-    void setRunContext(const QString& processId, int cloudConnected)
+    // What the run's records and documents go under, fixed by the owner before start();
+    // without it the run takes them from VantorApp when it begins.
+    void setRunContext(const WipeRunContext& context)
     {
-        m_runProcessId = processId;
-        m_runCloud = cloudConnected;
+        m_run = context;
         m_hasRunContext = true;
     }
+    // The items to erase, in order; read them back after the run for their statuses.
+    void setItems(const QList<APPWIPINGINFO>& items) { m_items = items; }
+    const QList<APPWIPINGINFO>& items() const { return m_items; }
+    // The counters, end time and status of the finished run.
+    const WipeRunResult& result() const { return m_result; }
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
     // The chunk length the pass table and the check schedule work on.
@@ -87,6 +94,8 @@ signals:
     void WipingStart(QString path);
     void WipingStatus(qint64 bytesDone, QString path);
     void WipingComplete();
+    // One item is done: its status, times and size.
+    void ItemFinished(WipeItemOutcome outcome);
     void OnSendLiveData(QString json);
     void OnSendFinalData(QString json);
     void OnSendDeletedData(QString json);
@@ -116,10 +125,11 @@ private:
     int OnCreateFile(QString* createdPath);
 
     // Record keeping (one row per file, folder and volume item; the process row at the end).
-    QString applyOutcome(APPWIPINGINFO& item, Outcome outcome);
-    void recordFileItem(APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
-    void recordVolumeItem(APPWIPINGINFO& item, Outcome outcome);
+    void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
+    void recordFileItem(int index, Outcome outcome, const QString& sizeText);
+    void recordVolumeItem(int index, Outcome outcome);
     void recordProcessEnd(const QString& processStatus);
+    RunDocuments::CloudUser cloudUser() const;
 
     std::atomic<bool> m_bStop{false};
     qint64 m_bufferSize = kDefaultChunkSize;
@@ -131,9 +141,10 @@ private:
     QElapsedTimer m_progressClock;
     qint64 m_lastProgressMs = -1;
     QString m_currentPath;
-    // The process id and the cloud flag as they stood when the run began: a log-in
-    // or log-out during the run must not split its records between two ids.
-    QString m_runProcessId;
-    int m_runCloud = 0;
+    WipeRunContext m_run;
     bool m_hasRunContext = false;
+    QList<APPWIPINGINFO> m_items;
+    WipeRunResult m_result;
+    QString m_itemStartTime;
+    QString m_itemEndTime;
 };

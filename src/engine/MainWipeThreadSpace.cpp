@@ -76,7 +76,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
         return false;
     const qint64 written = dirSize(m_workFolder);
     qDebug() << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
-    for (APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
+    for (APPWIPINGINFO& item : m_items) {
         if (item.type == APPWIPINGINFO::UnusedSpace)
             item.bytesWritten = written;
     }

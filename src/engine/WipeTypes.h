@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QMetaType>
 #include <QtGlobal>
 
 // One item of the erasure job list.
@@ -20,3 +21,38 @@ struct APPWIPINGINFO
     int count = 0;
     QString status;        // stored English text: "Completed", "Aborted" or "Failed"
 };
+
+// What a run is filed under, fixed by its owner before the worker starts: a
+// log-in or log-out during the run must not split its records between two ids.
+struct WipeRunContext
+{
+    QString processId;
+    bool cloud = false;          // documents are made for the cloud
+    int processType = 0;         // the run's kind, as the process row stores it
+    int eraserType = 1;          // how it was started: 1 standard, 2 scheduled
+    QString processStartTime;
+    QString cloudUserId;
+    QString cloudPasswordScrambled;
+};
+
+// One item as the worker left it: the item with its status, and when it was worked on.
+struct WipeItemOutcome
+{
+    int index = -1;
+    APPWIPINGINFO item;
+    QString startTime;
+    QString endTime;
+    QString sizeText; // the size as the records store it
+};
+
+// The end of a run as the worker counted it.
+struct WipeRunResult
+{
+    int total = 0;
+    int completed = 0;
+    int failed = 0;
+    QString processEndTime;
+    QString status; // "Completed", "Aborted" or "Failed"
+};
+
+Q_DECLARE_METATYPE(WipeItemOutcome)

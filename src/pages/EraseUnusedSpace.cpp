@@ -21,16 +21,9 @@
 
 namespace {
 
-EraseUnusedSpace::VolumeSource& source()
-{
-    static EraseUnusedSpace::VolumeSource s;
-    return s;
-}
-
 QString canonicalMountPoint(const QString& path)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
+    return ErasableVolumes::canonicalMountPoint(path);
 }
 
 const char* const kScrollBar =
@@ -157,67 +150,22 @@ void EraseUnusedSpace::DarkWhiteTheme()
 
 void EraseUnusedSpace::setVolumeSource(VolumeSource s)
 {
-    source() = std::move(s);
+    ErasableVolumes::setVolumeSource(std::move(s));
 }
 
 bool EraseUnusedSpace::isErasable(const VolumeFacts& volume)
 {
-    static const QSet<QString> virtualFs = {
-        QStringLiteral("proc"),     QStringLiteral("sysfs"),      QStringLiteral("tmpfs"),
-        QStringLiteral("devtmpfs"), QStringLiteral("devpts"),     QStringLiteral("cgroup"),
-        QStringLiteral("cgroup2"),  QStringLiteral("securityfs"), QStringLiteral("debugfs"),
-        QStringLiteral("tracefs"),  QStringLiteral("pstore"),     QStringLiteral("bpf"),
-        QStringLiteral("mqueue"),   QStringLiteral("hugetlbfs"),  QStringLiteral("autofs"),
-        QStringLiteral("configfs"), QStringLiteral("fusectl"),    QStringLiteral("binfmt_misc"),
-        QStringLiteral("ramfs"),    QStringLiteral("squashfs"),   QStringLiteral("overlay"),
-        QStringLiteral("nsfs"),     QStringLiteral("efivarfs"),   QStringLiteral("iso9660"),
-        QStringLiteral("devfs")};
-    static const QSet<QString> networkFs = {
-        QStringLiteral("nfs"),   QStringLiteral("nfs4"),       QStringLiteral("cifs"),
-        QStringLiteral("smb3"),  QStringLiteral("smbfs"),      QStringLiteral("afs"),
-        QStringLiteral("9p"),    QStringLiteral("ceph"),       QStringLiteral("glusterfs"),
-        QStringLiteral("sshfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("webdav"),
-        QStringLiteral("davfs"), QStringLiteral("fuse.rclone")};
-    const QString fs = volume.fileSystem.toLower();
-    if (!volume.valid || !volume.ready || volume.readOnly || volume.mountPoint.isEmpty())
-        return false;
-    if (virtualFs.contains(fs) || networkFs.contains(fs))
-        return false;
-    return volume.device.startsWith(QLatin1String("/dev/"));
+    return ErasableVolumes::isErasable(volume);
 }
 
 QList<VolumeFacts> EraseUnusedSpace::mountedVolumes()
 {
-    if (source())
-        return source()();
-    QList<VolumeFacts> volumes;
-    for (const QStorageInfo& info : QStorageInfo::mountedVolumes()) {
-        VolumeFacts v;
-        v.mountPoint = canonicalMountPoint(info.rootPath());
-        v.device = QString::fromUtf8(info.device());
-        v.name = info.displayName() == info.rootPath() ? info.name() : info.displayName();
-        v.fileSystem = QString::fromUtf8(info.fileSystemType());
-        v.totalBytes = info.bytesTotal();
-        v.freeBytes = info.bytesAvailable();
-        v.valid = info.isValid();
-        v.ready = info.isReady();
-        v.readOnly = info.isReadOnly();
-        volumes << v;
-    }
-    return volumes;
+    return ErasableVolumes::mountedVolumes();
 }
 
 bool EraseUnusedSpace::findErasableVolume(const QString& mountPoint, VolumeFacts* found)
 {
-    const QString wanted = canonicalMountPoint(mountPoint);
-    for (const VolumeFacts& v : mountedVolumes()) {
-        if (isErasable(v) && canonicalMountPoint(v.mountPoint) == wanted) {
-            if (found)
-                *found = v;
-            return true;
-        }
-    }
-    return false;
+    return ErasableVolumes::findErasableVolume(mountPoint, found);
 }
 
 void EraseUnusedSpace::ScanDiskInformation()

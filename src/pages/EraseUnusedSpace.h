@@ -1,5 +1,7 @@
 #pragma once
 
+#include "volumes/ErasableVolumes.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -11,20 +13,6 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
-
-// One mounted volume as the unused-space page sees it.
-struct VolumeFacts
-{
-    QString mountPoint; // canonical; the volume's identity on this system
-    QString device;
-    QString name;
-    QString fileSystem;
-    qint64 totalBytes = 0;
-    qint64 freeBytes = 0;
-    bool valid = true;
-    bool ready = true;
-    bool readOnly = false;
-};
 
 // The "Erase Free Space" page: one card per volume whose unused space can be
 // erased, two to a row, at most one checked. Rebuilt from the mounted volumes
@@ -51,7 +39,7 @@ public:
     // The erasable volume mounted at a path (canonical compare), if it still is.
     static bool findErasableVolume(const QString& mountPoint, VolumeFacts* found = nullptr);
 
-    using VolumeSource = std::function<QList<VolumeFacts>()>;
+    using VolumeSource = ErasableVolumes::Source;
     // Replaces where the volumes come from (nullptr restores the system's list).
     static void setVolumeSource(VolumeSource source);
     static QList<VolumeFacts> mountedVolumes();

@@ -1,18 +1,14 @@
 #include "pages/WipingWizard.h"
 
 #include "app/VantorApp.h"
-#include "pages/CloudPoster.h"
-#include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
-#include "pages/RunRecords.h"
-#include "pages/WipeWorkerLink.h"
+#include "run/RunController.h"
 #include "platform/CommandRunner.h"
 #include "shell/MessageBox.h"
 #include "shell/RestartDialog.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -21,7 +17,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -129,89 +124,51 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     }
 
     // One erasure at a time: a second window never starts a second worker.
-    if (g_activeRun) {
+    if (g_activeRun || RunController::active()) {
+        StopButton->setEnabled(false);
+        return;
+    }
+
+    RunController::Options options;
+    options.processType = app->ErasureKind;
+    options.eraserType = app->m_processMode;
+    options.page = app->CurrentProcess;
+    m_run = new RunController(app->m_wipingList, options, this);
+    m_totalBytes = m_run->totalBytes();
+    ErasingLabel->setText(tr("Erasing In Progress "));
+    applyTitle();
+    connect(m_run, &RunController::itemStarted, this, &WipingWizard::StartWipingProcess);
+    connect(m_run, &RunController::progress, this, &WipingWizard::UpdateWipingStatus);
+    connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
+    if (!m_run->start()) {
         StopButton->setEnabled(false);
         return;
     }
     g_activeRun = this;
     m_started = true;
-
-    app->m_bAborted = false;
-    app->m_completed = 0;
-    app->m_total = 0;
-    app->m_failed = 0;
-    m_totalBytes = 0;
-    // A folder item whose files are items of their own (the files page lists them first) adds
-    // only what is not listed, so the bytes are counted once and the run can reach 100%.
-    QSet<QString> listedFiles;
-    for (const APPWIPINGINFO& item : app->m_wipingList) {
-        if (item.type == APPWIPINGINFO::File)
-            listedFiles.insert(item.path);
-    }
-    for (const APPWIPINGINFO& item : app->m_wipingList) {
-        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
-            m_totalBytes += item.size;
-        else if (item.type == APPWIPINGINFO::Folder)
-            m_totalBytes += directorySize(item.path, listedFiles);
-    }
-
-    ErasingLabel->setText(tr("Erasing In Progress "));
-    applyTitle();
-
-    // A volume can go away between the choice and the start; its free space is then not erased at all.
-    bool volumesThere = true;
-    for (const APPWIPINGINFO& item : app->m_wipingList) {
-        if (item.type == APPWIPINGINFO::UnusedSpace && !EraseUnusedSpace::findErasableVolume(item.path))
-            volumesThere = false;
-    }
-    m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
-    if (!m_worker) {
-        m_nothingErased = true;
-        for (APPWIPINGINFO& item : app->m_wipingList)
-            item.status = QStringLiteral("Failed");
-        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
-        return;
-    }
-    WipeWorkerLink::resetBytes(m_worker);
-    {
-        // The worker emits from its own thread; every slot runs queued on this window's thread.
-        connect(m_worker, SIGNAL(WipingStart(QString)), this, SLOT(StartWipingProcess(QString)));
-        connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this,
-                SLOT(UpdateWipingStatus(qint64, QString)));
-        connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(CompleteWipingProcess()));
-        connect(m_worker, SIGNAL(OnSendLiveData(QString)), this, SLOT(OnSendDataLive(QString)));
-        connect(m_worker, SIGNAL(OnSendFinalData(QString)), this, SLOT(On_SendFinalData(QString)));
-        connect(m_worker, SIGNAL(OnSendDeletedData(QString)), this, SLOT(On_SendDeletedData(QString)));
-    }
-
-    // The process id, the times and the start rows are settled before the worker
-    // starts, so the worker reads a finished run context and files its rows under it.
-    app->m_bErasureRunning = true;
-    app->m_processStartTime = VantorApp::OnChangeDateTime();
-    app->m_processEndTime = app->m_processStartTime;
-    if (app->m_cloudConnected == 1) {
-        connect(CloudPoster::instance(), &CloudPoster::replied, this, &WipingWizard::onPosterReply);
-        m_initialTicket =
-            CloudPoster::instance()->post(RunRecords::initialOperation(), RunRecords::initialDocument());
-    } else {
-        settleProcessAndStart(QString());
-    }
 }
 
 WipingWizard::~WipingWizard()
 {
     if (m_stopQuestion)
         m_stopQuestion->done(3);
-    releaseWorker();
-    if (g_activeRun == this) {
-        g_activeRun = nullptr;
-        VantorApp::GetInstance()->m_bErasureRunning = false;
+    if (m_run) {
+        disconnect(m_run, nullptr, this, nullptr);
+        if (m_run->isFinished()) {
+            // The run's last documents may still be on their way; the controller waits for
+            // the cloud's answers and marks the process as sent, then goes.
+            m_run->deleteWhenSettled();
+        } else {
+            delete m_run;
+        }
     }
+    if (g_activeRun == this)
+        g_activeRun = nullptr;
 }
 
 bool WipingWizard::runActive()
 {
-    return g_activeRun != nullptr;
+    return g_activeRun != nullptr || RunController::active() != nullptr;
 }
 
 WipingWizard* WipingWizard::activeRun()
@@ -260,70 +217,7 @@ qint64 WipingWizard::GetDirectorySize(const QString& path)
 
 qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& skipped)
 {
-    qint64 total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
-            total += info.size();
-    }
-    return total;
-}
-
-void WipingWizard::onPosterReply(quint64 ticket, const QString& operation, const QString& reply)
-{
-    Q_UNUSED(operation);
-    if (ticket != m_initialTicket || m_workerStarted || m_complete)
-        return;
-    settleProcessAndStart(reply);
-}
-
-void WipingWizard::settleProcessAndStart(const QString& initialReply)
-{
-    VantorApp* app = VantorApp::GetInstance();
-    const QString cloudId =
-        app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
-    if (!cloudId.isEmpty()) {
-        app->m_processId = cloudId;
-        app->m_cloudConnected = 1;
-    } else {
-        RunRecords::numberLocally();
-    }
-    m_cloud = app->m_cloudConnected == 1;
-    RunRecords::insertInitialRows();
-    RunRecords::refreshCloudUser();
-    if (m_cloud) {
-        if (app->CurrentProcess == PageFilesFolders || app->CurrentProcess == PageTraces)
-            post(RunRecords::liveOperation(), RunRecords::userInfoDocument());
-        else if (app->CurrentProcess == PageUnusedSpace)
-            post(RunRecords::deletedOperation(), RunRecords::userInfoDocument());
-    }
-
-    if (m_stopRequested) {
-        // Stopped while the process id was being settled: nothing was touched.
-        for (APPWIPINGINFO& item : app->m_wipingList) {
-            if (item.type != APPWIPINGINFO::PlistTrace)
-                item.status = QStringLiteral("Aborted");
-        }
-        app->m_localDb.OnUpdateProcessInfo(app->m_processId, app->m_total, 0, 0,
-                                           VantorApp::OnChangeDateTime(), QStringLiteral("Aborted"),
-                                           app->m_cloudConnected);
-        QMetaObject::invokeMethod(this, "CompleteWipingProcess", Qt::QueuedConnection);
-        return;
-    }
-    m_workerStarted = true;
-    // The worker files everything under the id and cloud choice settled here, whatever
-    // a log-in or log-out changes while it runs.
-    WipeWorkerLink::setRunContext(m_worker, app->m_processId, m_cloud ? 1 : 0);
-    m_worker->start(QThread::HighestPriority);
-}
-
-void WipingWizard::post(const char* operation, const QString& json)
-{
-    if (m_cloud && !json.isEmpty())
-        CloudPoster::instance()->post(QLatin1String(operation), json);
+    return RunController::directorySize(path, skipped);
 }
 
 void WipingWizard::StartWipingProcess(const QString& text)
@@ -352,24 +246,9 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
     progressBar->repaint();
 }
 
-void WipingWizard::OnSendDataLive(const QString& json)
-{
-    post(RunRecords::liveOperation(), json);
-}
-
-void WipingWizard::On_SendFinalData(const QString& json)
-{
-    post(RunRecords::finalOperation(), json);
-}
-
-void WipingWizard::On_SendDeletedData(const QString& json)
-{
-    post(RunRecords::deletedOperation(), json);
-}
-
 void WipingWizard::on_StopButton_clicked()
 {
-    if (m_complete || m_stopRequested || m_stopQuestion)
+    if (!m_run || m_complete || m_stopRequested || m_stopQuestion)
         return;
     m_stopQuestion = new MessageBox(tr("Stop Process"), tr("Do you want to stop the current process?"),
                                     MessageIcon::Information, ButtonRole::YesNo);
@@ -385,26 +264,12 @@ void WipingWizard::on_StopButton_clicked()
         return;
     m_stopRequested = true;
     StopButton->setEnabled(false);
-    VantorApp::GetInstance()->m_bAborted = true;
-    if (m_workerStarted)
-        WipeWorkerLink::requestStop(m_worker);
-}
-
-void WipingWizard::releaseWorker()
-{
-    if (!m_worker)
-        return;
-    QThread* worker = m_worker;
-    m_worker = nullptr;
-    disconnect(worker, nullptr, this, nullptr);
-    WipeWorkerLink::requestStop(worker);
-    worker->wait();
-    delete worker;
+    m_run->requestStop();
 }
 
 void WipingWizard::CompleteWipingProcess()
 {
-    if (m_complete || !m_started)
+    if (m_complete || !m_started || !m_run->isFinished())
         return;
     if (m_stopQuestion) {
         m_completionPending = true;
@@ -413,37 +278,10 @@ void WipingWizard::CompleteWipingProcess()
     }
     m_complete = true;
     StopButton->setEnabled(false);
-    releaseWorker();
 
+    // The working window's summary pages read the request's items with their statuses.
     VantorApp* app = VantorApp::GetInstance();
-    // A stop asked for before the worker began still makes this a stopped run.
-    const bool aborted = m_stopRequested || app->m_bAborted;
-    app->m_bAborted = aborted;
-    if (aborted) {
-        // Items the worker never reached were not erased.
-        for (APPWIPINGINFO& item : app->m_wipingList) {
-            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
-                item.status = QStringLiteral("Aborted");
-        }
-    }
-    if (!m_nothingErased) {
-        // The identifier describes the process as its row was stored at the end, status included
-        // (a run with a failed item is "Failed", not "Completed"), always in English.
-        QString status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
-        LocalDb& db = app->m_localDb;
-        if (db.OnSelectFromProcessInfo(app->m_processId) && !db.m_processDataInfo.isEmpty() &&
-            !db.m_processDataInfo.last().Status.isEmpty())
-            status = db.m_processDataInfo.last().Status;
-        app->OnCreateDigitalSignature(status);
-        bool numericId = false;
-        app->m_processId.toLongLong(&numericId);
-        if (numericId)
-            post(RunRecords::userDataOperation(), RunRecords::userDataUpdateDocument());
-    }
-
-    // The folders of this request are gone or kept now; a later run must never see them.
-    RootFolderPath.clear();
-    app->m_bErasureRunning = false;
+    app->m_wipingList = m_run->items();
     g_activeRun = nullptr;
     hide();
     emit processCompleted();
@@ -459,7 +297,7 @@ void WipingWizard::showOutcome()
     // A scheduled run has nobody to answer: its records tell the outcome.
     if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
         return;
-    if (m_nothingErased) {
+    if (m_run->outcome() == RunController::Outcome::NothingErased) {
         const QString text = kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
                                        : tr("The erasure could not be started. Nothing was erased.");
         MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();
@@ -472,13 +310,24 @@ void WipingWizard::showOutcome()
             .exec();
         return;
     }
+    // A run that left items behind never says it completed.
+    const bool failed = m_run->outcome() == RunController::Outcome::Failed;
+    if (failed)
+        MessageBox(tr("Erasure Failed"),
+                   tr("The erasure process ended, but some items could not be erased. The summary shows "
+                      "which."),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
     if (kind == 0) {
+        // Whatever was erased of the traces still needs the restart.
         if (askRestart(
                 tr("Process to erase traces completed.\nRestart system to allow changes to take effect.")))
             CommandRunner::instance()->run(QStringLiteral("shutdown"),
                                            {QStringLiteral("-r"), QStringLiteral("now")});
         return;
     }
+    if (failed)
+        return;
     const QString text = kind == 1 ? tr("Erasure process for free space of selected volume completed.")
                                    : tr("Erasure process for selected files & folders completed.");
     MessageBox(tr("Erasure Complete"), text, MessageIcon::Information, ButtonRole::Ok).exec();

@@ -12,11 +12,10 @@ class MessageBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QThread;
+class RunController;
 
-// The small window that runs one interactive erasure: it totals the bytes of
-// the job list, settles the process id and the start rows, starts the worker,
-// shows progress, asks before stopping and reports the outcome.
+// The small window of one interactive erasure: it hands the job list to a run
+// controller, shows its progress, asks before stopping and reports the outcome.
 class WipingWizard : public QWidget
 {
     Q_OBJECT
@@ -29,6 +28,8 @@ public:
     static qint64 directorySize(const QString& path, const QSet<QString>& skipped);
     qint64 totalBytes() const { return m_totalBytes; }
     bool isComplete() const { return m_complete; }
+    // The run this window shows; null when the window was refused.
+    RunController* run() const { return m_run; }
     // Whether an erasure started by a progress window is still going.
     static bool runActive();
     // The progress window of the erasure that is going, or nullptr.
@@ -53,9 +54,6 @@ public slots:
     void StartWipingProcess(const QString& text);
     void CompleteWipingProcess();
     void UpdateWipingStatus(qint64 done, const QString& path);
-    void OnSendDataLive(const QString& json);
-    void On_SendFinalData(const QString& json);
-    void On_SendDeletedData(const QString& json);
     void on_StopButton_clicked();
 
 protected:
@@ -68,10 +66,6 @@ protected:
 private:
     void retranslateUi();
     void applyTitle();
-    void onPosterReply(quint64 ticket, const QString& operation, const QString& reply);
-    void settleProcessAndStart(const QString& initialReply);
-    void post(const char* operation, const QString& json);
-    void releaseWorker();
     void showOutcome();
 
     QWidget* header_widget = nullptr;
@@ -83,16 +77,12 @@ private:
     QLabel* WipingLabel = nullptr;
     QPushButton* StopButton = nullptr;
 
-    QThread* m_worker = nullptr;
+    RunController* m_run = nullptr;
     qint64 m_totalBytes = 0;
     QPointer<MessageBox> m_stopQuestion;
     WindowDrag m_drag;
-    quint64 m_initialTicket = 0;
     bool m_started = false;
-    bool m_workerStarted = false;
-    bool m_cloud = false; // the run posts to the cloud; fixed once the process id is settled
     bool m_stopRequested = false;
     bool m_completionPending = false;
     bool m_complete = false;
-    bool m_nothingErased = false; // the worker was never started
 };

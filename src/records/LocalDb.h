@@ -107,6 +107,8 @@ public:
     // False also when no process row has that id.
     bool OnUpdateProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
                              const QString& endTime, const QString& status, int sendData);
+    // Marks whether a process was sent to the cloud whole (SendData 1) or not (0).
+    bool OnUpdateSendData(const QString& processId, int sendData);
     // Gives the process row (SendData 1), its file rows and its user-data row the
     // cloud's id, and with alsoDeletedData its free-space rows too, all in one
     // transaction: on any failure every row keeps the old id.
@@ -159,9 +161,11 @@ public:
     // empty when the post failed or no cloud account is logged in.
     QString OnCreateInitialString(const QString& processId);
     // Posts the stored file or free-space rows under the cloud's id and, when the
-    // service accepts them, gives the stored rows that id. Tells the user the
-    // outcome; returns the reply of the last post, empty when nothing was posted.
+    // service accepts them, gives the stored rows that id. Leaves one outcome per
+    // process in m_uploadSynced for the window to tell the user (UploadMessages);
+    // returns the reply of the last post, empty when nothing was posted.
     QString OnCreateOfflineString(const QString& localId, const QString& cloudId);
+    QVector<bool> m_uploadSynced;
 
     QVector<ProcessDataInfo> m_processDataInfo;
     QVector<UserDataInfo> m_userDataInfo;

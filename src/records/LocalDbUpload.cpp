@@ -1,7 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "records/LocalDb.h"
-#include "shell/MessageBox.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -9,17 +8,6 @@
 #include <QJsonObject>
 
 namespace {
-
-const char kSuccessMessage[] = "Erasure report successfully synced with Vantor cloud.";
-const char kFailureMessage[] =
-    "Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.";
-
-void tellUser(const char* text)
-{
-    MessageBox box(QStringLiteral("Upload Report"), QString::fromLatin1(text), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
-    box.exec();
-}
 
 // The status code the cloud expects for a stored file or free-space status.
 QString statusCode(const QString& status)
@@ -103,6 +91,7 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
     bool numeric = false;
     const int cloudNumber = cloudId.toInt(&numeric);
     QString result;
+    m_uploadSynced.clear();
     const QVector<ProcessDataInfo> processes = m_processDataInfo;
     for (const ProcessDataInfo& process : processes) {
         const QString& type = process.ProcessType;
@@ -143,15 +132,12 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
         // Without a log-in, or without an id from the cloud, the rows cannot be
         // filed under a cloud process: they stay local for a later attempt.
         if (app->m_cloudConnected != 1 || !numeric || cloudId.isEmpty()) {
-            tellUser(kFailureMessage);
+            m_uploadSynced << false;
             continue;
         }
         result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
                       document);
-        if (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace))
-            tellUser(kSuccessMessage);
-        else
-            tellUser(kFailureMessage);
+        m_uploadSynced << (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
     }
     return result;
 }

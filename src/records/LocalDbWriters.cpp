@@ -136,6 +136,16 @@ bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int 
     return ok;
 }
 
+bool LocalDb::OnUpdateSendData(const QString& processId, int sendData)
+{
+    int rows = 0;
+    const bool ok = runOwnStatement(
+        kUpdateLiteral, "OnUpdateSendData",
+        QStringLiteral("UPDATE ProcessInfo SET SendData = :SendData WHERE ProcessID = :ProcessID"),
+        {named(":SendData", sendData), named(":ProcessID", sqlText(processId))}, &rows);
+    return ok && rows > 0;
+}
+
 bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& newProcessId,
                                    bool alsoDeletedData)
 {

@@ -3,7 +3,8 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "pages/RunRecords.h"
+#include "run/RunController.h"
+#include "run/RunRecords.h"
 #include "pages/WipingWizard.h"
 #include "platform/RunLock.h"
 #include "scheduler/SchedulerTask.h"
@@ -12,6 +13,7 @@
 
 int ScheduleErasingDialog::s_busyWaitMs = 30 * 60 * 1000;
 int ScheduleErasingDialog::s_busyPollMs = 5000;
+int ScheduleErasingDialog::s_settleWaitMs = 60 * 1000;
 
 namespace {
 
@@ -127,8 +129,21 @@ void ScheduleErasingDialog::startRun()
         finish();
         return;
     }
-    connect(window, &WipingWizard::finished, this, &ScheduleErasingDialog::finish);
+    connect(window, &WipingWizard::finished, this, &ScheduleErasingDialog::onRunFinished);
     window->show();
+}
+
+void ScheduleErasingDialog::onRunFinished()
+{
+    // The process ends with this run: its last documents must have had their
+    // answer first, so the record says truly whether the cloud has them.
+    RunController* run = m_window ? m_window->run() : nullptr;
+    if (run && !run->cloudSettled()) {
+        connect(run, &RunController::cloudSettledChanged, this, &ScheduleErasingDialog::finish);
+        QTimer::singleShot(s_settleWaitMs, this, &ScheduleErasingDialog::finish);
+        return;
+    }
+    finish();
 }
 
 void ScheduleErasingDialog::finish()

@@ -38,6 +38,8 @@ public:
     // records that it was skipped, and how often it looks; tests shorten them.
     static int s_busyWaitMs;
     static int s_busyPollMs;
+    // How long the process stays after the run for the cloud's last answers.
+    static int s_settleWaitMs;
 
 signals:
     void finished();
@@ -45,6 +47,7 @@ signals:
 private:
     void pollBusy();
     void startRun();
+    void onRunFinished();
     void recordSkipped();
     void finish();
 

@@ -203,8 +203,8 @@ private:
     {
         VantorApp* app = VantorApp::GetInstance();
         app->m_processId = QStringLiteral("Space%1").arg(m_case);
-        app->m_wipingList = {volumeItem(volume, freeBytes(volume))};
         MainWipeThread worker;
+        worker.setItems({volumeItem(volume, freeBytes(volume))});
         worker.context().setBlockSize(64 * 1024);
         worker.setChunkSize(1024 * 1024);
         QStringList paths;
@@ -224,7 +224,7 @@ private:
         paths.removeDuplicates();
         if (complete.size() != 1 || paths != QStringList{volume})
             return APPWIPINGINFO();
-        return app->m_wipingList.at(0);
+        return worker.items().at(0);
     }
 
 private slots:
@@ -309,15 +309,15 @@ private slots:
         app->m_processId = QStringLiteral("Space%1").arg(m_case);
         APPWIPINGINFO item = volumeItem(volume.path(), freeBytes(volume.path()));
         item.algorithmId = 3; // zeros first: they take next to no room
-        app->m_wipingList = {item};
         MainWipeThread worker;
+        worker.setItems({item});
         worker.context().setBlockSize(64 * 1024);
         worker.setChunkSize(1024 * 1024);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         QVERIFY(worker.wait(120000));
         QCOMPARE(complete.size(), 1);
-        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
         QVERIFY(leftovers(volume.path()).isEmpty());
     }
 

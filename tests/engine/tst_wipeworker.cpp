@@ -334,10 +334,9 @@ private slots:
         const QString id = newProcess();
         app->ErasureKind = 2;
         app->m_cloudConnected = 1;
-        app->m_wipingList = {item(APPWIPINGINFO::File, locked), item(APPWIPINGINFO::File, plain),
-                             item(APPWIPINGINFO::PlistTrace, trace), item(APPWIPINGINFO::Folder, folder)};
-
         MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::File, locked), item(APPWIPINGINFO::File, plain),
+                         item(APPWIPINGINFO::PlistTrace, trace), item(APPWIPINGINFO::Folder, folder)});
         tune(worker);
         QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
         QSignalSpy status(&worker, &MainWipeThread::WipingStatus);
@@ -350,9 +349,9 @@ private slots:
 
         QCOMPARE(complete.size(), 1);
         QCOMPARE(starts.size(), 4);
-        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
-        QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Completed"));
-        QCOMPARE(app->m_wipingList.at(3).status, QStringLiteral("Completed"));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
+        QCOMPARE(worker.items().at(3).status, QStringLiteral("Completed"));
         QVERIFY(QFile::exists(locked));
         QVERIFY(!QFile::exists(plain) && !QFileInfo::exists(folder) && !QFile::exists(trace));
         QCOMPARE(worker.bytesDone(), qint64(2501500));
@@ -361,7 +360,8 @@ private slots:
         QCOMPARE(fileRows(id),
                  (QStringList{locked + QStringLiteral("|Failed"), QStringLiteral("plain.bin|Completed"),
                               QStringLiteral("folder|Completed")}));
-        QCOMPARE(processRow(id), (QVariantList{3, 2, 1, QStringLiteral("Failed"), 1}));
+        // Not marked as sent by the worker: that waits for the cloud's answers (the run controller).
+        QCOMPARE(processRow(id), (QVariantList{3, 2, 1, QStringLiteral("Failed"), 0}));
 
         QCOMPARE(live.size(), 3);
         const QJsonObject first = QJsonDocument::fromJson(live.at(0).at(0).toString().toUtf8()).object();
@@ -407,12 +407,9 @@ private slots:
         const QString next = dir(QStringLiteral("stop")) + QStringLiteral("/next");
         QVERIFY(TestRoot::writeFile(big, QByteArray(16 * 1024 * 1024, 'b')));
         QVERIFY(TestRoot::writeFile(next, "untouched"));
-        VantorApp* app = VantorApp::GetInstance();
         const QString id = newProcess();
-        app->m_wipingList = {item(APPWIPINGINFO::File, big, algorithm),
-                             item(APPWIPINGINFO::File, next, algorithm)};
-
         MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::File, big, algorithm), item(APPWIPINGINFO::File, next, algorithm)});
         worker.context().setBlockSize(4096);
         worker.setChunkSize(chunk);
         QStringList passes;
@@ -433,8 +430,8 @@ private slots:
         QVERIFY(worker.wait(60000));
         QCOMPARE(complete.size(), 1);
         QVERIFY(worker.isFinished());
-        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Aborted"));
-        QVERIFY(app->m_wipingList.at(1).status.isEmpty());
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Aborted"));
+        QVERIFY(worker.items().at(1).status.isEmpty());
         QVERIFY(worker.bytesDone() < 16 * 1024 * 1024);
         QVERIFY2(passes.size() <= 2, qPrintable(passes.join(QLatin1Char(' '))));
         QCOMPARE(TestRoot::readFile(next), QByteArray("untouched"));
@@ -443,9 +440,7 @@ private slots:
 
     void emptyRunCompletes()
     {
-        VantorApp* app = VantorApp::GetInstance();
         const QString id = newProcess();
-        app->m_wipingList.clear();
         MainWipeThread worker;
         QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);

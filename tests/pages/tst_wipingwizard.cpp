@@ -1,12 +1,12 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
-#include "pages/CloudPoster.h"
+#include "run/CloudPoster.h"
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
-#include "pages/RunRecords.h"
-#include "pages/WipeWorkerLink.h"
+#include "run/RunRecords.h"
+#include "run/WipeWorkerLink.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
@@ -309,6 +309,9 @@ void TestWipingWizard::failedItemMakesFailedRun()
     answers.answer(0);
     delete runToEnd(answers);
     QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
+    // The end message does not say the run completed.
+    QVERIFY2(answers.lastText().contains("could not be erased"), qPrintable(answers.lastText()));
+    QVERIFY(!answers.lastText().contains("completed"));
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Failed"));
@@ -443,8 +446,9 @@ void TestWipingWizard::cloudReplies()
     QVERIFY(app->m_processId.startsWith(processId));
     QCOMPARE(paths(m_server.requests()), posts);
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
-    QCOMPARE(db.m_processDataInfo.first().SendData, QString::number(posts.size() > 1 ? 1 : 0));
+    // The row is marked once the last answer has come back to the run.
+    QTRY_VERIFY(db.OnSelectFromProcessInfo(app->m_processId) &&
+                db.m_processDataInfo.first().SendData == QString::number(posts.size() > 1 ? 1 : 0));
     QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
     QCOMPARE(db.m_fileDataInfo.size(), 1);
     delete wizard;

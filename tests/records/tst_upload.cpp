@@ -2,6 +2,7 @@
 #include "cloud/VantorCloudService.h"
 #include "cloud/aes_class.h"
 #include "records/LocalDb.h"
+#include "shell/UploadMessages.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -58,11 +59,14 @@ private:
                                                 "D1", "D2", "Apple Inc.", "", "c2ln"));
     }
 
-    // The upload as the report list runs it.
+    // The upload as the report list runs it, telling the user the outcome.
     QString upload(const QString& localId)
     {
         const QString reply = m_db.OnCreateInitialString(localId);
-        return m_db.OnCreateOfflineString(localId, VantorCloudService::processIdFromInitialReply(reply));
+        const QString result =
+            m_db.OnCreateOfflineString(localId, VantorCloudService::processIdFromInitialReply(reply));
+        UploadMessages::tell(m_db.m_uploadSynced);
+        return result;
     }
 
 private slots:
@@ -190,6 +194,7 @@ private slots:
         ModalAnswerer answerer;
         m_db.OnSelectFromProcessInfo("Local3");
         const QString result = m_db.OnCreateOfflineString("Local3", "123");
+        UploadMessages::tell(m_db.m_uploadSynced);
         QVERIFY(result != "Success");
         QCOMPARE(answerer.messages(), QStringList{m_failure});
         if (!loggedIn) {

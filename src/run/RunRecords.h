@@ -1,10 +1,12 @@
 #pragma once
 
+#include "cloud/RunDocuments.h"
+
 #include <QString>
 
-// The records and cloud side of an interactive run: the documents the progress
-// window posts, the rows it writes before the worker starts, and the choice of
-// the process id.
+// The records side of the start of a run: the rows written before the worker
+// starts, the choice of the process id, and the facts the run's cloud
+// documents are made from.
 namespace RunRecords {
 
 // Operation names of the cloud API.
@@ -37,18 +39,17 @@ QString cloudIdFromReply(const QString& reply);
 // Encrypts and posts one document; the service's reply, empty when nothing came back.
 QString postToCloud(const QString& operation, const QString& json);
 
-// The initial document: process, computer and user data, cloud user.
-QString initialDocument();
-// The cloud user alone.
-QString userInfoDocument();
-// The digital identifier of the finished process with the cloud user.
-QString userDataUpdateDocument();
+// The cloud user of the last log-in, password scrambled, as documents carry it.
+RunDocuments::CloudUser cloudUser();
+// The process, computer and people facts of the initial document.
+RunDocuments::InitialFacts initialFacts(int processType, int eraserType = 1);
 
 // Gives the run the next local id ("Local" + n) and counts it in the settings.
 void numberLocally();
 // Re-reads the cloud user of the last log-in from the settings.
 void refreshCloudUser();
-// The process, user-data and cloud-user rows of the start of a run, with the real cloud flag.
-void insertInitialRows();
+// The process, user-data and cloud-user rows of the start of a run. The process row is
+// not marked as sent: that waits until the cloud has accepted every document of the run.
+void insertInitialRows(int processType, int eraserType);
 
 } // namespace RunRecords

@@ -1,6 +1,6 @@
-#include "pages/CloudPoster.h"
+#include "run/CloudPoster.h"
 
-#include "pages/RunRecords.h"
+#include "run/RunRecords.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

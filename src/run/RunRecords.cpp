@@ -1,19 +1,15 @@
-#include "pages/RunRecords.h"
+#include "run/RunRecords.h"
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSettings>
 
 #include "cloud/VantorCloudService.h"
 
 namespace {
 
-const char* const kJsonVersion = "6.0.0.0";
 const char* const kRowVersion = "Vantor File Eraser 6.0.0.0";
 
 QSettings settings()
@@ -32,11 +28,6 @@ void refreshPeople()
     app->m_validatorPersonNameCopy = read("ValidatorPersonName");
     app->m_erasurePersonDepartmentCopy = read("ErasurePersonDepartment");
     app->m_validatorPersonDepartmentCopy = read("ValidatorPersonDepartment");
-}
-
-QString toText(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
 }
 
 } // namespace
@@ -86,68 +77,41 @@ QString postToCloud(const QString& operation, const QString& json)
     return service.POSTDATA(operation, service.EncryptData(json));
 }
 
-namespace {
-
-QJsonObject userInfoObject()
+RunDocuments::CloudUser cloudUser()
 {
     VantorApp* app = VantorApp::GetInstance();
-    return app->m_jsonCreate.OnCreateUserInfoData(app->m_activeCloudUser,
-                                                  app->encryptPassToXOR(app->m_activeCloudPassword));
+    return {app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)};
 }
 
-} // namespace
-
-QString initialDocument()
+RunDocuments::InitialFacts initialFacts(int processType, int eraserType)
 {
     VantorApp* app = VantorApp::GetInstance();
     refreshPeople();
-    const int algorithm = PlistFormat::toInt(settings().value(QStringLiteral("VXF_Algorithm")));
-    QJsonObject document;
-    document.insert(QStringLiteral("ProcessInfo"),
-                    QJsonArray{app->m_jsonCreate.OnCreateProcessInfoData(0, 0, 0, 0, app->m_processStartTime,
-                                                                         app->m_processEndTime,
-                                                                         app->ErasureKind, app->m_processMode,
-                                                                         QString())});
-    document.insert(
-        QStringLiteral("VantorUserData"),
-        QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
-            0, algorithm, app->m_verification, 0, QString(), app->m_activeCloudUser,
-            QString::fromLatin1(kJsonVersion), app->m_macAddress, QString(), QStringLiteral("macOS"),
-            app->m_osVersion, app->m_computerName, QString(), app->m_erasurePersonNameCopy,
-            app->m_validatorPersonNameCopy, QString(), app->m_erasurePersonDepartmentCopy,
-            app->m_validatorPersonDepartmentCopy, app->m_manufacturer, app->m_computerType, QString())});
-    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
-    return toText(document);
+    RunDocuments::InitialFacts f;
+    f.processStartTime = app->m_processStartTime;
+    f.processEndTime = app->m_processEndTime;
+    f.processType = processType;
+    f.eraserType = eraserType;
+    f.algorithm = PlistFormat::toInt(settings().value(QStringLiteral("VXF_Algorithm")));
+    f.verification = app->m_verification;
+    f.macAddress = app->m_macAddress;
+    f.osVersion = app->m_osVersion;
+    f.computerName = app->m_computerName;
+    f.manufacturer = app->m_manufacturer;
+    f.computerType = app->m_computerType;
+    f.erasurePerson = app->m_erasurePersonNameCopy;
+    f.validatorPerson = app->m_validatorPersonNameCopy;
+    f.erasureDepartment = app->m_erasurePersonDepartmentCopy;
+    f.validatorDepartment = app->m_validatorPersonDepartmentCopy;
+    return f;
 }
 
-QString userInfoDocument()
-{
-    QJsonObject document;
-    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
-    return toText(document);
-}
-
-QString userDataUpdateDocument()
-{
-    VantorApp* app = VantorApp::GetInstance();
-    QJsonObject document;
-    document.insert(
-        QStringLiteral("VantorUserData"),
-        QJsonArray{app->m_jsonCreate.OnCreateVantorUserData(
-            app->m_processId.toInt(), 0, 0, 0, QString(), QString(), QString(), QString(), QString(),
-            QString(), QString(), QString(), app->m_digitalSignature, QString(), QString(), QString(),
-            QString(), QString(), QString(), QString(), app->m_digitalSignatureBase64)});
-    document.insert(QStringLiteral("UserInfoData"), QJsonArray{userInfoObject()});
-    return toText(document);
-}
-
-void insertInitialRows()
+void insertInitialRows(int processType, int eraserType)
 {
     VantorApp* app = VantorApp::GetInstance();
     LocalDb& db = app->m_localDb;
-    db.OnInsertIntoProcessInfo(app->m_processId, app->m_total, app->m_completed, app->m_failed,
-                               app->m_processStartTime, app->m_processEndTime, app->ErasureKind,
-                               app->m_processMode, QString(), app->m_cloudConnected);
+    db.OnInsertIntoProcessInfo(app->m_processId, 0, 0, 0, app->m_processStartTime, app->m_processEndTime,
+                               processType, eraserType, QString(), 0);
     refreshPeople();
     db.OnInsertIntoVantorUserData(
         app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(), app->m_activeCloudUser,

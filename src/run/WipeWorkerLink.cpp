@@ -1,4 +1,4 @@
-#include "pages/WipeWorkerLink.h"
+#include "run/WipeWorkerLink.h"
 
 #include <QThread>
 
@@ -29,10 +29,22 @@ void resetBytes(QThread* worker)
         wiper->setBytesDone(0);
 }
 
-void setRunContext(QThread* worker, const QString& processId, int cloudConnected)
+void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPINGINFO>& items)
 {
-    if (auto* wiper = qobject_cast<MainWipeThread*>(worker))
-        wiper->setRunContext(processId, cloudConnected);
+    if (auto* wiper = qobject_cast<MainWipeThread*>(worker)) {
+        wiper->setRunContext(context);
+        wiper->setItems(items);
+    }
+}
+
+bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result)
+{
+    auto* wiper = qobject_cast<MainWipeThread*>(worker);
+    if (!wiper)
+        return false;
+    *items = wiper->items();
+    *result = wiper->result();
+    return true;
 }
 
 void requestStop(QThread* worker)

@@ -1,0 +1,323 @@
+#include "run/RunController.h"
+
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "run/CloudPoster.h"
+#include "run/RunRecords.h"
+#include "run/WipeWorkerLink.h"
+#include "volumes/ErasableVolumes.h"
+
+#include <QDirIterator>
+#include <QThread>
+
+namespace {
+
+RunController* g_active = nullptr;
+
+// The cloud says "Success" to a document it took; anything else, no reply
+// included, means the document may not be there.
+bool accepted(const QString& reply)
+{
+    return reply.trimmed().startsWith(QLatin1String("Success"));
+}
+
+} // namespace
+
+RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent)
+    : QObject(parent), m_items(items), m_options(options)
+{
+    qRegisterMetaType<WipeItemOutcome>();
+    // A folder item whose files are items of their own (the files page lists them first) adds
+    // only what is not listed, so the bytes are counted once and the run can reach 100%.
+    QSet<QString> listedFiles;
+    for (const APPWIPINGINFO& item : m_items) {
+        if (item.type == APPWIPINGINFO::File)
+            listedFiles.insert(item.path);
+    }
+    for (const APPWIPINGINFO& item : m_items) {
+        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace)
+            m_totalBytes += item.size;
+        else if (item.type == APPWIPINGINFO::Folder)
+            m_totalBytes += directorySize(item.path, listedFiles);
+    }
+}
+
+RunController::~RunController()
+{
+    releaseWorker();
+    if (g_active == this) {
+        g_active = nullptr;
+        VantorApp::GetInstance()->m_bErasureRunning = false;
+    }
+}
+
+RunController* RunController::active()
+{
+    return g_active;
+}
+
+qint64 RunController::directorySize(const QString& path, const QSet<QString>& skipped)
+{
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
+            total += info.size();
+    }
+    return total;
+}
+
+bool RunController::everyItemCompleted() const
+{
+    if (!m_finished || m_outcome == Outcome::NothingErased)
+        return false;
+    for (const APPWIPINGINFO& item : m_items) {
+        if (item.type != APPWIPINGINFO::PlistTrace && item.status != QLatin1String("Completed"))
+            return false;
+    }
+    return true;
+}
+
+bool RunController::start()
+{
+    // One erasure at a time: a second run never starts a second worker.
+    if (g_active || m_outcome != Outcome::NotStarted)
+        return false;
+    g_active = this;
+    m_outcome = Outcome::Running;
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bAborted = false;
+    app->m_bErasureRunning = true;
+
+    // A volume can go away between the choice and the start; its free space is then not erased at all.
+    bool volumesThere = true;
+    for (const APPWIPINGINFO& item : m_items) {
+        if (item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path))
+            volumesThere = false;
+    }
+    m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
+    if (!m_worker) {
+        m_nothingErased = true;
+        for (APPWIPINGINFO& item : m_items)
+            item.status = QStringLiteral("Failed");
+        QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
+        return true;
+    }
+    WipeWorkerLink::resetBytes(m_worker);
+    // The worker emits from its own thread; every handler runs queued on this object's thread.
+    connect(m_worker, SIGNAL(WipingStart(QString)), this, SIGNAL(itemStarted(QString)));
+    connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
+    connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
+    if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
+        connect(wiper, &MainWipeThread::ItemFinished, this, &RunController::onItemFinished);
+        connect(wiper, &MainWipeThread::OnSendLiveData, this,
+                [this](const QString& json) { post(QLatin1String(RunRecords::liveOperation()), json); });
+        connect(wiper, &MainWipeThread::OnSendDeletedData, this,
+                [this](const QString& json) { post(QLatin1String(RunRecords::deletedOperation()), json); });
+        connect(wiper, &MainWipeThread::OnSendFinalData, this,
+                [this](const QString& json) { post(QLatin1String(RunRecords::finalOperation()), json); });
+    }
+
+    // The process id, the times and the start rows are settled before the worker
+    // starts, so the worker gets a finished run context and files its rows under it.
+    app->m_processStartTime = VantorApp::OnChangeDateTime();
+    app->m_processEndTime = app->m_processStartTime;
+    if (app->m_cloudConnected == 1) {
+        connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
+        m_initialTicket = CloudPoster::instance()->post(
+            QLatin1String(RunRecords::initialOperation()),
+            RunDocuments::initialDocument(RunRecords::cloudUser(),
+                                          RunRecords::initialFacts(m_options.processType, m_options.eraserType)));
+        m_pendingPosts.insert(m_initialTicket);
+    } else {
+        settleProcessAndStart(QString());
+    }
+    return true;
+}
+
+void RunController::requestStop()
+{
+    if (m_finished || m_stopRequested)
+        return;
+    m_stopRequested = true;
+    VantorApp::GetInstance()->m_bAborted = true;
+    if (m_workerStarted)
+        WipeWorkerLink::requestStop(m_worker);
+}
+
+void RunController::onPosterReply(quint64 ticket, const QString& operation, const QString& reply)
+{
+    Q_UNUSED(operation);
+    if (!m_pendingPosts.remove(ticket))
+        return;
+    if (ticket == m_initialTicket) {
+        if (!m_workerStarted && !m_finished)
+            settleProcessAndStart(reply);
+    } else if (!accepted(reply)) {
+        m_postRefused = true;
+    }
+    checkSettled();
+}
+
+void RunController::settleProcessAndStart(const QString& initialReply)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString cloudId =
+        app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+    if (!cloudId.isEmpty()) {
+        app->m_processId = cloudId;
+        app->m_cloudConnected = 1;
+    } else {
+        RunRecords::numberLocally();
+    }
+    m_cloud = !cloudId.isEmpty();
+    m_processId = app->m_processId;
+    RunRecords::insertInitialRows(m_options.processType, m_options.eraserType);
+    RunRecords::refreshCloudUser();
+    if (m_cloud) {
+        const RunDocuments::CloudUser user = RunRecords::cloudUser();
+        if (m_options.page == PageFilesFolders || m_options.page == PageTraces)
+            post(QLatin1String(RunRecords::liveOperation()), RunDocuments::userInfoDocument(user));
+        else if (m_options.page == PageUnusedSpace)
+            post(QLatin1String(RunRecords::deletedOperation()), RunDocuments::userInfoDocument(user));
+    }
+
+    if (m_stopRequested) {
+        // Stopped while the process id was being settled: nothing was touched.
+        for (APPWIPINGINFO& item : m_items) {
+            if (item.type != APPWIPINGINFO::PlistTrace)
+                item.status = QStringLiteral("Aborted");
+        }
+        app->m_localDb.OnUpdateProcessInfo(m_processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
+                                           QStringLiteral("Aborted"), 0);
+        QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
+        return;
+    }
+    m_workerStarted = true;
+    WipeRunContext context;
+    context.processId = m_processId;
+    context.cloud = m_cloud;
+    context.processType = m_options.processType;
+    context.eraserType = m_options.eraserType;
+    context.processStartTime = app->m_processStartTime;
+    const RunDocuments::CloudUser user = RunRecords::cloudUser();
+    context.cloudUserId = user.userId;
+    context.cloudPasswordScrambled = user.scrambledPassword;
+    WipeWorkerLink::setRun(m_worker, context, m_items);
+    m_worker->start(QThread::HighestPriority);
+}
+
+void RunController::post(const QString& operation, const QString& json)
+{
+    if (!m_cloud || json.isEmpty())
+        return;
+    if (m_pendingPosts.isEmpty() && m_initialTicket == 0)
+        connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
+                Qt::UniqueConnection);
+    m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
+}
+
+void RunController::onItemFinished(const WipeItemOutcome& outcome)
+{
+    if (outcome.index >= 0 && outcome.index < m_items.size())
+        m_items[outcome.index] = outcome.item;
+    emit itemFinished(outcome);
+}
+
+void RunController::releaseWorker()
+{
+    if (!m_worker)
+        return;
+    QThread* worker = m_worker;
+    m_worker = nullptr;
+    disconnect(worker, nullptr, this, nullptr);
+    WipeWorkerLink::requestStop(worker);
+    worker->wait();
+    QList<APPWIPINGINFO> items;
+    WipeRunResult result;
+    if (WipeWorkerLink::takeResult(worker, &items, &result) && m_workerStarted) {
+        m_items = items;
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_total = result.total;
+        app->m_completed = result.completed;
+        app->m_failed = result.failed;
+        if (!result.processEndTime.isEmpty())
+            app->m_processEndTime = result.processEndTime;
+        m_resultStatus = result.status;
+    }
+    delete worker;
+}
+
+void RunController::finishRun()
+{
+    if (m_finished || m_outcome == Outcome::NotStarted)
+        return;
+    m_finished = true;
+    releaseWorker();
+
+    VantorApp* app = VantorApp::GetInstance();
+    // A stop asked for before the worker began still makes this a stopped run.
+    const bool aborted = m_stopRequested || app->m_bAborted;
+    app->m_bAborted = aborted;
+    if (aborted) {
+        // Items the worker never reached were not erased.
+        for (APPWIPINGINFO& item : m_items) {
+            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
+                item.status = QStringLiteral("Aborted");
+        }
+    }
+    if (m_nothingErased) {
+        m_outcome = Outcome::NothingErased;
+    } else {
+        // The identifier describes the process as its row was stored at the end, status included
+        // (a run with a failed item is "Failed", not "Completed"), always in English.
+        QString status = m_resultStatus;
+        if (status.isEmpty())
+            status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
+        app->OnCreateDigitalSignature(status);
+        bool numericId = false;
+        m_processId.toLongLong(&numericId);
+        if (numericId)
+            post(QLatin1String(RunRecords::userDataOperation()),
+                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(), m_processId.toInt(),
+                                                      app->m_digitalSignature, app->m_digitalSignatureBase64));
+        if (aborted)
+            m_outcome = Outcome::Aborted;
+        else
+            m_outcome = everyItemCompleted() ? Outcome::Completed : Outcome::Failed;
+    }
+
+    // The folders of this request are gone or kept now; a later run must never see them.
+    RootFolderPath.clear();
+    app->m_bErasureRunning = false;
+    if (g_active == this)
+        g_active = nullptr;
+    emit finished();
+    checkSettled();
+}
+
+void RunController::checkSettled()
+{
+    if (!m_finished || m_settled || !m_pendingPosts.isEmpty())
+        return;
+    m_settled = true;
+    // Marked as sent only when the cloud took every document of the run: a run
+    // with one lost post stays unsent, so the upload of stored records can send it again.
+    const bool sent = m_cloud && !m_postRefused && !m_nothingErased;
+    if (sent)
+        VantorApp::GetInstance()->m_localDb.OnUpdateSendData(m_processId, 1);
+    emit cloudSettledChanged(sent);
+    if (m_deleteWhenSettled)
+        deleteLater();
+}
+
+void RunController::deleteWhenSettled()
+{
+    setParent(nullptr);
+    m_deleteWhenSettled = true;
+    if (m_settled || m_outcome == Outcome::NotStarted)
+        deleteLater();
+}

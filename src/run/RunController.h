@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/WipeTypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class QThread;
+
+// Owns one erasure run from start to end, with no window: the items (its own
+// copy), the worker thread, the process id and cloud choice, the start and end
+// records, the digital identifier and the run's cloud posts. It reports what
+// happens through signals; a window shows them and asks the questions, an
+// unattended run just waits for finished().
+//
+// Only one run goes on at a time: start() refuses while another controller runs.
+// The records the specification's callers read after a run (the process id,
+// counters, times, the aborted flag and the identifier) are also left in
+// VantorApp, written on the controller's thread.
+class RunController : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        int processType = 2; // the ErasureKind stored with the process: 0 traces, 1 free space, 2 files, 4 scheduled
+        int eraserType = 1;  // the process mode; a scheduled run passes 2
+        // The page the run came from (CurrentProcessPage); it picks the operation that
+        // carries the cloud user at the start. Any other value posts none.
+        int page = -1;
+    };
+
+    enum class Outcome { NotStarted, Running, Completed, Failed, Aborted, NothingErased };
+
+    RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent = nullptr);
+    // A run still going is stopped and waited for.
+    ~RunController() override;
+
+    // Starts the run; returns at once. False (and nothing done) while another run goes on.
+    bool start();
+    // Asks the run to stop after the chunk in progress; the run still ends with finished().
+    void requestStop();
+
+    // The run that is going, or nullptr.
+    static RunController* active();
+
+    // The bytes the run will erase: every byte once, for the progress percentage.
+    qint64 totalBytes() const { return m_totalBytes; }
+    // The items as handed in; after finished() each erased one carries its status.
+    const QList<APPWIPINGINFO>& items() const { return m_items; }
+    Outcome outcome() const { return m_outcome; }
+    bool isFinished() const { return m_finished; }
+    QString processId() const { return m_processId; }
+    bool postsToCloud() const { return m_cloud; }
+    // Whether every item of a finished run was erased.
+    bool everyItemCompleted() const;
+    // True once every post of the run has been answered and SendData is written.
+    bool cloudSettled() const { return m_settled; }
+
+    // Deletes the controller once the cloud has answered every post of its run
+    // (at once when it already has); for an owner that goes away first.
+    void deleteWhenSettled();
+
+    // The bytes of the files under path that are not in skipped; links are not followed.
+    static qint64 directorySize(const QString& path, const QSet<QString>& skipped = {});
+
+signals:
+    // The worker began an item (its path, or the property list of a trace).
+    void itemStarted(const QString& text);
+    void progress(qint64 bytesDone, const QString& path);
+    void itemFinished(const WipeItemOutcome& outcome);
+    // The run is over: items carry their statuses, the records and the identifier are written.
+    void finished();
+    // Every post of the run was answered; sent says whether all were accepted
+    // (the process row's SendData is then 1).
+    void cloudSettledChanged(bool sent);
+
+private slots:
+    void finishRun();
+
+private:
+    void onPosterReply(quint64 ticket, const QString& operation, const QString& reply);
+    void settleProcessAndStart(const QString& initialReply);
+    void post(const QString& operation, const QString& json);
+    void onItemFinished(const WipeItemOutcome& outcome);
+    void releaseWorker();
+    void checkSettled();
+
+    QList<APPWIPINGINFO> m_items;
+    Options m_options;
+    qint64 m_totalBytes = 0;
+    QThread* m_worker = nullptr;
+    QString m_processId;
+    QString m_resultStatus; // the process status the worker stored
+    QSet<quint64> m_pendingPosts;
+    quint64 m_initialTicket = 0;
+    Outcome m_outcome = Outcome::NotStarted;
+    bool m_cloud = false;
+    bool m_postRefused = false;
+    bool m_workerStarted = false;
+    bool m_stopRequested = false;
+    bool m_nothingErased = false;
+    bool m_finished = false;
+    bool m_settled = false;
+    bool m_deleteWhenSettled = false;
+};

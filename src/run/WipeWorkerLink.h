@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/WipeTypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QThread;
+
+// How the run controller reaches the erasure worker: it makes the worker, hands
+// it the items and the run context, clears its byte counter, asks it to stop and
+// reads the items and the result back. The worker is a QThread with the signals
+// WipingStart(QString), WipingStatus(qint64,QString), WipingComplete(),
+// OnSendLiveData(QString), OnSendFinalData(QString) and OnSendDeletedData(QString);
+// the real one also reports ItemFinished(WipeItemOutcome).
+namespace WipeWorkerLink {
+
+using Factory = std::function<QThread*(QObject* parent)>;
+
+// A new, not yet started worker owned by parent; null when none can be made.
+QThread* create(QObject* parent);
+void resetBytes(QThread* worker);
+// Fixes what the run files its records and documents under, and the items it erases.
+void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPINGINFO>& items);
+// The items with their statuses and the counted result of a finished worker; false
+// when the worker keeps none (the items then stay as they were handed in).
+bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result);
+// Asks the worker to end its run; it still finishes with WipingComplete.
+void requestStop(QThread* worker);
+
+// Replaces the worker a run makes (nullptr restores the real one).
+void setFactory(Factory factory);
+
+} // namespace WipeWorkerLink

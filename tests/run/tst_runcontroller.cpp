@@ -1,0 +1,236 @@
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "engine/MainWipeThread.h"
+#include "run/CloudPoster.h"
+#include "run/RunController.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestRoot.h"
+
+#include <QMutex>
+#include <QSqlQuery>
+#include <QtTest>
+
+// The run controller without any window: real files, the real worker and a
+// real records file; the cloud is a fake poster that answers each operation
+// as the case says.
+class TestRunController : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    QString m_docs;
+    int m_case = 0;
+    QMutex m_postsMutex;
+    QStringList m_posts;
+
+    static APPWIPINGINFO fileItem(const QString& path)
+    {
+        APPWIPINGINFO item;
+        item.name = path;
+        item.path = path;
+        item.type = APPWIPINGINFO::File;
+        item.size = QFileInfo(path).size();
+        return item;
+    }
+
+    static QStringList processRow(const QString& id)
+    {
+        LocalDb::Connection c(QStringLiteral("check"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral("SELECT Status, SendData, ProcessType, EraserType, TotalFiles, FailedToErase "
+                                 "FROM ProcessInfo WHERE ProcessID = ?"));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return {};
+        QStringList row;
+        for (int i = 0; i < 6; ++i)
+            row << q.value(i).toString();
+        return row;
+    }
+
+    // The cloud answers "Success" to everything but the one operation named, which gets
+    // the reply given (empty: the post timed out or the service could not be reached).
+    void fakeCloud(const QString& cloudId, const QString& badOperation, const QString& badReply)
+    {
+        {
+            QMutexLocker lock(&m_postsMutex);
+            m_posts.clear();
+        }
+        CloudPoster::setPostFunction([=](const QString& operation, const QString&) {
+            {
+                QMutexLocker lock(&m_postsMutex);
+                m_posts << operation;
+            }
+            if (operation == badOperation)
+                return badReply;
+            if (operation == QLatin1String("VantorFileInitialData"))
+                return QStringLiteral("Success|X") + cloudId;
+            return QStringLiteral("Success");
+        });
+    }
+
+    // Runs the items to the end and until the cloud has answered every post.
+    bool runToSettled(RunController& run, bool* sent)
+    {
+        QSignalSpy finished(&run, &RunController::finished);
+        QSignalSpy settled(&run, &RunController::cloudSettledChanged);
+        if (!run.start())
+            return false;
+        if (!finished.wait(20000) || (settled.isEmpty() && !settled.wait(20000)))
+            return false;
+        *sent = settled.first().first().toBool();
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        MainWipeThread::s_deletedPauseMs = 0;
+        VantorApp* app = VantorApp::GetInstance();
+        app->setDefaultPaths();
+        QVERIFY(QDir().mkpath(app->m_dataPath));
+        QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    }
+
+    void init()
+    {
+        ++m_case;
+        m_docs = m_root.home() + QStringLiteral("/case%1").arg(m_case);
+        QVERIFY(TestRoot::writeFile(m_docs + "/a.txt", QByteArray(3000, 'a')));
+        QVERIFY(TestRoot::writeFile(m_docs + "/b.txt", QByteArray(2000, 'b')));
+        VantorApp::GetInstance()->m_cloudConnected = 0;
+    }
+
+    void cleanup()
+    {
+        CloudPoster::setPostFunction(nullptr);
+        QVERIFY(!RunController::active());
+    }
+
+    // The process is marked as sent only when the cloud took every document of
+    // the run; one lost post leaves it for the upload of stored records.
+    void sendDataOnlyWhenEveryPostAccepted_data()
+    {
+        QTest::addColumn<QString>("badOperation");
+        QTest::addColumn<QString>("badReply");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("every post accepted") << QString() << QString() << true;
+        QTest::newRow("a file post refused") << "VantorFileLiveData" << "Failed" << false;
+        QTest::newRow("the final post timed out") << "VantorFinalData" << QString() << false;
+        QTest::newRow("the identifier update answered garbage") << "UpdateVantorUserData" << "<html>" << false;
+    }
+
+    void sendDataOnlyWhenEveryPostAccepted()
+    {
+        QFETCH(QString, badOperation);
+        QFETCH(QString, badReply);
+        QFETCH(bool, sent);
+        const QString cloudId = QString::number(7000 + m_case);
+        fakeCloud(cloudId, badOperation, badReply);
+        VantorApp::GetInstance()->m_cloudConnected = 1;
+        RunController::Options options;
+        options.processType = 2;
+        options.page = PageFilesFolders;
+        RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, options);
+        bool reportedSent = !sent;
+        QVERIFY(runToSettled(run, &reportedSent));
+        QCOMPARE(reportedSent, sent);
+        QCOMPARE(run.processId(), cloudId);
+        QCOMPARE(run.outcome(), RunController::Outcome::Completed);
+        QCOMPARE(m_posts, (QStringList{"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData",
+                                       "VantorFileLiveData", "VantorFinalData", "UpdateVantorUserData"}));
+        QCOMPARE(processRow(cloudId).value(1), sent ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // A run whose later post was lost stays unsent, and the upload of stored
+    // records sends it and marks it then.
+    void unsentRunIsUploadedLater()
+    {
+        const QString cloudId = QString::number(7000 + m_case);
+        fakeCloud(cloudId, QStringLiteral("VantorFinalData"), QString());
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_cloudConnected = 1;
+        RunController::Options options;
+        options.page = PageFilesFolders;
+        RunController run({fileItem(m_docs + "/a.txt")}, options);
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QVERIFY(!sent);
+        QCOMPARE(processRow(cloudId).value(1), QStringLiteral("0"));
+
+        LoopbackHttpServer server;
+        QVERIFY(server.isListening());
+        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
+        server.setDefaultResponse(200, "Success");
+        server.setResponse("/api/VantorFileInitialData", 200, "Success|X9" + cloudId.toLatin1());
+        LocalDb& db = app->m_localDb;
+        const QString reply = db.OnCreateInitialString(cloudId);
+        const QString newId = VantorCloudService::processIdFromInitialReply(reply);
+        QCOMPARE(newId, "9" + cloudId);
+        QCOMPARE(db.OnCreateOfflineString(cloudId, newId), QStringLiteral("Success"));
+        QCOMPARE(db.m_uploadSynced, QVector<bool>{true});
+        QCOMPARE(processRow(newId).value(1), QStringLiteral("1"));
+        qunsetenv("VANTOR_CLOUD_API");
+    }
+
+    // A failed item makes a failed run, whatever kind; nothing goes to the
+    // cloud for a run that is not logged in. A scheduled run keeps its own
+    // process type and eraser type.
+    void failedItemMakesFailedRun()
+    {
+        RunController::Options options;
+        options.processType = 4;
+        options.eraserType = 2;
+        APPWIPINGINFO missing = fileItem(m_docs + "/never-there.txt");
+        missing.size = 500;
+        RunController run({fileItem(m_docs + "/a.txt"), missing}, options);
+        QCOMPARE(run.totalBytes(), qint64(3500));
+        QSignalSpy items(&run, &RunController::itemFinished);
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QVERIFY(!sent);
+        QCOMPARE(run.outcome(), RunController::Outcome::Failed);
+        QVERIFY(!run.everyItemCompleted());
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(run.items().at(0).status, QStringLiteral("Completed"));
+        QCOMPARE(run.items().at(1).status, QStringLiteral("Failed"));
+        QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+        QVERIFY(run.processId().startsWith("Local"));
+        QCOMPARE(processRow(run.processId()),
+                 (QStringList{"Failed", "0", "4", "2", "2", "1"}));
+        QVERIFY(VantorApp::GetInstance()->m_digitalIdentifier.startsWith("ProcessStatusFailed"));
+    }
+
+    // Only one run at a time; a stop ends the run as aborted and leaves what it did not reach.
+    void secondRunRefusedAndStop()
+    {
+        const QString big = m_docs + "/big.bin";
+        QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
+        APPWIPINGINFO item = fileItem(big);
+        item.algorithmId = 9;
+        RunController first({item, fileItem(m_docs + "/b.txt")}, RunController::Options());
+        QSignalSpy finished(&first, &RunController::finished);
+        connect(&first, &RunController::progress, &first, [&first](qint64 done) {
+            if (done > 0)
+                first.requestStop();
+        });
+        QVERIFY(first.start());
+        RunController second({fileItem(m_docs + "/a.txt")}, RunController::Options());
+        QVERIFY(!second.start());
+        QCOMPARE(RunController::active(), &first);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(first.outcome(), RunController::Outcome::Aborted);
+        QCOMPARE(first.items().at(0).status, QStringLiteral("Aborted"));
+        QCOMPARE(first.items().at(1).status, QStringLiteral("Aborted"));
+        QVERIFY(QFileInfo::exists(m_docs + "/b.txt"));
+        QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+        QCOMPARE(processRow(first.processId()).value(0), QStringLiteral("Aborted"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunController)
+#include "tst_runcontroller.moc"
