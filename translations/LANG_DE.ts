@@ -1228,14 +1228,6 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <translation>Ordner</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Datei oder Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Ordner auswählen</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>Die Aufgabe läuft am %1. jedes Monats. Monate mit weniger Tagen werden übersprungen.</translation>
     </message>

@@ -1228,14 +1228,6 @@ Deze map kan niet worden gewist.</translation>
         <translation>Map</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Bestand of map selecteren</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Map selecteren</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>De taak wordt op dag %1 van elke maand uitgevoerd. Maanden met minder dagen worden overgeslagen.</translation>
     </message>

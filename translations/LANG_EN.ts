@@ -1228,14 +1228,6 @@ Selected folder can&apos;t be erased.</translation>
         <translation>Folder</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Select File or Directory</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Select directory</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>The task will run on day %1 of every month. Months with fewer days are skipped.</translation>
     </message>

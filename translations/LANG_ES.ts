@@ -1228,14 +1228,6 @@ Esta carpeta no se puede borrar.</translation>
         <translation>Carpeta</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Seleccionar archivo o carpeta</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>La tarea se ejecutará el día %1 de cada mes. Los meses con menos días se omiten.</translation>
     </message>

@@ -1228,14 +1228,6 @@ Ce dossier ne peut pas être effacé.</translation>
         <translation>Dossier</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Sélectionner un fichier ou un dossier</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Sélectionner un dossier</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>La tâche s&apos;exécutera le %1 de chaque mois. Les mois plus courts sont ignorés.</translation>
     </message>

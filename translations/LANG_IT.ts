@@ -1228,14 +1228,6 @@ Questa cartella non può essere cancellata.</translation>
         <translation>Cartella</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>Seleziona file o cartella</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>L&apos;attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
     </message>

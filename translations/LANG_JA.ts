@@ -1228,14 +1228,6 @@ Selected folder can&apos;t be erased.</source>
         <translation>フォルダー</translation>
     </message>
     <message>
-        <source>Select File or Directory</source>
-        <translation>ファイルまたはフォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
-    </message>
-    <message>
         <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
         <translation>タスクは毎月%1日に実行されます。日数の少ない月はスキップされます。</translation>
     </message>

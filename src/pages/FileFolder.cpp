@@ -516,7 +516,7 @@ void FileFolder::addChosenPath(const QString& path)
     ProcessFileFolderPath(path);
 }
 
-void FileFolder::OnClickedAddItems()
+QString FileFolder::chooseFileOrDirectory()
 {
     QFileDialog dialog(nullptr, tr("Select File or Directory"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -526,15 +526,20 @@ void FileFolder::OnClickedAddItems()
     auto* directory = new QCheckBox(tr("Select directory"), &dialog);
     if (dialog.layout())
         dialog.layout()->addWidget(directory);
-    connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
+    QObject::connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
         dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
     });
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    addChosenPath(dialog.selectedFiles().first());
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void FileFolder::OnClickedAddItems()
+{
+    addChosenPath(chooseFileOrDirectory());
 }
 
 void FileFolder::OnClickedSearch_Erase()

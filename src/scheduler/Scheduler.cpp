@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/EraseTraces.h"
+#include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "scheduler/SchedulerTask.h"
@@ -15,16 +16,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -664,24 +661,7 @@ void Scheduler::addItem(const QString& path)
 
 void Scheduler::OnBtnClickedBrowseItems()
 {
-    QFileDialog dialog(nullptr, tr("Select File or Directory"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(QStringLiteral("All files (*)"));
-    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    auto* directory = new QCheckBox(tr("Select directory"), &dialog);
-    if (dialog.layout())
-        dialog.layout()->addWidget(directory);
-    connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
-        // Unticked again, only existing items can be chosen: a name that does not exist is nothing to erase.
-        dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
-    });
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize hint = dialog.sizeHint();
-    dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - 200 - hint.height()) / 2 + 130);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    addItem(dialog.selectedFiles().first());
+    addItem(FileFolder::chooseFileOrDirectory());
 }
 
 QStringList Scheduler::checkedPaths() const
