@@ -32,6 +32,8 @@ bool bPassword = false;
 bool m_saveTask = false;
 bool m_pathAdd = false;
 
+QDate Scheduler::s_taskDate;
+
 namespace {
 
 const char* const kButtonImages = ":/images/images/ButtonImage/";
@@ -685,7 +687,7 @@ bool Scheduler::OnSetFileFolderSchedular()
 
 bool Scheduler::confirmMonthlyDay(int frequency)
 {
-    const int day = QDate::currentDate().day();
+    const int day = (s_taskDate.isValid() ? s_taskDate : QDate::currentDate()).day();
     if (frequency != SchedulerTask::Monthly || day <= 28)
         return true;
     MessageBox box(tr("Schedule Erasure"),
@@ -704,7 +706,8 @@ bool Scheduler::createTask(int kind, int frequency, const QTime& time)
 {
     const auto taskKind = SchedulerTask::Kind(kind);
     return SchedulerTask::writePassword(lineEditPassWord->text()) &&
-           SchedulerTask::writeAgent(taskKind, frequency, time, QDate::currentDate()) &&
+           SchedulerTask::writeAgent(taskKind, frequency, time,
+                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
            SchedulerTask::reloadAgents(taskKind);
 }
 

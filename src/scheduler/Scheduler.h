@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -58,6 +59,10 @@ public:
     QTimeEdit* tracesTime() const { return timeEdit; }
     QTimeEdit* filesTime() const { return timeEdit_2; }
     QLineEdit* passwordField() const { return lineEditPassWord; }
+
+    // The date a task takes its week day and day of the month from; null means
+    // today. Tests fix it.
+    static QDate s_taskDate;
 
     // How the link to the traces settings opens the settings window on its traces page.
     static std::function<void()>& openTracesSettings();

@@ -4,6 +4,7 @@
 #include "platform/PlistFormat.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTask.h"
+#include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -35,6 +36,8 @@ private slots:
     void tracesTask_data();
     void tracesTask();
     void failedWriteIsReported();
+    void lateMonthDayAsksFirst_data();
+    void lateMonthDayAsksFirst();
     void rowsAndSizes();
     void languagePlaces_data();
     void languagePlaces();
@@ -190,8 +193,7 @@ void TestScheduler::filesTaskOnOk()
     QFETCH(int, language);
     QFETCH(int, frequency);
     QFETCH(QString, calendarKey);
-    if (frequency == 2 && QDate::currentDate().day() > 28)
-        QSKIP("a monthly task on day 29-31 first asks; covered by the day warning");
+    Scheduler::s_taskDate = QDate(2026, 12, 16); // a Wednesday
     VantorApp::GetInstance()->setLanguageType(language);
     TracesMain* window = openPage();
     Scheduler* page = window->schedulerPage();
@@ -221,8 +223,9 @@ void TestScheduler::filesTaskOnOk()
     QSettings agent(SchedulerTask::agentPath(SchedulerTask::Files), PlistFormat::format());
     QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), 7);
     QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), 45);
-    QCOMPARE(agent.contains("StartCalendarInterval/Weekday"), calendarKey == "Weekday");
-    QCOMPARE(agent.contains("StartCalendarInterval/Day"), calendarKey == "Day");
+    QCOMPARE(agent.value("StartCalendarInterval/Weekday", 0).toInt(), calendarKey == "Weekday" ? 3 : 0);
+    QCOMPARE(agent.value("StartCalendarInterval/Day", 0).toInt(), calendarKey == "Day" ? 16 : 0);
+    Scheduler::s_taskDate = QDate();
     QCOMPARE(commandLines(m_commands).size(), 4);
     const QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
     QVERIFY(!settings.contains("SchedulerPassword"));
@@ -312,6 +315,37 @@ void TestScheduler::failedWriteIsReported()
     QVERIFY2(answers.messages().first().contains("could not be scheduled"), qPrintable(answers.messages().first()));
     QVERIFY(!answers.messages().first().contains("successfully"));
     m_commands.setAnswer("launchctl", 0);
+}
+
+void TestScheduler::lateMonthDayAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("cancelled") << int(MessageBox::ResultCancel) << false;
+    QTest::newRow("accepted") << int(MessageBox::ResultProceed) << true;
+}
+
+void TestScheduler::lateMonthDayAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, created);
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
+                                                                                 QStringList{"x/y"});
+    Scheduler::s_taskDate = QDate(2026, 12, 31);
+    TracesMain* window = openPage();
+    window->schedulerPage()->passwordField()->setText("pw");
+    window->schedulerPage()->tracesFrequency()->setCurrentIndex(2);
+    ModalAnswerer answers({answer, 0});
+    button(window, "pushButton_OK")->click();
+    Scheduler::s_taskDate = QDate();
+    QVERIFY2(answers.messages().first().contains("31"), qPrintable(answers.messages().first()));
+    QCOMPARE(answers.messages().size(), created ? 2 : 1);
+    QCOMPARE(QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Traces)), created);
+    if (created)
+        QCOMPARE(QSettings(SchedulerTask::agentPath(SchedulerTask::Traces), PlistFormat::format())
+                     .value("StartCalendarInterval/Day")
+                     .toInt(),
+                 31);
 }
 
 void TestScheduler::rowsAndSizes()
