@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -95,7 +95,7 @@
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +114,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>System Traces</source>
-        <translation>Spuren löschen</translation>
+        <translation>Systemspuren</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -259,19 +259,19 @@
     </message>
     <message>
         <source>Recent Items</source>
-        <translation>Aktuelle Elemente</translation>
+        <translation>Zuletzt verwendete Objekte</translation>
     </message>
     <message>
         <source>Recent Disk Image</source>
-        <translation>Aktuelles Disk-Image</translation>
+        <translation>Zuletzt verwendetes Disk-Image</translation>
     </message>
     <message>
         <source>Recent Folder/Server</source>
-        <translation>Aktueller Ordner/Server</translation>
+        <translation>Zuletzt verwendeter Ordner/Server</translation>
     </message>
     <message>
         <source>Recent Database</source>
-        <translation>Aktuelle Datenbank</translation>
+        <translation>Zuletzt verwendete Datenbank</translation>
     </message>
     <message>
         <source>Caches</source>
@@ -279,20 +279,20 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Aktuelle Datei</translation>
+        <translation>Zuletzt verwendete Datei</translation>
     </message>
     <message>
         <source>Recent Item</source>
-        <translation>Aktuelles Element</translation>
+        <translation>Zuletzt verwendetes Objekt</translation>
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>Aktuelle Konvertierungen</translation>
+        <translation>Letzte Konvertierungen</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachet Dateien</translation>
+        <translation>Cache-Dateien</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachet Dateien</translation>
+        <translation>Cache-Dateien</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -415,14 +415,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +449,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +503,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +534,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +660,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +731,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +758,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Neustart</translation>
+        <translation type="vanished">Neustart</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +766,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +846,16 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
     </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pfad: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +893,36 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>View  License</source>
         <translation>Lizenz anzeigen</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Lizenz anzeigen</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
+Das Dokument liegt hier:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+Die Adresse lautet:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +933,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formular</translation>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1014,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1033,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,7 +1284,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Hauptfenster</translation>
+        <translation type="vanished">Hauptfenster</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1413,6 +1441,36 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>Select files/ folders for scheduling erasure.</source>
         <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Löschvorgang läuft</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie die Seite wechseln.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie zum Startbildschirm zurückkehren.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren Löschvorgang starten.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+Bitte schreiben Sie an:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -95,7 +95,7 @@
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +114,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>OK</source>
@@ -192,7 +192,7 @@
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>Applicatie Sporen</translation>
+        <translation>Applicatiesporen</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Chat Application</source>
-        <translation>Chat applicatie</translation>
+        <translation>Chatapplicatie</translation>
     </message>
     <message>
         <source>Other Application</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Browse-activiteit</translation>
+        <translation>Browseractiviteit</translation>
     </message>
     <message>
         <source>System Traces</source>
-        <translation>Systeem sporen</translation>
+        <translation>Systeemsporen</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Recent File</source>
-        <translation>Recent dossier</translation>
+        <translation>Recent bestand</translation>
     </message>
     <message>
         <source>Recent Item</source>
@@ -292,7 +292,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>Cachet bestanden</translation>
+        <translation>Cachebestanden</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -415,14 +415,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +449,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +503,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +534,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +660,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +731,7 @@ Deze map kan niet worden gewist.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +758,7 @@ Deze map kan niet worden gewist.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Opnieuw opstarten</translation>
+        <translation type="vanished">Opnieuw opstarten</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +766,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +846,16 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
     </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pad: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +893,36 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>View  License</source>
         <translation>Licentie bekijken</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Licentie bekijken</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+Het document staat hier:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact opnemen met support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+Het adres is:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +933,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1014,7 @@ toekennen van volledige schijftoegang</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1033,7 @@ toekennen van volledige schijftoegang</translation>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,7 +1284,7 @@ Deze map kan niet worden gewist.</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Hoofdvenster</translation>
+        <translation type="vanished">Hoofdvenster</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1413,6 +1441,36 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>Select files/ folders for scheduling erasure.</source>
         <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Wissen bezig</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u van pagina wisselt.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
     </message>
 </context>
 </TS>

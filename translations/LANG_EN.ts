@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -95,7 +95,7 @@
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +114,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
@@ -415,14 +415,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +449,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +503,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +534,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +660,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +731,7 @@ Selected folder can&apos;t be erased.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +758,7 @@ Selected folder can&apos;t be erased.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Restart</translation>
+        <translation type="vanished">Restart</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +766,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +846,16 @@ Restart system to allow changes to take effect.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
     </message>
+    <message>
+        <source>Path: </source>
+        <translation>Path: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +893,36 @@ Restart system to allow changes to take effect.</translation>
         <source>View  License</source>
         <translation>View  License</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>View License</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>The support page could not be opened: no web browser was found.
+The address is:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +933,7 @@ Restart system to allow changes to take effect.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Form</translation>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1014,7 @@ assigning Full Disk Access</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1033,7 @@ assigning Full Disk Access</translation>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Dialog</translation>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,7 +1284,7 @@ Selected folder can&apos;t be erased.</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>MainWindow</translation>
+        <translation type="vanished">MainWindow</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1413,6 +1441,36 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Select files/ folders for scheduling erasure.</source>
         <translation>Select files/ folders for scheduling erasure.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Erasure Running</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No mail program could be opened.
+Please write to:
+%1</translation>
     </message>
 </context>
 </TS>

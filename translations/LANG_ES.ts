@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -95,7 +95,7 @@
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +114,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -192,7 +192,7 @@
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>Rastros aplicacione</translation>
+        <translation>Rastros de aplicaciones</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -208,11 +208,11 @@
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>Activida navegación</translation>
+        <translation>Actividad de navegación</translation>
     </message>
     <message>
         <source>System Traces</source>
-        <translation>Rastros del sistem</translation>
+        <translation>Rastros del sistema</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>Caches</source>
-        <translation>cachés</translation>
+        <translation>Cachés</translation>
     </message>
     <message>
         <source>Recent File</source>
@@ -415,14 +415,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +449,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -503,7 +503,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +534,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +660,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +731,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +758,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>Reiniciar</translation>
+        <translation type="vanished">Reiniciar</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +766,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +846,16 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
     </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +893,36 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>View  License</source>
         <translation>Ver licencia</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>Ver licencia</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+El documento está aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+La dirección es:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +933,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>Formulario</translation>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1014,7 @@ asignar acceso total al disco</translation>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1033,7 @@ asignar acceso total al disco</translation>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>Diálogo</translation>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,7 +1284,7 @@ Esta carpeta no se puede borrar.</translation>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>Ventana principal</translation>
+        <translation type="vanished">Ventana principal</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1413,6 +1441,36 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>Select files/ folders for scheduling erasure.</source>
         <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de cambiar de página.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de volver a la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
     </message>
 </context>
 </TS>

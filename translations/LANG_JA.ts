@@ -20,7 +20,7 @@
     <name>connecttocloud</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Connect to Cloud</source>
@@ -95,7 +95,7 @@
     <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>License Agreement</source>
@@ -114,7 +114,7 @@
     <name>MessageBox</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -192,7 +192,7 @@
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>アプリケーションの</translation>
+        <translation>アプリケーショントレース</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -287,12 +287,12 @@
     </message>
     <message>
         <source>Recent Conversions</source>
-        <translation>最近のコンバージョン</translation>
+        <translation>最近の変換</translation>
     </message>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>ファイルをキャッシュする</translation>
+        <translation>キャッシュファイル</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -301,7 +301,7 @@
     <message>
         <source>Caches Files</source>
         <comment>Photos</comment>
-        <translation>ファイルをキャッシュする</translation>
+        <translation>キャッシュファイル</translation>
     </message>
     <message>
         <source>Cached Thumbnail</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Apple System Logs</source>
-        <translation>Apple システムログ </translation>
+        <translation>Apple システムログ</translation>
     </message>
     <message>
         <source>Google Drive Logs</source>
@@ -415,14 +415,14 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>No</source>
@@ -449,7 +449,7 @@
     <name>EraseTraces</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -480,7 +480,7 @@
     <name>EraseUnusedSpace</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Erase Free Space</source>
@@ -488,7 +488,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除済みデータを完全に取り除きます。ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ボリュームの空き領域を消去して、削除済みデータを完全に取り除きます。&lt;br/&gt;ボリューム上の既存のデータには影響しません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
@@ -503,7 +503,7 @@
     <name>ErasureSummary</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>Confirm to Proceed</source>
@@ -534,7 +534,7 @@
     <name>FileFolder</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Drag and Drop Files to Erase</source>
@@ -660,7 +660,7 @@
     <name>Search_erase</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -731,7 +731,7 @@ Selected folder can&apos;t be erased.</source>
     <name>TracesSummary</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>No</source>
@@ -758,7 +758,7 @@ Selected folder can&apos;t be erased.</source>
     <name>WipingWizard</name>
     <message>
         <source>Restart</source>
-        <translation>再起動</translation>
+        <translation type="vanished">再起動</translation>
     </message>
     <message>
         <source>Erasing In Progress </source>
@@ -766,7 +766,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Data Erasure</source>
@@ -846,12 +846,16 @@ Restart system to allow changes to take effect.</source>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
     </message>
+    <message>
+        <source>Path: </source>
+        <translation>パス: </translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -889,12 +893,36 @@ Restart system to allow changes to take effect.</source>
         <source>View  License</source>
         <translation>ライセンスを表示</translation>
     </message>
+    <message>
+        <source>View License</source>
+        <translation>ライセンスを表示</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
+文書の場所:
+%1</translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>サポートに連絡</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
+アドレス:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>AnimationWindow</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Please Wait</source>
@@ -905,7 +933,7 @@ Restart system to allow changes to take effect.</source>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
-        <translation>フォーム</translation>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
         <source>Assign Full Disk Access</source>
@@ -986,7 +1014,7 @@ assigning Full Disk Access</source>
     <name>RestartDialog</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1005,7 +1033,7 @@ assigning Full Disk Access</source>
     <name>SplashScreenDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>ダイアログ</translation>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>Initializing Vantor File Eraser...</source>
@@ -1256,7 +1284,7 @@ Selected folder can&apos;t be erased.</source>
     <name>TracesMain</name>
     <message>
         <source>MainWindow</source>
-        <translation>メインウィンドウ</translation>
+        <translation type="vanished">メインウィンドウ</translation>
     </message>
     <message>
         <source>ABout</source>
@@ -1413,6 +1441,36 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Select files/ folders for scheduling erasure.</source>
         <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>消去を実行中</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>消去を実行中です。
+ページを切り替える前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>消去を実行中です。
+ホーム画面に戻る前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>消去を実行中です。
+別の消去を開始する前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>メールプログラムを開けませんでした。
+宛先:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -530,6 +530,9 @@ int main(int argc, char** argv)
     if (roleOf(taskName) != Role::Relaunch)
         DisplayProbe::useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
+    // Every window the desktop lists (task bar, window switcher) carries the
+    // program's name, also the ones Qt makes for us.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
     return start(taskName, QCoreApplication::applicationDirPath());
 }
 

@@ -114,7 +114,9 @@ public:
     // ---- run state of the current erasure ----
     bool m_bLauncherMode = false;
     std::atomic<bool> m_bErasureRunning{false};
-    int ErasureKind = 0;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
+    // Files and folders is the first page a working window shows, so help asked
+    // for before any page (the home screen right after start) opens its page.
+    int ErasureKind = 2;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
     int m_processMode = 0; // 1 standard, 0 right click
     std::atomic<bool> m_bAborted{false};
     int CurrentProcess = PageFilesFolders;
@@ -215,6 +217,7 @@ public:
     QString helpKey() const;
     QString supportKey(const QString& base) const; // e.g. "SupportLink" -> "SupportLink_DE"
     bool OnOpenHelp();
+    QString supportMailAddress() const; // the address OnSupportMail writes to
     bool OnSupportMail();
     bool OnSupportView();
     bool OnSubmitEnquiry();

@@ -16,14 +16,15 @@
 namespace {
 
 // The top nodes of the traces trees. Their labels are chosen by language
-// (French tested first) and then offered to the installed translator.
+// (French tested first) and then offered to the installed translator. Each is
+// a whole word or phrase of its language: the tree has room for it.
 constexpr LabelDef kApplicationTraces = {QT_TRANSLATE_NOOP("QObject", "Application Traces"),
                                          "Traces d'applications",
-                                         "アプリケーションの",
+                                         "アプリケーショントレース",
                                          "Anwendungsspuren",
-                                         "Rastros aplicacione",
+                                         "Rastros de aplicaciones",
                                          "Tracce applicazioni",
-                                         "Applicatie Sporen"};
+                                         "Applicatiesporen"};
 constexpr LabelDef kMacApplication = {QT_TRANSLATE_NOOP("QObject", "Mac Application"),
                                       "Application Mac",
                                       "Macアプリケーション",
@@ -37,7 +38,7 @@ constexpr LabelDef kChatApplication = {QT_TRANSLATE_NOOP("QObject", "Chat Applic
                                        "Chat-Anwendung",
                                        "Aplicación de chat",
                                        "Applicazione di chat",
-                                       "Chat applicatie"};
+                                       "Chatapplicatie"};
 constexpr LabelDef kOtherApplication = {QT_TRANSLATE_NOOP("QObject", "Other Application"),
                                         "Autre application",
                                         "他のアプリケーション",
@@ -46,19 +47,19 @@ constexpr LabelDef kOtherApplication = {QT_TRANSLATE_NOOP("QObject", "Other Appl
                                         "Altra applicazione",
                                         "Andere applicatie"};
 constexpr LabelDef kBrowsingActivity = {QT_TRANSLATE_NOOP("QObject", "Browsing Activity"),
-                                        "Activité navigation",
+                                        "Activité de navigation",
                                         "閲覧アクティビティ",
                                         "Browseraktivität",
-                                        "Activida navegación",
-                                        "Attività navigazion",
-                                        "Browse-activiteit"};
+                                        "Actividad de navegación",
+                                        "Attività di navigazione",
+                                        "Browseractiviteit"};
 constexpr LabelDef kSystemTraces = {QT_TRANSLATE_NOOP("QObject", "System Traces"),
                                     "Traces du système",
                                     "システムトレース",
-                                    "Spuren löschen",
-                                    "Rastros del sistem",
+                                    "Systemspuren",
+                                    "Rastros del sistema",
                                     "Tracce di sistema",
-                                    "Systeem sporen"};
+                                    "Systeemsporen"};
 
 QString topLabel(const LabelDef& label)
 {

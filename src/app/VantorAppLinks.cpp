@@ -53,9 +53,9 @@ QString settingText(const QString& settingsPath, const QString& key)
 bool openKey(const VantorApp& app, const QString& key, const QString& prefix = QString())
 {
     const QString value = prefix + settingText(app.m_settingsPath, key).trimmed();
-    // The outcome is not shown to the user: a missing or odd address opens nothing.
-    Launcher::openLink(QUrl(value, QUrl::TolerantMode));
-    return true;
+    // False when the address is missing or odd or nothing on this system took
+    // it; the window that asked tells the user where to go instead.
+    return Launcher::openLink(QUrl(value, QUrl::TolerantMode));
 }
 
 } // namespace
@@ -96,6 +96,11 @@ QString VantorApp::supportKey(const QString& base) const
 bool VantorApp::OnOpenHelp()
 {
     return openKey(*this, helpKey());
+}
+
+QString VantorApp::supportMailAddress() const
+{
+    return settingText(m_settingsPath, supportKey(QStringLiteral("EmailToSupport"))).trimmed();
 }
 
 bool VantorApp::OnSupportMail()

@@ -103,7 +103,7 @@ EraseTraces::~EraseTraces()
 
 void EraseTraces::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label->setText(
         tr("<html><head/><body><p>Scan for usage footprints like internet traces of web browsers, system "
            "traces of macOS and application traces of apps that are created while the Mac is being used. "

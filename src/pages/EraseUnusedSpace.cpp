@@ -104,7 +104,7 @@ EraseUnusedSpace::~EraseUnusedSpace() = default;
 
 void EraseUnusedSpace::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_UnusedSpace1->setText(tr("Erase Free Space"));
     label_UnusedSpace2->setText(tr("<html><head/><body><p>Erase free spaces in your volumes to remove "
                                    "deleted data permanently. This action "
@@ -182,16 +182,19 @@ void EraseUnusedSpace::ScanDiskInformation()
         if (seen.contains(mount))
             continue;
         seen.insert(mount);
+        // A card reads "<label> (<mount point>)"; a volume without a label is
+        // named by its device ("vda1 (/)"), so no card shows empty brackets.
+        const QString name = v.name.trimmed().isEmpty() ? QFileInfo(v.device).fileName() : v.name;
         PARTITIONINFO part;
         part.deviceNode = v.device;
-        part.volumeName = v.name;
+        part.volumeName = mount;
         part.fileSystem = v.fileSystem;
         part.mountPoint = mount;
         part.totalBytes = v.totalBytes;
         part.freeBytes = v.freeBytes;
         part.flag = true;
         DISKINFO disk;
-        disk.mediaName = v.name.isEmpty() ? mount : v.name;
+        disk.mediaName = name.isEmpty() ? mount : name;
         disk.size = v.totalBytes;
         disk.usable = true;
         disk.volumes << part;

@@ -136,7 +136,8 @@ void ErasureSummary::fitButtons()
     // A caption wider than its button widens the button to the left; the pair
     // keeps its right edge and the gap between the two.
     auto needed = [](const QPushButton* button, int width) {
-        return qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 16);
+        // Room for the rounded border on both sides, so no caption touches it.
+        return qMax(width, button->fontMetrics().horizontalAdvance(button->text()) + 24);
     };
     const QRect next = next_btn->geometry();
     const int gap = next.left() - pushButton_Cancel_2->geometry().right() - 1;
@@ -188,7 +189,7 @@ QString ErasureSummary::freeSpaceText(int languageType)
 
 void ErasureSummary::retranslateUi()
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(tr("Confirm to Proceed"));
     next_btn->setText(tr("Proceed"));
     label->setText(tr("Confirm Erasure"));
@@ -206,6 +207,11 @@ void ErasureSummary::applyPageTexts()
     }
 }
 
+void ErasureSummary::balanceMainText()
+{
+    label_2->setText(PageFormat::balanceWrappedText(label_2->text(), label_2->font(), label_2->contentsRect().width()));
+}
+
 void ErasureSummary::layoutLabels()
 {
     const VantorApp* app = VantorApp::GetInstance();
@@ -221,6 +227,7 @@ void ErasureSummary::layoutLabels()
             label_2->setGeometry(45, 52, lang == LangItalian ? 300 : 330, 64);
             widget->setGeometry(20, 37, 17, 17);
         }
+        balanceMainText();
         return;
     }
     switch (lang) {
@@ -258,6 +265,7 @@ void ErasureSummary::layoutLabels()
         break;
     }
     }
+    balanceMainText();
     // The question starts below the lines the main text really takes, however long the translation.
     const int used = label_2->heightForWidth(label_2->width());
     if (used > label_2->height())

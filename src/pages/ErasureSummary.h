@@ -40,6 +40,8 @@ private:
     void retranslateUi();
     void applyPageTexts();
     void layoutLabels();
+    // Japanese lines evened out so none holds a lone syllable.
+    void balanceMainText();
     void fitButtons();
 
     QFrame* frame = nullptr;

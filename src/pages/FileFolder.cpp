@@ -132,7 +132,12 @@ const char* const kDarkTable =
     "border-right: 1px solid #AFAFAF; height: 23px; }"
     "QHeaderView::section:first { border-top-left-radius: 12px; }"
     "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
-    "QTableWidget::item:selected { background-color: #E8F3FB; }";
+    "QTableWidget::item:selected { background-color: #E8F3FB; }"
+    // The style's own boxes are dark on the dark table; the traces tree's
+    // light-edged images keep an unticked row visible.
+    "QTableWidget::indicator { width: 13px; height: 13px; }"
+    "QTableWidget::indicator:unchecked { image: url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
+    "QTableWidget::indicator:checked { image: url(:/images/images/Stylesheet/img_SelectCheckBox.png); }";
 
 } // namespace
 
@@ -198,7 +203,8 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     table->verticalHeader()->setVisible(false);
     table->setShowGrid(false);
     table->setWordWrap(false);
-    table->setTextElideMode(Qt::ElideNone);
+    // A path too long for its column keeps its start and its file name.
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -239,7 +245,7 @@ FileFolder::~FileFolder()
 
 void FileFolder::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_DragDrop->setText(tr("Drag and Drop Files to Erase"));
     pushButton_AddItems->setText(tr("Select File"));
     label_2->setText(tr("or"));
@@ -438,7 +444,9 @@ void FileFolder::ProcessFileFolderPath(const QString& path)
     number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     number->setCheckState(Qt::Checked);
     table->setItem(row, 0, number);
-    table->setItem(row, 1, cell(absolute, Qt::AlignLeft));
+    QTableWidgetItem* name = cell(absolute, Qt::AlignLeft);
+    name->setToolTip(absolute); // the column shows long paths shortened in the middle
+    table->setItem(row, 1, name);
     table->setItem(row, 2, cell(QString::number(counts.folders), Qt::AlignRight));
     table->setItem(row, 3, cell(QString::number(counts.files), Qt::AlignRight));
     table->setItem(row, 4, cell(formatDecimalSize(counts.bytes), Qt::AlignRight));
@@ -506,17 +514,27 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
 
 void FileFolder::addChosenPath(const QString& path)
 {
-    if (path.isEmpty())
-        return;
-    if (CheckSystemDirectoryPath(path)) {
-        inform(tr("Select to Erase"),
-               tr("System files will not be add to erasure list. You can erase user data only."));
-        return;
-    }
-    ProcessFileFolderPath(path);
+    addChosenPaths(QStringList{path});
 }
 
-QString FileFolder::chooseFileOrDirectory()
+void FileFolder::addChosenPaths(const QStringList& paths)
+{
+    // Every chosen item is added; protected ones are left out, told once.
+    bool refused = false;
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (CheckSystemDirectoryPath(path))
+            refused = true;
+        else
+            ProcessFileFolderPath(path);
+    }
+    if (refused)
+        inform(tr("Select to Erase"),
+               tr("System files will not be add to erasure list. You can erase user data only."));
+}
+
+QStringList FileFolder::chooseFileOrDirectory()
 {
     QFileDialog dialog(nullptr, tr("Select File or Directory"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -532,14 +550,14 @@ QString FileFolder::chooseFileOrDirectory()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    if (dialog.exec() != QDialog::Accepted)
+        return QStringList();
+    return dialog.selectedFiles();
 }
 
 void FileFolder::OnClickedAddItems()
 {
-    addChosenPath(chooseFileOrDirectory());
+    addChosenPaths(chooseFileOrDirectory());
 }
 
 void FileFolder::OnClickedSearch_Erase()

@@ -47,14 +47,15 @@ public:
     // "/", the home folder or an ancestor of it, the program's data folder.
     static bool CheckSystemDirectoryPath(const QString& path);
     static QString formatDecimalSize(qint64 bytes);
-    // The add dialog: one existing file, or a folder once "Select directory" is
+    // The add dialog: existing files, or a folder once "Select directory" is
     // ticked; empty when cancelled. The scheduler page picks its items with it too.
-    static QString chooseFileOrDirectory();
+    static QStringList chooseFileOrDirectory();
     // Adds the items of a drop (file URLs or absolute paths, one a line); false
     // when a system path stopped it.
     bool addDroppedItems(const QMimeData* mime);
-    // Adds a path chosen in the add dialog, refusing system paths with a message.
+    // Adds the paths chosen in the add dialog, refusing system paths with a message.
     void addChosenPath(const QString& path);
+    void addChosenPaths(const QStringList& paths);
 
     Search_erase* searchDialog() const { return m_search; }
     bool searchRunning() const;

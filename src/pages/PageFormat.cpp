@@ -3,6 +3,8 @@
 #include "app/VantorApp.h"
 
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -141,6 +143,69 @@ QRect eraseNowGeometry(int languageType)
     default:
         return QRect(812, 502, 79, 24);
     }
+}
+
+namespace {
+
+bool hasWideScript(const QString& text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+// The lines a word-wrapping label would show for text at width.
+QStringList wrappedLines(const QString& text, const QFont& font, int width)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace
+
+QString balanceWrappedText(const QString& text, const QFont& font, int width)
+{
+    if (width <= 0 || !hasWideScript(text) || Qt::mightBeRichText(text))
+        return text;
+    const int paragraphs = text.count(QLatin1Char('\n')) + 1;
+    const int lines = wrappedLines(text, font, width).size();
+    if (lines <= paragraphs)
+        return text;
+    // Narrower widths never need fewer lines: find the narrowest with as many.
+    int low = 1;
+    int high = width;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (wrappedLines(text, font, middle).size() <= lines)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    QStringList balanced = wrappedLines(text, font, high);
+    for (QString& line : balanced) {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    }
+    return balanced.join(QLatin1Char('\n'));
 }
 
 } // namespace PageFormat

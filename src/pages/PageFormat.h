@@ -50,4 +50,12 @@ QString darkTableScrollBar();
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);
 
+// Japanese and Chinese text wraps between any two characters, so a line
+// often ends one syllable or a lone "。" short of the width and leaves that
+// remainder alone on the last line. For such plain text this picks the line
+// breaks of the narrowest width that still needs the same number of lines,
+// which evens the lines out, and writes them into the text. Other text, rich
+// text and text that fits on its lines come back unchanged.
+QString balanceWrappedText(const QString& text, const QFont& font, int width);
+
 } // namespace PageFormat

@@ -180,7 +180,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
 
 void EraseFileFolderSummary::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_ProcessCompleted->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
@@ -198,9 +198,11 @@ void EraseFileFolderSummary::render()
     qint64 total = 0;
     int row = 0;
     for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
+        // A folder row is not a file: its File column stays empty.
+        const QString files = item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
         addRow(tableWidget_ProcessCompleted,
                {QString::number(++row) + QLatin1Char('.'), item.path, formatDecimalSize(item.size),
-                QStringLiteral("1"), statusText(item.status)});
+                files, statusText(item.status)});
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
     }
@@ -288,7 +290,7 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
 
 void TracesSummary::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label->setText(titleText());
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
@@ -359,7 +361,7 @@ EraseFileFolder::EraseFileFolder(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("EraseFileFolder"));
     resize(738, 520);
     setFocusPolicy(Qt::NoFocus);
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
 }
 
 void EraseFileFolder::render()

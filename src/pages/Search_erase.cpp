@@ -127,7 +127,7 @@ Search_erase::~Search_erase() = default;
 
 void Search_erase::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label->setText(QString());
     Application_name_lbl->setText(tr("Search & Erase"));
     Algorithm_Lbl->setText(tr("<html><head/><body><p>File Name:</p></body></html>"));
@@ -188,9 +188,14 @@ void Search_erase::whitetheme()
                                          "solid #939698; border-radius: 6px; }");
     textEdit->setStyleSheet(field);
     lineEdit->setStyleSheet(field);
+    // Disabled buttons are drawn pale, so a search that cannot start yet does
+    // not look like one that can.
     Log_Browse_Btn->setStyleSheet(
-        QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;"));
-    ok_searchbtn->setStyleSheet(QStringLiteral("background-color:#175C9F; border-radius:5px;color:#ffffff;"));
+        QStringLiteral("QPushButton { border:1.4px solid #175C9F; border-radius:5px;color:#175C9F; } "
+                       "QPushButton:disabled { border-color: #B8C7D6; color: #B8C7D6; }"));
+    ok_searchbtn->setStyleSheet(
+        QStringLiteral("QPushButton { background-color:#175C9F; border-radius:5px;color:#ffffff; } "
+                       "QPushButton:disabled { background-color: #B8C7D6; color: #EEF2F6; }"));
     applyLanguageGeometry(false);
 }
 
@@ -214,9 +219,11 @@ void Search_erase::Darktheme()
     textEdit->setStyleSheet(field);
     lineEdit->setStyleSheet(field);
     Log_Browse_Btn->setStyleSheet(
-        QStringLiteral("border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9;"));
+        QStringLiteral("QPushButton { border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9; } "
+                       "QPushButton:disabled { border-color: #555555; color: #6E6E6E; }"));
     ok_searchbtn->setStyleSheet(
-        QStringLiteral("background-color:#2979FF;color:rgb(251,251,251);border-radius:5px;"));
+        QStringLiteral("QPushButton { background-color:#2979FF;color:rgb(251,251,251);border-radius:5px; } "
+                       "QPushButton:disabled { background-color: rgb(72,72,72); color: rgb(140,140,140); }"));
 }
 
 void Search_erase::clearLineEdit()

@@ -146,6 +146,11 @@ WipingWizard::WipingWizard(QWidget* parent) : QWidget(parent)
     }
     g_activeRun = this;
     m_started = true;
+    // From the first moment the window shows 0 % and the first item.
+    if (!m_run->items().isEmpty()) {
+        const APPWIPINGINFO& first = m_run->items().first();
+        UpdateWipingStatus(0, first.path.isEmpty() ? first.name : first.path);
+    }
 }
 
 WipingWizard::~WipingWizard()
@@ -183,7 +188,7 @@ void WipingWizard::setRestartPrompt(RestartPrompt prompt)
 
 void WipingWizard::retranslateUi()
 {
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     Application_name_lbl->setText(tr("Data Erasure"));
     StopButton->setText(tr("Stop"));
     WipingLabel->setText(QString());
@@ -222,17 +227,20 @@ qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& ski
 
 void WipingWizard::StartWipingProcess(const QString& text)
 {
-    WipingLabel->setText(text);
+    // A new item shows at once with the share done so far: a short run that
+    // never reports bytes still shows what it erases.
+    UpdateWipingStatus(m_doneBytes, text);
 }
 
 void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
 {
+    m_doneBytes = done;
     const int percent = PageFormat::progressPercent(done, m_totalBytes);
     ErasingLabel->setText(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) +
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = QStringLiteral("Path: ") + PageFormat::shortenPath(path);
+    QString line = tr("Path: ") + PageFormat::shortenPath(path);
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     const QFontMetrics metrics(WipingLabel->font());
     if (metrics.horizontalAdvance(line) > WipingLabel->width()) {

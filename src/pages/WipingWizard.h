@@ -79,6 +79,7 @@ private:
 
     RunController* m_run = nullptr;
     qint64 m_totalBytes = 0;
+    qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
     QPointer<MessageBox> m_stopQuestion;
     WindowDrag m_drag;
     bool m_started = false;

@@ -5,12 +5,37 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMutex>
+#include <QStandardPaths>
 
 namespace {
 
 QMutex g_mutex;
 Launcher::Handler g_handler;
+
+// The desktop hands links and files to xdg-open, which is started detached
+// and cannot say afterwards that nothing took the document. So ask first:
+// without xdg-open nothing opens at all, and a mail address or a file whose
+// type has no default program would vanish without a trace. Web links are
+// left to xdg-open, which falls back to any browser it finds.
+bool handlerInstalled(const QUrl& url)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return false;
+    QString type;
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0)
+        type = QStringLiteral("x-scheme-handler/mailto");
+    else if (url.isLocalFile())
+        type = QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name();
+    if (type.isEmpty())
+        return true;
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        return true;
+    const CommandRunner::Result answer = CommandRunner::instance()->run(
+        QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type}, 5000);
+    return !answer.ok() || !answer.output.trimmed().isEmpty();
+}
 
 bool dispatch(const QUrl& url)
 {
@@ -21,6 +46,8 @@ bool dispatch(const QUrl& url)
     }
     if (handler)
         return handler(url);
+    if (!handlerInstalled(url))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

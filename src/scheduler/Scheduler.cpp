@@ -663,7 +663,9 @@ void Scheduler::addItem(const QString& path)
 
 void Scheduler::OnBtnClickedBrowseItems()
 {
-    addItem(FileFolder::chooseFileOrDirectory());
+    // Every chosen item becomes a row.
+    for (const QString& path : FileFolder::chooseFileOrDirectory())
+        addItem(path);
 }
 
 QStringList Scheduler::checkedPaths() const

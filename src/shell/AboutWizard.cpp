@@ -5,9 +5,11 @@
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
+#include "shell/MessageBox.h"
 #include "ui_AboutWizard.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QSettings>
 #include <QUrl>
@@ -132,14 +134,28 @@ void AboutWizard::on_m_eula_btn_clicked()
 {
     const QString path = VantorApp::GetInstance()->m_agreementPath + agreementDocument();
     qDebug() << "Licence document:" << path;
-    // A missing document opens nothing.
-    Launcher::openFile(path);
+    if (Launcher::openFile(path))
+        return;
+    // No viewer for PDF documents (or no document): say so, and where it is.
+    MessageBox box(tr("View License"),
+                   tr("The license could not be opened: no program to show PDF documents was found.\n"
+                      "The document is here:\n%1")
+                       .arg(QDir::toNativeSeparators(QDir::cleanPath(path))),
+                   MessageIcon::Warning, ButtonRole::Ok, this);
+    box.exec();
 }
 
 void AboutWizard::BrowseForAbout(const QString& link)
 {
     // Only a well-formed web address is opened, and never through a shell.
-    Launcher::openLink(QUrl(link, QUrl::TolerantMode));
+    if (Launcher::openLink(QUrl(link, QUrl::TolerantMode)))
+        return;
+    MessageBox box(tr("Contact Support"),
+                   tr("The support page could not be opened: no web browser was found.\n"
+                      "The address is:\n%1")
+                       .arg(link),
+                   MessageIcon::Warning, ButtonRole::Ok, this);
+    box.exec();
 }
 
 void AboutWizard::changeEvent(QEvent* event)

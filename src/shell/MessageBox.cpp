@@ -1,6 +1,7 @@
 #include "shell/MessageBox.h"
 
 #include "app/VantorApp.h"
+#include "pages/PageFormat.h"
 #include "ui_MessageBox.h"
 
 #include <QHBoxLayout>
@@ -80,7 +81,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     }
 
     ui->label->setText(title);
-    ui->MessageString->setText(text);
+    ui->MessageString->ensurePolished();
+    ui->MessageString->setText(PageFormat::balanceWrappedText(text, ui->MessageString->font(),
+                                                              ui->MessageString->contentsRect().width()));
     fitTexts();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);

@@ -71,7 +71,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     movie_lbl->setStyleSheet(QStringLiteral(
         "background-color: rgb(255,255,255);\nborder-color: rgb(255, 0, 17);\ncolor: rgb(252, 0, 0);"));
 
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
 
     setWindowFlags(Qt::SplashScreen);
     setWindowOpacity(0.85);
@@ -127,7 +127,7 @@ void SplashScreenDlg::SplashThreadComplete()
 
 void SplashScreenDlg::retranslateForm()
 {
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     InIt_Label->setText(tr("<html><head/><body><p><span style=\" font-weight:600;\">Initializing Vantor File "
                            "Eraser...</span></p></body></html>"));
 }

@@ -94,13 +94,12 @@ void setFrameSheet(QWidget* frame, const QString& sheet)
                          QLatin1Char('}'));
 }
 
-// The running-process message. Its wording is fixed: it is the same text the
-// program has always shown for a refused exit.
-void showRunningMessage()
+// The running-process message. The exit refusal keeps the wording the
+// program has always shown; the others say what they refuse.
+void showRunningMessage(const QString& title = QStringLiteral("Exit"),
+                        const QString& text = QStringLiteral("App running !!\nPlease halt the current process to exit. "))
 {
-    MessageBox box(QStringLiteral("Exit"),
-                   QStringLiteral("App running !!\nPlease halt the current process to exit. "),
-                   MessageIcon::Information, ButtonRole::Ok, nullptr);
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     // The refusal is about the run: when the run ends while it is shown, it
     // goes too, rather than staying behind the result and asking the user to
     // halt a process that is over.
@@ -159,11 +158,27 @@ bool TracesMain::erasureRunning()
     return VantorApp::GetInstance()->m_bErasureRunning || WipingWizard::runActive();
 }
 
-bool TracesMain::refuseWhileRunning()
+bool TracesMain::refuseWhileRunning(Refused what)
 {
     if (!erasureRunning())
         return false;
-    showRunningMessage();
+    switch (what) {
+    case Refused::PageChange:
+        showRunningMessage(tr("Erasure Running"),
+                           tr("An erasure is running.\nPlease wait until it ends, or stop it, before you change "
+                              "the page."));
+        break;
+    case Refused::GoBack:
+        showRunningMessage(tr("Erasure Running"),
+                           tr("An erasure is running.\nPlease wait until it ends, or stop it, before you go back "
+                              "to the home screen."));
+        break;
+    case Refused::NewErasure:
+        showRunningMessage(tr("Erasure Running"),
+                           tr("An erasure is running.\nPlease wait until it ends, or stop it, before you start "
+                              "another erasure."));
+        break;
+    }
     return true;
 }
 
@@ -338,7 +353,7 @@ void TracesMain::OnClickedReports()
 
 void TracesMain::showPage(int page, int erasureKind)
 {
-    if (refuseWhileRunning())
+    if (refuseWhileRunning(Refused::PageChange))
         return;
     VantorApp* app = VantorApp::GetInstance();
     CheckCloudConnected = true;
@@ -528,7 +543,7 @@ void TracesMain::OnBtnClickedNext()
 
 void TracesMain::OnBtnClickedEraseNow()
 {
-    if (refuseWhileRunning())
+    if (refuseWhileRunning(Refused::NewErasure))
         return;
     OnclickedRegister();
 }
@@ -548,7 +563,7 @@ void TracesMain::GetUserName()
 
 void TracesMain::on_pushButton_back_clicked()
 {
-    if (refuseWhileRunning())
+    if (refuseWhileRunning(Refused::GoBack))
         return;
     hide();
     CheckCloudConnected = false;
@@ -1040,7 +1055,14 @@ void TracesMain::OnBtnClickedHelpWizard()
 
 void TracesMain::OpenEmailSupport()
 {
-    VantorApp::GetInstance()->OnSupportMail();
+    VantorApp* app = VantorApp::GetInstance();
+    if (app->OnSupportMail())
+        return;
+    // No mail program on this system: give the address to write to instead.
+    MessageBox box(tr("Email to Kestrel Support"),
+                   tr("No mail program could be opened.\nPlease write to:\n%1").arg(app->supportMailAddress()),
+                   MessageIcon::Warning, ButtonRole::Ok, this);
+    box.exec();
 }
 
 void TracesMain::OpenViewSupport()

@@ -131,9 +131,10 @@ protected:
 private:
     explicit TracesMain(QWidget* parent = nullptr);
 
-    // Shows the running-process message when an erasure runs; true means the
-    // caller must not go on.
-    bool refuseWhileRunning();
+    // Shows, while an erasure runs, why the action cannot be taken; true means
+    // the caller must not go on.
+    enum class Refused { PageChange, GoBack, NewErasure };
+    bool refuseWhileRunning(Refused what);
     // What every page button of the left panel does: the page, its erasure
     // kind, the bottom buttons it wants and the panel's styles.
     void showPage(int page, int erasureKind);

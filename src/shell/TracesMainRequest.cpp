@@ -453,7 +453,7 @@ void TracesMain::OnclickedRegister()
 {
     // The worker reads the job list and its window without a lock; neither is
     // touched while a run goes on.
-    if (refuseWhileRunning())
+    if (refuseWhileRunning(Refused::NewErasure))
         return;
     VantorApp* app = VantorApp::GetInstance();
     if (!app->bFullDiskAccess) {

@@ -180,7 +180,7 @@ void VantorMain::setupForm()
 {
     setObjectName(QStringLiteral("VantorMain"));
     setFixedSize(928, 654);
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Vantor File Eraser"));
     setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QWidget#VantorMain { background-color: white; }"));
 
@@ -269,17 +269,18 @@ void VantorMain::setupForm()
 
     setting_frame = makeFrame(main_frame, "setting_frame", QRect(20, 320, 207, 100));
     label_11 = makeLabel(setting_frame, "label_11", QRect(0, 5, 207, 16));
-    pushButton_setting = makeButton(setting_frame, "pushButton_setting", QRect(79, 40, 42, 42), false);
+    pushButton_setting = makeButton(setting_frame, "pushButton_setting", QRect(82, 40, 42, 42), false);
 
     scheduler_frame = makeFrame(main_frame, "scheduler_frame", QRect(246, 320, 207, 220));
     label_9 = makeLabel(scheduler_frame, "label_9", QRect(0, 5, 207, 16));
     label_10 = makeLabel(scheduler_frame, "label_10", QRect(0, 25, 207, 35));
-    pushButton_scheduler = makeButton(scheduler_frame, "pushButton_scheduler", QRect(40, 90, 115, 115), true);
+    pushButton_scheduler = makeButton(scheduler_frame, "pushButton_scheduler", QRect(46, 90, 115, 115), true);
 
     report_frame = makeFrame(main_frame, "report_frame", QRect(475, 236, 434, 302));
     label_7 = makeLabel(report_frame, "label_7", QRect(0, 5, 434, 16));
     label_8 = makeLabel(report_frame, "label_8", QRect(0, 25, 434, 35));
-    pushButton_report = makeButton(report_frame, "pushButton_report", QRect(75, 86, 342, 192), true);
+    // Centred in its tile like the other pictures.
+    pushButton_report = makeButton(report_frame, "pushButton_report", QRect(46, 86, 342, 192), true);
 
     theme_frame = makeFrame(main_frame, "theme_frame", QRect(20, 439, 207, 100));
     label_12 = makeLabel(theme_frame, "label_12", QRect(0, 7, 207, 16));

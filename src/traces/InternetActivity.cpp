@@ -23,14 +23,14 @@ constexpr auto Containing = EntryKind::FilesContaining;
 // Labels shared by several browsers.
 constexpr LabelDef kCookies = {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr};
 constexpr LabelDef kSession = {"Session", "Session", "セッション", "Sitzung", "Sesión", "Sessione", "Sessie"};
-constexpr LabelDef kFormValues = {"Form Values",     " Valeurs du formulaire", "フォームの値 ",
+constexpr LabelDef kFormValues = {"Form Values",     "Valeurs du formulaire", "フォームの値",
                                   "Formularwerte",   "Valores del formulario", "Valori del modulo",
                                   "Formulierwaarden"};
 constexpr LabelDef kInternetCache = {"Internet Cache", "Cache Internet",    "インターネットキャッシュ",
                                      "Internet-Cache", "Caché de Internet", "Cache Internet",
                                      "Internet-cache"};
-constexpr LabelDef kHistory = {"History",  "Histoire", "歴史",        "Geschichte",
-                               "Historia", "Storia",   "Geschiedenis"};
+constexpr LabelDef kHistory = {"History",  "Historique", "履歴",     "Verlauf",
+                               "Historial", "Cronologia", "Geschiedenis"};
 constexpr LabelDef kPageIcon = {"Page Icon",       "Icône de page",      "ページアイコン", "Seiten-Symbol",
                                 "Icono de página", "Icona della pagina", "Pagina-icoon"};
 constexpr LabelDef kTopSites = {"Top Sites",          "Sites Principaux", "トップサイト", "Top-Webseiten",
@@ -42,12 +42,12 @@ constexpr LabelDef kSavedLogin = {"Saved login & Password",
                                   "Inicio de sesión y contraseña guardados",
                                   "Accesso e password salvati",
                                   "Opgeslagen inloggen & wachtwoord"};
-constexpr LabelDef kBookmarks = {"Bookmarks",  "Marque-pages", "ブックマーク", "Bookmarks",
+constexpr LabelDef kBookmarks = {"Bookmarks",  "Marque-pages", "ブックマーク", "Lesezeichen",
                                  "Marcadores", "Segnalibri",   "Bladwijzers"};
-constexpr LabelDef kDownloadList = {"Download List",  "Télécharger la liste", "ダウンロードリスト",
-                                    "Download-Liste", "Descargar lista",      "Elenco download",
+constexpr LabelDef kDownloadList = {"Download List",  "Liste des téléchargements", "ダウンロードリスト",
+                                    "Download-Liste", "Lista de descargas",      "Elenco download",
                                     "Downloadlijst"};
-constexpr LabelDef kPageHistory = {"Page History",      "Historique de la page", "履歴",
+constexpr LabelDef kPageHistory = {"Page History",      "Historique de la page", "ページ履歴",
                                    "Seitenverlauf",     "Historial de página",   "Cronologia della pagina",
                                    "Paginageschiedenis"};
 
@@ -105,7 +105,7 @@ const LabelDef kChromeLabels[] = {
     kCookies,
     kSession,
     {"Tabs", "Onglets", "タブ", "Registerkarten", "Pestañas", "Schede", "Tabbladen"},
-    {"Form Values", "Valeurs du formulaire", "フォームの値 ", "Formularwerte", "Valores del formulario",
+    {"Form Values", "Valeurs du formulaire", "フォームの値", "Formularwerte", "Valores del formulario",
      "Valori del modulo", "Formulierwaarden"},
     kInternetCache,
     kHistory,

@@ -32,8 +32,8 @@ const ApplicationDef kOtherApplications[] = {
 const LabelledCategoryDef kOtherCategories[] = {
     {501000,
      501001,
-     {"Recent File", "Dossier récent", "最近のファイル", "Aktuelle Datei", "Fichero reciente", "File recente",
-      "Recent dossier"},
+     {"Recent File", "Fichier récent", "最近のファイル", "Zuletzt verwendete Datei", "Fichero reciente", "File recente",
+      "Recent bestand"},
      "jfdisn"},
     {502000, 502001, {"Cookies", "Cookies", "クッキー", "Cookies", "Cookies", "Cookie", nullptr}, "jfdsi"},
     {502000,
@@ -44,7 +44,7 @@ const LabelledCategoryDef kOtherCategories[] = {
     {503000,
      503001,
      {"Playlist", "Playlist", "プレイリスト", "Wiedergabeliste", "Lista de reproducción", "Playlist",
-      "afspeellijst"},
+      "Afspeellijst"},
      "jfdsin"},
 };
 

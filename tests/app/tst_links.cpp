@@ -33,6 +33,14 @@ private slots:
         s.setValue(QStringLiteral("MajorUpdate"), QStringLiteral("https://update.example/major"));
     }
 
+    void helpBeforeAnyPageOpensTheFilesPage()
+    {
+        // Right after start the home screen's help belongs to the page a tile
+        // shows first: files and folders, not traces.
+        app()->setLanguageType(LangEnglish);
+        QCOMPARE(app()->helpKey(), QStringLiteral("OnHelp_EN_1"));
+    }
+
     void keys_data()
     {
         QTest::addColumn<int>("language");
@@ -107,8 +115,8 @@ private slots:
     {
         m_launches.clear();
         app()->setLanguageType(LangEnglish);
-        QVERIFY(app()->OnSubmitEnquiry()); // key missing
-        QVERIFY(app()->OnKnowledgeBase()); // a file address is not a link
+        QVERIFY(!app()->OnSubmitEnquiry()); // key missing
+        QVERIFY(!app()->OnKnowledgeBase()); // a file address is not a link
         QVERIFY(m_launches.opened().isEmpty());
         // With no support address the mail program still opens, with an empty message.
         app()->setLanguageType(LangGerman);

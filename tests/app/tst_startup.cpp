@@ -489,6 +489,9 @@ void tst_Startup::secondInstance()
     // A start by hand that finds another instance leaves no marker behind.
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 1);
     QCOMPARE(shownTitle, title);
+    // The box may break a Japanese line earlier to keep its lines even.
+    if (language == LangJapanese)
+        shownText.remove(QLatin1Char('\n'));
     QCOMPARE(shownText, text);
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
     QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));

@@ -142,12 +142,15 @@ void TestEraseUnusedSpace::cardTexts()
     EraseUnusedSpace page;
     page.OnShowRightPanel();
     const QString first = labelTexts(page.cards().at(0));
-    QVERIFY2(first.contains("<span style='color:rgb(72,72,72)'>Data (Data)</span>"), qPrintable(first));
+    // A volume reads "<label> (<mount point>)".
+    QVERIFY2(first.contains("Data (" + m_a + ")"), qPrintable(first));
     QVERIFY(first.contains("<span style='color:rgb(132,132,132)'>25.00 GB Free of 100.00 GB</span>"));
     QCOMPARE(page.cards().at(0)->findChild<QProgressBar*>()->value(), 25);
     const QString second = labelTexts(page.cards().at(1));
+    // Without a label the device names the volume; no card shows empty brackets.
     // A title too long for the card is cut short on it; the tool tip holds all of it.
-    QVERIFY2(second.contains(m_b + " ()"), qPrintable(second));
+    QVERIFY2(second.contains("sdb1 (" + m_b + ")"), qPrintable(second));
+    QVERIFY(!second.contains("()"));
     QCOMPARE(page.cards().at(1)->findChild<QProgressBar*>()->value(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextLayout>
 #include <QtTest>
 
 class TestErasureSummary : public QObject
@@ -101,8 +102,20 @@ void TestErasureSummary::freeSpaceText()
     app->CurrentProcess = PageUnusedSpace;
     ErasureSummary dialog;
     dialog.show();
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->text().startsWith(start));
+    auto* text = dialog.findChild<QLabel*>(QStringLiteral("label_2"));
+    QVERIFY(text->text().startsWith(start));
     QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("label_3"))->isVisible());
+    // No line of the warning is left with a lone syllable or a lone "。": the
+    // wrapped lines as the label draws them at its width.
+    for (const QString& paragraph : text->text().split(QLatin1Char('\n'))) {
+        QTextLayout lines(paragraph, text->font());
+        lines.beginLayout();
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(text->contentsRect().width());
+            QVERIFY2(line.textLength() > 2, qPrintable(text->text()));
+        }
+        lines.endLayout();
+    }
 
     app->CurrentProcess = PageFilesFolders;
     ErasureSummary filesDialog;

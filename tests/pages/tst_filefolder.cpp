@@ -47,6 +47,7 @@ private slots:
     void handOver();
     void handOverWithNothingChecked();
     void dropStopsAtSystemPath();
+    void addDialogTakesEverySelectedItem();
     void dropKeepsExactFileNames();
     void dropIgnoresPlainText();
     void searchTerms_data();
@@ -54,6 +55,8 @@ private slots:
     void searchThroughPage();
     void searchCancelled();
     void searchDialogChecks();
+    void searchButtonLooksDisabled_data();
+    void searchButtonLooksDisabled();
 
 private:
     QString home() const { return m_root.home(); }
@@ -195,6 +198,23 @@ void TestFileFolder::dropStopsAtSystemPath()
     delete mime;
 }
 
+void TestFileFolder::addDialogTakesEverySelectedItem()
+{
+    // Several files chosen at once are all added; a protected one among them
+    // is refused with one message and does not stop the others.
+    FileFolder page;
+    DialogScript answers;
+    answers.answer(0);
+    page.addChosenPaths({m_folder + "/a.txt", QStringLiteral("/etc/passwd"), m_folder + "/sub/b.dat"});
+    QCOMPARE(tableOf(page)->rowCount(), 2);
+    QCOMPARE(tableOf(page)->item(0, 1)->text(), m_folder + "/a.txt");
+    QCOMPARE(tableOf(page)->item(1, 1)->text(), m_folder + "/sub/b.dat");
+    QCOMPARE(answers.texts().size(), 1);
+    // A long path is shortened in the middle on screen; its tool tip holds all of it.
+    QCOMPARE(tableOf(page)->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(tableOf(page)->item(1, 1)->toolTip(), m_folder + "/sub/b.dat");
+}
+
 void TestFileFolder::dropKeepsExactFileNames()
 {
     // "notes " and "notes" are two files: dropping the first must never name the second.
@@ -306,6 +326,32 @@ void TestFileFolder::searchDialogChecks()
     QTest::keyClick(names, Qt::Key_Return);
     QCOMPARE(request.count(), 1);
     QVERIFY(dialog.isVisible());
+}
+
+void TestFileFolder::searchButtonLooksDisabled_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestFileFolder::searchButtonLooksDisabled()
+{
+    // A search that cannot start yet must not look like one that can.
+    QFETCH(bool, dark);
+    Search_erase dialog;
+    if (dark)
+        dialog.Darktheme();
+    else
+        dialog.whitetheme();
+    auto* search = dialog.findChild<QPushButton*>(QStringLiteral("ok_searchbtn"));
+    QVERIFY(search);
+    search->setEnabled(true);
+    const QImage enabled = search->grab().toImage();
+    search->setEnabled(false);
+    const QImage disabled = search->grab().toImage();
+    const QPoint middle(enabled.width() / 4, enabled.height() / 2);
+    QVERIFY(enabled.pixelColor(middle) != disabled.pixelColor(middle));
 }
 
 QTEST_MAIN(TestFileFolder)

@@ -18,6 +18,8 @@ private slots:
     void percent();
     void completedStatus_data();
     void completedStatus();
+    void balancedWrapping_data();
+    void balancedWrapping();
 };
 
 void TestPageFormat::decimalSize_data()
@@ -153,5 +155,48 @@ void TestPageFormat::completedStatus()
     QCOMPARE(PageFormat::isCompletedStatus(status), completed);
 }
 
-QTEST_GUILESS_MAIN(TestPageFormat)
+void TestPageFormat::balancedWrapping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<int>("cut"); // characters of the longest paragraph past the width
+    // As the message box showed it: "...してくださ" then "い。" alone.
+    QTest::newRow("japanese remainder") << QString::fromUtf8("空き領域を消去するボリュームを選択してください。")
+                                        << true << 2;
+    QTest::newRow("japanese with break")
+        << QString::fromUtf8("消去を実行中です。\nページを切り替える前に、終了を待つか消去を停止してください。") << true << 2;
+    QTest::newRow("english") << QStringLiteral("Select a volume to erase free space, then click Erase Now.") << false << 5;
+    QTest::newRow("rich text") << QString::fromUtf8("<b>空き領域を消去するボリュームを選択してください。</b>") << false << 2;
+    QTest::newRow("fits") << QString::fromUtf8("完了") << false << 0;
+}
+
+void TestPageFormat::balancedWrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, changes);
+    QFETCH(int, cut);
+    const QFont font = PageFormat::pageFont(13);
+    const QFontMetrics metrics(font);
+    // A width that leaves the last characters of the longest paragraph over.
+    QString longest;
+    for (const QString& p : text.split('\n'))
+        longest = p.size() > longest.size() ? p : longest;
+    const int width = metrics.horizontalAdvance(longest.left(longest.size() - cut)) + 2;
+    const QString balanced = PageFormat::balanceWrappedText(text, font, width);
+    if (!changes) {
+        QCOMPARE(balanced, text);
+        return;
+    }
+    // Same characters, each line within the width, and no line left with one
+    // or two characters.
+    QString joined = balanced;
+    QCOMPARE(joined.remove('\n'), QString(text).remove('\n'));
+    for (const QString& line : balanced.split('\n')) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        QVERIFY2(line.size() > 2, qPrintable(balanced));
+    }
+}
+
+// Text layout needs the fonts of a GUI application.
+QTEST_MAIN(TestPageFormat)
 #include "tst_pageformat.moc"

@@ -61,15 +61,19 @@ void TestResultSummaries::init()
 void TestResultSummaries::filesAndFolders()
 {
     VantorApp* app = VantorApp::GetInstance();
+    APPWIPINGINFO folder = item("/h/e", 0, "Completed");
+    folder.type = APPWIPINGINFO::Folder;
     app->m_wipingList = {item("/h/a", 1500, "Completed"), item("/h/b", 500, "  completed "),
-                         item("/h/c", 1000, "Aborted"), item("/h/d", 7, "Failed")};
+                         item("/h/c", 1000, "Aborted"), item("/h/d", 7, "Failed"), folder};
     app->m_bAborted = true;
     EraseFileFolder page;
     page.updateFileFolderErasureSummary();
     QWidget* s = page.fileFolderSummary();
-    QCOMPARE(column(s, 0), QStringList({"1.", "2.", "3.", "4."}));
-    QCOMPARE(column(s, 2), QStringList({"1.5 KB", "500 Bytes", "1 KB", "7 Bytes"}));
-    QCOMPARE(column(s, 4), QStringList({"Completed", "Completed", "Aborted", "Failed"}));
+    QCOMPARE(column(s, 0), QStringList({"1.", "2.", "3.", "4.", "5."}));
+    QCOMPARE(column(s, 2), QStringList({"1.5 KB", "500 Bytes", "1 KB", "7 Bytes", "0 Bytes"}));
+    // A folder is not counted as a file.
+    QCOMPARE(column(s, 3), QStringList({"1", "1", "1", "1", ""}));
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Completed", "Aborted", "Failed", "Completed"}));
     // Only what was erased is counted, and a stopped run says so.
     QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("2 KB removed"));
     QCOMPARE(labelText(s, "label_ProcessCompleted"), QStringLiteral("Process Aborted"));

@@ -62,6 +62,7 @@ private slots:
     void volumeGoneBeforeStart();
     void titleAndProgressLine_data();
     void titleAndProgressLine();
+    void firstItemShownBeforeAnyReport();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -633,6 +634,29 @@ void TestWipingWizard::titleAndProgressLine()
         wizard.UpdateWipingStatus(done, QStringLiteral("/h/a.txt"));
         QCOMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), line);
         QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/a.txt"));
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::firstItemShownBeforeAnyReport()
+{
+    // A short run may end before the worker reports a byte: from its start
+    // the window shows 0 % and the item it erases first, never an empty bar.
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    app->m_cloudConnected = 0;
+    app->ErasureKind = 2;
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/first.txt");
+    item.size = 100;
+    app->m_wipingList = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard;
+        QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
+        QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/first.txt"));
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());

@@ -3,6 +3,7 @@
 #include "platform/SystemFacts.h"
 #include "shell/AboutWizard.h"
 #include "support/LaunchRecorder.h"
+#include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>
@@ -23,7 +24,8 @@ private slots:
     void supportLink();
     void licenceDocument_data();
     void licenceDocument();
-    void missingDocumentOpensNothing();
+    void unopenedDocumentOrLinkIsTold_data();
+    void unopenedDocumentOrLinkIsTold();
     void onlyCloseButtonCloses();
 
 private:
@@ -42,6 +44,7 @@ void TestAboutWizard::initTestCase()
 void TestAboutWizard::init()
 {
     m_launches.clear();
+    m_launches.refuse(false);
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
     app->m_bDarkTheme = false;
@@ -112,10 +115,13 @@ void TestAboutWizard::supportLink()
         return;
     QVERIFY(!label->openExternalLinks());
     QVERIFY(label->text().contains("Contact Support"));
-    // A click on the link text, as the user does it.
+    // A click on the link text, as the user does it. A link that is not
+    // opened is named to the user instead.
+    ModalAnswerer answers;
     const QPoint onText(label->fontMetrics().horizontalAdvance("   Cont"), label->height() / 2);
     QTest::mouseClick(label, Qt::LeftButton, Qt::NoModifier, onText);
     QCOMPARE(m_launches.opened().size(), opens ? 1 : 0);
+    QCOMPARE(answers.messages().size(), opens ? 0 : 1);
     if (opens)
         QCOMPARE(m_launches.opened().first(), QUrl(link, QUrl::TolerantMode));
 }
@@ -163,12 +169,39 @@ void TestAboutWizard::licenceDocument()
     QVERIFY2(text.contains(needle), qPrintable(text.left(120)));
 }
 
-void TestAboutWizard::missingDocumentOpensNothing()
+void TestAboutWizard::unopenedDocumentOrLinkIsTold_data()
 {
-    VantorApp::GetInstance()->m_agreementPath = m_root.path("/NoResources");
+    QTest::addColumn<bool>("documentThere");
+    QTest::addColumn<bool>("programThere");
+    QTest::newRow("no document") << false << true;
+    QTest::newRow("no PDF viewer") << true << false;
+}
+
+void TestAboutWizard::unopenedDocumentOrLinkIsTold()
+{
+    // Whatever keeps the licence from opening, the user learns where it is;
+    // a support link no browser took names its address.
+    QFETCH(bool, documentThere);
+    QFETCH(bool, programThere);
+    VantorApp* app = VantorApp::GetInstance();
+    if (!documentThere)
+        app->m_agreementPath = m_root.path("/NoResources");
+    if (!programThere)
+        m_launches.refuse();
+    const QString path = app->m_agreementPath + "/Eula.pdf";
+    ModalAnswerer answers;
     AboutWizard about;
     about.findChild<QPushButton*>("m_eula_btn")->click();
-    QVERIFY(m_launches.opened().isEmpty());
+    QCOMPARE(answers.messages().size(), 1);
+    QVERIFY2(answers.messages().first().contains(path), qPrintable(answers.messages().first()));
+    QCOMPARE(m_launches.opened().size(), documentThere ? 1 : 0);
+    if (programThere)
+        return;
+    const QString link = QStringLiteral("https://support.example/contact");
+    answers.clear();
+    about.BrowseForAbout(link);
+    QCOMPARE(answers.messages().size(), 1);
+    QVERIFY2(answers.messages().first().contains(link), qPrintable(answers.messages().first()));
 }
 
 void TestAboutWizard::onlyCloseButtonCloses()

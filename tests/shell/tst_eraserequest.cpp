@@ -399,7 +399,7 @@ void TestEraseRequest::freeSpace_data()
 
     QTest::newRow("checked volume")
         << true << false
-        << QStringList{"3 name= path=@/vol size=600 total=1000 count=1 category=Fixture/Fixture (Data)"}
+        << QStringList{"3 name= path=@/vol size=600 total=1000 count=1 category=Fixture/Fixture (" + m_root.base() + "/vol)"}
         << QString();
     QTest::newRow("empty mount point")
         << true << true << QStringList{} << QStringLiteral("The selected volume is no longer mounted.");
@@ -447,7 +447,7 @@ void TestEraseRequest::freeSpace()
     QCOMPARE(seen.items, items);
     QCOMPARE(seen.confirmation, !items.isEmpty());
     if (!items.isEmpty())
-        QCOMPARE(seen.volumes, QStringList{"Fixture/Fixture (Data)"});
+        QCOMPARE(seen.volumes, QStringList{"Fixture/Fixture (" + m_root.base() + "/vol)"});
     if (message.isEmpty())
         QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
     else
@@ -519,7 +519,8 @@ void TestEraseRequest::refusedWhileRunning()
     script.answer(1); // a confirmation, should one wrongly open
     m_window->OnclickedRegister();
     app->m_bErasureRunning = false;
-    QCOMPARE(script.texts(), QStringList{"Exit|App running !!\nPlease halt the current process to exit. "});
+    QCOMPARE(script.texts(), QStringList{"Erasure Running|An erasure is running.\nPlease wait until it ends, or "
+                                         "stop it, before you start another erasure."});
     QCOMPARE(app->m_wipingList.size(), 1);
     QCOMPARE(app->m_wipingList.first().path, running.path);
 }

@@ -422,15 +422,19 @@ void TestTracesMain::addButtonClearOfEraseNow()
 void TestTracesMain::refusedWhileRunning_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::newRow("erase now") << "erase now";
-    QTest::newRow("back") << "back";
-    QTest::newRow("page") << "page";
-    QTest::newRow("close") << "close";
+    QTest::addColumn<QString>("message");
+    // Each refusal says what it refuses; only closing keeps the exit wording.
+    const QString running = "Erasure Running|An erasure is running.\nPlease wait until it ends, or stop it, ";
+    QTest::newRow("erase now") << "erase now" << running + "before you start another erasure.";
+    QTest::newRow("back") << "back" << running + "before you go back to the home screen.";
+    QTest::newRow("page") << "page" << running + "before you change the page.";
+    QTest::newRow("close") << "close" << QString(kRunningMessage);
 }
 
 void TestTracesMain::refusedWhileRunning()
 {
     QFETCH(QString, action);
+    QFETCH(QString, message);
     VantorApp* app = VantorApp::GetInstance();
     app->bFullDiskAccess = true;
     TracesMain* window = freshWindow();
@@ -447,7 +451,7 @@ void TestTracesMain::refusedWhileRunning()
     else
         QVERIFY(!window->close());
 
-    QCOMPARE(answers.messages(), QStringList{kRunningMessage});
+    QCOMPARE(answers.messages(), QStringList{message});
     QVERIFY(window->isVisible());
     QCOMPARE(TracesMain::existingInstance(), window);
     QCOMPARE(app->CurrentProcess, 2);

@@ -37,6 +37,8 @@ private slots:
     void tileOpensWorkingWindow_data();
     void tileOpensWorkingWindow();
     void backAndTileRounds();
+    void tilePicturesCentred_data();
+    void tilePicturesCentred();
     void helpOpensLinkThroughLauncher();
     void aboutBoxOpensAndFreesItself();
     void unavailableTilesFaded_data();
@@ -290,6 +292,25 @@ void TestVantorMain::backAndTileRounds()
     home->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!home);
+}
+
+void TestVantorMain::tilePicturesCentred_data()
+{
+    QTest::addColumn<QString>("picture");
+    for (const char* name : {"pushButton_filefolder", "pushButton_freespace", "pushButton_traces",
+                             "pushButton_setting", "pushButton_scheduler", "pushButton_report"})
+        QTest::newRow(name) << name;
+}
+
+void TestVantorMain::tilePicturesCentred()
+{
+    QFETCH(QString, picture);
+    VantorMain home;
+    auto* button = home.findChild<QPushButton*>(picture);
+    QVERIFY(button);
+    const QWidget* tile = button->parentWidget();
+    const int offset = button->geometry().center().x() - tile->rect().center().x();
+    QVERIFY2(qAbs(offset) <= 3, qPrintable(QString::number(offset)));
 }
 
 void TestVantorMain::helpOpensLinkThroughLauncher()

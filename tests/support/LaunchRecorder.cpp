@@ -6,7 +6,7 @@ LaunchRecorder::LaunchRecorder()
 {
     Launcher::setHandler([this](const QUrl& url) {
         m_opened << url;
-        return true;
+        return m_accept;
     });
 }
 

@@ -15,7 +15,10 @@ public:
 
     const QList<QUrl>& opened() const { return m_opened; }
     void clear() { m_opened.clear(); }
+    // Answers every later open as a system with no program for it would.
+    void refuse(bool refusing = true) { m_accept = !refusing; }
 
 private:
     QList<QUrl> m_opened;
+    bool m_accept = true;
 };

@@ -173,11 +173,20 @@ private slots:
         QTest::newRow("german") << true << false << false
                                 << QStringList{"Erase Now",      "Anwendungsspuren", "Mac-Anwendung",
                                                "Chat-Anwendung", "Andere Anwendung", "Browseraktivität",
-                                               "Spuren löschen"};
+                                               "Systemspuren"};
+        // Whole words in every language: the tree has room for them.
+        QTest::newRow("japanese") << false << false << true
+                                  << QStringList{"Erase Now",
+                                                 "アプリケーショントレース",
+                                                 "Macアプリケーション",
+                                                 "チャットアプリケーション",
+                                                 "他のアプリケーション",
+                                                 "閲覧アクティビティ",
+                                                 "システムトレース"};
         QTest::newRow("french before japanese")
             << false << true << true
             << QStringList{"Erase Now",           "Traces d'applications", "Application Mac",
-                           "Application de chat", "Autre application",     "Activité navigation",
+                           "Application de chat", "Autre application",     "Activité de navigation",
                            "Traces du système"};
     }
 

@@ -32,17 +32,17 @@ private slots:
         QTest::addColumn<int>("applicationId"); // 0: the system traces
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("label");
-        QTest::newRow("de disk image") << "DE" << 302000 << 302001 << "Aktuelles Disk-Image";
-        QTest::newRow("de notes caches") << "DE" << 308000 << 308001 << "Cachet Dateien";
+        QTest::newRow("de disk image") << "DE" << 302000 << 302001 << "Zuletzt verwendetes Disk-Image";
+        QTest::newRow("de notes caches") << "DE" << 308000 << 308001 << "Cache-Dateien";
         QTest::newRow("de thumbnail") << "DE" << 310000 << 310003 << "Zwischengespeichertes Miniaturbild";
         QTest::newRow("de disk utility logs")
             << "DE" << 0 << 625000 << "Festplatten-Dienstprogramm-Protokolle";
         QTest::newRow("de apple logs") << "DE" << 0 << 627000 << "Apple Systemprotokolle";
         QTest::newRow("ja folder/server") << "JA" << 303000 << 303001 << "最近使用したフォルダー/サーバー";
-        QTest::newRow("ja photos caches") << "JA" << 310000 << 310002 << "ファイルをキャッシュする";
+        QTest::newRow("ja photos caches") << "JA" << 310000 << 310002 << "キャッシュファイル";
         QTest::newRow("ja trash") << "JA" << 0 << 601000 << "ゴミ箱";
         QTest::newRow("ja syslogs") << "JA" << 0 << 638000 << "診断メッセージ（シスログ）";
-        QTest::newRow("ja apple logs keep blank") << "JA" << 0 << 627000 << "Apple システムログ ";
+        QTest::newRow("ja apple logs") << "JA" << 0 << 627000 << "Apple システムログ";
         // The two "Caches Files" categories part only in Spanish.
         QTest::newRow("es notes caches") << "ES" << 308000 << 308001 << "Archivos caché";
         QTest::newRow("es photos caches") << "ES" << 310000 << 310002 << "Archivos de caché";

@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("de history") << int(LangGerman) << 401001 << "Chatverlauf";
         QTest::newRow("de cache") << int(LangGerman) << 401003 << "Zwischenspeicher";
         QTest::newRow("fr recent") << int(LangFrench) << 401002 << "Éléments récents";
-        QTest::newRow("ja settings") << int(LangJapanese) << 403003 << "設定方法";
+        QTest::newRow("ja settings") << int(LangJapanese) << 403003 << "設定";
         QTest::newRow("it cookies") << int(LangItalian) << 403002 << "Cookie";
         QTest::newRow("it cache stays English") << int(LangItalian) << 407002 << "Cache";
         QTest::newRow("es cache stays English") << int(LangSpanish) << 403001 << "Cache";

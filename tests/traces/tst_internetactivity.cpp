@@ -307,9 +307,14 @@ private slots:
         QTest::newRow("de safari last session") << int(LangGerman) << 4007 << "Letzte Sitzung";
         QTest::newRow("de icab auto save") << int(LangGerman) << 7006 << "Autosave-Sitzung";
         QTest::newRow("fr chrome form values") << int(LangFrench) << 1024 << "Valeurs du formulaire";
-        QTest::newRow("fr firefox form values") << int(LangFrench) << 2025 << " Valeurs du formulaire";
-        QTest::newRow("fr safari form values") << int(LangFrench) << 4005 << " Valeurs du formulaire";
-        QTest::newRow("ja form values") << int(LangJapanese) << 1024 << "フォームの値 ";
+        QTest::newRow("fr firefox form values") << int(LangFrench) << 2025 << "Valeurs du formulaire";
+        QTest::newRow("fr safari form values") << int(LangFrench) << 4005 << "Valeurs du formulaire";
+        QTest::newRow("ja form values") << int(LangJapanese) << 1024 << "フォームの値";
+        // A browser's history is its "Verlauf", "historique", "履歴", not the history of the world.
+        QTest::newRow("de chrome history") << int(LangGerman) << 1026 << "Verlauf";
+        QTest::newRow("fr firefox history") << int(LangFrench) << 2024 << "Historique";
+        QTest::newRow("ja chrome history") << int(LangJapanese) << 1026 << "履歴";
+        QTest::newRow("fr firefox downloads") << int(LangFrench) << 2022 << "Liste des téléchargements";
         QTest::newRow("nl cookies") << int(LangDutch) << 3001 << "Cookies";
         QTest::newRow("nl session") << int(LangDutch) << 3010 << "Sessie";
         QTest::newRow("it cookies") << int(LangItalian) << 7001 << "Cookie";

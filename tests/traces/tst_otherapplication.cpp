@@ -85,9 +85,9 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("labels"); // 501001, 502001, 502002
-        QTest::newRow("nl") << int(LangDutch) << QStringList{"Recent dossier", "Cookies", "Internet-cache"};
+        QTest::newRow("nl") << int(LangDutch) << QStringList{"Recent bestand", "Cookies", "Internet-cache"};
         QTest::newRow("it") << int(LangItalian) << QStringList{"File recente", "Cookie", "Cache Internet"};
-        QTest::newRow("de") << int(LangGerman) << QStringList{"Aktuelle Datei", "Cookies", "Internet-Cache"};
+        QTest::newRow("de") << int(LangGerman) << QStringList{"Zuletzt verwendete Datei", "Cookies", "Internet-Cache"};
         QTest::newRow("ja") << int(LangJapanese)
                             << QStringList{"最近のファイル", "クッキー", "インターネットキャッシュ"};
     }

@@ -1,0 +1,118 @@
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+// The seven catalogues are real translations: every text the program shows
+// has one, and a translation that reads like the English text is only allowed
+// where English is the right text in that language (names, "OK", "URL" ...).
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool unfinished = false;
+};
+
+QList<Message> readCatalogue(const QString& path, bool* ok)
+{
+    QList<Message> messages;
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    if (!*ok)
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message current;
+    bool skip = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")) {
+                current = Message();
+                current.context = context;
+                skip = false;
+            } else if (xml.name() == QLatin1String("source")) {
+                current.source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const QStringRef type = xml.attributes().value(QLatin1String("type"));
+                // Texts the program no longer uses are kept by the tools, marked so.
+                skip = type == QLatin1String("vanished") || type == QLatin1String("obsolete");
+                current.unfinished = type == QLatin1String("unfinished");
+                current.translation = xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && !skip) {
+            messages << current;
+        }
+    }
+    *ok = !xml.hasError();
+    return messages;
+}
+
+// Names and texts that every language writes as English does.
+const QSet<QString> kSameEverywhere = {
+    "Vantor File Eraser", "Skype", "Adium", "ICQ", "Google Chrome", "Mozilla Firefox", "Opera", "Safari",
+    "iCab", "VLC", "Adobe Flash Player", "MPlayer", "Finder", "iTunes", "Messages", "OK", "URL", "1.", "2.",
+    "3.", "4.", "name@example.com", "Cloud", "Caches", "Volume", "Status", "Name", "Version:", "Photos",
+    "Apple Notes", "Help", "Update", "Traces", "File", "Password", "password", "No", "Password:", "Type",
+    // The Italian layout's own caption, written in Italian in the code.
+    "Cerca e cancella"};
+
+QString plain(const QString& text)
+{
+    QString t = text;
+    t.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    return t.simplified();
+}
+
+} // namespace
+
+class TestCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"DE", "FR", "IT", "ES", "JA", "DU"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void everyTextTranslated()
+    {
+        QFETCH(QString, language);
+        bool ok = false;
+        const QList<Message> messages =
+            readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_") + language + ".ts", &ok);
+        QVERIFY(ok);
+        QVERIFY(messages.size() > 100);
+        QStringList untranslated;
+        for (const Message& m : messages) {
+            const QString source = plain(m.source);
+            const QString translation = plain(m.translation);
+            if (m.unfinished || translation.isEmpty())
+                untranslated << m.context + ": " + m.source + " (missing)";
+            else if (translation == source && !kSameEverywhere.contains(source) && !source.isEmpty())
+                untranslated << m.context + ": " + m.source;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    void englishCatalogueComplete()
+    {
+        bool ok = false;
+        const QList<Message> messages = readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_EN.ts"), &ok);
+        QVERIFY(ok);
+        for (const Message& m : messages)
+            QVERIFY2(!m.unfinished && !m.translation.isEmpty(), qPrintable(m.context + ": " + m.source));
+    }
+};
+
+QTEST_MAIN(TestCatalogues)
+#include "tst_catalogues.moc"

@@ -1,0 +1,89 @@
+#include "app/VantorApp.h"
+#include "cloud/connecttocloud.h"
+#include "pages/ErasureSummary.h"
+#include "shell/AboutWizard.h"
+#include "shell/AnimationWindow.h"
+#include "shell/FullDiskAccess.h"
+#include "shell/LicenseAgreement.h"
+#include "shell/MessageBox.h"
+#include "shell/RestartDialog.h"
+#include "shell/SplashScreenDlg.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
+#include "support/TestRoot.h"
+
+#include <QEvent>
+#include <QtTest>
+
+#include <memory>
+
+// The desktop shows a window's title in the task bar and the window switcher:
+// every window of the program must carry the program's name there, never a
+// placeholder of the form designer ("Form", "Dialog", "MainWindow"), in any
+// language.
+class TestWindowTitles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        VantorApp* app = VantorApp::GetInstance();
+        app->setDefaultPaths();
+        app->m_bStartupComplete = true;
+        app->bFullDiskAccess = true;
+    }
+
+    void title_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"home", "working", "about", "busy", "access", "agreement", "message",
+                                 "restart", "splash", "confirmation", "cloud"})
+            QTest::newRow(name) << name;
+    }
+
+    void title()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> owned;
+        QWidget* w = nullptr;
+        if (window == "home")
+            owned.reset(new VantorMain);
+        else if (window == "working")
+            w = TracesMain::GetInstance();
+        else if (window == "about")
+            owned.reset(new AboutWizard);
+        else if (window == "busy")
+            owned.reset(new AnimationWindow(true));
+        else if (window == "access")
+            owned.reset(new FullDiskAccess);
+        else if (window == "agreement")
+            owned.reset(new LicenseAgreement);
+        else if (window == "message")
+            owned.reset(new MessageBox("Exit", "Text", MessageIcon::Information, ButtonRole::Ok));
+        else if (window == "restart")
+            owned.reset(new RestartDialog("Erasure Complete"));
+        else if (window == "splash")
+            owned.reset(new SplashScreenDlg);
+        else if (window == "confirmation")
+            owned.reset(new ErasureSummary);
+        else
+            owned.reset(new connecttocloud);
+        if (!w)
+            w = owned.get();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vantor File Eraser"));
+        // A language change translates the window again; its title stays.
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vantor File Eraser"));
+        if (window == "working")
+            TracesMain::DestroyInstance();
+    }
+
+private:
+    TestRoot m_root;
+};
+
+QTEST_MAIN(TestWindowTitles)
+#include "tst_windowtitles.moc"
