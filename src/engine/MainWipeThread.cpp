@@ -217,9 +217,11 @@ void MainWipeThread::run()
     removeAllFolders(RootFolderPath);
 
     // The run is only as good as its worst item; items a Stop left untouched
-    // make it Aborted (or Failed when the stop did not come from the user's abort).
+    // make it Aborted (or Failed when the run ended early without a stop). A stop
+    // asked for before this thread got going, whose start clears the shared flag,
+    // is a stop all the same.
     if (itemsLeft)
-        (app->m_bAborted ? anyAborted : anyFailed) = true;
+        (app->m_bAborted || m_bStop.load() ? anyAborted : anyFailed) = true;
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 
