@@ -1245,6 +1245,18 @@ Please write to:
 Bitte schreiben Sie an:
 %1</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Aufgabe erfolgreich geplant.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
@@ -2067,6 +2079,151 @@ Bitte schreiben Sie an:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation>Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Dateien/Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Ausführen:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort für die geplante Löschaufgabe speichern:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Computers, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Die Bereinigung erfolgt gemäß den festgelegten Einstellungen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Elemente wählen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Hier klicken, um die Einstellungen für geplantes Löschen von Spuren zu ändern</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Dateien &amp;&amp; Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Wiederkehrende Datenlöschung automatisieren. Gelöscht wird gemäß den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Sie haben einen Ordner des Betriebssystems gewählt.
+Dieser Ordner kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>Die Aufgabe läuft am %1. jedes Monats. Monate mit weniger Tagen werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>Die Löschaufgabe konnte nicht geplant werden. Die Aufgabendateien konnten nicht geschrieben oder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation>Damit der Planer automatisch laufen kann, empfiehlt es sich, das Passwort Ihres Computers zu speichern.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Wählen Sie Spuren für die geplante Löschung aus.</translation>
     </message>
 </context>
 </TS>

@@ -1245,6 +1245,18 @@ Please write to:
 Schrijf naar:
 %1</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Taak met succes gepland.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
@@ -2067,6 +2079,151 @@ Schrijf naar:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Uw applicatie is volledig bijgewerkt</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation>Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen zoekt en wist die tijdens het gebruik ontstaan.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Bestanden/mappen selecteren</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequentie:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Uitvoeren:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord opslaan voor de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw computer op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. De opschoning volgt de ingestelde instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Items kiezen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Klik hier om de instellingen voor gepland wissen van sporen te wijzigen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Bestanden &amp;&amp; mappen wissen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatiseer een terugkerende wistaak. Er wordt gewist volgens de instellingen.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>U hebt een map van het besturingssysteem gekozen.
+Deze map kan niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>De taak wordt op dag %1 van elke maand uitgevoerd. Maanden met minder dagen worden overgeslagen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>De wistaak kon niet worden gepland. De taakbestanden konden niet worden geschreven of geladen.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Wachtwoord opslaan</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw computer op te slaan.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Selecteer sporen om het wissen te plannen.</translation>
     </message>
 </context>
 </TS>

@@ -1245,6 +1245,18 @@ Please write to:
 Please write to:
 %1</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Task scheduled successfully.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Select files/ folders for scheduling erasure.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
@@ -2067,6 +2079,151 @@ Please write to:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Your Application has all latest updates</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Select Files/Folders</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Time :</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Run :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Click here to change traces Schedule Erasure settings</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Erase Traces</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Erase Files &amp;&amp; Folders</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>File item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Last accessed</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automate recurring data erasure task. Erasure is done as per the settings.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Search Files</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>The task will run on day %1 of every month. Months with fewer days are skipped.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>The erasure task could not be scheduled. The task files could not be written or loaded.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Select files/ folders for scheduling erasure.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Select traces to schedule erasure.</translation>
     </message>
 </context>
 </TS>

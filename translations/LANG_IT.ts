@@ -1245,6 +1245,18 @@ Please write to:
 Scrivere a:
 %1</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Attività pianificata correttamente.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
@@ -2067,6 +2079,151 @@ Scrivere a:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation>Imposta un&apos;attività di cancellazione che cerca e cancella regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Seleziona file/cartelle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Esegui:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del computer per eseguire automaticamente l&apos;attività di cancellazione pianificata, senza attendere che tu inserisca la password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. La pulizia segue le impostazioni definite. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Scegli elementi:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatizza un&apos;attività di cancellazione ricorrente. La cancellazione segue le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+Questa cartella non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>L&apos;attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione. Non è stato possibile scrivere o caricare i file dell&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Salva password</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del computer.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
     </message>
 </context>
 </TS>

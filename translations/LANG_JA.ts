@@ -1245,6 +1245,18 @@ Please write to:
 宛先:
 %1</translation>
     </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>タスクが正常にスケジュールされました。</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>SplashScreenDlg</name>
@@ -2067,6 +2079,151 @@ Please write to:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation>使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>ファイル/フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>頻度:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>時刻:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>実行:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのパスワードを保存:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにコンピューターのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;項目を選択:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>痕跡のスケジュール消去設定を変更するにはここをクリック</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡を消去</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>ファイルとフォルダーを消去</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>最終更新</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>定期的なデータ消去タスクを自動化します。消去は設定に従って行われます。</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>オペレーティングシステムのフォルダーが選択されました。
+このフォルダーは消去できません。</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>タスクは毎月%1日に実行されます。日数の少ない月はスキップされます。</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>消去タスクをスケジュールできませんでした。タスクファイルを書き込むか読み込むことができませんでした。</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>パスワードを保存</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation>スケジューラーを自動で実行するには、コンピューターのパスワードを保存することをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>スケジュール消去する痕跡を選択してください。</translation>
     </message>
 </context>
 </TS>

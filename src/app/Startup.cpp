@@ -3,10 +3,13 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseUnusedSpace.h"
+#include "run/CloudPoster.h"
+#include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "scheduler/ScheduleErasingDialog.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
@@ -465,9 +468,14 @@ int launcherMode(VantorApp* app)
 {
     readLauncherKind();
     app->m_bLauncherMode = true;
-    // The scheduled-run dialog (ScheduleErasingDialog: show(), then
-    // InitScheduleProcess()) is opened here; its event loop is the process's.
-    return 0;
+    // The scheduled run is the process's only window; the process ends with it.
+    ScheduleErasingDialog run;
+    QObject::connect(&run, &ScheduleErasingDialog::finished, qApp, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    run.InitScheduleProcess();
+    const int result = run.isFinished() ? 0 : QApplication::exec();
+    CloudPoster::instance()->waitForIdle(5000);
+    return result;
 }
 
 // For measuring the start: with VANTOR_QUIT_AT_HOME set, the program says
@@ -557,14 +565,11 @@ int start(const QString& taskName, const QString& applicationDir)
     }
 
     SingleInstance instance;
-    if (!instance.claim()) {
-        QString title, text;
-        secondInstanceWarning(app, &title, &text);
-        MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
-        box.exec();
-        return 1;
-    }
+    const bool onlyInstance = instance.claim();
 
+    // A scheduled start never waits for a click: it hands off, and the
+    // privileged start runs the task beside an open program (waiting while
+    // that one erases) instead of meeting the second-instance warning.
     if (role == Role::HandOff)
         return handOff(applicationDir, instance);
 
@@ -574,6 +579,13 @@ int start(const QString& taskName, const QString& applicationDir)
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)
         return launcherMode(app);
+    if (!onlyInstance) {
+        QString title, text;
+        secondInstanceWarning(app, &title, &text);
+        MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
+        box.exec();
+        return 1;
+    }
     return normalStart();
 }
 
@@ -581,12 +593,17 @@ int main(int argc, char** argv)
 {
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
+    const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
+    // A scheduled start may come while its user is logged out: the erasure
+    // still runs and writes its records, only nobody sees the window.
+    if (roleOf(taskName) != Role::Relaunch)
+        DisplayProbe::useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
-    return start(taskNameFromArgument(argc > 1 ? argv[1] : nullptr), QCoreApplication::applicationDirPath());
+    return start(taskName, QCoreApplication::applicationDirPath());
 }
 
 } // namespace Startup

@@ -51,11 +51,11 @@ QString deletedDocument(const CloudUser& user, const QString& driveLetter, const
 
 QString finalDocument(const CloudUser& user, int processId, int total, int completed, int failed,
                       const QString& startTime, const QString& endTime, int processType,
-                      const QString& statusCode)
+                      const QString& statusCode, int eraserType)
 {
     return document("ProcessInfo",
                     JsonCreate().OnCreateProcessInfoData(processId, total, completed, failed, startTime,
-                                                         endTime, processType, 1, statusCode),
+                                                         endTime, processType, eraserType, statusCode),
                     user);
 }
 
@@ -65,7 +65,7 @@ QString initialDocument(const CloudUser& user, const InitialFacts& f)
     QJsonObject doc;
     doc.insert(QStringLiteral("ProcessInfo"),
                QJsonArray{json.OnCreateProcessInfoData(0, 0, 0, 0, f.processStartTime, f.processEndTime,
-                                                       f.processType, 1, QString())});
+                                                       f.processType, f.eraserType, QString())});
     doc.insert(QStringLiteral("VantorUserData"),
                QJsonArray{json.OnCreateVantorUserData(
                    0, f.algorithm, f.verification, 0, QString(), user.userId, QString::fromLatin1(kJsonVersion),

@@ -27,7 +27,7 @@ QString deletedDocument(const CloudUser& user, const QString& driveLetter, const
 // The end of a process ("ProcessInfo"); status "0" for a completed run, "1" otherwise.
 QString finalDocument(const CloudUser& user, int processId, int total, int completed, int failed,
                       const QString& startTime, const QString& endTime, int processType,
-                      const QString& statusCode);
+                      const QString& statusCode, int eraserType = 1);
 
 // The start of a run: process, computer and user data, cloud user.
 struct InitialFacts
@@ -35,6 +35,7 @@ struct InitialFacts
     QString processStartTime;
     QString processEndTime;
     int processType = 0;
+    int eraserType = 1; // 1 standard, 2 scheduled
     int algorithm = 0;
     int verification = 0;
     QString macAddress, osName, osVersion, computerName, manufacturer, computerType;

@@ -4,6 +4,7 @@
 #include "cloud/RunDocuments.h"
 #include "engine/WipeTypes.h"
 #include "platform/Root.h"
+#include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,9 @@ void MainWipeThread::run()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bErasureRunning = true;
+    // Tells a scheduled run started meanwhile by another process to wait for this one.
+    RunLock runningMark;
+    runningMark.tryAcquire();
     // Cleared before the pause, so a Stop pressed during it still counts as one; an
     // owner that fixed the run context cleared it before starting us.
     if (!m_hasRunContext)
@@ -221,9 +225,11 @@ void MainWipeThread::run()
     removeAllFolders(RootFolderPath);
 
     // The run is only as good as its worst item; items a Stop left untouched
-    // make it Aborted (or Failed when the stop did not come from the user's abort).
+    // make it Aborted (or Failed when the run ended early without a stop). A stop
+    // asked for before this thread got going, whose start clears the shared flag,
+    // is a stop all the same.
     if (itemsLeft)
-        (app->m_bAborted ? anyAborted : anyFailed) = true;
+        (app->m_bAborted || m_bStop.load() ? anyAborted : anyFailed) = true;
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 
@@ -293,7 +299,7 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
         emit OnSendFinalData(RunDocuments::finalDocument(cloudUser(), m_run.processId.toInt(), m_result.total,
                                                          m_result.completed, m_result.failed,
                                                          m_run.processStartTime, m_result.processEndTime,
-                                                         m_run.processType, code));
+                                                         m_run.processType, code, m_run.eraserType));
     }
 }
 

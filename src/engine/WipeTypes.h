@@ -41,6 +41,7 @@ struct WipeRunContext
     QString processId;
     bool cloud = false;          // documents are made for the cloud
     int processType = 0;         // the run's kind, as the process row stores it
+    int eraserType = 1;          // how it was started: 1 standard, 2 scheduled
     QString processStartTime;
     QString cloudUserId;
     QString cloudPasswordScrambled;

@@ -539,7 +539,7 @@ void FileFolder::addChosenPaths(const QStringList& paths)
                tr("System files will not be add to erasure list. You can erase user data only."));
 }
 
-void FileFolder::OnClickedAddItems()
+QStringList FileFolder::chooseFileOrDirectory()
 {
     QFileDialog dialog(nullptr, tr("Select File or Directory"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -549,15 +549,20 @@ void FileFolder::OnClickedAddItems()
     auto* directory = new QCheckBox(tr("Select directory"), &dialog);
     if (dialog.layout())
         dialog.layout()->addWidget(directory);
-    connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
+    QObject::connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
         dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
     });
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    addChosenPaths(dialog.selectedFiles());
+        return QStringList();
+    return dialog.selectedFiles();
+}
+
+void FileFolder::OnClickedAddItems()
+{
+    addChosenPaths(chooseFileOrDirectory());
 }
 
 void FileFolder::OnClickedSearch_Erase()

@@ -47,6 +47,9 @@ public:
     // "/", the home folder or an ancestor of it, the program's data folder.
     static bool CheckSystemDirectoryPath(const QString& path);
     static QString formatDecimalSize(qint64 bytes);
+    // The add dialog: existing files, or a folder once "Select directory" is
+    // ticked; empty when cancelled. The scheduler page picks its items with it too.
+    static QStringList chooseFileOrDirectory();
     // Adds the items of a drop (file URLs or absolute paths, one a line); false
     // when a system path stopped it.
     bool addDroppedItems(const QMimeData* mime);

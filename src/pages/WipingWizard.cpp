@@ -317,7 +317,8 @@ void WipingWizard::showOutcome()
 {
     VantorApp* app = VantorApp::GetInstance();
     const int kind = app->ErasureKind;
-    if (kind != 0 && kind != 1 && kind != 2)
+    // A scheduled run has nobody to answer: its records tell the outcome.
+    if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
         return;
     if (m_run->outcome() == RunController::Outcome::NothingErased) {
         const QString text = kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")

@@ -1,5 +1,7 @@
 #include "platform/CommandRunner.h"
 
+#include "platform/LaunchAgentCron.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -77,6 +79,11 @@ void CommandRunner::setInstance(CommandRunner* runner)
 CommandRunner::Result CommandRunner::run(const QString& program, const QStringList& args, int timeoutMs)
 {
     Result result;
+    // launchd has no counterpart here: its agents become cron entries.
+    if (program == QLatin1String("launchctl")) {
+        result.status = LaunchAgentCron::run(args);
+        return result;
+    }
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return result;

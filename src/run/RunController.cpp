@@ -111,7 +111,8 @@ bool RunController::start()
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
         m_initialTicket = CloudPoster::instance()->post(
             QLatin1String(RunRecords::initialOperation()),
-            RunDocuments::initialDocument(RunRecords::cloudUser(), RunRecords::initialFacts(m_options.processType)));
+            RunDocuments::initialDocument(RunRecords::cloudUser(),
+                                          RunRecords::initialFacts(m_options.processType, m_options.eraserType)));
         m_pendingPosts.insert(m_initialTicket);
     } else {
         settleProcessAndStart(QString());
@@ -182,6 +183,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     context.processId = m_processId;
     context.cloud = m_cloud;
     context.processType = m_options.processType;
+    context.eraserType = m_options.eraserType;
     context.processStartTime = app->m_processStartTime;
     const RunDocuments::CloudUser user = RunRecords::cloudUser();
     context.cloudUserId = user.userId;

@@ -23,9 +23,8 @@ void refreshPeople()
 {
     VantorApp* app = VantorApp::GetInstance();
     QSettings s(app->m_settingsPath, PlistFormat::format());
-    auto read = [&s](const char* key) {
-        return s.value(QCoreApplication::translate("ReportSettings", key)).toString();
-    };
+    // The keys are names in a file, the same in every interface language.
+    auto read = [&s](const char* key) { return s.value(QLatin1String(key)).toString(); };
     app->m_erasurePersonNameCopy = read("ErasurePersonName");
     app->m_validatorPersonNameCopy = read("ValidatorPersonName");
     app->m_erasurePersonDepartmentCopy = read("ErasurePersonDepartment");
@@ -91,7 +90,7 @@ RunDocuments::CloudUser cloudUser()
     return {app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)};
 }
 
-RunDocuments::InitialFacts initialFacts(int processType)
+RunDocuments::InitialFacts initialFacts(int processType, int eraserType)
 {
     VantorApp* app = VantorApp::GetInstance();
     refreshPeople();
@@ -99,6 +98,7 @@ RunDocuments::InitialFacts initialFacts(int processType)
     f.processStartTime = app->m_processStartTime;
     f.processEndTime = app->m_processEndTime;
     f.processType = processType;
+    f.eraserType = eraserType;
     f.algorithm = PlistFormat::toInt(settings().value(QStringLiteral("VXF_Algorithm")));
     f.verification = app->m_verification;
     f.macAddress = app->m_macAddress;

@@ -42,7 +42,7 @@ QString postToCloud(const QString& operation, const QString& json);
 // The cloud user of the last log-in, password scrambled, as documents carry it.
 RunDocuments::CloudUser cloudUser();
 // The process, computer and people facts of the initial document.
-RunDocuments::InitialFacts initialFacts(int processType);
+RunDocuments::InitialFacts initialFacts(int processType, int eraserType = 1);
 
 // Gives the run the next local id ("Local" + n) and counts it in the settings.
 void numberLocally();

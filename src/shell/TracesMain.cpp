@@ -12,8 +12,8 @@
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
 #include "settings/Setting.h"
+#include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
-#include "shell/FadedLook.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 #include "updates/UpdateWizard.h"
@@ -187,12 +187,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     app->m_processMode = 1;
 
     CreateMenuBar();
-    // The scheduler is not part of this program yet: its button stays in
-    // place, inactive.
-    for (QPushButton* unavailable : {ui->pushButton_Scheduler}) {
-        unavailable->setEnabled(false);
-        fadeUnavailable(unavailable);
-    }
     // The check at start-up speaks only when it finds a newer version.
     if (app->m_bCheckUpdate)
         new QCheckUpdate(this);
@@ -222,6 +216,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_summary = new EraseFileFolder(nullptr);
     m_eraseTraces = new EraseTraces(nullptr);
     m_reportView = new reportview(nullptr);
+    m_scheduler = new Scheduler(nullptr);
+    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
+        ui->pushButton_Next->show();
+        ui->pushButton_OK->hide();
+    });
+    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, [this] {
+        ui->pushButton_OK->show();
+        ui->pushButton_Next->hide();
+    });
 
     DarkTheme();
 
@@ -240,6 +243,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_cloud, &QPushButton::clicked, this, &TracesMain::OnBtnClickedConnecttoCloud);
     connect(ui->pushButton_EraseNow, &QPushButton::clicked, this, &TracesMain::OnBtnClickedEraseNow);
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &TracesMain::OnBtnClickedOk);
+    connect(ui->pushButton_Next, &QPushButton::clicked, this, &TracesMain::OnBtnClickedNext);
     connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
     connect(ui->pushButton_update, &QPushButton::clicked, this, &TracesMain::OnCheckUpdate);
 
@@ -281,6 +285,7 @@ TracesMain::~TracesMain()
     delete m_eraseUnusedSpace;
     delete m_eraseTraces;
     delete m_reportView;
+    delete m_scheduler;
     delete m_retiredSummary;
     delete m_summary;
     delete ui;
@@ -338,6 +343,11 @@ void TracesMain::showPage(int page, int erasureKind)
     }
     app->CurrentProcess = page;
     app->ErasureKind = erasureKind;
+    if (page == PageScheduler) {
+        // The page always opens in traces mode, with an empty list and the current time.
+        m_scheduler->timerefresh();
+        m_scheduler->OnBtnClickEraseTraces();
+    }
     updateLeftPanel(app->CurrentProcess);
     updateRightPanel(app->CurrentProcess);
     if (page == PageScheduler) {
@@ -390,7 +400,7 @@ void TracesMain::updateLeftPanel(int page)
 
 void TracesMain::updateRightPanel(int page)
 {
-    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_reportView, m_summary, m_retiredSummary};
+    QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_reportView, m_summary, m_retiredSummary, m_scheduler};
     for (QWidget* w : pages) {
         if (!w)
             continue;
@@ -430,8 +440,13 @@ void TracesMain::updateRightPanel(int page)
         m_reportView->OnSearchReport();
         m_reportView->DarkWhitetheme();
         break;
+    case PageScheduler:
+        m_scheduler->setParent(ui->containerWidget);
+        m_scheduler->setGeometry(0, 0, 738, 520);
+        m_scheduler->LoadSchedularSettings();
+        m_scheduler->show();
+        break;
     default:
-        // The scheduler page is not part of this program yet.
         break;
     }
 }
@@ -467,8 +482,18 @@ void TracesMain::OnBtnClickedOk()
     bSkipTheme = true;
     if (app->ErasureKind == 0)
         OnClickedTraces();
-    else if (app->ErasureKind == 4)
-        return; // the scheduler's own OK step; that page is not part of this program yet
+    else if (app->ErasureKind == 4) {
+        // The task is written only here, when the user confirms it.
+        if (m_scheduler->SetVantorSchedularSettings() && !bPassword) {
+            MessageBox box(tr("Schedule Erasure"), tr("Task scheduled successfully."), MessageIcon::Information,
+                           ButtonRole::Ok);
+            box.exec();
+        }
+        if (bEraseFileFolder && m_saveTask)
+            m_scheduler->OnBtnClickedEraseFilesFolders();
+        bSkipTheme = false;
+        return;
+    }
     else
         OnClickedFilesFolders();
     if (erasureRunning())
@@ -476,6 +501,26 @@ void TracesMain::OnBtnClickedOk()
     ui->pushButton_EraseNow->setEnabled(true);
     ui->pushButton_EraseNow->show();
     ui->pushButton_Next->hide();
+}
+
+void TracesMain::OnBtnClickedNext()
+{
+    // Next only moves on to the password step; the task is written by OK.
+    ui->pushButton_EraseNow->hide();
+    if (m_scheduler->OnSetFileFolderSchedular()) {
+        m_scheduler->SetUserIDPasswordForFileFolder();
+        ui->pushButton_OK->show();
+        ui->pushButton_Next->hide();
+    } else {
+        ui->pushButton_OK->hide();
+        ui->pushButton_Next->show();
+        MessageBox box(tr("Schedule Erasure"), tr("Select files/ folders for scheduling erasure."),
+                       MessageIcon::Information, ButtonRole::Ok);
+        box.exec();
+    }
+    ui->pushButton_OK->setGeometry(812, 502, 79, 24);
+    ui->pushButton_Next->setGeometry(812, 502, 79, 24);
+    ui->pushButton_OK->setEnabled(true);
 }
 
 void TracesMain::OnBtnClickedEraseNow()
@@ -905,6 +950,7 @@ void TracesMain::theme()
     m_fileFolder->themechange2();
     // The files page takes the state from the settings file as it is.
     clampTheme(app);
+    m_scheduler->SchedulerDarkWhiteTheme();
 
     replaceSummaryPage();
 
@@ -917,9 +963,10 @@ void TracesMain::theme()
         ui->pushButton_Next->hide();
         break;
     case 4:
-        ui->pushButton_OK->hide();
+        // A theme change leaves the scheduler page in traces mode, which is confirmed with OK.
+        ui->pushButton_OK->setVisible(!bEraseFileFolder);
         ui->pushButton_EraseNow->hide();
-        ui->pushButton_Next->show();
+        ui->pushButton_Next->setVisible(bEraseFileFolder);
         break;
     case 5:
         ui->pushButton_OK->hide();

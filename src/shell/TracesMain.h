@@ -17,6 +17,7 @@ class EraseUnusedSpace;
 class EraseTraces;
 class EraseFileFolder;
 class reportview;
+class Scheduler;
 class connecttocloud;
 namespace Ui {
 class TracesMain;
@@ -67,6 +68,7 @@ public:
     EraseTraces* tracesPage() const { return m_eraseTraces; }
     EraseFileFolder* summaryPage() const { return m_summary; }
     reportview* reportPage() const { return m_reportView; }
+    Scheduler* schedulerPage() const { return m_scheduler; }
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
     connecttocloud* cloudPanel() const { return m_cloudPanel; }
     Ui::TracesMain* form() const { return ui; }
@@ -96,6 +98,7 @@ public slots:
     void GetDriveRefresh();
 
     void OnBtnClickedOk();
+    void OnBtnClickedNext();
     void on_pushButton_back_clicked();
 
     // ---- look ----
@@ -160,6 +163,7 @@ private:
     EraseTraces* m_eraseTraces = nullptr;
     reportview* m_reportView = nullptr;
     EraseFileFolder* m_summary = nullptr;
+    Scheduler* m_scheduler = nullptr;
     // A summary page replaced while it was shown; it goes with the next page change.
     EraseFileFolder* m_retiredSummary = nullptr;
     connecttocloud* m_cloudPanel = nullptr;

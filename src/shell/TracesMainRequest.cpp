@@ -16,6 +16,7 @@
 #include "pages/WipingWizard.h"
 #include "run/EraseRequest.h"
 #include "platform/DiskTool.h"
+#include "scheduler/SchedulerTask.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/MessageBox.h"
 #include "traces/SchedulerList.h"

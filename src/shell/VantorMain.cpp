@@ -5,7 +5,6 @@
 #include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
 #include "shell/AboutWizard.h"
-#include "shell/FadedLook.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 #include "shell/MessageBox.h"
@@ -323,16 +322,6 @@ void VantorMain::setupForm()
     for (QPushButton* b :
          {pushButton_filefolder, pushButton_traces, pushButton_scheduler, pushButton_setting})
         b->setFlat(true);
-
-    // The scheduler page is not part of this program yet: its tile is shown
-    // but cannot be chosen, and looks it. A tile frame already holds its
-    // shadow, so its caption and picture are faded rather than the frame.
-    for (QPushButton* unavailable : {pushButton_scheduler}) {
-        unavailable->setEnabled(false);
-        for (QWidget* part :
-             unavailable->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            fadeUnavailable(part);
-    }
 
     retranslateForm();
     QMetaObject::connectSlotsByName(this);

@@ -59,7 +59,7 @@ const QSet<QString> kSameEverywhere = {
     "Vantor File Eraser", "Skype", "Adium", "ICQ", "Google Chrome", "Mozilla Firefox", "Opera", "Safari",
     "iCab", "VLC", "Adobe Flash Player", "MPlayer", "Finder", "iTunes", "Messages", "OK", "URL", "1.", "2.",
     "3.", "4.", "name@example.com", "Cloud", "Caches", "Volume", "Status", "Name", "Version:", "Photos",
-    "Apple Notes", "Help", "Update", "Traces", "File", "Password", "password", "No", "Videos", "General",
+    "Apple Notes", "Help", "Update", "Traces", "File", "Password", "password", "No", "Videos", "General", "Password:", "Type",
     // The Italian layout's own caption, written in Italian in the code.
     "Cerca e cancella"};
 

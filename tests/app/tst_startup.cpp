@@ -494,8 +494,8 @@ void tst_Startup::secondInstance()
         shownText = box->findChild<QLabel*>(QStringLiteral("MessageString"))->text();
         box->findChild<QPushButton*>()->click();
     });
-    // A launcher start that finds another instance leaves no marker behind.
-    QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 1);
+    // A start by hand that finds another instance leaves no marker behind.
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 1);
     QCOMPARE(shownTitle, title);
     // The box may break a Japanese line earlier to keep its lines even.
     if (language == LangJapanese)

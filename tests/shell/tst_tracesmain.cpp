@@ -9,6 +9,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
@@ -99,8 +100,6 @@ private slots:
     void menuBarAttached();
     void cloudCheckDoesNotBlock();
     void backRounds();
-    void unavailableButtonsFaded_data();
-    void unavailableButtonsFaded();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -189,12 +188,12 @@ void TestTracesMain::pageSlots_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<bool>("eraseNow");
-    QTest::addColumn<int>("shown"); // 0 files, 1 unused space, 2 traces, -1 none
+    QTest::addColumn<int>("shown"); // 0 files, 1 unused space, 2 traces, 3 scheduler, -1 none
 
     QTest::newRow("files") << QByteArray("OnClickedFilesFolders") << 0 << 2 << false << true << 0;
     QTest::newRow("free space") << QByteArray("OnClickedFreeSpace") << 1 << 1 << false << true << 1;
     QTest::newRow("traces") << QByteArray("OnClickedTraces") << 2 << 0 << false << true << 2;
-    QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << -1;
+    QTest::newRow("scheduler") << QByteArray("OnClickedScheduler") << 3 << 4 << true << false << 4;
     QTest::newRow("reports") << QByteArray("OnClickedReports") << 4 << 5 << false << false << 3;
 }
 
@@ -223,7 +222,7 @@ void TestTracesMain::pageSlots()
     QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
     QVERIFY(window->form()->pushButton_Next->isHidden());
     QWidget* pages[] = {window->fileFolderPage(), window->unusedSpacePage(), window->tracesPage(),
-                        window->reportPage()};
+                        window->reportPage(), window->schedulerPage()};
     QCOMPARE(shownPage(window), shown < 0 ? nullptr : pages[shown]);
 }
 
@@ -676,36 +675,6 @@ void TestTracesMain::backRounds()
     home->close();
     flushDeletes();
     VantorMain::waitForCloudProbes();
-}
-
-void TestTracesMain::unavailableButtonsFaded_data()
-{
-    QTest::addColumn<int>("theme");
-    QTest::newRow("light to dark") << 1;
-    QTest::newRow("dark to light") << 0;
-}
-
-void TestTracesMain::unavailableButtonsFaded()
-{
-    QFETCH(int, theme);
-    VantorApp* app = VantorApp::GetInstance();
-    TracesMain* window = freshWindow();
-    window->show();
-    // Every theme and page change rebuilds the sheets: the faded look must outlast both.
-    for (int index : {1 - theme, theme}) {
-        QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", index);
-        app->m_themeIndex = app->m_themeState = index;
-        app->m_bDarkTheme = index == 1;
-        window->theme();
-        window->OnClickedTraces();
-    }
-    window->OnClickedFreeSpace();
-
-    const Ui::TracesMain* form = window->form();
-    const int caption = screenInk(window, form->pushButton_EraseTraces, 1);
-    for (const QWidget* faded :
-         {form->pushButton_Scheduler})
-        QVERIFY2(screenInk(window, faded, 1) * 3 < caption * 2, qPrintable(faded->objectName()));
 }
 
 QTEST_MAIN(TestTracesMain)

@@ -41,8 +41,6 @@ private slots:
     void tilePicturesCentred();
     void helpOpensLinkThroughLauncher();
     void aboutBoxOpensAndFreesItself();
-    void unavailableTilesFaded_data();
-    void unavailableTilesFaded();
 
 private:
     QVariant setting(const char* key) const;
@@ -225,7 +223,7 @@ void TestVantorMain::tileOpensWorkingWindow_data()
     QTest::newRow("files frame") << "filefoder_frame" << int(PageFilesFolders);
     QTest::newRow("free space frame") << "freespace_frame" << int(PageUnusedSpace);
     QTest::newRow("traces frame") << "traces_frame" << int(PageTraces);
-    QTest::newRow("scheduler frame") << "scheduler_frame" << -1;
+    QTest::newRow("scheduler frame") << "scheduler_frame" << int(PageScheduler);
     QTest::newRow("reports frame") << "report_frame" << int(PageReports);
     QTest::newRow("settings frame") << "setting_frame" << -1;
 }
@@ -345,31 +343,6 @@ void TestVantorMain::aboutBoxOpensAndFreesItself()
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about);
-}
-
-void TestVantorMain::unavailableTilesFaded_data()
-{
-    QTest::addColumn<int>("stored");
-    QTest::newRow("light, then dark") << 0;
-    QTest::newRow("dark, then light") << 1;
-}
-
-void TestVantorMain::unavailableTilesFaded()
-{
-    QFETCH(int, stored);
-    setSetting("ThemeIndex", stored);
-    VantorMain home;
-    home.show();
-    // The switch restyles every tile: the faded look must outlast it.
-    QTest::mousePress(home.findChild<QFrame*>("theme2_frame"), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(60, 20));
-    QCOMPARE(VantorApp::GetInstance()->m_themeIndex, 1 - stored);
-
-    // Faded, a caption stands out from its tile well under two thirds as much
-    // as a caption of a tile that can be chosen.
-    const int caption = screenInk(&home, home.findChild<QLabel*>("label_12"), 8);
-    for (const char* name : {"label_9"})
-        QVERIFY2(screenInk(&home, home.findChild<QLabel*>(name), 8) * 3 < caption * 2, name);
 }
 
 QTEST_MAIN(TestVantorMain)

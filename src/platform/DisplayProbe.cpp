@@ -1,0 +1,79 @@
+#include "platform/DisplayProbe.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+bool connects(const QByteArray& socketPath, bool abstract)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_un address;
+    std::memset(&address, 0, sizeof(address));
+    address.sun_family = AF_UNIX;
+    const int offset = abstract ? 1 : 0;
+    if (socketPath.size() + offset >= int(sizeof(address.sun_path))) {
+        ::close(fd);
+        return false;
+    }
+    std::memcpy(address.sun_path + offset, socketPath.constData(), size_t(socketPath.size()));
+    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + socketPath.size());
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool x11Reachable(const QByteArray& display)
+{
+    const int colon = display.lastIndexOf(':');
+    if (colon < 0)
+        return false;
+    const QByteArray host = display.left(colon);
+    if (!host.isEmpty() && host != "unix" && !host.startsWith('/'))
+        return true; // a display elsewhere: only the connection itself can tell
+    QByteArray number = display.mid(colon + 1);
+    const int dot = number.indexOf('.');
+    if (dot >= 0)
+        number.truncate(dot);
+    bool ok = false;
+    number.toInt(&ok);
+    if (!ok)
+        return false;
+    const QByteArray socketPath = "/tmp/.X11-unix/X" + number;
+    return connects(socketPath, true) || connects(socketPath, false);
+}
+
+} // namespace
+
+namespace DisplayProbe {
+
+bool displayReachable()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        const QByteArray socketPath =
+            wayland.startsWith('/') ? wayland : qgetenv("XDG_RUNTIME_DIR") + '/' + wayland;
+        if (QFileInfo(QString::fromLocal8Bit(socketPath)).exists())
+            return true;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    return !display.isEmpty() && x11Reachable(display);
+}
+
+void useOffscreenWithoutDisplay()
+{
+    if (!displayReachable())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace DisplayProbe

@@ -1,0 +1,18 @@
+#pragma once
+
+// Whether a window can reach a desktop at all. A scheduled run starts from
+// cron, possibly while its user is logged out: the X server named in DISPLAY
+// is then gone, and the windowing plug-in would end the process before the
+// erasure begins.
+namespace DisplayProbe {
+
+// True when QT_QPA_PLATFORM chooses a platform, a Wayland socket is there, or
+// the X display answers on its socket (a display on another host is taken as
+// reachable).
+bool displayReachable();
+
+// Before the application object exists: chooses the offscreen platform when
+// no display can be reached, so the run still happens and writes its records.
+void useOffscreenWithoutDisplay();
+
+} // namespace DisplayProbe

@@ -1,0 +1,54 @@
+#include "platform/RunLock.h"
+
+#include "platform/FileModes.h"
+#include "platform/Root.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+RunLock::~RunLock()
+{
+    release();
+}
+
+QString RunLock::lockPath()
+{
+    return Root::path(QStringLiteral("/Applications/VantorFileEraser/.ErasureRunning"));
+}
+
+bool RunLock::tryAcquire()
+{
+    if (m_fd >= 0)
+        return true;
+    const QString path = lockPath();
+    FileModes::makePath(QFileInfo(path).absolutePath());
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    m_fd = fd;
+    return true;
+}
+
+void RunLock::release()
+{
+    if (m_fd < 0)
+        return;
+    ::flock(m_fd, LOCK_UN);
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+bool RunLock::busy()
+{
+    RunLock probe;
+    return !probe.tryAcquire();
+}

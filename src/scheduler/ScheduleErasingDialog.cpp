@@ -1,0 +1,158 @@
+#include "scheduler/ScheduleErasingDialog.h"
+
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "run/RunController.h"
+#include "run/RunRecords.h"
+#include "pages/WipingWizard.h"
+#include "platform/RunLock.h"
+#include "scheduler/SchedulerTask.h"
+
+#include <QDebug>
+
+int ScheduleErasingDialog::s_busyWaitMs = 30 * 60 * 1000;
+int ScheduleErasingDialog::s_busyPollMs = 5000;
+int ScheduleErasingDialog::s_settleWaitMs = 60 * 1000;
+
+namespace {
+
+// The eraser type of every record of a scheduled run.
+const int kScheduledEraser = 2;
+
+} // namespace
+
+ScheduleErasingDialog::ScheduleErasingDialog(QObject* parent) : QObject(parent)
+{
+    m_busyTimer.setInterval(s_busyPollMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, &ScheduleErasingDialog::pollBusy);
+}
+
+ScheduleErasingDialog::~ScheduleErasingDialog()
+{
+    // A window whose run still goes is closed by its own completion; one that is
+    // over goes with this object.
+    if (m_window && !WipingWizard::runActive())
+        delete m_window.data();
+}
+
+bool ScheduleErasingDialog::AddAppWipingInfo(APPWIPINGINFO& item)
+{
+    QList<APPWIPINGINFO>& list = VantorApp::GetInstance()->m_wipingList;
+    for (const APPWIPINGINFO& existing : qAsConst(list)) {
+        if (existing.path == item.path)
+            return false;
+    }
+    list.append(item);
+    return true;
+}
+
+qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)
+{
+    return WipingWizard::directorySize(path, {});
+}
+
+void ScheduleErasingDialog::InitScheduleProcess()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const bool traces = bTracesLauncher;
+    const bool files = !traces && bFileFolderEraserLauncher;
+    app->ErasureKind = traces ? 0 : files ? 2 : 4;
+    app->CurrentProcess = traces ? PageTraces : PageFilesFolders;
+    app->m_processMode = kScheduledEraser;
+    app->m_wipingList.clear();
+    RootFolderPath.clear();
+
+    QStringList entries;
+    if (files)
+        entries = SchedulerTask::readList(app->m_fileSchedulerPath);
+    else if (traces)
+        entries = SchedulerTask::readList(app->m_tracesSchedulerPath);
+    QList<APPWIPINGINFO> items =
+        SchedulerTask::scheduledItems(entries, traces, app->m_algorithmId, app->m_verification);
+    for (APPWIPINGINFO& item : items) {
+        if (AddAppWipingInfo(item) && files && item.type == APPWIPINGINFO::Folder)
+            RootFolderPath << item.path; // a chosen folder goes with its contents, as when erased by hand
+    }
+
+    if (RunLock::busy()) {
+        // The open program is erasing: wait for it, but never for a person.
+        qInfo() << "Scheduled erasure: another erasure runs; waiting for it to end.";
+        m_waited.start();
+        m_busyTimer.setInterval(s_busyPollMs);
+        m_busyTimer.start();
+        return;
+    }
+    startRun();
+}
+
+void ScheduleErasingDialog::pollBusy()
+{
+    if (!RunLock::busy()) {
+        m_busyTimer.stop();
+        startRun();
+        return;
+    }
+    if (m_waited.elapsed() < s_busyWaitMs)
+        return;
+    m_busyTimer.stop();
+    m_skipped = true;
+    recordSkipped();
+    finish();
+}
+
+void ScheduleErasingDialog::recordSkipped()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_processStartTime = VantorApp::OnChangeDateTime();
+    app->m_processEndTime = app->m_processStartTime;
+    RunRecords::numberLocally();
+    const int items = app->m_wipingList.size();
+    app->m_localDb.OnInsertIntoProcessInfo(app->m_processId, items, 0, 0, app->m_processStartTime,
+                                           app->m_processEndTime, app->ErasureKind, kScheduledEraser,
+                                           QStringLiteral("Skipped"), 0);
+    qWarning() << "Scheduled erasure skipped: another erasure was still running after"
+               << s_busyWaitMs / 1000 << "seconds.";
+    app->m_wipingList.clear();
+    RootFolderPath.clear();
+}
+
+void ScheduleErasingDialog::startRun()
+{
+    auto* window = new WipingWizard(nullptr);
+    m_window = window;
+    if (!window->started()) {
+        // Another window of this process holds the run: treat it as a busy erasure.
+        delete window;
+        m_skipped = true;
+        recordSkipped();
+        finish();
+        return;
+    }
+    connect(window, &WipingWizard::finished, this, &ScheduleErasingDialog::onRunFinished);
+    window->show();
+}
+
+void ScheduleErasingDialog::onRunFinished()
+{
+    // The process ends with this run: its last documents must have had their
+    // answer first, so the record says truly whether the cloud has them.
+    RunController* run = m_window ? m_window->run() : nullptr;
+    if (run && !run->cloudSettled()) {
+        connect(run, &RunController::cloudSettledChanged, this, &ScheduleErasingDialog::finish);
+        QTimer::singleShot(s_settleWaitMs, this, &ScheduleErasingDialog::finish);
+        return;
+    }
+    finish();
+}
+
+void ScheduleErasingDialog::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_window)
+        m_window->deleteLater();
+    VantorApp::GetInstance()->m_bErasureRunning = false;
+    emit finished();
+}

@@ -1,0 +1,815 @@
+#include "scheduler/Scheduler.h"
+
+#include "app/VantorApp.h"
+#include "pages/EraseTraces.h"
+#include "pages/FileFolder.h"
+#include "pages/PageFormat.h"
+#include "platform/PlistFormat.h"
+#include "scheduler/SchedulerTask.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTimeEdit>
+
+bool bEraseFileFolder = false;
+bool m_filefolderclick = false;
+bool bPassword = false;
+bool m_saveTask = false;
+bool m_pathAdd = false;
+
+QDate Scheduler::s_taskDate;
+
+namespace {
+
+const char* const kButtonImages = ":/images/images/ButtonImage/";
+
+void inform(const QString& title, const QString& text)
+{
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok);
+    box.exec();
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(rect);
+    label->setFont(PageFormat::pageFont(13));
+    return label;
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+QString comboSheet(bool dark)
+{
+    const QString arrow = QStringLiteral("QComboBox::drop-down { border: 0px; width: 20px; }"
+                                         "QComboBox::down-arrow { image: url(:/images/images/Dropdown.png); }");
+    if (dark)
+        return QStringLiteral("QComboBox { background-color: rgb(30,30,30); color: white; border: 1px solid #333333; "
+                              "border-radius: 6px; padding-left: 6px; }") +
+               arrow +
+               QStringLiteral("QComboBox QAbstractItemView { background-color: white; color: rgb(66,79,88); "
+                              "selection-background-color: #43A6C6; selection-color: white; }");
+    return QStringLiteral("QComboBox { background-color: white; color: rgb(66,79,88); border: 1px solid rgb(211,211,211); "
+                          "border-radius: 6px; padding-left: 6px; }") +
+           arrow +
+           QStringLiteral("QComboBox QAbstractItemView { background-color: white; color: rgb(66,79,88); "
+                          "selection-background-color: #43A6C6; selection-color: white; }");
+}
+
+QString timeSheet(bool dark)
+{
+    const QString images = QStringLiteral(":/images/images/Home Screen Updated/");
+    if (dark)
+        return QStringLiteral("QTimeEdit { background-color: rgb(30,30,30); color: rgb(251,251,251); "
+                              "border: 1px solid #333333; border-radius: 6px; min-height: 22px; padding-left: 6px; }"
+                              "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
+                              "QTimeEdit::up-arrow { image: url(%1ArrowUpD.png); width: 10px; height: 6px; }"
+                              "QTimeEdit::down-arrow { image: url(%1ArrowDownD.png); width: 10px; height: 6px; }")
+            .arg(images);
+    return QStringLiteral("QTimeEdit { background-color: white; color: rgb(66,79,88); border: 1px solid #D3D3D3; "
+                          "border-radius: 6px; min-height: 22px; padding-left: 6px; }"
+                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
+                          "QTimeEdit::up-arrow { image: url(%1ArraowUp.png); width: 10px; height: 6px; }"
+                          "QTimeEdit::down-arrow { image: url(%1ArrowDown.png); width: 10px; height: 6px; }")
+        .arg(images);
+}
+
+} // namespace
+
+Scheduler::Scheduler(QWidget* parent) : QWidget(parent)
+{
+    buildForm();
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    label->hide();
+    pushButton->hide();
+    tableWidget_scheduler2->hide();
+    lineEditUserName->show();
+    label_Scheduler_2->setText(tr("Setup erasure task to regularly scan and erase system, browser and application "
+                                  "traces that are generate during usage."));
+
+    m_labelSelectFiles = makeLabel(groupBox, "m_labelSelectFiles", QRect(20, 15, 300, 20));
+    m_labelSelectFiles->setText(tr("Select Files/Folders"));
+    m_labelSelectFiles->hide();
+
+    checkBox->setStyleSheet(
+        QStringLiteral("QCheckBox::indicator:checked { image: url(:/images/images/Scheduler/img_PasswordShow.png); }"
+                       "QCheckBox::indicator:unchecked { image: url(:/images/images/Scheduler/img_PasswordHide.png); }"));
+
+    GetUserName1();
+    lineEditUserName->setText(userName);
+    setTimesToNow();
+    updateTask();
+
+    for (QWidget* w : {static_cast<QWidget*>(label_6), static_cast<QWidget*>(label_5),
+                       static_cast<QWidget*>(comboBox_2), static_cast<QWidget*>(label_9),
+                       static_cast<QWidget*>(timeEdit_2)})
+        w->hide();
+    pushButton_SearchErase->setGeometry(16, 288, 298, 21);
+
+    m_dark = VantorApp::GetInstance()->m_bDarkTheme;
+    setupTable(m_dark);
+    applyTheme(m_dark);
+    placeForLanguage();
+
+    connect(pushButton_Traces, &QPushButton::clicked, this, &Scheduler::OnBtnClickEraseTraces);
+    connect(pushButton_FileFolders, &QPushButton::clicked, this, &Scheduler::OnBtnClickedEraseFilesFolders);
+    connect(pushButton, &QPushButton::clicked, this, &Scheduler::OnBtnClickedBrowseItems);
+    connect(checkBox, &QCheckBox::stateChanged, this, &Scheduler::OnShowPassword);
+    connect(pushButton_SearchErase, &QPushButton::clicked, this, &Scheduler::OnopenSettings);
+}
+
+Scheduler::~Scheduler() = default;
+
+void Scheduler::buildForm()
+{
+    setObjectName(QStringLiteral("Scheduler"));
+    resize(738, 520);
+    label_Scheduler_1 = makeLabel(this, "label_Scheduler_1", QRect(16, 10, 400, 30));
+    label_Scheduler_1->setFont(PageFormat::pageFont(20, QFont::Medium));
+    label_Scheduler_2 = makeLabel(this, "label_Scheduler_2", QRect(16, 40, 658, 36));
+    label_Scheduler_2->setWordWrap(true);
+    pushButton_Traces = new QPushButton(this);
+    pushButton_Traces->setObjectName(QStringLiteral("pushButton_Traces"));
+    pushButton_Traces->setFlat(true);
+    pushButton_FileFolders = new QPushButton(this);
+    pushButton_FileFolders->setObjectName(QStringLiteral("pushButton_FileFolders"));
+    pushButton_FileFolders->setFlat(true);
+    for (QPushButton* b : {pushButton_Traces, pushButton_FileFolders})
+        b->setFont(PageFormat::pageFont(13));
+    pushButton_Traces->setGeometry(179, 80, 159, 25);
+    pushButton_FileFolders->setGeometry(338, 80, 159, 25);
+
+    groupBox = new QGroupBox(this);
+    groupBox->setObjectName(QStringLiteral("groupBox"));
+    groupBox->setGeometry(16, 124, 658, 352);
+
+    label_3 = makeLabel(groupBox, "label_3", QRect(20, 15, 100, 20));
+    label_4 = makeLabel(groupBox, "label_4", QRect(20, 40, 59, 25));
+    comboBox = new QComboBox(groupBox);
+    comboBox->setObjectName(QStringLiteral("comboBox"));
+    comboBox->setGeometry(130, 40, 150, 25);
+    label_8 = makeLabel(groupBox, "label_8", QRect(20, 80, 60, 25));
+    timeEdit = new QTimeEdit(groupBox);
+    timeEdit->setObjectName(QStringLiteral("timeEdit"));
+    timeEdit->setGeometry(130, 80, 150, 25);
+
+    label_6 = makeLabel(groupBox, "label_6", QRect(20, 15, 100, 20));
+    label_5 = makeLabel(groupBox, "label_5", QRect(20, 40, 59, 25));
+    comboBox_2 = new QComboBox(groupBox);
+    comboBox_2->setObjectName(QStringLiteral("comboBox_2"));
+    comboBox_2->setGeometry(130, 40, 150, 25);
+    comboBox_2->setFocusPolicy(Qt::WheelFocus);
+    label_9 = makeLabel(groupBox, "label_9", QRect(20, 80, 60, 25));
+    timeEdit_2 = new QTimeEdit(groupBox);
+    timeEdit_2->setObjectName(QStringLiteral("timeEdit_2"));
+    timeEdit_2->setGeometry(130, 80, 150, 25);
+    for (QTimeEdit* t : {timeEdit, timeEdit_2}) {
+        t->setAccelerated(false);
+        t->setDisplayFormat(QStringLiteral("hh:mm"));
+        t->setFont(PageFormat::pageFont(13));
+    }
+    for (QComboBox* c : {comboBox, comboBox_2})
+        c->setFont(PageFormat::pageFont(13));
+
+    label_7 = makeLabel(groupBox, "label_7", QRect(20, 122, 600, 20));
+    label_7->setTextFormat(Qt::RichText);
+    label_10 = makeLabel(groupBox, "label_10", QRect(20, 144, 618, 40));
+    label_10->setWordWrap(true);
+    label_10->setTextFormat(Qt::RichText);
+    label_11 = makeLabel(groupBox, "label_11", QRect(20, 194, 100, 25));
+    lineEditUserName = new QLineEdit(groupBox);
+    lineEditUserName->setObjectName(QStringLiteral("lineEditUserName"));
+    lineEditUserName->setGeometry(130, 194, 160, 25);
+    lineEditUserName->setReadOnly(true);
+    label_12 = makeLabel(groupBox, "label_12", QRect(20, 238, 100, 25));
+    lineEditPassWord = new QLineEdit(groupBox);
+    lineEditPassWord->setObjectName(QStringLiteral("lineEditPassWord"));
+    lineEditPassWord->setGeometry(130, 236, 160, 25);
+    lineEditPassWord->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* edit : {lineEditUserName, lineEditPassWord})
+        edit->setFont(PageFormat::pageFont(13));
+    checkBox = new QCheckBox(groupBox);
+    checkBox->setObjectName(QStringLiteral("checkBox"));
+    checkBox->setGeometry(298, 238, 24, 22);
+    label_13 = makeLabel(groupBox, "label_13", QRect(20, 266, 600, 31));
+    label_13->setWordWrap(true);
+    label_13->setTextFormat(Qt::RichText);
+    pushButton_SearchErase = new QPushButton(groupBox);
+    pushButton_SearchErase->setObjectName(QStringLiteral("pushButton_SearchErase"));
+    pushButton_SearchErase->setFlat(true);
+    QFont link = PageFormat::pageFont(12);
+    link.setUnderline(true);
+    pushButton_SearchErase->setFont(link);
+    pushButton_SearchErase->setCursor(Qt::PointingHandCursor);
+
+    label = makeLabel(groupBox, "label", QRect(20, 44, 100, 20));
+    label->setTextFormat(Qt::RichText);
+    pushButton = new QPushButton(groupBox);
+    pushButton->setObjectName(QStringLiteral("pushButton"));
+    pushButton->setGeometry(130, 42, 77, 21);
+    pushButton->setFont(PageFormat::pageFont(12));
+    tableWidget_scheduler2 = new QTableWidget(groupBox);
+    tableWidget_scheduler2->setObjectName(QStringLiteral("tableWidget_scheduler2"));
+    tableWidget_scheduler2->setWordWrap(false);
+    tableWidget_scheduler2->setFont(PageFormat::pageFont(12));
+    tableWidget_scheduler2->setSelectionMode(QAbstractItemView::NoSelection);
+    tableWidget_scheduler2->setTextElideMode(Qt::ElideMiddle);
+    tableWidget_scheduler2->horizontalHeader()->setFont(PageFormat::pageFont(13));
+    retranslateUi();
+}
+
+void Scheduler::retranslateUi()
+{
+    setWindowTitle(tr("Form"));
+    label_Scheduler_1->setText(tr("Schedule Erasure"));
+    label_3->setText(tr("Frequency:"));
+    label_6->setText(tr("Frequency:"));
+    label_8->setText(tr("Time :"));
+    label_9->setText(tr("Time :"));
+    label_4->setText(tr("Run :"));
+    label_5->setText(tr("Run :"));
+    label_7->setText(tr("<html><head/><body><p>Save Password for Scheduled Erasure Task :</p></body></html>"));
+    pushButton->setText(tr("Browse"));
+    label_10->setText(tr("<html><head/><body><p>Save your Mac's password here, to let scheduled erasure task run "
+                         "automatically. This will run the erasure task without waiting for you to enter "
+                         "password.</p></body></html>"));
+    label_11->setText(tr("Username:"));
+    label_12->setText(tr("Password:"));
+    label_13->setText(tr("<html><head/><body><p>Task will start automatically at scheduled time. Optimization of "
+                         "Mac will be done as per the specific settings. </p></body></html>"));
+    checkBox->setText(QString());
+    // The caption names its size in points; the pages measure text in pixels, as everywhere else here.
+    label->setText(tr("<html><head/><body><p><span style=\" font-size:12pt;\">Choose items:</span></p></body></html>")
+                       .replace(QLatin1String("font-size:12pt"), QLatin1String("font-size:13px")));
+    pushButton_SearchErase->setText(tr("Click here to change traces Schedule Erasure settings"));
+    pushButton_Traces->setText(tr("Erase Traces"));
+    pushButton_FileFolders->setText(tr("Erase Files && Folders"));
+}
+
+void Scheduler::updateTask()
+{
+    // The items are named in the interface language; what they mean is their position.
+    const QStringList names{tr("Daily"), tr("Weekly"), tr("Monthly")};
+    for (QComboBox* combo : {comboBox, comboBox_2}) {
+        if (combo->count() != names.size()) {
+            combo->clear();
+            combo->addItems(names);
+        } else {
+            for (int i = 0; i < names.size(); ++i)
+                combo->setItemText(i, names.at(i));
+        }
+    }
+}
+
+void Scheduler::setupTable(bool dark)
+{
+    auto* table = tableWidget_scheduler2;
+    table->setRowCount(0);
+    table->setColumnCount(5);
+    table->setHorizontalHeaderLabels({tr("No"), tr("File item"), tr("Size"), tr("Last accessed"), tr("Type")});
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setGeometry(20, 80, 618, 250);
+    const QList<int> widths = dark ? QList<int>{50, 238, 80, 160, 88} : QList<int>{50, 248, 80, 150, 88};
+    for (int c = 0; c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c));
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void Scheduler::applyModeSwitch(bool dark, bool filesSelected)
+{
+    const QString selected = dark ? QStringLiteral("background-color: #5474AD; border: 1px solid #9D9D9D; color: white;")
+                                  : QStringLiteral("background-color: #E9EFF6; border: 1px solid #175C9F; color: #175C9F;");
+    const QString other = dark ? QStringLiteral("background-color: rgb(50,50,50); border: 1px solid #9D9D9D; color: white;")
+                               : QStringLiteral("background-color: #ffffff; border: 1px solid #D6D6D6; color: #515150;");
+    const QString left = QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;");
+    const QString right = QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;");
+    pushButton_Traces->setStyleSheet(QStringLiteral("QPushButton { %1 %2 }").arg(filesSelected ? other : selected, left));
+    pushButton_FileFolders->setStyleSheet(
+        QStringLiteral("QPushButton { %1 %2 }").arg(filesSelected ? selected : other, right));
+}
+
+void Scheduler::applyTheme(bool dark)
+{
+    m_dark = dark;
+    setStyleSheet(QString());
+    setAttribute(Qt::WA_StyledBackground);
+    const QString transparent = QStringLiteral("background-color: transparent;");
+    if (dark) {
+        setStyleSheet(QStringLiteral("Scheduler { background-color: rgb(37,37,37); border: 0; }"));
+        label_Scheduler_1->setStyleSheet(QStringLiteral("color: rgb(251,251,251); font-size: 15px;") + transparent);
+        const QString text = QStringLiteral("color: rgb(208,208,208); font-size: 12px;") + transparent;
+        for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
+                          label_13, label})
+            l->setStyleSheet(text);
+        const QString heading = QStringLiteral("color: white; font-size: 12px; font-weight: 562;") + transparent;
+        for (QLabel* l : {label_3, m_labelSelectFiles})
+            if (l)
+                l->setStyleSheet(heading);
+        label_6->setStyleSheet(QStringLiteral("color: white; font-size: 12px;") + transparent);
+        label_7->setStyleSheet(QStringLiteral("color: rgb(208,208,208); font-size: 12px; font-weight: 562;") +
+                               transparent);
+        groupBox->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
+                                               "border-radius: 12px; }"));
+        const QString edit = QStringLiteral("QLineEdit { background-color: rgb(30,30,30); color: rgb(251,251,251); "
+                                            "border: 1px solid grey; border-radius: 4px; padding-left: 4px; }");
+        lineEditUserName->setStyleSheet(edit);
+        lineEditPassWord->setStyleSheet(edit);
+        pushButton->setStyleSheet(QStringLiteral(
+            "background-color:rgb(30,30,30);border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9;"));
+        pushButton_SearchErase->setStyleSheet(QStringLiteral("QPushButton { color: #6FA8DC; border: 0; text-align: left; }"));
+        tableWidget_scheduler2->setStyleSheet(
+            QStringLiteral("QTableWidget { background-color: rgb(30,30,30); color: rgb(255,255,255); "
+                           "border: 1px solid #333333; border-radius: 12px; }"
+                           "QHeaderView::section { background-color: rgb(37,37,37); color: rgb(255,255,255); "
+                           "border: 1px solid grey; }") +
+            PageFormat::darkTableScrollBar());
+    } else {
+        setStyleSheet(QStringLiteral("Scheduler { background-color: white; border: 0; }"));
+        label_Scheduler_1->setStyleSheet(QStringLiteral("color: #175C9F;"));
+        const QString text = QStringLiteral("color: rgb(66,79,88);") + transparent;
+        for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
+                          label_13, label})
+            l->setStyleSheet(text);
+        const QString heading =
+            QStringLiteral("color: #175C9F;font-weight:562;font-size:13px;background-color: transparent;");
+        for (QLabel* l : {label_3, label_6, label_7, m_labelSelectFiles})
+            if (l)
+                l->setStyleSheet(heading);
+        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #D3D3D3 ;border-radius: 12px;}"));
+        const QString edit = QStringLiteral("QLineEdit { background-color: white; color: rgb(66,79,88); "
+                                            "border: 1px solid #D3D3D3; border-radius: 6px; padding-left: 4px; }");
+        lineEditUserName->setStyleSheet(edit);
+        lineEditPassWord->setStyleSheet(edit);
+        pushButton->setStyleSheet(QStringLiteral("border:1.4px solid #175C9F; border-radius:6px;color:#175C9F;"));
+        pushButton_SearchErase->setStyleSheet(QStringLiteral("QPushButton { color: #175C9F; border: 0; text-align: left; }"));
+        tableWidget_scheduler2->setStyleSheet(QStringLiteral(
+            "QTableWidget { background-color: white; color: rgb(66,79,88); border: 1px solid #C0C0C0; border-radius: 12px; }"
+            "QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; border: 0; "
+            "padding-left: 4px; }"));
+    }
+    for (QComboBox* c : {comboBox, comboBox_2})
+        c->setStyleSheet(comboSheet(dark));
+    for (QTimeEdit* t : {timeEdit, timeEdit_2})
+        t->setStyleSheet(timeSheet(dark));
+    applyModeSwitch(dark, bEraseFileFolder);
+}
+
+void Scheduler::placeForLanguage()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const bool wide = app->m_bDutch || app->m_bItalian || app->m_bSpanish || app->m_bGerman || app->m_bFrench;
+    if (wide) {
+        pushButton_Traces->setGeometry(130, 87, 210, 25);
+        pushButton_FileFolders->setGeometry(340, 87, 210, 25);
+        int linkWidth = 426; // Dutch
+        if (!app->m_bDutch && (app->m_bItalian || app->m_bSpanish))
+            linkWidth = 466;
+        else if (!app->m_bDutch && app->m_bGerman)
+            linkWidth = 470;
+        else if (!app->m_bDutch && app->m_bFrench)
+            linkWidth = 445;
+        pushButton_SearchErase->setGeometry(20, 310, linkWidth, 21);
+        label_11->setGeometry(20, 205, 115, 25);
+        lineEditUserName->setGeometry(130, 205, 160, 25);
+        label_12->setGeometry(20, 238, 100, 25);
+        label_13->setGeometry(20, 266, 600, 40);
+    } else if (app->m_bJapanese) {
+        pushButton_Traces->setGeometry(165, 87, 159, 25);
+        pushButton_FileFolders->setGeometry(324, 87, 159, 25);
+        pushButton_SearchErase->setGeometry(20, 310, 421, 21);
+        label_11->setGeometry(20, 194, 100, 25);
+        lineEditUserName->setGeometry(130, 194, 160, 25);
+        label_12->setGeometry(20, 238, 100, 25);
+        label_13->setGeometry(20, 266, 600, 40);
+    } else {
+        pushButton_Traces->setGeometry(179, 80, 159, 25);
+        pushButton_FileFolders->setGeometry(338, 80, 159, 25);
+        pushButton_SearchErase->setGeometry(16, 288, 298, 21);
+        label_11->setGeometry(20, 194, 100, 25);
+        lineEditUserName->setGeometry(130, 194, 160, 25);
+        label_12->setGeometry(20, 238, 100, 25);
+        label_13->setGeometry(20, 266, 600, 31);
+    }
+    // The wider mode switch starts lower: the description above it keeps its two lines.
+    label_Scheduler_2->setGeometry(16, 40, 658, wide || app->m_bJapanese ? 44 : 36);
+    fitTexts();
+}
+
+void Scheduler::fitTexts()
+{
+    // The places above suit the texts as the designer measured them; a caption
+    // that runs longer in this font still gets room instead of being cut.
+    auto fitWidth = [](QPushButton* b, int padding) {
+        const int needed = b->fontMetrics().horizontalAdvance(b->text()) + padding;
+        if (b->width() < needed)
+            b->resize(needed, b->height());
+    };
+    fitWidth(pushButton_Traces, 16);
+    fitWidth(pushButton_FileFolders, 16);
+    const int switchWidth = pushButton_Traces->width() + pushButton_FileFolders->width();
+    if (pushButton_Traces->x() + switchWidth > width() - 16)
+        pushButton_Traces->move(qMax(16, width() - 16 - switchWidth), pushButton_Traces->y());
+    pushButton_FileFolders->move(pushButton_Traces->x() + pushButton_Traces->width(), pushButton_Traces->y());
+    fitWidth(pushButton_SearchErase, 8);
+    // Field captions may use the room up to their fields.
+    for (QLabel* caption : {label_4, label_5, label_8, label_9, label_11, label_12}) {
+        const int needed = qMin(caption->sizeHint().width(), 108);
+        if (caption->width() < needed)
+            caption->resize(needed, caption->height());
+    }
+    label_10->resize(label_10->width(), qMax(40, label_10->heightForWidth(label_10->width())));
+    // The note above the link may need a second line.
+    const int noteBottom = label_13->y() + label_13->heightForWidth(label_13->width());
+    if (pushButton_SearchErase->y() < noteBottom + 2)
+        pushButton_SearchErase->move(pushButton_SearchErase->x(), noteBottom + 2);
+}
+
+void Scheduler::placeBrowseRow()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const bool english = app->languageType() == LangEnglish;
+    label->setGeometry(20, 44, english ? 100 : 140, 20);
+    pushButton->setGeometry(130, 42, 77, 21);
+    comboBox_2->setGeometry(130, 40, 150, 25);
+    timeEdit_2->setGeometry(130, 80, 150, 25);
+    if (app->m_bDutch || app->m_bItalian || app->m_bSpanish || app->m_bGerman) {
+        pushButton->setGeometry(130, 42, 90, 21);
+        comboBox_2->setGeometry(129, 40, 150, 25);
+    } else if (app->m_bFrench) {
+        comboBox_2->setGeometry(129, 40, 150, 25);
+    } else if (app->m_bJapanese) {
+        comboBox_2->setGeometry(120, 40, 150, 25);
+        timeEdit_2->setGeometry(120, 80, 150, 25);
+    }
+    if (!english && !app->m_bJapanese) {
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(12);
+        label->setFont(font);
+    }
+    // The longer captions need more room than the form gives the browse row.
+    const int labelWidth = label->sizeHint().width();
+    if (labelWidth > label->width())
+        label->resize(labelWidth, label->height());
+    if (pushButton->x() < label->x() + label->width() + 4)
+        pushButton->move(label->x() + label->width() + 4, pushButton->y());
+    const int browseWidth = pushButton->fontMetrics().horizontalAdvance(pushButton->text()) + 16;
+    if (pushButton->width() < browseWidth)
+        pushButton->resize(browseWidth, pushButton->height());
+}
+
+void Scheduler::setTimesToNow()
+{
+    const QTime now = QTime::currentTime();
+    timeEdit->setTime(now);
+    timeEdit_2->setTime(now);
+}
+
+void Scheduler::setBottomButton(QPushButton* button, bool visible)
+{
+    if (button)
+        button->setVisible(visible);
+}
+
+void Scheduler::GetUserName1()
+{
+    userName = QDir(QDir::homePath()).dirName();
+    userPath = userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+}
+
+void Scheduler::LoadSchedularSettings()
+{
+    const QString saved = SchedulerTask::readPassword();
+    if (!saved.isNull())
+        lineEditPassWord->setText(saved);
+}
+
+void Scheduler::OnShowPassword(int state)
+{
+    lineEditPassWord->setEchoMode(state != 0 ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void Scheduler::OnBtnClickedSelectTraces()
+{
+    if (TracesMain* window = TracesMain::existingInstance())
+        window->OnClickedTraces();
+}
+
+std::function<void()>& Scheduler::openTracesSettings()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+void Scheduler::OnopenSettings()
+{
+    if (openTracesSettings())
+        openTracesSettings()();
+}
+
+void Scheduler::OnBtnClickEraseTraces()
+{
+    m_filefolderclick = true;
+    bEraseFileFolder = false;
+    applyModeSwitch(m_dark, false);
+    label_Scheduler_2->setText(tr("Setup erasure task to regularly scan and erase system, browser and application "
+                                  "traces that are generate during usage."));
+    for (QWidget* w : std::initializer_list<QWidget*>{pushButton_SearchErase, label_3, label_4, comboBox, label_8,
+                                                      timeEdit, label_7, label_10, label_11, lineEditUserName,
+                                                      label_12, lineEditPassWord, checkBox, label_13})
+        w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
+                                                      label_6, label_5, comboBox_2, label_9, timeEdit_2})
+        w->hide();
+    VantorApp* app = VantorApp::GetInstance();
+    setBottomButton(app->pushButton_Next, false);
+    setBottomButton(app->pushButton_Stop, false);
+    setBottomButton(app->pushButton_EraseNow, false);
+    setBottomButton(app->pushButton_OK, true);
+    setTimesToNow();
+    emit EraseTracesClicked();
+}
+
+void Scheduler::OnBtnClickedEraseFilesFolders()
+{
+    m_filefolderclick = false;
+    bEraseFileFolder = true;
+    tableWidget_scheduler2->setRowCount(0);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_fileRowCounter = 1;
+    applyModeSwitch(m_dark, true);
+    label_Scheduler_2->setText(tr("Automate recurring data erasure task. Erasure is done as per the settings."));
+    for (QWidget* w : std::initializer_list<QWidget*>{label_3, label_4, comboBox, label_8, timeEdit, label_7,
+                                                      label_10, label_11, lineEditUserName, label_12,
+                                                      lineEditPassWord, checkBox, label_13, pushButton_SearchErase,
+                                                      label_6, label_5, comboBox_2, label_9, timeEdit_2})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2})
+        w->show();
+    tableWidget_scheduler2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeBrowseRow();
+    setBottomButton(app->pushButton_Stop, false);
+    setBottomButton(app->pushButton_EraseNow, false);
+    setTimesToNow();
+    // The user name and password are not copied into the settings file: nothing reads
+    // them there, and the password must not lie in a second, plain-text place.
+    emit EraseFilesFoldersClicked();
+}
+
+void Scheduler::SetUserIDPasswordForFileFolder()
+{
+    m_filefolderclick = true;
+    for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
+                                                      checkBox, pushButton_SearchErase, label_13, label_3, label_4,
+                                                      comboBox, label_8, timeEdit})
+        w->hide();
+    label_6->setGeometry(20, 15, 100, 20);
+    label_5->setGeometry(20, 40, 59, 25);
+    comboBox_2->setGeometry(130, 40, 150, 25);
+    label_9->setGeometry(20, 80, 60, 25);
+    timeEdit_2->setGeometry(130, 80, 150, 25);
+    placeBrowseRow();
+    for (QWidget* w : std::initializer_list<QWidget*>{label_6, label_5, comboBox_2, label_9, timeEdit_2, label_7,
+                                                      label_10, label_11, lineEditUserName, label_12,
+                                                      lineEditPassWord})
+        w->show();
+    fitTexts();
+    setTimesToNow();
+}
+
+void Scheduler::timerefresh()
+{
+    tableWidget_scheduler2->setRowCount(0);
+    VantorApp::GetInstance()->m_fileRowCounter = 1;
+    setTimesToNow();
+}
+
+QString Scheduler::formatSize(qint64 bytes)
+{
+    return PageFormat::formatDecimalSize(bytes);
+}
+
+qint64 Scheduler::itemSize(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        qint64 total = 0;
+        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo entry = it.fileInfo();
+            if (!entry.isDir() && !entry.isSymLink())
+                total += entry.size();
+        }
+        return total;
+    }
+    if (info.isFile())
+        return info.size();
+    return 0;
+}
+
+void Scheduler::addItem(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (VantorApp::RestrictSystemFolder(path)) {
+        inform(tr("Search Files"),
+               tr("You have selected an operating system folder.\nSelected folder can't be erased."));
+        return;
+    }
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    VantorApp* app = VantorApp::GetInstance();
+    auto* table = tableWidget_scheduler2;
+    table->setFocusPolicy(Qt::StrongFocus);
+    // The counter is shared with the files page's table; never insert beyond this table's end.
+    const int row = qBound(0, app->m_fileRowCounter - 1, table->rowCount());
+    table->insertRow(row);
+    QTableWidgetItem* number = cell(QString::number(app->m_fileRowCounter) + QLatin1Char('.'));
+    number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    number->setCheckState(Qt::Checked);
+    table->setItem(row, 0, number);
+    QTableWidgetItem* name = cell(path);
+    name->setToolTip(path);
+    table->setItem(row, 1, name);
+    table->setItem(row, 2, cell(formatSize(itemSize(path))));
+    table->setItem(row, 3, cell(info.exists() ? info.lastModified().toString(Qt::TextDate) : QString()));
+    table->setItem(row, 4, cell(suffix.isEmpty() ? tr("Folder") : suffix));
+    ++app->m_fileRowCounter;
+}
+
+void Scheduler::OnBtnClickedBrowseItems()
+{
+    // Every chosen item becomes a row.
+    for (const QString& path : FileFolder::chooseFileOrDirectory())
+        addItem(path);
+}
+
+QStringList Scheduler::checkedPaths() const
+{
+    QStringList paths;
+    for (int row = 0; row < tableWidget_scheduler2->rowCount(); ++row) {
+        const QTableWidgetItem* check = tableWidget_scheduler2->item(row, 0);
+        const QTableWidgetItem* path = tableWidget_scheduler2->item(row, 1);
+        if (check && path && check->checkState() == Qt::Checked)
+            paths << path->text();
+    }
+    return paths;
+}
+
+bool Scheduler::OnSetFileFolderSchedular()
+{
+    bPassword = false;
+    m_pathAdd = !checkedPaths().isEmpty();
+    return m_pathAdd;
+}
+
+bool Scheduler::confirmMonthlyDay(int frequency)
+{
+    const int day = (s_taskDate.isValid() ? s_taskDate : QDate::currentDate()).day();
+    if (frequency != SchedulerTask::Monthly || day <= 28)
+        return true;
+    MessageBox box(tr("Schedule Erasure"),
+                   tr("The task will run on day %1 of every month. Months with fewer days are skipped.").arg(day),
+                   MessageIcon::Information, ButtonRole::ProceedCancel);
+    return box.exec() == MessageBox::ResultProceed;
+}
+
+void Scheduler::showFailure()
+{
+    inform(tr("Schedule Erasure"),
+           tr("The erasure task could not be scheduled. The task files could not be written or loaded."));
+}
+
+bool Scheduler::createTask(int kind, int frequency, const QTime& time)
+{
+    const auto taskKind = SchedulerTask::Kind(kind);
+    return SchedulerTask::writePassword(lineEditPassWord->text()) &&
+           SchedulerTask::writeAgent(taskKind, frequency, time,
+                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
+           SchedulerTask::reloadAgents(taskKind);
+}
+
+bool Scheduler::SetVantorSchedularSettings()
+{
+    bPassword = false;
+    VantorApp* app = VantorApp::GetInstance();
+    if (bEraseFileFolder) {
+        const QStringList paths = checkedPaths();
+        m_pathAdd = !paths.isEmpty();
+        if (!m_pathAdd) {
+            qDebug() << "Schedule Erasure";
+            inform(tr("Schedule Erasure"), tr("Select files/ folders for scheduling erasure."));
+            return false;
+        }
+        if (m_filefolderclick && lineEditPassWord->text().isEmpty()) {
+            inform(tr("Save password"),
+                   tr("To let the scheduler run automatically, it is advisable to save your Mac's password."));
+            bPassword = true;
+            m_saveTask = false;
+            return false;
+        }
+        const int frequency = comboBox_2->currentIndex();
+        if (frequency < SchedulerTask::Daily || frequency > SchedulerTask::Monthly) {
+            showFailure();
+            return false;
+        }
+        if (!confirmMonthlyDay(frequency))
+            return false;
+        // The list is replaced only now and in one step: the task that runs meanwhile keeps a whole list.
+        if (!SchedulerTask::writeList(app->m_fileSchedulerPath, paths) ||
+            !createTask(SchedulerTask::Files, frequency, timeEdit_2->time())) {
+            m_saveTask = false;
+            showFailure();
+            return false;
+        }
+        app->m_schedulerFileCount = paths.size();
+        m_saveTask = true;
+        return true;
+    }
+
+    QSettings selection(EraseTraces::selectionFilePath(), PlistFormat::format());
+    if (!selection.contains(QStringLiteral("selectedItems")) ||
+        selection.value(QStringLiteral("selectedItems")).toStringList().isEmpty()) {
+        qDebug() << "Schedule Erasure: no traces selected";
+        inform(tr("Schedule Erasure"), tr("Select traces to schedule erasure."));
+        return false;
+    }
+    if (lineEditPassWord->text().isEmpty()) {
+        inform(tr("Save password"),
+               tr("To let the scheduler run automatically, it is advisable to save your Mac's password."));
+        bPassword = true;
+    }
+    const int frequency = comboBox->currentIndex();
+    if (frequency < SchedulerTask::Daily || frequency > SchedulerTask::Monthly) {
+        showFailure();
+        return false;
+    }
+    if (!confirmMonthlyDay(frequency))
+        return false;
+    if (!createTask(SchedulerTask::Traces, frequency, timeEdit->time())) {
+        showFailure();
+        return false;
+    }
+    return true;
+}
+
+void Scheduler::SchedulerDarkWhiteTheme()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    const bool dark = app->m_themeState != 0 && app->m_themeIndex != 0;
+    if (!dark)
+        setupTable(false);
+    else
+        setupTable(true);
+    applyTheme(dark);
+    placeForLanguage();
+    OnBtnClickEraseTraces();
+}
+
+void Scheduler::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    updateTask();
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bStartupComplete) {
+        retranslateUi();
+        m_labelSelectFiles->setText(tr("Select Files/Folders"));
+        if (app->languageType() != LangEnglish) {
+            placeForLanguage();
+            setupTable(m_dark);
+            applyTheme(m_dark);
+            tableWidget_scheduler2->hide();
+        } else {
+            placeForLanguage();
+        }
+        OnBtnClickEraseTraces();
+    }
+    setFont(PageFormat::languageChangeFont(true));
+    emit languageChanged();
+}

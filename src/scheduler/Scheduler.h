@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimeEdit;
+
+// Mode flags of the scheduler page, read by the working window's Next and OK
+// handlers (see the comments where they are set).
+extern bool bEraseFileFolder;  // the page is in files mode, else traces mode
+extern bool m_filefolderclick; // the password step is reached
+extern bool bPassword;         // the "Save password" advice was shown in this attempt
+extern bool m_saveTask;        // a files task was written and loaded
+extern bool m_pathAdd;         // at least one checked row is listed
+
+// The "Schedule Erasure" page of the working window: traces mode, and files
+// mode in two steps (first the items, then frequency, time and password). The
+// task is written only when the user confirms with OK.
+class Scheduler : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Scheduler(QWidget* parent = nullptr);
+    ~Scheduler() override;
+
+    void GetUserName1();
+    // Fills the password field from the saved password file.
+    void LoadSchedularSettings();
+    // Files mode, step 2: frequency, time and password.
+    void SetUserIDPasswordForFileFolder();
+    // Next in files mode: true (and m_pathAdd) when at least one row is checked. Writes nothing.
+    bool OnSetFileFolderSchedular();
+    // OK: validates the mode's selection and creates its task; false when nothing was scheduled.
+    bool SetVantorSchedularSettings();
+    void SchedulerDarkWhiteTheme();
+    void timerefresh();
+    static QString formatSize(qint64 bytes);
+    // The size of a picked item: a file's size, or the sum of the files below a folder.
+    static qint64 itemSize(const QString& path);
+    // Adds one picked path as a checked row (no dialog); refuses system folders with a message.
+    void addItem(const QString& path);
+    // The checked paths of the file list, in row order.
+    QStringList checkedPaths() const;
+
+    QTableWidget* fileTable() const { return tableWidget_scheduler2; }
+    QComboBox* tracesFrequency() const { return comboBox; }
+    QComboBox* filesFrequency() const { return comboBox_2; }
+    QTimeEdit* tracesTime() const { return timeEdit; }
+    QTimeEdit* filesTime() const { return timeEdit_2; }
+    QLineEdit* passwordField() const { return lineEditPassWord; }
+
+    // The date a task takes its week day and day of the month from; null means
+    // today. Tests fix it.
+    static QDate s_taskDate;
+
+    // How the link to the traces settings opens the settings window on its traces page.
+    static std::function<void()>& openTracesSettings();
+
+signals:
+    void EraseFilesFoldersClicked();
+    void EraseTracesClicked();
+    void languageChanged();
+
+public slots:
+    void OnBtnClickedBrowseItems();
+    void OnShowPassword(int state);
+    void OnBtnClickedSelectTraces();
+    void OnopenSettings();
+    void OnBtnClickedEraseFilesFolders();
+    void OnBtnClickEraseTraces();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildForm();
+    void retranslateUi();
+    void updateTask();
+    void setupTable(bool dark);
+    void applyTheme(bool dark);
+    void applyModeSwitch(bool dark, bool filesSelected);
+    void placeForLanguage();
+    void placeBrowseRow();
+    void fitTexts();
+    void setTimesToNow();
+    void setBottomButton(QPushButton* button, bool visible);
+    // Writes the password, the agent of the kind and reloads the agents; false on any failure.
+    bool createTask(int kind, int frequency, const QTime& time);
+    bool confirmMonthlyDay(int frequency);
+    void showFailure();
+
+    QLabel* label_Scheduler_1 = nullptr;
+    QLabel* label_Scheduler_2 = nullptr;
+    QGroupBox* groupBox = nullptr;
+    QLabel* label_3 = nullptr;
+    QLabel* label_4 = nullptr;
+    QLabel* label_8 = nullptr;
+    QComboBox* comboBox = nullptr;
+    QTimeEdit* timeEdit = nullptr;
+    QLabel* label_6 = nullptr;
+    QLabel* label_5 = nullptr;
+    QLabel* label_9 = nullptr;
+    QComboBox* comboBox_2 = nullptr;
+    QTimeEdit* timeEdit_2 = nullptr;
+    QLabel* label_7 = nullptr;
+    QLabel* label_10 = nullptr;
+    QLabel* label_11 = nullptr;
+    QLabel* label_12 = nullptr;
+    QLineEdit* lineEditUserName = nullptr;
+    QLineEdit* lineEditPassWord = nullptr;
+    QCheckBox* checkBox = nullptr;
+    QLabel* label_13 = nullptr;
+    QPushButton* pushButton_SearchErase = nullptr;
+    QLabel* label = nullptr;
+    QPushButton* pushButton = nullptr;
+    QTableWidget* tableWidget_scheduler2 = nullptr;
+    QPushButton* pushButton_Traces = nullptr;
+    QPushButton* pushButton_FileFolders = nullptr;
+    QLabel* m_labelSelectFiles = nullptr;
+    bool m_dark = false;
+};

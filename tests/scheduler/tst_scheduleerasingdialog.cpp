@@ -1,0 +1,283 @@
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
+#include "engine/MainWipeThread.h"
+#include "run/CloudPoster.h"
+#include "pages/WipingWizard.h"
+#include "platform/PlistFormat.h"
+#include "platform/RunLock.h"
+#include "records/LocalDb.h"
+#include "scheduler/ScheduleErasingDialog.h"
+#include "scheduler/SchedulerTask.h"
+#include "support/LaunchRecorder.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+class TestScheduleErasingDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void runsSavedFilesTask();
+    void stopYesIsAborted();
+    void cloudUnusable_data();
+    void cloudUnusable();
+    void waitsForRunningErasureThenSkips();
+    void launcherThenPrivilegedStart();
+
+private:
+    bool runToEnd(ScheduleErasingDialog& run, int timeoutMs = 30000);
+    LocalDb& db() { return VantorApp::GetInstance()->m_localDb; }
+
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QString m_docs;
+};
+
+namespace {
+
+// Row values of the records database that the readers do not return.
+QStringList fileEndTimes(const QString& processId)
+{
+    QStringList times;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "test-read");
+        connection.setDatabaseName(LocalDb::databasePath());
+        if (connection.open()) {
+            QSqlQuery query(connection);
+            query.prepare("SELECT FileEndTime FROM VantorFileData WHERE ProcessID = ?");
+            query.addBindValue(processId);
+            query.exec();
+            while (query.next())
+                times << query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("test-read");
+    return times;
+}
+
+int savedCounter()
+{
+    return PlistFormat::toInt(
+        QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format()).value("CloudDummyID"));
+}
+
+} // namespace
+
+void TestScheduleErasingDialog::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
+    VantorCloudService::setTimeouts(500, 500, 800);
+    MainWipeThread::s_startPauseMs = 0;
+    MainWipeThread::s_livePauseMs = 0;
+    MainWipeThread::s_deletedPauseMs = 0;
+    ScheduleErasingDialog::s_busyPollMs = 50;
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+}
+
+void TestScheduleErasingDialog::init()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bLauncherMode = true;
+    app->m_cloudConnected = 0;
+    app->m_algorithmId = 0;
+    app->m_processId.clear();
+    bTracesLauncher = false;
+    bFileFolderEraserLauncher = true;
+    m_server.setMode(LoopbackHttpServer::Normal);
+    m_server.setDelay(0);
+    m_server.clearRequests();
+    m_docs = m_root.home() + "/Docs";
+    QDir(m_docs).removeRecursively();
+    QVERIFY(TestRoot::writeFile(m_docs + "/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_docs + "/folder/b.dat", QByteArray(5000, 'b')));
+    QVERIFY(TestRoot::writeFile(m_docs + "/folder/deep/c.dat", QByteArray(700, 'c')));
+    QVERIFY(TestRoot::writeFile(m_docs + "/keep.txt", "keep"));
+}
+
+void TestScheduleErasingDialog::cleanup()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bLauncherMode = false;
+    app->m_bErasureRunning = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool TestScheduleErasingDialog::runToEnd(ScheduleErasingDialog& run, int timeoutMs)
+{
+    QSignalSpy finished(&run, &ScheduleErasingDialog::finished);
+    run.InitScheduleProcess();
+    return finished.count() > 0 || finished.wait(timeoutMs);
+}
+
+void TestScheduleErasingDialog::runsSavedFilesTask()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath,
+                                     {m_docs + "/a.txt", m_docs + "/folder", m_docs + "/a.txt"}));
+    ModalAnswerer answers; // must stay unused: nobody is there to answer
+    ScheduleErasingDialog run;
+    QVERIFY(runToEnd(run));
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(!run.wasSkipped());
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
+    QVERIFY(QFileInfo::exists(m_docs + "/keep.txt"));
+    QCOMPARE(app->ErasureKind, 2);
+
+    QVERIFY(app->m_processId.startsWith("Local"));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.size(), 1);
+    const ProcessDataInfo row = db().m_processDataInfo.first();
+    QCOMPARE(row.EraserType, QStringLiteral("2"));
+    QCOMPARE(row.ProcessType, QStringLiteral("2"));
+    QCOMPARE(row.Status, QStringLiteral("Completed"));
+    QCOMPARE(row.FailedToErase, QStringLiteral("0"));
+    const QStringList ends = fileEndTimes(app->m_processId);
+    QVERIFY(!ends.isEmpty());
+    // The end of the process is written when the worker is done, not when it starts.
+    for (const QString& end : ends)
+        QVERIFY2(row.ProcessEndTime >= end, qPrintable(row.ProcessEndTime + " < " + end));
+}
+
+void TestScheduleErasingDialog::stopYesIsAborted()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_algorithmId = 9; // many passes: time to press Stop
+    QStringList entries;
+    for (int i = 0; i < 30; ++i) {
+        const QString path = m_docs + QStringLiteral("/many/f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(TestRoot::writeFile(path, QByteArray(256 * 1024, 'x')));
+        entries << path;
+    }
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
+    ModalAnswerer answers({2}); // Yes, stop
+    ScheduleErasingDialog run;
+    QSignalSpy finished(&run, &ScheduleErasingDialog::finished);
+    run.InitScheduleProcess();
+    QVERIFY(run.progressWindow());
+    auto* stop = run.progressWindow()->findChild<QPushButton*>("StopButton");
+    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 15000);
+    QTimer::singleShot(0, stop, [stop] { stop->click(); });
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(answers.messages().size(), 1);
+    QVERIFY(QFileInfo::exists(entries.last()));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Aborted"));
+    QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
+}
+
+void TestScheduleErasingDialog::cloudUnusable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("down") << int(LoopbackHttpServer::Close);
+    QTest::newRow("slow") << int(LoopbackHttpServer::Slow);
+    QTest::newRow("garbage") << int(LoopbackHttpServer::Garbage);
+}
+
+void TestScheduleErasingDialog::cloudUnusable()
+{
+    QFETCH(int, mode);
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setMode(LoopbackHttpServer::Mode(mode));
+    m_server.setDelay(3000);
+    m_server.setDefaultResponse(200, "Success|X55");
+    app->m_cloudConnected = 1;
+    const int before = app->m_cloudDummyId;
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue("CloudDummyID", QString::number(before));
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    ScheduleErasingDialog run;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(runToEnd(run, 20000));
+    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY2(app->m_processId.startsWith("Local"), qPrintable(app->m_processId));
+    QCOMPARE(savedCounter(), before + 1);
+    QCOMPARE(app->m_cloudDummyId, before + 1);
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
+    QVERIFY(CloudPoster::instance()->waitForIdle(10000));
+}
+
+void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    RunLock other;
+    QVERIFY(other.tryAcquire());
+    QVERIFY(RunLock::busy());
+    const int wait = ScheduleErasingDialog::s_busyWaitMs;
+    ScheduleErasingDialog::s_busyWaitMs = 300;
+    ModalAnswerer answers;
+    ScheduleErasingDialog run;
+    const bool ended = runToEnd(run, 10000);
+    ScheduleErasingDialog::s_busyWaitMs = wait;
+    QVERIFY(ended);
+    QVERIFY(run.wasSkipped());
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Skipped"));
+
+    // Once the other erasure ends while the run waits, it goes ahead.
+    ScheduleErasingDialog::s_busyWaitMs = 10000;
+    ScheduleErasingDialog second;
+    QSignalSpy finished(&second, &ScheduleErasingDialog::finished);
+    second.InitScheduleProcess();
+    QTimer::singleShot(200, [&other] { other.release(); });
+    QVERIFY(finished.wait(20000));
+    ScheduleErasingDialog::s_busyWaitMs = wait;
+    QVERIFY(!second.wasSkipped());
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+}
+
+void TestScheduleErasingDialog::launcherThenPrivilegedStart()
+{
+    // The cron entry starts the program with the launcher word; it hands off to
+    // the privileged start, which runs the saved task and returns when it ends.
+    LaunchRecorder launches;
+    const QString tmp = m_root.base() + "/tmp";
+    QVERIFY(QDir().mkpath(tmp));
+    qputenv("TMPDIR", QFile::encodeName(tmp));
+    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bLauncherMode = false;
+    bFileFolderEraserLauncher = false;
+    const QString macOs = QStringLiteral(VANTOR_INNER_MACOS_DIR);
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt", m_docs + "/folder"}));
+    // An open program holds the single-instance mark: the scheduled start must not ask anything.
+    Startup::SingleInstance open;
+    QVERIFY(open.claim());
+    ModalAnswerer answers;
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), macOs), 0);
+    QCOMPARE(launches.opened().size(), 1);
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), macOs), 0);
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(bFileFolderEraserLauncher);
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
+    open.release();
+    Startup::removeTranslators(app);
+}
+
+QTEST_MAIN(TestScheduleErasingDialog)
+#include "tst_scheduleerasingdialog.moc"

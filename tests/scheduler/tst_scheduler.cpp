@@ -1,0 +1,407 @@
+#include "app/VantorApp.h"
+#include "pages/EraseTraces.h"
+#include "platform/CommandRunner.h"
+#include "platform/PlistFormat.h"
+#include "scheduler/Scheduler.h"
+#include "scheduler/SchedulerTask.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+#include "ui_TracesMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+class TestScheduler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensInTracesMode();
+    void nextThenLeaveWritesNothing();
+    void noneCheckedKeepsList();
+    void filesTaskOnOk_data();
+    void filesTaskOnOk();
+    void emptyPasswordRefusesFilesTask();
+    void tracesTask_data();
+    void tracesTask();
+    void failedWriteIsReported();
+    void lateMonthDayAsksFirst_data();
+    void lateMonthDayAsksFirst();
+    void rowsAndSizes();
+    void languagePlaces_data();
+    void languagePlaces();
+
+private:
+    TracesMain* openPage();
+    QString fixture(const QString& name, int bytes);
+
+    TestRoot m_root;
+    RecordingCommandRunner m_commands;
+};
+
+namespace {
+
+QStringList commandLines(const RecordingCommandRunner& runner)
+{
+    QStringList lines;
+    for (const auto& call : runner.calls())
+        lines << call.program + ' ' + call.args.join(' ');
+    return lines;
+}
+
+QPushButton* button(TracesMain* window, const char* name)
+{
+    return window->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+void TestScheduler::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_Algorithm", 0);
+}
+
+void TestScheduler::init()
+{
+    CommandRunner::setInstance(&m_commands);
+    m_commands.clear();
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(LangEnglish);
+    app->m_bDarkTheme = false;
+    app->m_themeState = app->m_themeIndex = 0;
+    QFile::remove(app->m_fileSchedulerPath);
+    QFile::remove(SchedulerTask::passwordFilePath());
+    QFile::remove(SchedulerTask::agentPath(SchedulerTask::Files));
+    QFile::remove(SchedulerTask::agentPath(SchedulerTask::Traces));
+    QFile::remove(EraseTraces::selectionFilePath());
+}
+
+void TestScheduler::cleanup()
+{
+    CommandRunner::setInstance(nullptr);
+    TracesMain::DestroyInstance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString TestScheduler::fixture(const QString& name, int bytes)
+{
+    const QString path = m_root.home() + "/Docs/" + name;
+    TestRoot::writeFile(path, QByteArray(bytes, 'x'));
+    return path;
+}
+
+TracesMain* TestScheduler::openPage()
+{
+    TracesMain* window = TracesMain::GetInstance();
+    window->OnClickedFilesFolders();
+    window->OnClickedScheduler();
+    return window;
+}
+
+void TestScheduler::opensInTracesMode()
+{
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->OnBtnClickedEraseFilesFolders();
+    page->addItem(fixture("a.txt", 10));
+    SchedulerTask::writePassword("saved secret");
+    window->OnClickedFilesFolders();
+    window->OnClickedScheduler();
+    QVERIFY(page->isVisible());
+    QVERIFY(!bEraseFileFolder);
+    QVERIFY(m_filefolderclick);
+    QCOMPARE(page->fileTable()->rowCount(), 0);
+    QCOMPARE(page->passwordField()->text(), QStringLiteral("saved secret"));
+    QVERIFY(!button(window, "pushButton_OK")->isHidden());
+    QVERIFY(button(window, "pushButton_Next")->isHidden());
+    QVERIFY(button(window, "pushButton_Scheduler")->isEnabled());
+}
+
+void TestScheduler::nextThenLeaveWritesNothing()
+{
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->OnBtnClickedEraseFilesFolders();
+    QVERIFY(!button(window, "pushButton_Next")->isHidden());
+    page->addItem(fixture("a.txt", 10));
+    page->passwordField()->setText("secret");
+    button(window, "pushButton_Next")->click();
+    QVERIFY(m_pathAdd);
+    QVERIFY(m_filefolderclick);
+    QVERIFY(page->filesFrequency()->isVisible());
+    QVERIFY(!button(window, "pushButton_OK")->isHidden());
+    // Leaving the page now: the task was never confirmed.
+    window->OnClickedFilesFolders();
+    QVERIFY(!QFileInfo::exists(VantorApp::GetInstance()->m_fileSchedulerPath));
+    QVERIFY(!QFileInfo::exists(SchedulerTask::passwordFilePath()));
+    QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+    QCOMPARE(m_commands.calls().size(), 0);
+    const QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    QVERIFY(!settings.contains("SchedulerPassword"));
+    QVERIFY(!settings.contains("SchedulerUsername"));
+}
+
+void TestScheduler::noneCheckedKeepsList()
+{
+    const QString list = VantorApp::GetInstance()->m_fileSchedulerPath;
+    QVERIFY(SchedulerTask::writeList(list, {"/live/task"}));
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->OnBtnClickedEraseFilesFolders();
+    page->addItem(fixture("a.txt", 10));
+    page->addItem(fixture("b.txt", 10));
+    for (int row = 0; row < 2; ++row)
+        page->fileTable()->item(row, 0)->setCheckState(Qt::Unchecked);
+    ModalAnswerer answers;
+    button(window, "pushButton_Next")->click();
+    QCOMPARE(answers.messages(), QStringList{"Schedule Erasure|Select files/ folders for scheduling erasure."});
+    QVERIFY(!m_pathAdd);
+    QVERIFY(!button(window, "pushButton_Next")->isHidden());
+    QVERIFY(button(window, "pushButton_OK")->isHidden());
+    QCOMPARE(SchedulerTask::readList(list), QStringList{"/live/task"});
+    QCOMPARE(m_commands.calls().size(), 0);
+}
+
+void TestScheduler::filesTaskOnOk_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QString>("calendarKey"); // the key besides Hour and Minute, if any
+    QTest::newRow("English, daily") << int(LangEnglish) << 0 << QString();
+    // Items are translated; the choice is their position, whatever they read.
+    QTest::newRow("German, weekly") << int(LangGerman) << 1 << "Weekday";
+    QTest::newRow("Japanese, monthly") << int(LangJapanese) << 2 << "Day";
+}
+
+void TestScheduler::filesTaskOnOk()
+{
+    QFETCH(int, language);
+    QFETCH(int, frequency);
+    QFETCH(QString, calendarKey);
+    Scheduler::s_taskDate = QDate(2026, 12, 16); // a Wednesday
+    VantorApp::GetInstance()->setLanguageType(language);
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->OnBtnClickedEraseFilesFolders();
+    const QString a = fixture("a.txt", 10);
+    const QString b = fixture("b.txt", 10);
+    const QString c = fixture("c.txt", 10);
+    page->addItem(a);
+    page->addItem(b);
+    page->addItem(c);
+    page->fileTable()->item(1, 0)->setCheckState(Qt::Unchecked);
+    button(window, "pushButton_Next")->click();
+    page->filesFrequency()->setCurrentIndex(frequency);
+    page->filesTime()->setTime(QTime(7, 45));
+    page->passwordField()->setText("secret");
+    ModalAnswerer answers;
+    button(window, "pushButton_OK")->click();
+    QCOMPARE(answers.messages().size(), 1);
+    QVERIFY2(answers.messages().first().endsWith("|Task scheduled successfully."),
+             qPrintable(answers.messages().first()));
+
+    QCOMPARE(SchedulerTask::readList(VantorApp::GetInstance()->m_fileSchedulerPath), QStringList({a, c}));
+    QCOMPARE(TestRoot::readFile(SchedulerTask::passwordFilePath()), QByteArray("secret"));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(SchedulerTask::passwordFilePath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QSettings agent(SchedulerTask::agentPath(SchedulerTask::Files), PlistFormat::format());
+    QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), 7);
+    QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), 45);
+    QCOMPARE(agent.value("StartCalendarInterval/Weekday", 0).toInt(), calendarKey == "Weekday" ? 3 : 0);
+    QCOMPARE(agent.value("StartCalendarInterval/Day", 0).toInt(), calendarKey == "Day" ? 16 : 0);
+    Scheduler::s_taskDate = QDate();
+    QCOMPARE(commandLines(m_commands).size(), 4);
+    const QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    QVERIFY(!settings.contains("SchedulerPassword"));
+    // Saved: back to step 1 with an empty list.
+    QVERIFY(bEraseFileFolder);
+    QVERIFY(!m_filefolderclick);
+    QCOMPARE(page->fileTable()->rowCount(), 0);
+    QVERIFY(!button(window, "pushButton_Next")->isHidden());
+}
+
+void TestScheduler::emptyPasswordRefusesFilesTask()
+{
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->OnBtnClickedEraseFilesFolders();
+    page->addItem(fixture("a.txt", 10));
+    button(window, "pushButton_Next")->click();
+    page->passwordField()->clear();
+    ModalAnswerer answers;
+    button(window, "pushButton_OK")->click();
+    QCOMPARE(answers.messages(),
+             QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
+                         "Mac's password."});
+    QVERIFY(bPassword);
+    QVERIFY(!m_saveTask);
+    QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+    QVERIFY(!QFileInfo::exists(VantorApp::GetInstance()->m_fileSchedulerPath));
+    QCOMPARE(m_commands.calls().size(), 0);
+}
+
+void TestScheduler::tracesTask_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("nothing selected") << QStringList() << "pw"
+                                      << QStringList{"Schedule Erasure|Select traces to schedule erasure."} << false;
+    QTest::newRow("selected") << QStringList{"System Traces/Logs"} << "pw"
+                              << QStringList{"Schedule Erasure|Task scheduled successfully."} << true;
+    QTest::newRow("selected, no password: advice, still created")
+        << QStringList{"System Traces/Logs"} << ""
+        << QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
+                       "Mac's password."}
+        << true;
+}
+
+void TestScheduler::tracesTask()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QString, password);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, created);
+    if (!selection.isEmpty())
+        QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems", selection);
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    page->tracesFrequency()->setCurrentIndex(0);
+    page->tracesTime()->setTime(QTime(1, 2));
+    page->filesTime()->setTime(QTime(5, 6)); // the other set is not the traces task's
+    page->passwordField()->setText(password);
+    ModalAnswerer answers;
+    button(window, "pushButton_OK")->click();
+    QCOMPARE(answers.messages(), messages);
+    QCOMPARE(QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Traces)), created);
+    QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+    if (created) {
+        QSettings agent(SchedulerTask::agentPath(SchedulerTask::Traces), PlistFormat::format());
+        QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), 1);
+        QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), 2);
+        QCOMPARE(agent.value("ProgramArguments").toList().last().toString(), QStringLiteral("VantorLauncher"));
+        QCOMPARE(TestRoot::readFile(SchedulerTask::passwordFilePath()), password.toUtf8());
+    }
+}
+
+void TestScheduler::failedWriteIsReported()
+{
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
+                                                                                 QStringList{"x/y"});
+    TracesMain* window = openPage();
+    window->schedulerPage()->passwordField()->setText("pw");
+    // The agent's own load is refused.
+    m_commands.setAnswer("launchctl", 1);
+    ModalAnswerer answers;
+    button(window, "pushButton_OK")->click();
+    QCOMPARE(answers.messages().size(), 1);
+    QVERIFY2(answers.messages().first().contains("could not be scheduled"), qPrintable(answers.messages().first()));
+    QVERIFY(!answers.messages().first().contains("successfully"));
+    m_commands.setAnswer("launchctl", 0);
+}
+
+void TestScheduler::lateMonthDayAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("cancelled") << int(MessageBox::ResultCancel) << false;
+    QTest::newRow("accepted") << int(MessageBox::ResultProceed) << true;
+}
+
+void TestScheduler::lateMonthDayAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, created);
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
+                                                                                 QStringList{"x/y"});
+    Scheduler::s_taskDate = QDate(2026, 12, 31);
+    TracesMain* window = openPage();
+    window->schedulerPage()->passwordField()->setText("pw");
+    window->schedulerPage()->tracesFrequency()->setCurrentIndex(2);
+    ModalAnswerer answers({answer, 0});
+    button(window, "pushButton_OK")->click();
+    Scheduler::s_taskDate = QDate();
+    QVERIFY2(answers.messages().first().contains("31"), qPrintable(answers.messages().first()));
+    QCOMPARE(answers.messages().size(), created ? 2 : 1);
+    QCOMPARE(QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Traces)), created);
+    if (created)
+        QCOMPARE(QSettings(SchedulerTask::agentPath(SchedulerTask::Traces), PlistFormat::format())
+                     .value("StartCalendarInterval/Day")
+                     .toInt(),
+                 31);
+}
+
+void TestScheduler::rowsAndSizes()
+{
+    Scheduler page;
+    page.OnBtnClickedEraseFilesFolders();
+    const QString big = fixture("big.bin", 1500);
+    const QString noDot = fixture("README", 999);
+    fixture("Photos.old/p1", 600);
+    fixture("Photos.old/deep/p2", 400);
+    page.addItem(big);
+    page.addItem(noDot);
+    page.addItem(m_root.home() + "/Docs/Photos.old");
+    page.addItem(big);
+    QTableWidget* table = page.fileTable();
+    QCOMPARE(table->columnCount(), 5);
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c : {0, 2, 4})
+            cells << table->item(r, c)->text();
+        cells << QString::number(table->item(r, 0)->checkState());
+        rows << cells.join(',');
+    }
+    QCOMPARE(rows, QStringList({"1.,1.5 KB,bin,2", "2.,999 Bytes,Folder,2", "3.,1 KB,old,2", "4.,1.5 KB,bin,2"}));
+    QCOMPARE(table->item(3, 3)->text(), QFileInfo(big).lastModified().toString(Qt::TextDate));
+    ModalAnswerer answers;
+    page.addItem("/usr/bin");
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(answers.messages().size(), 1);
+}
+
+void TestScheduler::languagePlaces_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QRect>("traces");
+    QTest::addColumn<int>("linkWidth");
+    QTest::newRow("English") << int(LangEnglish) << QRect(179, 80, 159, 25) << 298;
+    QTest::newRow("German") << int(LangGerman) << QRect(130, 87, 210, 25) << 470;
+    QTest::newRow("Japanese") << int(LangJapanese) << QRect(165, 87, 159, 25) << 421;
+    QTest::newRow("French") << int(LangFrench) << QRect(130, 87, 210, 25) << 445;
+}
+
+void TestScheduler::languagePlaces()
+{
+    QFETCH(int, language);
+    QFETCH(QRect, traces);
+    QFETCH(int, linkWidth);
+    VantorApp::GetInstance()->setLanguageType(language);
+    Scheduler page;
+    QCOMPARE(page.findChild<QPushButton*>("pushButton_Traces")->geometry(), traces);
+    // At least the designed width, and wide enough for its text.
+    auto* link = page.findChild<QPushButton*>("pushButton_SearchErase");
+    QVERIFY(link->width() >= linkWidth);
+    QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
+}
+
+QTEST_MAIN(TestScheduler)
+#include "tst_scheduler.moc"
