@@ -168,8 +168,9 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
         }
         result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
                       document);
-        outcomes->append(result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
-        m_uploadSynced << (result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace));
+        const bool synced = result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace);
+        outcomes->append(synced);
+        m_uploadSynced << synced;
     }
     return result;
 }

@@ -488,9 +488,11 @@ void Scheduler::setTimesToNow()
     timeEdit_2->setTime(now);
 }
 
-void Scheduler::setBottomButton(QPushButton* button, bool visible)
+void Scheduler::setBottomButton(const char* name, bool visible)
 {
-    if (button)
+    // The bottom buttons belong to the working window that hosts this page.
+    TracesMain* window = TracesMain::existingInstance();
+    if (QPushButton* button = window ? window->findChild<QPushButton*>(QLatin1String(name)) : nullptr)
         button->setVisible(visible);
 }
 
@@ -544,11 +546,10 @@ void Scheduler::OnBtnClickEraseTraces()
     for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
                                                       label_6, label_5, comboBox_2, label_9, timeEdit_2})
         w->hide();
-    VantorApp* app = VantorApp::GetInstance();
-    setBottomButton(app->pushButton_Next, false);
-    setBottomButton(app->pushButton_Stop, false);
-    setBottomButton(app->pushButton_EraseNow, false);
-    setBottomButton(app->pushButton_OK, true);
+    setBottomButton("pushButton_Next", false);
+    setBottomButton("pushButton_Stop", false);
+    setBottomButton("pushButton_EraseNow", false);
+    setBottomButton("pushButton_OK", true);
     setTimesToNow();
     emit EraseTracesClicked();
 }
@@ -571,8 +572,8 @@ void Scheduler::OnBtnClickedEraseFilesFolders()
         w->show();
     tableWidget_scheduler2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeBrowseRow();
-    setBottomButton(app->pushButton_Stop, false);
-    setBottomButton(app->pushButton_EraseNow, false);
+    setBottomButton("pushButton_Stop", false);
+    setBottomButton("pushButton_EraseNow", false);
     setTimesToNow();
     // The user name and password are not copied into the settings file: nothing reads
     // them there, and the password must not lie in a second, plain-text place.

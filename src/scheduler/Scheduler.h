@@ -94,7 +94,7 @@ private:
     void placeBrowseRow();
     void fitTexts();
     void setTimesToNow();
-    void setBottomButton(QPushButton* button, bool visible);
+    void setBottomButton(const char* name, bool visible);
     // Writes the password, the agent of the kind and reloads the agents; false on any failure.
     bool createTask(int kind, int frequency, const QTime& time);
     bool confirmMonthlyDay(int frequency);

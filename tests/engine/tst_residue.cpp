@@ -192,6 +192,7 @@ private slots:
             QCOMPARE(::seteuid(kNobody), 0);
         }
         MainWipeThread worker;
+        worker.setItems(VantorApp::GetInstance()->m_wipingList);
         worker.setChunkSize(16 * 1024 * 1024);
         bool appended = false;
         connect(

@@ -361,12 +361,13 @@ private slots:
         newProcess();
         app->m_wipingList = {job};
         MainWipeThread worker;
+        worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
         RootFolderPath.clear();
-        QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Failed"));
-        QCOMPARE(app->m_wipingList.at(0).note, int(NotePathChanged));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(0).note, int(NotePathChanged));
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/sub/f")), QByteArray("keep me"));
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/f")), QByteArray("keep me"));
         QCOMPARE(worker.bytesDone(), qint64(0));
@@ -401,16 +402,17 @@ private slots:
             app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
                                       base + QLatin1Char('/') + c.mid(2));
         MainWipeThread worker;
+        worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
-        QCOMPARE(app->m_wipingList.at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
-        QCOMPARE(app->m_wipingList.at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
+        QCOMPARE(worker.items().at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
         QCOMPARE(QFile::exists(base + QStringLiteral("/out/b")), !erased);
         if (!erased) {
             QCOMPARE(TestRoot::readFile(base + QStringLiteral("/out/b")), QByteArray("shared content"));
             QCOMPARE(TestRoot::readFile(base + QStringLiteral("/in/a")), QByteArray("shared content"));
-            QVERIFY(wipeNoteText(app->m_wipingList.at(0)).contains(base + QStringLiteral("/in/a")));
+            QVERIFY(wipeNoteText(worker.items().at(0)).contains(base + QStringLiteral("/in/a")));
         }
     }
 
@@ -434,6 +436,7 @@ private slots:
         QVERIFY(writer >= 0);
         const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
         MainWipeThread worker;
+        worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         int left = appends;
         const QByteArray added(10000, 'g');

@@ -309,15 +309,16 @@ void TestWipingWizard::undecodableNameInChosenFolder()
             app->m_wipingList << fileItem(r.path, r.isDir ? APPWIPINGINFO::Folder : APPWIPINGINFO::File);
     }
     MainWipeThread worker;
+    worker.setItems(VantorApp::GetInstance()->m_wipingList);
     worker.start();
     QVERIFY(worker.wait(20000));
     RootFolderPath.clear();
 
     struct stat st;
     QCOMPARE(::lstat(odd.constData(), &st) == 0, locked);
-    QCOMPARE(app->m_wipingList.last().path, folder);
-    QCOMPARE(app->m_wipingList.last().status, locked ? QStringLiteral("Failed") : QStringLiteral("Completed"));
-    QCOMPARE(app->m_wipingList.last().note, locked ? int(NoteNotEmpty) : int(NoteNone));
+    QCOMPARE(worker.items().last().path, folder);
+    QCOMPARE(worker.items().last().status, locked ? QStringLiteral("Failed") : QStringLiteral("Completed"));
+    QCOMPARE(worker.items().last().note, locked ? int(NoteNotEmpty) : int(NoteNone));
     QCOMPARE(QFileInfo::exists(folder), locked);
 }
 

@@ -6,6 +6,7 @@
 #include "scheduler/SchedulerTask.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"

@@ -4,6 +4,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
