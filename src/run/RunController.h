@@ -17,7 +17,7 @@ class QThread;
 // unattended run just waits for finished().
 //
 // Only one run goes on at a time: start() refuses while another controller runs.
-// The records the specification's callers read after a run (the process id,
+// The facts the rest of the program reads after a run (the process id,
 // counters, times, the aborted flag and the identifier) are also left in
 // VantorApp, written on the controller's thread.
 class RunController : public QObject
