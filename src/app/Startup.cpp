@@ -139,17 +139,8 @@ bool writeRecord(const QString& path, const char* text, int length)
     if (fd < 0)
         return false;
     ::fchmod(fd, 0644);
-    qint64 done = 0;
-    while (done < record.size()) {
-        const ssize_t n = ::write(fd, record.constData() + done, size_t(record.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool ok = ::close(fd) == 0 && done == record.size();
-    return ok;
+    const bool written = FileModes::writeAll(fd, record);
+    return ::close(fd) == 0 && written;
 }
 
 QByteArray readRecord(const QString& path, int length)

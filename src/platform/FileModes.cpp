@@ -74,3 +74,17 @@ bool FileModes::isTrustedSharedFile(const QString& path)
     return S_ISREG(st.st_mode) && ownedByUserOrRoot(st) &&
            isTrustedSharedFolder(QFileInfo(path).absolutePath());
 }
+
+bool FileModes::writeAll(int fd, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Creates the program's own folders and private files with the least
@@ -26,4 +27,8 @@ public:
     static bool isTrustedSharedFile(const QString& path);
     // The folder part of the same test, for a file that does not exist yet.
     static bool isTrustedSharedFolder(const QString& folder);
+
+    // Writes every byte to the descriptor, going on after short writes and
+    // interruptions; false at the first real error.
+    static bool writeAll(int fd, const QByteArray& data);
 };

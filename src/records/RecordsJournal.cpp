@@ -1,5 +1,6 @@
 #include "records/RecordsJournal.h"
 
+#include "platform/FileModes.h"
 #include "records/LocalDb.h"
 
 #include <QCoreApplication>
@@ -73,17 +74,7 @@ bool appendLine(const QByteArray& line)
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    qint64 done = 0;
-    while (ok && done < line.size()) {
-        const ssize_t n = ::write(fd, line.constData() + done, size_t(line.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && FileModes::writeAll(fd, line);
     // The rows must survive a crash or a power cut as well as the database would have.
     ok = ok && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;

@@ -78,17 +78,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, int mode)
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = true;
-    qint64 done = 0;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
+    bool ok = FileModes::writeAll(fd, data);
     ok = ok && ::fchmod(fd, mode_t(mode)) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     // rename replaces a link at the target name, never writes through it.
