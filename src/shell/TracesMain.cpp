@@ -217,6 +217,15 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_eraseTraces = new EraseTraces(nullptr);
     m_reportView = new reportview(nullptr);
     m_scheduler = new Scheduler(nullptr);
+    // The scheduler's traces link opens the settings window on its traces page.
+    Scheduler::openTracesSettings() = [] {
+        TracesMain* window = TracesMain::existingInstance();
+        if (!window)
+            return;
+        window->openSettingmenu();
+        if (auto* setting = qobject_cast<Setting*>(window->m_settingWindow.data()))
+            setting->OnClickedpushButton_FileFolders();
+    };
     connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
         ui->pushButton_Next->show();
         ui->pushButton_OK->hide();

@@ -10,6 +10,7 @@
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
 #include "scheduler/Scheduler.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
@@ -100,6 +101,7 @@ private slots:
     void menuBarAttached();
     void cloudCheckDoesNotBlock();
     void backRounds();
+    void schedulerLinkOpensTracesSettings();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -639,6 +641,24 @@ void TestTracesMain::cloudCheckDoesNotBlock()
 
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
+}
+
+void TestTracesMain::schedulerLinkOpensTracesSettings()
+{
+    // The scheduler's "change traces settings" link opens the settings window
+    // on its traces page.
+    TracesMain* window = freshWindow();
+    window->OnClickedScheduler();
+    window->schedulerPage()->OnopenSettings();
+    Setting* setting = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* s = qobject_cast<Setting*>(w); s && s->isVisible())
+            setting = s;
+    }
+    QVERIFY(setting);
+    QVERIFY(setting->findChild<QFrame*>(QStringLiteral("frame"))->isVisible());
+    QVERIFY(!setting->findChild<QFrame*>(QStringLiteral("frame_2"))->isVisible());
+    setting->close();
 }
 
 void TestTracesMain::backRounds()
