@@ -18,7 +18,6 @@
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
-#include "support/ScreenInk.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
 

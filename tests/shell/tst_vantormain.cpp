@@ -6,7 +6,6 @@
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
-#include "support/ScreenInk.h"
 #include "support/TestRoot.h"
 
 #include "../pages/DialogScript.h"
