@@ -2,6 +2,13 @@
 # Compares the erasure engine with dd and shred on the same file system, in
 # one run, and prints one line per case with both times and their ratio.
 #
+# Cases that read data back to check it also get a third column: the
+# physical limit of that work, measured in the same run with dd. It is dd
+# writing the same bytes with conv=fsync, dd reading the bytes our schedule
+# checks back with iflag=direct (from the medium, not the cache), and rm of
+# the file, since our time includes cutting and removing it too. The parts
+# are printed once under the table.
+#
 #   bench/run.sh [DIR]
 #
 # With DIR the cases run in DIR and the unused-space case fills the file
@@ -72,9 +79,28 @@ for i in range(n):
 os.sync()
 PY
 }
-line() { # case, ours, other name, other time
-    printf '%-34s ours %7ss | %-16s %7ss | ratio %s\n' "$1" "$2" "$3" "$4" "$(ratio "$2" "$4")"
+sum() { awk 'BEGIN { s = 0; for (i = 1; i < ARGC; i++) s += ARGV[i]; printf "%.2f", s }' "$@"; }
+line() { # case, ours, other name, other time [, physical limit]
+    printf '%-34s ours %7ss | %-16s %7ss | ratio %s' "$1" "$2" "$3" "$4" "$(ratio "$2" "$4")"
+    if [ $# -ge 5 ]; then
+        printf ' | limit %7ss | ratio %s' "$5" "$(ratio "$2" "$5")"
+    fi
+    printf '\n'
 }
+chunk_mb=256 # the engine's chunk: the default schedule checks the first and the last one
+# Reads back, from the medium, what the default schedule checks of FILE: its
+# first chunk, and its last chunk when there is more than one.
+read_checked() {
+    local size chunk last
+    size="$(stat -c %s "$1")"
+    chunk=$((chunk_mb * 1024 * 1024))
+    dd if="$1" of=/dev/null bs=4M iflag=direct,count_bytes count="$chunk" status=none
+    if [ "$size" -gt "$chunk" ]; then
+        last=$(((size - 1) / chunk * chunk))
+        dd if="$1" of=/dev/null bs=4M iflag=direct,skip_bytes,count_bytes skip="$last" count=$((size - last)) status=none
+    fi
+}
+read_all() { dd if="$1" of=/dev/null bs=4M iflag=direct status=none; }
 
 echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_mb} MiB file, ${nfiles} small files"
 
@@ -85,19 +111,25 @@ echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_m
 big="$work/big.bin"
 make_big "$big"; t_ours1="$(ours file "$big" 6 0)"
 make_big "$big"; t_dd="$(timed dd if=/dev/zero of="$big" bs=4M count=$((file_mb / 4)) conv=notrunc,fsync)"
+t_read1="$(timed read_checked "$big")"
+t_readall="$(timed read_all "$big")"
 t0="$(now)"; rm -f "$big"; t_rm="$(elapsed "$t0" "$(now)")"
-t_ddrm="$(awk -v a="$t_dd" -v b="$t_rm" 'BEGIN { printf "%.2f", a + b }')"
+t_ddrm="$(sum "$t_dd" "$t_rm")"
+# Id 16 checks every chunk after its last pass, and the schedule checks the
+# first and the last chunk once more.
+lim1="$(sum "$t_dd" "$t_read1" "$t_rm")"
+lim3="$(sum "$t_dd" "$t_dd" "$t_dd" "$t_readall" "$t_read1" "$t_rm")"
 make_big "$big"; t_shred1="$(timed shred -n 1 -u "$big")"
 make_big "$big"; t_ours0="$(ours file "$big" 6 3)"
 make_big "$big"; t_ours3="$(ours file "$big" 16 0)"
 make_big "$big"; t_shred3="$(timed shred -n 3 -u "$big")"
-line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync" "$t_dd"
-line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync + rm" "$t_ddrm"
-line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "shred -n 1 -u" "$t_shred1"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync" "$t_dd" "$lim1"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync + rm" "$t_ddrm" "$lim1"
+line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "shred -n 1 -u" "$t_shred1" "$lim1"
 line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync" "$t_dd"
 line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync + rm" "$t_ddrm"
-line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "dd fsync x1" "$t_dd"
-line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "shred -n 3 -u" "$t_shred3"
+line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "dd fsync x1" "$t_dd" "$lim3"
+line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "shred -n 3 -u" "$t_shred3" "$lim3"
 
 # (b) many small files in nested folders, one pass.
 tree="$work/tree"
@@ -106,14 +138,18 @@ make_tree "$tree"
 t0="$(now)"
 find "$tree" -type f -exec sh -c 'for f do dd if=/dev/zero of="$f" bs=4096 count=1 conv=notrunc,fsync status=none; done' sh {} +
 t_tree_dd="$(elapsed "$t0" "$(now)")"
-rm -rf "$tree"
+t0="$(now)"
+find "$tree" -type f -exec sh -c 'for f do dd if="$f" of=/dev/null bs=4096 iflag=direct status=none; done' sh {} +
+t_tree_read="$(elapsed "$t0" "$(now)")"
+t0="$(now)"; rm -rf "$tree"; t_tree_rm="$(elapsed "$t0" "$(now)")"
+limtree="$(sum "$t_tree_dd" "$t_tree_read" "$t_tree_rm")"
 make_tree "$tree"
 t0="$(now)"
 find "$tree" -type f -exec shred -n 1 -u {} +
 t_tree_shred="$(elapsed "$t0" "$(now)")"
 rm -rf "$tree"
-line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "dd fsync each" "$t_tree_dd"
-line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "shred -n 1 -u" "$t_tree_shred"
+line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "dd fsync each" "$t_tree_dd" "$limtree"
+line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "shred -n 1 -u" "$t_tree_shred" "$limtree"
 
 # (c) the unused space of a small file system (or of DIR's).
 if [ $# -ge 1 ]; then
@@ -136,19 +172,29 @@ fi
 # not: every timed run starts from discarded free space, so each one writes
 # into the same state.
 level() { fstrim "$volume" >/dev/null 2>&1 || true; sync; }
+# The first fill of a new file system also sets up its allocator (bitmaps,
+# buddy caches), which costs as much as the fill: one untimed fill first, so
+# none of the timed runs pays for it.
+if [ -n "$mnt" ]; then
+    dd if=/dev/zero of="$volume/warm-up" bs=4M conv=fsync status=none 2>/dev/null || true
+    rm -f "$volume/warm-up"
+fi
 level; t_space="$(ours space "$volume" 6 0)"
 level; t_space0="$(ours space "$volume" 6 3)"
 level
 t0="$(now)"
 dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
-t1="$(now)"
-rm -f "$volume/dd-fill"
-t_space_dd="$(elapsed "$t0" "$t1")"
-t_space_ddrm="$(elapsed "$t0" "$(now)")"
+t_space_dd="$(elapsed "$t0" "$(now)")"
+t_space_read="$(timed read_checked "$volume/dd-fill")"
+t0="$(now)"; rm -f "$volume/dd-fill"; t_space_rm="$(elapsed "$t0" "$(now)")"
+t_space_ddrm="$(sum "$t_space_dd" "$t_space_rm")"
+limspace="$(sum "$t_space_dd" "$t_space_read" "$t_space_rm")"
 echo "Unused space: $kind"
-line "unused space, 1 pass" "$t_space" "dd fill fsync" "$t_space_dd"
-line "unused space, 1 pass" "$t_space" "dd fill + rm" "$t_space_ddrm"
+line "unused space, 1 pass" "$t_space" "dd fill fsync" "$t_space_dd" "$limspace"
+line "unused space, 1 pass" "$t_space" "dd fill + rm" "$t_space_ddrm" "$limspace"
 line "unused space, 1 pass, no read-back" "$t_space0" "dd fill fsync" "$t_space_dd"
 line "unused space, 1 pass, no read-back" "$t_space0" "dd fill + rm" "$t_space_ddrm"
 
+echo "Limit parts (write, read back, remove): ${file_mb} MiB file $t_dd + $t_read1 (whole file $t_readall) + $t_rm;" \
+    "small files $t_tree_dd + $t_tree_read + $t_tree_rm; unused space $t_space_dd + $t_space_read + $t_space_rm"
 echo "Peak resident memory of our runs: $(sort -n "$scratch/peaks" | tail -1) KiB"

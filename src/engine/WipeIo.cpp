@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <random>
+#include <sys/mman.h>
 #include <sys/random.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -361,8 +365,11 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
             if (ctx.mayEndShort && (errno == ENOSPC || errno == EFBIG)) {
                 const int reason = errno;
                 // A file system that refuses a large write may still take a
-                // small one: room is often counted in pages or blocks.
-                for (const qint64 piece : {qint64(4096), qint64(512)}) {
+                // small one: room is often counted in pages or blocks. The
+                // pieces shrink step by step, so the last megabytes take a
+                // few dozen writes and not one per page.
+                for (const qint64 piece : {qint64(1) << 20, qint64(128) << 10, qint64(16) << 10, qint64(4096),
+                                           qint64(512)}) {
                     while (moved < len) {
                         const qint64 n = std::min(piece, len - moved);
                         if (!writeFully(ctx.fd, data + moved, n, offset + pos + moved, &moved))
@@ -407,30 +414,201 @@ bool flush(WipeContext& ctx)
 
 enum class Compare { Equal, Different, ReadFailed };
 
-const qint64 kReadAheadBlocks = 4;
+// Direct reads must start on a sector boundary and cover whole sectors; this
+// is enough for every device sector size in use.
+const qint64 kDirectAlign = 4096;
+
+qint64 alignUp(qint64 v)
+{
+    return (v + kDirectAlign - 1) / kDirectAlign * kDirectAlign;
+}
+
+// For the length of one check the descriptor reads past the cache, so what is
+// compared is what the medium gives back. A file system without direct I/O,
+// or a range that does not start on a sector, keeps buffered reads, whose
+// pages the check dropped after the flush.
+class DirectReads
+{
+public:
+    DirectReads(int fd, qint64 offset) : m_fd(fd), m_flags(::fcntl(fd, F_GETFL))
+    {
+        m_on = m_flags >= 0 && offset % kDirectAlign == 0 && ::fcntl(fd, F_SETFL, m_flags | O_DIRECT) == 0;
+    }
+    ~DirectReads() { off(); }
+    DirectReads(const DirectReads&) = delete;
+    DirectReads& operator=(const DirectReads&) = delete;
+
+    bool on() const { return m_on; }
+    void off()
+    {
+        if (m_on)
+            ::fcntl(m_fd, F_SETFL, m_flags);
+        m_on = false;
+    }
+
+private:
+    int m_fd;
+    int m_flags;
+    bool m_on = false;
+};
+
+// Reads len bytes of the range at offset into a read slot. A direct read asks
+// for whole sectors (the slot has room for the rounding); a file that ends
+// inside its last sector gives back what it holds, which is all the range needs.
+bool readForCheck(DirectReads& direct, int fd, unsigned char* data, qint64 len, qint64 offset)
+{
+    qint64 done = 0;
+    while (direct.on() && done < len) {
+        const ssize_t n = ::pread(fd, data + done, static_cast<size_t>(alignUp(len) - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EINVAL && done == 0) {
+            direct.off(); // refused after all: the dropped cache makes a buffered read come from the medium too
+            break;
+        }
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO; // the file ended before the range did
+            return false;
+        }
+        done += n;
+        if (done < len && done % kDirectAlign != 0) {
+            errno = EIO;
+            return false;
+        }
+    }
+    return done >= len || readFully(fd, data, len, offset);
+}
+
+// Reads the blocks of a range in order, up to kReadSlots ahead of the block
+// being compared, on a thread of its own: the medium keeps reading while the
+// expected content is laid out and compared. A range of one block is read in
+// place.
+class BlockReader
+{
+public:
+    BlockReader(WipeContext& ctx, DirectReads& direct, qint64 offset, qint64 length)
+        : m_ctx(ctx), m_direct(direct), m_offset(offset), m_length(length),
+          m_blocks((length + ctx.blockSize - 1) / ctx.blockSize)
+    {
+        if (m_blocks > 1)
+            m_thread = std::thread([this] { readAll(); });
+    }
+
+    ~BlockReader()
+    {
+        if (m_thread.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_quit = true;
+            }
+            m_changed.notify_all();
+            m_thread.join();
+        }
+    }
+
+    BlockReader(const BlockReader&) = delete;
+    BlockReader& operator=(const BlockReader&) = delete;
+
+    qint64 blocks() const { return m_blocks; }
+
+    // The content of block i, or nullptr when it could not be read (error() says why).
+    unsigned char* take(qint64 i)
+    {
+        unsigned char* slot = m_ctx.readBlocks[i % WipeContext::kReadSlots];
+        if (!m_thread.joinable()) {
+            if (readForCheck(m_direct, m_ctx.fd, slot, lengthOf(i), m_offset + i * m_ctx.blockSize))
+                return slot;
+            m_error = errno;
+            return nullptr;
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_ready > i || m_failed; });
+        return m_ready > i ? slot : nullptr;
+    }
+
+    // Block i has been compared: its slot may take another block.
+    void release(qint64 i)
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_released = i + 1;
+        }
+        m_changed.notify_all();
+    }
+
+    int error() const { return m_error; }
+
+private:
+    qint64 lengthOf(qint64 i) const { return std::min(m_ctx.blockSize, m_length - i * m_ctx.blockSize); }
+
+    void readAll()
+    {
+        for (qint64 i = 0; i < m_blocks; ++i) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return m_quit || i - m_released < WipeContext::kReadSlots; });
+                if (m_quit)
+                    return;
+            }
+            unsigned char* slot = m_ctx.readBlocks[i % WipeContext::kReadSlots];
+            const bool ok = readForCheck(m_direct, m_ctx.fd, slot, lengthOf(i), m_offset + i * m_ctx.blockSize);
+            const int error = errno;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (ok) {
+                    m_ready = i + 1;
+                } else {
+                    m_failed = true;
+                    m_error = error;
+                }
+            }
+            m_changed.notify_all();
+            if (!ok)
+                return;
+        }
+    }
+
+    WipeContext& m_ctx;
+    DirectReads& m_direct;
+    const qint64 m_offset;
+    const qint64 m_length;
+    const qint64 m_blocks;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    qint64 m_ready = 0;    // blocks read
+    qint64 m_released = 0; // blocks compared
+    bool m_failed = false;
+    bool m_quit = false;
+    int m_error = 0;
+};
 
 Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
 {
     ++ctx.compareCount;
-    // The range was flushed; dropping its cached pages makes the read come
-    // from the medium rather than from memory.
+    if (ctx.beforeReadBack)
+        ctx.beforeReadBack(offset, length);
+    // The range was flushed; none of it may be answered from memory.
     ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
+    DirectReads direct(ctx.fd, offset);
     PassSource src(ctx, ctx.lastPass, length);
-    for (qint64 pos = 0; pos < length; pos += ctx.blockSize) {
+    BlockReader reader(ctx, direct, offset, length);
+    for (qint64 i = 0; i < reader.blocks(); ++i) {
+        const qint64 pos = i * ctx.blockSize;
         const qint64 len = std::min(ctx.blockSize, length - pos);
-        // Keep a few blocks of reads in flight ahead of the one compared.
-        const qint64 ahead = pos == 0 ? 0 : pos + (kReadAheadBlocks - 1) * ctx.blockSize;
-        const qint64 aheadLen = pos == 0 ? kReadAheadBlocks * ctx.blockSize : ctx.blockSize;
-        if (ahead < length)
-            ::posix_fadvise(ctx.fd, offset + ahead, std::min(aheadLen, length - ahead), POSIX_FADV_WILLNEED);
-        if (!readFully(ctx.fd, ctx.readBlock, len, offset + pos)) {
-            ctx.lastError = errno;
+        unsigned char* got = reader.take(i);
+        if (!got) {
+            ctx.lastError = reader.error();
             return Compare::ReadFailed;
         }
         if (ctx.readBackHook)
-            ctx.readBackHook(offset + pos, ctx.readBlock, len);
-        if (std::memcmp(ctx.readBlock, src.data(pos, len), static_cast<size_t>(len)) != 0)
+            ctx.readBackHook(offset + pos, got, len);
+        if (std::memcmp(got, src.data(pos, len), static_cast<size_t>(len)) != 0)
             return Compare::Different;
+        reader.release(i);
     }
     return Compare::Equal;
 }
@@ -449,10 +627,17 @@ bool recover(WipeContext& ctx, qint64 offset, qint64 length)
 
 void* alignedBlock(qint64 size)
 {
+    // Large blocks sit on huge-page boundaries and ask for huge pages: setting
+    // up a few megabytes page by page costs more than a hundred milliseconds
+    // on some virtual machines, about as long as writing them to the disk.
+    const size_t huge = 2 * 1024 * 1024;
+    const size_t bytes = static_cast<size_t>(size);
     void* p = nullptr;
-    if (::posix_memalign(&p, 4096, static_cast<size_t>(size)) != 0)
+    if (::posix_memalign(&p, bytes >= huge ? huge : 4096, bytes) != 0)
         return nullptr;
-    std::memset(p, 0, static_cast<size_t>(size));
+    if (bytes >= huge)
+        ::madvise(p, bytes, MADV_HUGEPAGE);
+    std::memset(p, 0, bytes);
     return p;
 }
 
@@ -472,8 +657,12 @@ bool WipeContext::allocate()
     if (writeBlock)
         return true;
     writeBlock = static_cast<unsigned char*>(alignedBlock(blockSize + 8));
-    readBlock = static_cast<unsigned char*>(alignedBlock(blockSize));
-    if (!writeBlock || !readBlock) {
+    bool ok = writeBlock != nullptr;
+    for (unsigned char*& slot : readBlocks) {
+        slot = static_cast<unsigned char*>(alignedBlock(alignUp(blockSize)));
+        ok = ok && slot != nullptr;
+    }
+    if (!ok) {
         release();
         return false;
     }
@@ -484,9 +673,11 @@ bool WipeContext::allocate()
 void WipeContext::release()
 {
     std::free(writeBlock);
-    std::free(readBlock);
     writeBlock = nullptr;
-    readBlock = nullptr;
+    for (unsigned char*& slot : readBlocks) {
+        std::free(slot);
+        slot = nullptr;
+    }
 }
 
 void WipeContext::setBlockSize(qint64 bytes)

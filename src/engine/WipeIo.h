@@ -65,8 +65,8 @@ struct WipeContext
     WipeContext(const WipeContext&) = delete;
     WipeContext& operator=(const WipeContext&) = delete;
 
-    // Allocates the two I/O blocks (write source and read-back) once; false
-    // when memory is short. Safe to call again.
+    // Allocates the I/O blocks (the write source and the read-back slots)
+    // once; false when memory is short. Safe to call again.
     bool allocate();
     void release();
     bool isAllocated() const { return writeBlock != nullptr; }
@@ -78,7 +78,11 @@ struct WipeContext
     // The chunk length the pattern passes are laid out over.
     qint64 chunkSize = 256LL * 1024 * 1024;
     unsigned char* writeBlock = nullptr; // blockSize + 8 bytes: room for the phase of a three-byte pattern
-    unsigned char* readBlock = nullptr;  // blockSize bytes
+    // A check reads ahead into these while it compares the block before:
+    // blockSize bytes each, a whole number of sectors, so a direct read of a
+    // short last block rounded up to whole sectors still fits.
+    static constexpr int kReadSlots = 3;
+    unsigned char* readBlocks[kReadSlots] = {};
     WipeRandom rng;
     // The content of the last pass prepared; the fallback write and the
     // checks compare against it. A fresh run starts with zeros.
@@ -103,7 +107,9 @@ struct WipeContext
     int writesInChunk = 1;
     int writesDone = 0;
 
-    // Test seams.
+    // Test seams. beforeReadBack runs when a check is about to read a range
+    // back (it has been flushed); readBackHook sees every block read.
+    std::function<void(qint64 offset, qint64 len)> beforeReadBack;
     std::function<void(qint64 offset, unsigned char* data, qint64 len)> readBackHook;
     QStringList* passLog = nullptr; // when set, every pass and check is appended by label
     int compareCount = 0;           // read-backs made
