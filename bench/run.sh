@@ -138,11 +138,32 @@ make_tree "$tree"
 t0="$(now)"
 find "$tree" -type f -exec sh -c 'for f do dd if=/dev/zero of="$f" bs=4096 count=1 conv=notrunc,fsync status=none; done' sh {} +
 t_tree_dd="$(elapsed "$t0" "$(now)")"
-t0="$(now)"
-find "$tree" -type f -exec sh -c 'for f do dd if="$f" of=/dev/null bs=4096 iflag=direct status=none; done' sh {} +
-t_tree_read="$(elapsed "$t0" "$(now)")"
+rm -rf "$tree"
+# The limit of many small files is taken in one process that does to each
+# file what dd would (write it with fsync, read it back direct): one dd per
+# file would mostly time thousands of process starts.
+make_tree "$tree"
+read -r t_tree_write t_tree_read < <(python3 - "$tree" <<'PY'
+import mmap, os, sys, time
+files = [os.path.join(d, f) for d, _, names in os.walk(sys.argv[1]) for f in names]
+zeros = bytes(4096)
+t0 = time.monotonic()
+for path in files:
+    fd = os.open(path, os.O_WRONLY)
+    os.pwrite(fd, zeros, 0)
+    os.fsync(fd)
+    os.close(fd)
+t1 = time.monotonic()
+block = mmap.mmap(-1, 4096)  # page aligned, as direct reads need
+for path in files:
+    fd = os.open(path, os.O_RDONLY | os.O_DIRECT)
+    os.preadv(fd, [block], 0)
+    os.close(fd)
+print("%.2f %.2f" % (t1 - t0, time.monotonic() - t1))
+PY
+)
 t0="$(now)"; rm -rf "$tree"; t_tree_rm="$(elapsed "$t0" "$(now)")"
-limtree="$(sum "$t_tree_dd" "$t_tree_read" "$t_tree_rm")"
+limtree="$(sum "$t_tree_write" "$t_tree_read" "$t_tree_rm")"
 make_tree "$tree"
 t0="$(now)"
 find "$tree" -type f -exec shred -n 1 -u {} +
@@ -196,5 +217,5 @@ line "unused space, 1 pass, no read-back" "$t_space0" "dd fill fsync" "$t_space_
 line "unused space, 1 pass, no read-back" "$t_space0" "dd fill + rm" "$t_space_ddrm"
 
 echo "Limit parts (write, read back, remove): ${file_mb} MiB file $t_dd + $t_read1 (whole file $t_readall) + $t_rm;" \
-    "small files $t_tree_dd + $t_tree_read + $t_tree_rm; unused space $t_space_dd + $t_space_read + $t_space_rm"
+    "small files $t_tree_write + $t_tree_read + $t_tree_rm; unused space $t_space_dd + $t_space_read + $t_space_rm"
 echo "Peak resident memory of our runs: $(sort -n "$scratch/peaks" | tail -1) KiB"

@@ -346,10 +346,25 @@ WipePass makePass(WipeContext& ctx, const Step& s)
     return p;
 }
 
+// Puts what was written through the descriptor on the medium, with what the
+// file system needs to find it again; the times of the file are left to the
+// journal, which spares small files a journal commit each.
+bool syncData(WipeContext& ctx)
+{
+    if (::fdatasync(ctx.fd) != 0) {
+        ctx.lastError = errno;
+        ctx.flushedFd = -1;
+        return false;
+    }
+    ctx.flushedFd = ctx.fd;
+    return true;
+}
+
 // Writes one pass over the range and flushes it to the medium.
 bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
 {
     ctx.lastPass = pass;
+    ctx.flushedFd = -1;
     PassSource src(ctx, pass, length);
     qint64 pos = 0;
     while (pos < length) {
@@ -384,18 +399,17 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         }
         // Start putting the block on the medium now, so the disk works while
         // the next block is made and the flush at the end of the pass finds
-        // little left to do.
-        ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
+        // little left to do. The last block goes with the flush itself.
+        if (pos + len < length)
+            ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
         pos += len;
         if (ctx.onBlockWritten && length > 0)
             ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) /
                                std::max(1, ctx.writesInChunk));
     }
     // Every pass must reach the medium before the next one replaces it in the cache.
-    if (::fsync(ctx.fd) != 0) {
-        ctx.lastError = errno;
+    if (!syncData(ctx))
         return false;
-    }
     // What was written is of no use to anyone in memory; leave the cache to others.
     ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
     ++ctx.writesDone;
@@ -405,11 +419,9 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
 bool flush(WipeContext& ctx)
 {
     ++ctx.flushCount;
-    if (::fsync(ctx.fd) != 0) {
-        ctx.lastError = errno;
-        return false;
-    }
-    return true;
+    // Nothing was written through the descriptor since its last flush: the
+    // medium already holds all of it.
+    return ctx.flushedFd == ctx.fd || syncData(ctx);
 }
 
 enum class Compare { Equal, Different, ReadFailed };
@@ -439,6 +451,16 @@ public:
     DirectReads& operator=(const DirectReads&) = delete;
 
     bool on() const { return m_on; }
+    // The file system took the mode but refuses a read in it after all: the
+    // rest of the check reads through the cache, dropping each block first.
+    void refuse()
+    {
+        off();
+        m_refused = true;
+    }
+    bool refused() const { return m_refused; }
+
+private:
     void off()
     {
         if (m_on)
@@ -446,10 +468,10 @@ public:
         m_on = false;
     }
 
-private:
     int m_fd;
     int m_flags;
     bool m_on = false;
+    bool m_refused = false;
 };
 
 // Reads len bytes of the range at offset into a read slot. A direct read asks
@@ -463,7 +485,7 @@ bool readForCheck(DirectReads& direct, int fd, unsigned char* data, qint64 len, 
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno == EINVAL && done == 0) {
-            direct.off(); // refused after all: the dropped cache makes a buffered read come from the medium too
+            direct.refuse();
             break;
         }
         if (n <= 0) {
@@ -477,7 +499,11 @@ bool readForCheck(DirectReads& direct, int fd, unsigned char* data, qint64 len, 
             return false;
         }
     }
-    return done >= len || readFully(fd, data, len, offset);
+    if (done >= len)
+        return true;
+    if (direct.refused()) // what the cache holds of this block must not answer
+        ::posix_fadvise(fd, offset, len, POSIX_FADV_DONTNEED);
+    return readFully(fd, data, len, offset);
 }
 
 // Reads the blocks of a range in order, up to kReadSlots ahead of the block
@@ -591,9 +617,10 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
     ++ctx.compareCount;
     if (ctx.beforeReadBack)
         ctx.beforeReadBack(offset, length);
-    // The range was flushed; none of it may be answered from memory.
-    ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
     DirectReads direct(ctx.fd, offset);
+    // The range was flushed; a buffered read must not be answered from memory.
+    if (!direct.on())
+        ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
     PassSource src(ctx, ctx.lastPass, length);
     BlockReader reader(ctx, direct, offset, length);
     for (qint64 i = 0; i < reader.blocks(); ++i) {

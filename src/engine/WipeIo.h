@@ -74,6 +74,9 @@ struct WipeContext
     void setBlockSize(qint64 bytes);
 
     int fd = -1;
+    // The descriptor whose writes have all been flushed since its last write
+    // (-1: none); a check's flush right after the pass's own one is then done.
+    int flushedFd = -1;
     qint64 blockSize = 4 * 1024 * 1024;
     // The chunk length the pattern passes are laid out over.
     qint64 chunkSize = 256LL * 1024 * 1024;

@@ -14,9 +14,14 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +29,8 @@
 // What is left on the medium after an erasure, on small images of the file
 // systems users have, erased as a normal user and as the superuser: every
 // marker written is gone from the raw image, or the item that should have
-// taken it says why it could not.
+// taken it says why it could not. And the checks compare what the medium
+// holds, not what the cache remembers.
 namespace {
 
 const uid_t kNobody = 65534;
@@ -70,6 +76,49 @@ bool clean(const APPWIPINGINFO& item)
     return item.status == QLatin1String("Completed") && item.note == NoteNone;
 }
 
+// Where byte `offset` of the open file lies on its device, or -1.
+qint64 physicalOffset(int fd, qint64 offset)
+{
+    alignas(fiemap) unsigned char request[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+    auto* map = reinterpret_cast<fiemap*>(request);
+    map->fm_start = quint64(offset);
+    map->fm_length = 1;
+    map->fm_flags = FIEMAP_FLAG_SYNC;
+    map->fm_extent_count = 1;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents != 1)
+        return -1;
+    const fiemap_extent& extent = map->fm_extents[0];
+    if (extent.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_ENCODED | FIEMAP_EXTENT_DATA_INLINE))
+        return -1;
+    return qint64(extent.fe_physical + (quint64(offset) - extent.fe_logical));
+}
+
+// Flips one byte of the image behind the loop device, past every cache of
+// the file system mounted from it.
+bool flipByteOnMedium(const QString& image, qint64 at)
+{
+    if (at < 0)
+        return false;
+    const QByteArray path = QFile::encodeName(image);
+    int fd = ::open(path.constData(), O_RDWR | O_DIRECT);
+    if (fd < 0 && errno == EINVAL)
+        fd = ::open(path.constData(), O_RDWR);
+    void* block = nullptr;
+    if (fd < 0 || ::posix_memalign(&block, 4096, 4096) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    const qint64 start = at / 4096 * 4096;
+    auto* bytes = static_cast<unsigned char*>(block);
+    bool ok = ::pread(fd, bytes, 4096, start) == 4096;
+    bytes[at - start] ^= 0x01;
+    ok = ok && ::pwrite(fd, bytes, 4096, start) == 4096 && ::fsync(fd) == 0;
+    std::free(block);
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 class TestResidue : public QObject
@@ -81,6 +130,27 @@ private:
     RecordingCommandRunner m_runner;
     QString m_noNamespace;
     int m_case = 0;
+
+    // A new file system in an image, loop-mounted; empty when it is mounted,
+    // else why that cannot be done here.
+    QString makeVolume(const QString& fs, qint64 megabytes, QString* image, QString* mnt)
+    {
+        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        *image = base + QStringLiteral("/volume.img");
+        *mnt = base + QStringLiteral("/mnt");
+        QFile f(*image);
+        if (!QDir().mkpath(*mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+            return QStringLiteral("cannot make an image in %1").arg(base);
+        f.close();
+        QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ExeOther);
+        if (!run(QStringLiteral("mkfs.") + fs, {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
+                                                QStringLiteral("-q"), *image}))
+            return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
+        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), *image, *mnt}))
+            return QStringLiteral("cannot mount %1 here").arg(fs);
+        return QString();
+    }
 
 private slots:
     void initTestCase()
@@ -125,21 +195,11 @@ private slots:
         QFETCH(bool, asUser);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
-        const QString image = base + QStringLiteral("/volume.img");
-        const QString mnt = base + QStringLiteral("/mnt");
-        QVERIFY(QDir().mkpath(mnt));
-        QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ExeOther);
-        {
-            QFile f(image);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(megabytes * 1024 * 1024));
-        }
-        if (!run(QStringLiteral("mkfs.") + fs, {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
-                                                QStringLiteral("-q"), image}))
-            QSKIP(qPrintable(QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs)));
-        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mnt}))
-            QSKIP(qPrintable(QStringLiteral("cannot mount %1 here").arg(fs)));
+        QString image;
+        QString mnt;
+        const QString cannot = makeVolume(fs, megabytes, &image, &mnt);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
         bool mounted = true;
         const auto unmount = qScopeGuard([&] {
             if (mounted)
@@ -257,6 +317,57 @@ private slots:
             QVERIFY2(!f.owned, qPrintable(QStringLiteral("%1 left, its file says Completed")
                                               .arg(QString::fromLatin1(f.mark))));
         }
+    }
+
+    // One byte changes on the medium after the chunk was flushed, while the
+    // cache still holds what was written: the check must see the change.
+    // Two chunks of several I/O blocks; the first chunk's first check meets it.
+    void checkReadsTheMedium_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<bool>("erased");
+        QTest::addColumn<int>("compares");
+        QTest::newRow("flush then compare: the chunk fails") << 6 << false << 2;
+        QTest::newRow("read back, rewrite, read again: repaired") << 0 << true << 5;
+    }
+
+    void checkReadsTheMedium()
+    {
+        QFETCH(int, algorithm);
+        QFETCH(bool, erased);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        QString image;
+        QString mnt;
+        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {mnt}); });
+        const QString path = mnt + QStringLiteral("/file");
+        QVERIFY(writeAt(path, QByteArray(3 * 1024 * 1024 / 2, 'x'), 0));
+
+        MainWipeThread worker;
+        worker.context().setBlockSize(64 * 1024);
+        worker.setChunkSize(1024 * 1024);
+        WipeContext& ctx = worker.context();
+        bool flipped = false;
+        ctx.beforeReadBack = [&](qint64 offset, qint64 length) {
+            if (flipped)
+                return;
+            const qint64 at = offset + length / 2 + 1234;
+            // What was written goes back into the cache first, so a check
+            // answered from memory would see no change.
+            QByteArray cached(int(length), '\0');
+            const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            flipped = other >= 0 && ::pread(other, cached.data(), size_t(length), offset) == length &&
+                      flipByteOnMedium(image, physicalOffset(ctx.fd, at));
+            if (other >= 0)
+                ::close(other);
+        };
+        QCOMPARE(worker.OnFileWipeNow(path, algorithm, 0), erased);
+        QVERIFY(flipped);
+        QTEST(ctx.compareCount, "compares");
+        QCOMPARE(worker.bytesDone(), qint64(erased ? 3 * 1024 * 1024 / 2 : 512 * 1024));
     }
 };
 
