@@ -72,16 +72,34 @@ quint64 WipeRandom::next()
 
 void WipeRandom::fill(unsigned char* out, qint64 len)
 {
+    // The same steps as next(), on a copy of the state the compiler can keep
+    // in registers: the generator has to keep up with the disk.
+    quint64 s0 = m_s[0], s1 = m_s[1], s2 = m_s[2], s3 = m_s[3];
+    const auto step = [&] {
+        const quint64 result = rotl(s1 * 5, 7) * 9;
+        const quint64 t = s1 << 17;
+        s2 ^= s0;
+        s3 ^= s1;
+        s1 ^= s2;
+        s0 ^= s3;
+        s2 ^= t;
+        s3 = rotl(s3, 45);
+        return result;
+    };
     while (len >= 8) {
-        const quint64 v = next();
+        const quint64 v = step();
         std::memcpy(out, &v, 8);
         out += 8;
         len -= 8;
     }
     if (len > 0) {
-        const quint64 v = next();
+        const quint64 v = step();
         std::memcpy(out, &v, static_cast<size_t>(len));
     }
+    m_s[0] = s0;
+    m_s[1] = s1;
+    m_s[2] = s2;
+    m_s[3] = s3;
 }
 
 // ---------------------------------------------------------------- passes
@@ -360,12 +378,27 @@ bool syncData(WipeContext& ctx)
     return true;
 }
 
+// What was written is of no use to anyone in memory, so the cache is left to
+// others. The pages of a pass are dropped only once the writes have moved on
+// to another range, with the disk already busy again: the next pass over the
+// same range writes into them instead of setting up new ones.
+void dropPendingUnless(WipeContext& ctx, qint64 offset, qint64 length)
+{
+    if (ctx.pendingDrop.fd < 0 || (ctx.pendingDrop.fd == ctx.fd && ctx.pendingDrop.offset == offset &&
+                                   ctx.pendingDrop.length == length))
+        return;
+    if (ctx.pendingDrop.fd == ctx.fd)
+        ::posix_fadvise(ctx.fd, ctx.pendingDrop.offset, ctx.pendingDrop.length, POSIX_FADV_DONTNEED);
+    ctx.pendingDrop = {};
+}
+
 // Writes one pass over the range and flushes it to the medium.
 bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
 {
     ctx.lastPass = pass;
     ctx.flushedFd = -1;
     PassSource src(ctx, pass, length);
+    const qint64 range = length;
     qint64 pos = 0;
     while (pos < length) {
         if (ctx.stopFlag && ctx.stopFlag->load()) {
@@ -402,6 +435,8 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         // little left to do. The last block goes with the flush itself.
         if (pos + len < length)
             ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
+        if (pos == 0)
+            dropPendingUnless(ctx, offset, range);
         pos += len;
         if (ctx.onBlockWritten && length > 0)
             ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) /
@@ -410,8 +445,8 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
     // Every pass must reach the medium before the next one replaces it in the cache.
     if (!syncData(ctx))
         return false;
-    // What was written is of no use to anyone in memory; leave the cache to others.
-    ::posix_fadvise(ctx.fd, offset, length, POSIX_FADV_DONTNEED);
+    dropPendingUnless(ctx, offset, range);
+    ctx.pendingDrop = {ctx.fd, offset, length};
     ++ctx.writesDone;
     return true;
 }
@@ -655,8 +690,8 @@ bool recover(WipeContext& ctx, qint64 offset, qint64 length)
 void* alignedBlock(qint64 size)
 {
     // Large blocks sit on huge-page boundaries and ask for huge pages: setting
-    // up a few megabytes page by page costs more than a hundred milliseconds
-    // on some virtual machines, about as long as writing them to the disk.
+    // up a block of a few megabytes page by page costs tens of milliseconds on
+    // some virtual machines, as long as writing it to the disk.
     const size_t huge = 2 * 1024 * 1024;
     const size_t bytes = static_cast<size_t>(size);
     void* p = nullptr;
@@ -664,7 +699,8 @@ void* alignedBlock(qint64 size)
         return nullptr;
     if (bytes >= huge)
         ::madvise(p, bytes, MADV_HUGEPAGE);
-    std::memset(p, 0, bytes);
+    // Not touched here: a block is set up by its first use, and the read-back
+    // slots of a run without checks never are.
     return p;
 }
 

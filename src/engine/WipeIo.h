@@ -77,6 +77,13 @@ struct WipeContext
     // The descriptor whose writes have all been flushed since its last write
     // (-1: none); a check's flush right after the pass's own one is then done.
     int flushedFd = -1;
+    // The range of the last pass, still in the cache until the writes move on.
+    struct Range
+    {
+        int fd = -1;
+        qint64 offset = 0;
+        qint64 length = 0;
+    } pendingDrop;
     qint64 blockSize = 4 * 1024 * 1024;
     // The chunk length the pattern passes are laid out over.
     qint64 chunkSize = 256LL * 1024 * 1024;
