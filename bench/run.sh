@@ -20,6 +20,11 @@
 #   BENCH_FILE_MB (1024)  size of the single large file
 #   BENCH_FILES   (10000) number of 4 KiB files
 #   BENCH_FS_MB   (256)   size of the scratch file system
+#   BENCH_RUNS    (3)     runs of each large-file and unused-space case; the
+#                         least time of each program is shown, so a moment of
+#                         load from elsewhere on the machine does not decide
+#                         a ratio (the small-files case runs once: dd alone
+#                         takes minutes there)
 # BUILD_DIR (build/) is where the benchmark program is built.
 set -euo pipefail
 
@@ -29,6 +34,7 @@ build="${BUILD_DIR:-$root/build}"
 file_mb="${BENCH_FILE_MB:-1024}"
 nfiles="${BENCH_FILES:-10000}"
 fs_mb="${BENCH_FS_MB:-256}"
+runs="${BENCH_RUNS:-3}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTOR_BENCH=ON >/dev/null
 cmake --build "$build" -j2 --target bench_wipe >/dev/null
@@ -79,6 +85,8 @@ for i in range(n):
 os.sync()
 PY
 }
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }'; }
+keep() { printf -v "$1" '%s' "$(least "${!1}" "$2")"; } # VAR TIME: VAR becomes the lesser
 sum() { awk 'BEGIN { s = 0; for (i = 1; i < ARGC; i++) s += ARGV[i]; printf "%.2f", s }' "$@"; }
 line() { # case, ours, other name, other time [, physical limit]
     printf '%-34s ours %7ss | %-16s %7ss | ratio %s' "$1" "$2" "$3" "$4" "$(ratio "$2" "$4")"
@@ -102,27 +110,30 @@ read_checked() {
 }
 read_all() { dd if="$1" of=/dev/null bs=4M iflag=direct status=none; }
 
-echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_mb} MiB file, ${nfiles} small files"
+echo "Work folder: $work ($(df -T "$work" | awk 'NR==2 { print $2 }')), ${file_mb} MiB file, ${nfiles} small files, best of $runs runs"
 
 # (a) one large file, one pass and three passes. Verification mode 0 still
 # reads the first and the last chunk back from the medium; mode 3 (no check)
 # shows the write path alone. Our times include cutting the file to zero
 # length and removing it, which is why dd is also shown followed by rm.
 big="$work/big.bin"
-make_big "$big"; t_ours1="$(ours file "$big" 6 0)"
-make_big "$big"; t_dd="$(timed dd if=/dev/zero of="$big" bs=4M count=$((file_mb / 4)) conv=notrunc,fsync)"
-t_read1="$(timed read_checked "$big")"
-t_readall="$(timed read_all "$big")"
-t0="$(now)"; rm -f "$big"; t_rm="$(elapsed "$t0" "$(now)")"
+t_ours1="" t_ours0="" t_ours3="" t_dd="" t_read1="" t_readall="" t_rm="" t_shred1="" t_shred3=""
+for ((run = 0; run < runs; run++)); do
+    make_big "$big"; t="$(ours file "$big" 6 0)"; keep t_ours1 "$t"
+    make_big "$big"; t="$(timed dd if=/dev/zero of="$big" bs=4M count=$((file_mb / 4)) conv=notrunc,fsync)"; keep t_dd "$t"
+    t="$(timed read_checked "$big")"; keep t_read1 "$t"
+    t="$(timed read_all "$big")"; keep t_readall "$t"
+    t0="$(now)"; rm -f "$big"; t="$(elapsed "$t0" "$(now)")"; keep t_rm "$t"
+    make_big "$big"; t="$(timed shred -n 1 -u "$big")"; keep t_shred1 "$t"
+    make_big "$big"; t="$(ours file "$big" 6 3)"; keep t_ours0 "$t"
+    make_big "$big"; t="$(ours file "$big" 16 0)"; keep t_ours3 "$t"
+    make_big "$big"; t="$(timed shred -n 3 -u "$big")"; keep t_shred3 "$t"
+done
 t_ddrm="$(sum "$t_dd" "$t_rm")"
 # Id 16 checks every chunk after its last pass, and the schedule checks the
 # first and the last chunk once more.
 lim1="$(sum "$t_dd" "$t_read1" "$t_rm")"
 lim3="$(sum "$t_dd" "$t_dd" "$t_dd" "$t_readall" "$t_read1" "$t_rm")"
-make_big "$big"; t_shred1="$(timed shred -n 1 -u "$big")"
-make_big "$big"; t_ours0="$(ours file "$big" 6 3)"
-make_big "$big"; t_ours3="$(ours file "$big" 16 0)"
-make_big "$big"; t_shred3="$(timed shred -n 3 -u "$big")"
 line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync" "$t_dd" "$lim1"
 line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "dd fsync + rm" "$t_ddrm" "$lim1"
 line "${file_mb} MiB, 1 pass (id 6)" "$t_ours1" "shred -n 1 -u" "$t_shred1" "$lim1"
@@ -200,14 +211,20 @@ if [ -n "$mnt" ]; then
     dd if=/dev/zero of="$volume/warm-up" bs=4M conv=fsync status=none 2>/dev/null || true
     rm -f "$volume/warm-up"
 fi
-level; t_space="$(ours space "$volume" 6 0)"
-level; t_space0="$(ours space "$volume" 6 3)"
-level
-t0="$(now)"
-dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
-t_space_dd="$(elapsed "$t0" "$(now)")"
-t_space_read="$(timed read_checked "$volume/dd-fill")"
-t0="$(now)"; rm -f "$volume/dd-fill"; t_space_rm="$(elapsed "$t0" "$(now)")"
+# Filling the file system of DIR is done once only.
+space_runs="$runs"
+if [ -z "$mnt" ]; then space_runs=1; fi
+t_space="" t_space0="" t_space_dd="" t_space_read="" t_space_rm=""
+for ((run = 0; run < space_runs; run++)); do
+    level; t="$(ours space "$volume" 6 0)"; keep t_space "$t"
+    level; t="$(ours space "$volume" 6 3)"; keep t_space0 "$t"
+    level
+    t0="$(now)"
+    dd if=/dev/zero of="$volume/dd-fill" bs=4M conv=fsync status=none 2>/dev/null || true
+    t="$(elapsed "$t0" "$(now)")"; keep t_space_dd "$t"
+    t="$(timed read_checked "$volume/dd-fill")"; keep t_space_read "$t"
+    t0="$(now)"; rm -f "$volume/dd-fill"; t="$(elapsed "$t0" "$(now)")"; keep t_space_rm "$t"
+done
 t_space_ddrm="$(sum "$t_space_dd" "$t_space_rm")"
 limspace="$(sum "$t_space_dd" "$t_space_read" "$t_space_rm")"
 echo "Unused space: $kind"
