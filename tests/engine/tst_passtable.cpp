@@ -188,31 +188,36 @@ private slots:
     }
 
     // A check that reads back something else than was written rewrites once,
-    // then fails; the roads without recovery fail at once.
+    // then fails; the roads without recovery fail at once. A range that does
+    // not start on a sector is read through the (dropped) cache instead of
+    // past it, and checked the same way.
     void verificationCatchesMismatch_data()
     {
         QTest::addColumn<bool>("readBack");
         QTest::addColumn<bool>("confirm");
+        QTest::addColumn<qint64>("offset");
         QTest::addColumn<int>("compares");
-        QTest::newRow("read back: compare, rewrite, compare") << true << false << 2;
-        QTest::newRow("flush then confirm: no rewrite") << false << true << 1;
+        QTest::newRow("read back: compare, rewrite, compare") << true << false << qint64(0) << 2;
+        QTest::newRow("flush then confirm: no rewrite") << false << true << qint64(0) << 1;
+        QTest::newRow("off the sector grid") << true << false << qint64(1000) << 2;
     }
 
     void verificationCatchesMismatch()
     {
         QFETCH(bool, readBack);
         QFETCH(bool, confirm);
+        QFETCH(qint64, offset);
         WipeContext ctx;
-        QVERIFY(makeFile(QStringLiteral("mismatch%1").arg(readBack), ctx) >= 0);
-        qint64 length = kFileSize;
-        QVERIFY(WipeNow(ctx, 0, length, 3));
-        QVERIFY(Verification(ctx, 0, kFileSize, readBack, confirm));
+        QVERIFY(makeFile(QStringLiteral("mismatch%1_%2").arg(readBack).arg(offset), ctx) >= 0);
+        qint64 length = kFileSize - offset;
+        QVERIFY(WipeNow(ctx, offset, length, 3));
+        QVERIFY(Verification(ctx, offset, length, readBack, confirm));
         ctx.compareCount = 0;
         ctx.readBackHook = [](qint64 offset, unsigned char* data, qint64 len) {
             if (offset <= 12345 && 12345 < offset + len)
                 data[12345 - offset] ^= 0x01;
         };
-        QVERIFY(!Verification(ctx, 0, kFileSize, readBack, confirm));
+        QVERIFY(!Verification(ctx, offset, length, readBack, confirm));
         QTEST(ctx.compareCount, "compares");
         ::close(ctx.fd);
     }
