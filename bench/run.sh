@@ -20,11 +20,10 @@
 #   BENCH_FILE_MB (1024)  size of the single large file
 #   BENCH_FILES   (10000) number of 4 KiB files
 #   BENCH_FS_MB   (256)   size of the scratch file system
-#   BENCH_RUNS    (3)     runs of each large-file and unused-space case; the
-#                         least time of each program is shown, so a moment of
-#                         load from elsewhere on the machine does not decide
-#                         a ratio (the small-files case runs once: dd alone
-#                         takes minutes there)
+#   BENCH_RUNS    (3)     runs of each case; the least time of each program
+#                         is shown, so a moment of load from elsewhere on the
+#                         machine does not decide a ratio (dd file by file
+#                         over the small files runs once: it takes minutes)
 # BUILD_DIR (build/) is where the benchmark program is built.
 set -euo pipefail
 
@@ -142,9 +141,9 @@ line "${file_mb} MiB, 1 pass, no read-back" "$t_ours0" "dd fsync + rm" "$t_ddrm"
 line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "dd fsync x1" "$t_dd" "$lim3"
 line "${file_mb} MiB, 3 passes (id 16)" "$t_ours3" "shred -n 3 -u" "$t_shred3" "$lim3"
 
-# (b) many small files in nested folders, one pass.
+# (b) many small files in nested folders, one pass. dd, one process per
+# file, runs once: it takes minutes.
 tree="$work/tree"
-make_tree "$tree"; t_tree="$(ours folder "$tree" 6 0)"
 make_tree "$tree"
 t0="$(now)"
 find "$tree" -type f -exec sh -c 'for f do dd if=/dev/zero of="$f" bs=4096 count=1 conv=notrunc,fsync status=none; done' sh {} +
@@ -153,8 +152,9 @@ rm -rf "$tree"
 # The limit of many small files is taken in one process that does to each
 # file what dd would (write it with fsync, read it back direct): one dd per
 # file would mostly time thousands of process starts.
-make_tree "$tree"
-read -r t_tree_write t_tree_read < <(python3 - "$tree" <<'PY'
+tree_limit() { # prints the seconds of writing, of reading back and of removing
+    local t0 times
+    times="$(python3 - "$tree" <<'PY'
 import mmap, os, sys, time
 files = [os.path.join(d, f) for d, _, names in os.walk(sys.argv[1]) for f in names]
 zeros = bytes(4096)
@@ -172,14 +172,22 @@ for path in files:
     os.close(fd)
 print("%.2f %.2f" % (t1 - t0, time.monotonic() - t1))
 PY
-)
-t0="$(now)"; rm -rf "$tree"; t_tree_rm="$(elapsed "$t0" "$(now)")"
+)"
+    t0="$(now)"; rm -rf "$tree"
+    echo "$times $(elapsed "$t0" "$(now)")"
+}
+t_tree="" t_tree_write="" t_tree_read="" t_tree_rm="" t_tree_shred=""
+for ((run = 0; run < runs; run++)); do
+    make_tree "$tree"; t="$(ours folder "$tree" 6 0)"; keep t_tree "$t"
+    make_tree "$tree"; read -r tw tr trm <<<"$(tree_limit)"
+    keep t_tree_write "$tw"; keep t_tree_read "$tr"; keep t_tree_rm "$trm"
+    make_tree "$tree"
+    t0="$(now)"
+    find "$tree" -type f -exec shred -n 1 -u {} +
+    t="$(elapsed "$t0" "$(now)")"; keep t_tree_shred "$t"
+    rm -rf "$tree"
+done
 limtree="$(sum "$t_tree_write" "$t_tree_read" "$t_tree_rm")"
-make_tree "$tree"
-t0="$(now)"
-find "$tree" -type f -exec shred -n 1 -u {} +
-t_tree_shred="$(elapsed "$t0" "$(now)")"
-rm -rf "$tree"
 line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "dd fsync each" "$t_tree_dd" "$limtree"
 line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "shred -n 1 -u" "$t_tree_shred" "$limtree"
 
