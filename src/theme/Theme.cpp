@@ -145,7 +145,8 @@ QString Theme::name(const QString& role, bool dark)
     const QColor c = color(role, dark);
     if (!c.isValid())
         return QString();
-    return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
+    // Upper case, as the sheets have always been written.
+    return (c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb)).toUpper();
 }
 
 QString Theme::sheet(const QString& name)
