@@ -117,7 +117,7 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
         auto* shadow = new QGraphicsDropShadowEffect(frame);
         shadow->setBlurRadius(12);
         shadow->setOffset(0.64, 1.29);
-        shadow->setColor(QColor(0, 0, 0, 104));
+        shadow->setColor(Theme::color(QStringLiteral("shadow"), false));
         frame->setGraphicsEffect(shadow);
     }
     const QList<QFrame*> watched = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
