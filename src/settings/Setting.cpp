@@ -633,7 +633,7 @@ void Setting::on_ok_btn_clicked()
     VantorApp* app = VantorApp::GetInstance();
     // A theme that Reset put into the combo is applied now, as a choice there would have been.
     const int theme = ui->comboBox_Theme->currentIndex();
-    if ((theme != 0) != app->m_bDarkTheme)
+    if ((theme != 0) != Theme::isDark())
         OnChangeTheme(theme);
 
     app->m_algorithmId = ui->m_Algo_comboBox->currentIndex();
