@@ -18,6 +18,7 @@
 AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWizard)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("AboutWizard"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMinimumSize(530, 321);
     setMaximumSize(530, 321);

@@ -46,6 +46,7 @@ QString openTooltipText(const VantorApp& app)
 FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::FullDiskAccess)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("FullDiskAccess"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 

@@ -49,6 +49,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     : QDialog(parent), ui(new Ui::MessageBox)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("MessageBox"));
     Frameless::placeRightOfCentre(this);
     setStyleSheet(sheet("dialog", false));
 

@@ -12,6 +12,7 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     : QDialog(parent), ui(new Ui::RestartDialog)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("RestartDialog"));
     ui->MessageString->setText(message);
     // Fixed sizes: the larger font a language change gives the dialog would
     // not fit the title bar and the three lines of the message area.

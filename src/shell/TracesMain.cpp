@@ -175,6 +175,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("TracesMain"));
     applyFormFonts();
     AllowMinimizeForFramelessWindow(this);
     whitethemelanguage();

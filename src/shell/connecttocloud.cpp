@@ -47,6 +47,7 @@ void showMessage(const QString& title, const QString& text, MessageIcon icon,
 connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_connecttocloud)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("connecttocloud"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->Application_logo->hide();

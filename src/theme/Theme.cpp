@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QWidget>
 
 // The resources live in the static library; registering them here makes sure
 // the linker keeps them wherever the theme is used.
@@ -167,6 +168,19 @@ QString Theme::rawSheet(const QString& name, bool dark)
 QString Theme::sheet(const QString& name, bool dark)
 {
     return fill(rawSheet(name, dark), dark);
+}
+
+void Theme::applyFormSheets(QWidget* root, const QString& window)
+{
+    const QString prefix = window + QStringLiteral("/form.");
+    for (const QString& name : store().names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QString objectName = name.mid(prefix.size());
+        QWidget* target = root->objectName() == objectName ? root : root->findChild<QWidget*>(objectName);
+        if (target)
+            target->setStyleSheet(sheet(name, false));
+    }
 }
 
 QString Theme::fill(const QString& text, bool dark)

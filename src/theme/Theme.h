@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // The program's one look. Whether it is light or dark is decided here, from
 // the stored theme flag, and nowhere else; the colours are named roles of one
 // palette with a light and a dark value, and the style sheets are resource
@@ -40,6 +42,11 @@ public:
     // unknown name.
     static QString sheet(const QString& name);
     static QString sheet(const QString& name, bool dark);
+    // Gives the widgets of a designer form the sheets the form is drawn
+    // with: each "<window>/form.<object name>" sheet goes to the object of
+    // that name under `root` (or to `root` itself), in the light look.
+    static void applyFormSheets(QWidget* root, const QString& window);
+
     // Fills the "@role" placeholders of `text` from the palette.
     static QString fill(const QString& text, bool dark);
 
