@@ -173,24 +173,18 @@ void Search_erase::applyLanguageGeometry(bool afterChange)
 
 void Search_erase::whitetheme()
 {
-    auto sheet = [](const char* name) { return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), false); };
-    central_widget->setStyleSheet(sheet("central"));
-    frame->setStyleSheet(sheet("frame"));
-    label->setStyleSheet(sheet("header"));
-    Application_name_lbl->setStyleSheet(sheet("appName"));
-    Algorithm_Lbl->setStyleSheet(sheet("label"));
-    LogFile_Lbl->setStyleSheet(sheet("label"));
-    Info_FN_Label->setStyleSheet(sheet("info"));
-    textEdit->setStyleSheet(sheet("field"));
-    lineEdit->setStyleSheet(sheet("field"));
-    Log_Browse_Btn->setStyleSheet(sheet("browse"));
-    ok_searchbtn->setStyleSheet(sheet("search"));
+    applyLook(false);
     applyLanguageGeometry(false);
 }
 
 void Search_erase::Darktheme()
 {
-    auto sheet = [](const char* name) { return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), true); };
+    applyLook(true);
+}
+
+void Search_erase::applyLook(bool dark)
+{
+    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), dark); };
     central_widget->setStyleSheet(sheet("central"));
     frame->setStyleSheet(sheet("frame"));
     label->setStyleSheet(sheet("header"));
