@@ -141,7 +141,7 @@ public:
                                     const QString& manufacturer, const QString& computerType,
                                     const QString& digitalSignatureBase64);
     // Finds the highest local process number and writes the next one (decimal text)
-    // to VantorApp::m_nextProcessNumber and the id found to m_lastStoredProcessId.
+    // to VantorApp::m_nextProcessNumber.
     // On failure both keep their values and false is returned.
     bool OngetFromProcessInfo();
     // The number that follows the highest "Local" number among the stored ids (1

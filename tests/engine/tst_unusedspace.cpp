@@ -3,6 +3,7 @@
 #include "platform/CommandRunner.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,6 +225,7 @@ private:
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         worker.wait(120000);
+        writeWorkerRecords(worker, app->m_processId);
         paths.removeDuplicates();
         if (complete.size() != 1 || paths != QStringList{volume})
             return APPWIPINGINFO();
