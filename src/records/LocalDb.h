@@ -68,7 +68,9 @@ struct DeletedDataInfo
 // The local store of erasure records: one SQLite file with six tables. Every
 // operation opens a connection of its own, named by its literal and a
 // process-wide counter, uses it in the calling thread and closes and removes it
-// at the end, so the worker and the windows never share a connection.
+// at the end, so no two threads ever share a connection. The rows of an
+// erasure run do not come through here but through the run controller's
+// RecordsWriter, which keeps one connection for the whole run.
 class LocalDb
 {
 public:
