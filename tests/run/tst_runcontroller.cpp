@@ -4,6 +4,7 @@
 #include "run/CloudPoster.h"
 #include "records/RecordsJournal.h"
 #include "run/RunController.h"
+#include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
@@ -54,15 +55,11 @@ private:
     // Name|Status of each file row of a process, in the order written.
     static QStringList fileRows(const QString& id)
     {
-        LocalDb::Connection c(QStringLiteral("check"));
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral(
-            "SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
-        q.addBindValue(id);
-        q.exec();
         QStringList rows;
-        while (q.next())
-            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+        for (const QStringList& row : dbRows(QStringLiteral("SELECT FileName || '|' || FileStatus FROM VantorFileData "
+                                                            "WHERE ProcessID = '%1' ORDER BY rowid")
+                                                 .arg(id)))
+            rows << row.value(0);
         return rows;
     }
 
