@@ -15,7 +15,6 @@
 
 #include <atomic>
 
-class QTreeWidget;
 class RecordsWriter;
 
 // Languages in the order of the "LanguageType" setting.
@@ -157,7 +156,6 @@ public:
     QStringList m_reportIdsToSave;
     QStringList m_addedItems;
     QStringList m_addedPathList;
-    QTreeWidget* m_traceTrees[3] = {nullptr, nullptr, nullptr};
 
     int m_xorKey = 0xA7;
 

@@ -277,8 +277,8 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
                                                              m_itemEndTime, m_run.processId.toInt()));
         pause(s_deletedPauseMs);
     }
-    reportOutcome(
-        WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased), QString(), erased});
+    reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased),
+                                  QString(), erased});
 }
 
 void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)

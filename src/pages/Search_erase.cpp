@@ -22,8 +22,7 @@ constexpr int kNameLimit = 64;
 
 void inform(const QString& title, const QString& text)
 {
-    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok,
-                   nullptr);
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
 }
 

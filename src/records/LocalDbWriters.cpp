@@ -97,9 +97,9 @@ bool LocalDb::OnInsertIntoVantorFileData(const QString& processId, const QString
                                          const QString& startTime, const QString& endTime,
                                          const QString& fileSize, const QString& error)
 {
-    return runRecordStatement(QStringLiteral("InsertIntoVantorFileData"),
-                              RecordRows::fileItem(processId, fileName, filePath, fileStatus, startTime, endTime,
-                                                   fileSize, error));
+    return runRecordStatement(
+        QStringLiteral("InsertIntoVantorFileData"),
+        RecordRows::fileItem(processId, fileName, filePath, fileStatus, startTime, endTime, fileSize, error));
 }
 
 bool LocalDb::OnInsertIntoBitVantorDeletedData(const QString& processId, const QString& driveLetter,
@@ -117,8 +117,8 @@ bool LocalDb::OnInsertIntoProcessInfo(const QString& processId, int totalFiles, 
                                       int eraserType, const QString& status, int sendData)
 {
     return runRecordStatement(QStringLiteral("OnInsertIntoProcessInfo"),
-                              RecordRows::processStart(processId, totalFiles, erased, failed, startTime, endTime,
-                                                       processType, eraserType, status, sendData));
+                              RecordRows::processStart(processId, totalFiles, erased, failed, startTime,
+                                                       endTime, processType, eraserType, status, sendData));
 }
 
 bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
@@ -126,8 +126,8 @@ bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int 
 {
     int rows = 0;
     const bool ok = runRecordStatement(
-        kUpdateLiteral, RecordRows::processEnd(processId, totalFiles, erased, failed, endTime, status, sendData),
-        &rows);
+        kUpdateLiteral,
+        RecordRows::processEnd(processId, totalFiles, erased, failed, endTime, status, sendData), &rows);
     if (ok && rows == 0) {
         // The final counts would otherwise vanish without a trace.
         qWarning().noquote() << "LocalDb: OnUpdateProcessInfo found no process" << processId;
@@ -228,10 +228,10 @@ bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlg
 {
     return runRecordStatement(
         kUpdateLiteral,
-        RecordRows::userData(processId, wipingAlgorithm, verification, productId, emailId, userId, softwareVersion,
-                             macAddress, domainProfile, osName, osVersion, computerName, digitalSignature,
-                             erasurePerson, validatorPerson, erasureProcess, departmentName, departmentAddress,
-                             manufacturer, computerType, digitalSignatureBase64));
+        RecordRows::userData(processId, wipingAlgorithm, verification, productId, emailId, userId,
+                             softwareVersion, macAddress, domainProfile, osName, osVersion, computerName,
+                             digitalSignature, erasurePerson, validatorPerson, erasureProcess, departmentName,
+                             departmentAddress, manufacturer, computerType, digitalSignatureBase64));
 }
 
 qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)

@@ -26,9 +26,9 @@ QPair<QString, QVariant> named(const char* name, const QVariant& value)
 
 namespace RecordRows {
 
-RecordRow processStart(const QString& processId, int totalFiles, int erased, int failed, const QString& startTime,
-                       const QString& endTime, int processType, int eraserType, const QString& status,
-                       int sendData)
+RecordRow processStart(const QString& processId, int totalFiles, int erased, int failed,
+                       const QString& startTime, const QString& endTime, int processType, int eraserType,
+                       const QString& status, int sendData)
 {
     // The total can never be below what was counted; 64-bit so large counts do not overflow.
     const qlonglong total = qMax<qlonglong>(totalFiles, qlonglong(erased) + qlonglong(failed));
@@ -49,9 +49,9 @@ RecordRow processEnd(const QString& processId, int totalFiles, int erased, int f
                 "UPDATE ProcessInfo SET TotalFiles = :TotalFiles, SuccesfullErased = :SuccesfullErased, "
                 "FailedToErase = :FailedToErase, ProcessEndTime = :ProcessEndTime, Status = :Status, "
                 "SendData = :SendData WHERE ProcessID = :ProcessID"),
-            {named(":TotalFiles", totalFiles), named(":SuccesfullErased", erased), named(":FailedToErase", failed),
-             named(":ProcessEndTime", sqlText(endTime)), named(":Status", stored), named(":SendData", sendData),
-             named(":ProcessID", sqlText(processId))},
+            {named(":TotalFiles", totalFiles), named(":SuccesfullErased", erased),
+             named(":FailedToErase", failed), named(":ProcessEndTime", sqlText(endTime)),
+             named(":Status", stored), named(":SendData", sendData), named(":ProcessID", sqlText(processId))},
             true};
 }
 
@@ -85,13 +85,14 @@ RecordRow volumeItem(const QString& processId, const QString& driveLetter, const
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
             {at(sqlText(processId)), at(sqlText(driveLetter)), at(sqlText(driveLabel)),
              at(QVariant::fromValue<qlonglong>(totalUnusedSpace)),
-             at(QVariant::fromValue<qlonglong>(erasedUnusedSpace)), at(sqlText(status)), at(sqlText(startTime)),
-             at(sqlText(endTime))}};
+             at(QVariant::fromValue<qlonglong>(erasedUnusedSpace)), at(sqlText(status)),
+             at(sqlText(startTime)), at(sqlText(endTime))}};
 }
 
 RecordRow userInfo(const QString& userId, const QString& password)
 {
-    return {"OnInsertIntoUserInfoData", QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
+    return {"OnInsertIntoUserInfoData",
+            QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
             {at(sqlText(userId)), at(sqlText(password))}};
 }
 
@@ -111,9 +112,10 @@ RecordRow userData(const QString& processId, int wipingAlgorithm, int verificati
                    const QString& emailId, const QString& userId, const QString& softwareVersion,
                    const QString& macAddress, const QString& domainProfile, const QString& osName,
                    const QString& osVersion, const QString& computerName, const QString& digitalSignature,
-                   const QString& erasurePerson, const QString& validatorPerson, const QString& erasureProcess,
-                   const QString& departmentName, const QString& departmentAddress, const QString& manufacturer,
-                   const QString& computerType, const QString& digitalSignatureBase64)
+                   const QString& erasurePerson, const QString& validatorPerson,
+                   const QString& erasureProcess, const QString& departmentName,
+                   const QString& departmentAddress, const QString& manufacturer, const QString& computerType,
+                   const QString& digitalSignatureBase64)
 {
     return {"OnInsertIntoVantorUserData",
             QStringLiteral(
@@ -151,8 +153,8 @@ bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow
     switch (item.type) {
     case APPWIPINGINFO::File:
     case APPWIPINGINFO::Folder:
-        *row = fileItem(processId, outcome.fileName, item.path, item.status, outcome.startTime, outcome.endTime,
-                        outcome.sizeText, QString());
+        *row = fileItem(processId, outcome.fileName, item.path, item.status, outcome.startTime,
+                        outcome.endTime, outcome.sizeText, QString());
         return true;
     case APPWIPINGINFO::UnusedSpace:
         // The volume's path names it twice: there is no drive letter here.
@@ -173,7 +175,8 @@ RecordRow runEnd(const QString& processId, const WipeRunResult& result)
 } // namespace RecordRows
 
 RecordsWriter::RecordsWriter(QObject* parent)
-    : QObject(parent), m_name(QStringLiteral("RecordsWriter") + QString::number(LocalDb::nextConnectionNumber()))
+    : QObject(parent),
+      m_name(QStringLiteral("RecordsWriter") + QString::number(LocalDb::nextConnectionNumber()))
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecordsWriter::flush);

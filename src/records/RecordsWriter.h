@@ -12,9 +12,9 @@
 namespace RecordRows {
 
 // The process row; TotalFiles is at least erased + failed.
-RecordRow processStart(const QString& processId, int totalFiles, int erased, int failed, const QString& startTime,
-                       const QString& endTime, int processType, int eraserType, const QString& status,
-                       int sendData);
+RecordRow processStart(const QString& processId, int totalFiles, int erased, int failed,
+                       const QString& startTime, const QString& endTime, int processType, int eraserType,
+                       const QString& status, int sendData);
 // The final counts and status of a process; an empty status is stored as "Completed".
 RecordRow processEnd(const QString& processId, int totalFiles, int erased, int failed, const QString& endTime,
                      const QString& status, int sendData);
@@ -32,9 +32,10 @@ RecordRow userData(const QString& processId, int wipingAlgorithm, int verificati
                    const QString& emailId, const QString& userId, const QString& softwareVersion,
                    const QString& macAddress, const QString& domainProfile, const QString& osName,
                    const QString& osVersion, const QString& computerName, const QString& digitalSignature,
-                   const QString& erasurePerson, const QString& validatorPerson, const QString& erasureProcess,
-                   const QString& departmentName, const QString& departmentAddress, const QString& manufacturer,
-                   const QString& computerType, const QString& digitalSignatureBase64);
+                   const QString& erasurePerson, const QString& validatorPerson,
+                   const QString& erasureProcess, const QString& departmentName,
+                   const QString& departmentAddress, const QString& manufacturer, const QString& computerType,
+                   const QString& digitalSignatureBase64);
 
 // The row of one erased item as the worker reported it: a file or folder row,
 // or a free-space row; none for a property-list trace.

@@ -3,9 +3,9 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "run/RunController.h"
 #include "pages/WipingWizard.h"
 #include "platform/RunLock.h"
+#include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
 
 #include <QDebug>

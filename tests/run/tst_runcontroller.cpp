@@ -1,8 +1,8 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
-#include "run/CloudPoster.h"
 #include "records/RecordsJournal.h"
+#include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
@@ -56,9 +56,10 @@ private:
     static QStringList fileRows(const QString& id)
     {
         QStringList rows;
-        for (const QStringList& row : dbRows(QStringLiteral("SELECT FileName || '|' || FileStatus FROM VantorFileData "
-                                                            "WHERE ProcessID = '%1' ORDER BY rowid")
-                                                 .arg(id)))
+        for (const QStringList& row :
+             dbRows(QStringLiteral("SELECT FileName || '|' || FileStatus FROM VantorFileData "
+                                   "WHERE ProcessID = '%1' ORDER BY rowid")
+                        .arg(id)))
             rows << row.value(0);
         return rows;
     }
@@ -236,7 +237,8 @@ private slots:
     void manySmallFilesThroughOneConnection()
     {
         int mark = LocalDb::nextConnectionNumber();
-        RunController shortRun({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, RunController::Options());
+        RunController shortRun({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")},
+                               RunController::Options());
         bool sent = true;
         QVERIFY(runToSettled(shortRun, &sent));
         const int shortRunConnections = connectionsSince(&mark);
@@ -265,8 +267,9 @@ private slots:
     {
         const QString last = m_docs + "/c.txt";
         QVERIFY(TestRoot::writeFile(last, "c"));
-        auto* run = new RunController(
-            {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt"), fileItem(last)}, RunController::Options());
+        auto* run =
+            new RunController({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt"), fileItem(last)},
+                              RunController::Options());
         QVERIFY(run->start());
         const QString id = run->processId();
         // No event is handled meanwhile: none of the worker's reports has arrived.
