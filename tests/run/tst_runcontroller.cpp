@@ -230,6 +230,9 @@ private slots:
         QCOMPARE(fileRows(run.processId()),
                  (QStringList{"a.txt|Completed", m_docs + "/never-there.txt|Failed"}));
         QVERIFY(VantorApp::GetInstance()->m_digitalIdentifier.startsWith("ProcessStatusFailed"));
+        QCOMPARE(dbRows(QStringLiteral("SELECT DigitalSignature FROM VantorUserData WHERE ProcessID = '%1'")
+                            .arg(run.processId())),
+                 (QList<QStringList>{{VantorApp::GetInstance()->m_digitalSignature}}));
     }
 
     // Every item's row is written once, and a run opens the same records
