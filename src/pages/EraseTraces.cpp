@@ -14,6 +14,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+QTreeWidget* EraseTraces::s_shownTrees[3] = {nullptr, nullptr, nullptr};
+
 EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("EraseTraces"));
@@ -66,10 +68,9 @@ EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
 EraseTraces::~EraseTraces()
 {
     // The erase request must never reach trees that are gone.
-    VantorApp* app = VantorApp::GetInstance();
-    for (int row = 0; row < 3; ++row) {
-        if (app->m_traceTrees[row] && isAncestorOf(app->m_traceTrees[row]))
-            app->m_traceTrees[row] = nullptr;
+    for (QTreeWidget*& tree : s_shownTrees) {
+        if (tree && isAncestorOf(tree))
+            tree = nullptr;
     }
 }
 
@@ -147,14 +148,19 @@ QString EraseTraces::selectionFilePath()
 
 QTreeWidget* EraseTraces::tree(int row) const
 {
-    return row >= 0 && row < 3 ? VantorApp::GetInstance()->m_traceTrees[row] : nullptr;
+    return shownTree(row);
+}
+
+QTreeWidget* EraseTraces::shownTree(int row)
+{
+    return row >= 0 && row < 3 ? s_shownTrees[row] : nullptr;
 }
 
 void EraseTraces::OnShowRightPanel()
 {
     VantorApp* app = VantorApp::GetInstance();
     for (int row = 0; row < 3; ++row) {
-        app->m_traceTrees[row] = nullptr;
+        s_shownTrees[row] = nullptr;
         m_copies[row].clear();
     }
     int row = 0;
@@ -186,7 +192,7 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
         categoryId == 4 ? treeView_Application : (categoryId == 5 ? treeView_Internet : treeView_System);
     QTreeWidget* tree = TraceTree::build(container, QSize(658, 302), categoryId, rootParentId, rootText,
                                          rootIcon, records, darkTrees(), m_copies[row]);
-    VantorApp::GetInstance()->m_traceTrees[row] = tree;
+    s_shownTrees[row] = tree;
     TraceTree::check(tree, TraceTree::savedSelection());
 }
 

@@ -23,8 +23,7 @@ constexpr int kNameLimit = 64;
 
 void inform(const QString& title, const QString& text)
 {
-    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok,
-                   VantorApp::GetInstance()->m_messageBoxParent);
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
 }
 

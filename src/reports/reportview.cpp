@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
+#include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
@@ -256,7 +257,7 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
     app->m_processId = id;
     if (column == ColPreview) {
         QString error;
-        if (!app->m_preview.OnCreateHTMLPreview(id, QString(), &error)) {
+        if (!Preview().OnCreateHTMLPreview(id, QString(), &error)) {
             qWarning() << "Preview failed:" << error;
             tellUser(tr("Preview Report"), tr("The report preview could not be created."));
         }

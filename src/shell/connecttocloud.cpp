@@ -38,7 +38,7 @@ QString sheet(const char* name, bool dark)
 void showMessage(const QString& title, const QString& text, MessageIcon icon,
                  ButtonRole role = ButtonRole::Ok)
 {
-    MessageBox box(title, text, icon, role, VantorApp::GetInstance()->m_messageBoxParent);
+    MessageBox box(title, text, icon, role, nullptr);
     box.exec();
 }
 

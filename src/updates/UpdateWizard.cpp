@@ -134,7 +134,7 @@ void UpdateWizard::on_update_Btn_clicked()
 void UpdateWizard::Noupdate()
 {
     MessageBox box(tr("Update"), tr("Your Application has all latest updates"), MessageIcon::Information,
-                   ButtonRole::Ok, VantorApp::GetInstance()->m_messageBoxParent);
+                   ButtonRole::Ok, nullptr);
     box.exec();
 }
 
