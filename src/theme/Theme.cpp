@@ -66,9 +66,13 @@ void loadSheets(Store& store)
         const QString window = fileName.left(fileName.size() - 4);
         QString key;
         QStringList body;
+        // Comments are for the reader of the file: a note above the next
+        // section must not end up in the sheet before it.
+        static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                                QRegularExpression::DotMatchesEverythingOption);
         auto flush = [&] {
             if (!key.isEmpty())
-                store.sections.insert(key, body.join(QLatin1Char('\n')).trimmed());
+                store.sections.insert(key, body.join(QLatin1Char('\n')).remove(comment).trimmed());
             body.clear();
         };
         for (const QString& line : readResource(kRoot + fileName).split(QLatin1Char('\n'))) {
