@@ -117,7 +117,9 @@ void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
 {
     if (pageBorder)
         setStyleSheet(QStringLiteral("border:0;"));
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("EraseUnusedSpace/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("EraseUnusedSpace/") + QLatin1String(name), dark);
+    };
     label_UnusedSpace1->setStyleSheet(sheet("title"));
     label_UnusedSpace2->setStyleSheet(sheet("text"));
     label_UnusedSpace3->setStyleSheet(sheet("text"));
@@ -227,10 +229,12 @@ void EraseUnusedSpace::OnShowRightPanel()
     for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
         for (const PARTITIONINFO& part : disk.volumes) {
             const QString title =
-                QStringLiteral("<span style='color:%1'>").arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
+                QStringLiteral("<span style='color:%1'>")
+                    .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
                 (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')')).toHtmlEscaped() +
                 QStringLiteral("</span>");
-            const QString subtitle = QStringLiteral("<span style='color:%1'>").arg(Theme::name(QStringLiteral("cardText"), !light)) +
+            const QString subtitle = QStringLiteral("<span style='color:%1'>")
+                                         .arg(Theme::name(QStringLiteral("cardText"), !light)) +
                                      GetSizeString(part.freeBytes) + tr(" Free of ") +
                                      GetSizeString(part.totalBytes) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;

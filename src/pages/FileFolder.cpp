@@ -118,7 +118,6 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
     return item;
 }
 
-
 } // namespace
 
 FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
@@ -281,7 +280,9 @@ void FileFolder::layoutLanguage()
 void FileFolder::applyTheme(bool dark)
 {
     m_dark = dark;
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("FileFolder/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("FileFolder/") + QLatin1String(name), dark);
+    };
     widget_FilesFolders->setStyleSheet(sheet("host"));
     label_FileFolder1->setStyleSheet(sheet("title"));
     label_FileFolder2->setStyleSheet(sheet("text"));

@@ -183,7 +183,9 @@ void Search_erase::Darktheme()
 
 void Search_erase::applyLook(bool dark)
 {
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), dark);
+    };
     central_widget->setStyleSheet(sheet("central"));
     frame->setStyleSheet(sheet("frame"));
     label->setStyleSheet(sheet("header"));

@@ -17,7 +17,6 @@ namespace TraceTree {
 
 namespace {
 
-
 const char* const kIconBase = ":/images/images/Home Screen Updated/";
 const char* const kSelected[2][3] = {
     {"ApplicationTraces_select.png", "internetExplorer_select.png", "Systemtraces_select.png"},
@@ -81,8 +80,7 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
     tree->setAttribute(Qt::WA_MacShowFocusRect, false);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->header()->setStyleSheet(
-        Theme::sheet(QStringLiteral("TraceTree/header"), dark));
+    tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
 
     copies.clear();
     APPLICATIONINFO rootRecord;

@@ -268,21 +268,23 @@ void ReportSettings::layOut()
 void ReportSettings::applyTheme(bool dark)
 {
     const QList<QLineEdit*> edits = fields();
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("ReportSettings/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("ReportSettings/") + QLatin1String(name), dark);
+    };
     frame->setStyleSheet(sheet("frame"));
     label_5->setStyleSheet(sheet("header"));
     for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
         heading->setStyleSheet(sheet("heading"));
-    for (QLabel* l : {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName,
-                      ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator,
-                      SelectTopLogo, SelectWatermark})
+    for (QLabel* l :
+         {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName, ValidatorPersonDepartment,
+          HeaderText, SelectTechnician, SelectValidator, SelectTopLogo, SelectWatermark})
         l->setStyleSheet(sheet("label"));
     for (QLineEdit* e : edits)
         e->setStyleSheet(sheet("edit"));
     for (QPushButton* b : {Next_pushButton, pushButton_Save})
         b->setStyleSheet(sheet("button"));
-    for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator,
-                           pushButton_SelectTopLogo, pushButton_SelectWatermark, pushButton_Reset})
+    for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator, pushButton_SelectTopLogo,
+                           pushButton_SelectWatermark, pushButton_Reset})
         b->setStyleSheet(sheet("select"));
     for (QLabel* hint : {label_16, label_17, label_18, label_19})
         hint->setStyleSheet(sheet("hint"));

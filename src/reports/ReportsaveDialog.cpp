@@ -116,7 +116,9 @@ void ReportsaveDialog::retranslateUi()
 
 void ReportsaveDialog::applyTheme(bool dark)
 {
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("ReportsaveDialog/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("ReportsaveDialog/") + QLatin1String(name), dark);
+    };
     setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
     frame->setStyleSheet(sheet("frame"));
     widget->setStyleSheet(sheet("header"));

@@ -238,7 +238,9 @@ QString Setting::lockedComboSheet(bool dark)
 
 void Setting::applyLook(bool dark)
 {
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("Setting/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("Setting/") + QLatin1String(name), dark);
+    };
     const QString labelSheet = sheet("label");
     setStyleSheet(QString());
     ui->frame_3->setStyleSheet(ownSheet(ui->frame_3, sheet("frame3")));
@@ -290,10 +292,11 @@ void Setting::fitLabels()
 void Setting::stylePageButtons(bool generalSelected)
 {
     const bool dark = Theme::isDark();
-    const QString left = Theme::sheet(generalSelected ? QStringLiteral("Setting/leftSelected")
-                                                      : QStringLiteral("Setting/leftOther"), dark);
+    const QString left = Theme::sheet(
+        generalSelected ? QStringLiteral("Setting/leftSelected") : QStringLiteral("Setting/leftOther"), dark);
     const QString right = Theme::sheet(generalSelected ? QStringLiteral("Setting/rightOther")
-                                                       : QStringLiteral("Setting/rightSelected"), dark);
+                                                       : QStringLiteral("Setting/rightSelected"),
+                                       dark);
     ui->pushButton_Genernal->setStyleSheet(left);
     ui->pushButton_FileFolders->setStyleSheet(right);
 }

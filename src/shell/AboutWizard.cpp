@@ -48,16 +48,18 @@ AboutWizard::~AboutWizard()
 
 void AboutWizard::applyDarkTheme()
 {
-    auto sheet = [](const char* name) { return Theme::sheet(QLatin1String("AboutWizard/") + QLatin1String(name), true); };
+    auto sheet = [](const char* name) {
+        return Theme::sheet(QLatin1String("AboutWizard/") + QLatin1String(name), true);
+    };
     ui->frame->setStyleSheet(sheet("frame"));
     ui->frame_2->setStyleSheet(sheet("header"));
     ui->frame_3->setStyleSheet(sheet("picture"));
     ui->Company_name_lbl->setStyleSheet(sheet("company"));
     ui->label->setStyleSheet(sheet("text"));
     ui->Notice_lbl->setStyleSheet(sheet("notice"));
-    for (QLabel* label : {ui->productinfo_lbl, ui->system_info_lbl, ui->product_version_lbl,
-                          ui->product_versionto_lbl, ui->osversion_name_lbl, ui->osinfo_lbl, ui->os_version_lbl,
-                          ui->os_name_lbl})
+    for (QLabel* label :
+         {ui->productinfo_lbl, ui->system_info_lbl, ui->product_version_lbl, ui->product_versionto_lbl,
+          ui->osversion_name_lbl, ui->osinfo_lbl, ui->os_version_lbl, ui->os_name_lbl})
         label->setStyleSheet(sheet("text"));
     ui->Contactus_lbl->setStyleSheet(sheet("contact"));
     ui->m_eula_btn->setStyleSheet(sheet("eula"));
@@ -92,9 +94,10 @@ void AboutWizard::fillSupportLink()
     // so every link goes through the one checked way out of the program.
     ui->Contactus_lbl->setOpenExternalLinks(false);
     ui->Contactus_lbl->show();
-    ui->Contactus_lbl->setText(QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
-                               QStringLiteral("\" style=\"color: %1;\"> ").arg(Theme::name(QStringLiteral("brand"), false)) + tr(" Contact Support") +
-                               QStringLiteral("</a>"));
+    ui->Contactus_lbl->setText(
+        QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
+        QStringLiteral("\" style=\"color: %1;\"> ").arg(Theme::name(QStringLiteral("brand"), false)) +
+        tr(" Contact Support") + QStringLiteral("</a>"));
     connect(ui->Contactus_lbl, &QLabel::linkActivated, this, &AboutWizard::BrowseForAbout,
             Qt::UniqueConnection);
 }

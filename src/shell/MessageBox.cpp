@@ -94,15 +94,14 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
         m_pYes = addButton(ui->Widget_2_Btn, tr("Yes"), wide, sheet("outline", dark),
                            &MessageBox::OnBTnClickedYes);
         ui->Widget_2_Btn->layout()->setContentsMargins(30, 0, 0, 0);
-        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet("blue", dark),
-                          &MessageBox::OnBTnClickedNo);
+        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet("blue", dark), &MessageBox::OnBTnClickedNo);
         m_refusal = ResultNo;
         break;
     case ButtonRole::YesNoCancel:
         m_pYes = addButton(ui->Widget_3_Btn, tr("Yes"), compact, sheet("image", dark),
                            &MessageBox::OnBTnClickedYes);
-        m_pNo = addButton(ui->Widget_2_Btn, tr("No"), compact, sheet("image", dark),
-                          &MessageBox::OnBTnClickedNo);
+        m_pNo =
+            addButton(ui->Widget_2_Btn, tr("No"), compact, sheet("image", dark), &MessageBox::OnBTnClickedNo);
         m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), compact, sheet("image", dark),
                               &MessageBox::OnBTnClickedCancel);
         m_refusal = ResultCancel;
@@ -115,8 +114,8 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
         m_refusal = ResultCancel;
         break;
     default:
-        m_pOk = addButton(ui->Widget_1_Btn, tr("OK"), compact, sheet("image", dark),
-                          &MessageBox::OnBTnClickedOk);
+        m_pOk =
+            addButton(ui->Widget_1_Btn, tr("OK"), compact, sheet("image", dark), &MessageBox::OnBTnClickedOk);
         break;
     }
 

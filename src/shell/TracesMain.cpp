@@ -740,7 +740,8 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
         if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12 - kLeftTextIndent)
             break;
     }
-    return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") + colour + QStringLiteral(";font-size: ") + QString::number(size) +
+    return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
+           colour + QStringLiteral(";font-size: ") + QString::number(size) +
            QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
            QStringLiteral("px;border-radius:0px;");
 }
@@ -857,7 +858,9 @@ void TracesMain::Tooltip()
 
 void TracesMain::applyFrameSheets(bool dark)
 {
-    auto sheet = [dark](const char* name) { return Theme::sheet(QLatin1String("TracesMain/") + QLatin1String(name), dark); };
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("TracesMain/") + QLatin1String(name), dark);
+    };
     setFrameSheet(ui->centralwidget, sheet("central"));
     setFrameSheet(ui->headermain_frame, sheet("headerMain"));
     setFrameSheet(ui->containerWidget, sheet("container"));

@@ -2,15 +2,15 @@
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+#include "shell/connecttocloud.h"
+#include "theme/Theme.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
-#include "shell/MessageBox.h"
-#include "settings/Setting.h"
-#include "shell/TracesMain.h"
-#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,7 +86,6 @@ QString titleBarSheet(const QString& base)
                           "QPushButton:pressed { border-image: url(%1%2Pressed.png); }")
         .arg(kTitleBar, base);
 }
-
 
 QSettings* openSettings()
 {
@@ -628,18 +627,21 @@ void VantorMain::whiteTheme()
 
 void VantorMain::applyLook(bool dark)
 {
-    central_wedget->setStyleSheet(ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
+    central_wedget->setStyleSheet(
+        ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
     main_frame->setStyleSheet(ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
     const QString tile = Theme::sheet(QStringLiteral("VantorMain/tile"), dark);
     for (QFrame* frame : {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, report_frame,
                           setting_frame, theme_frame})
         frame->setStyleSheet(ownSheet(frame, tile));
-    theme2_frame->setStyleSheet(ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
+    theme2_frame->setStyleSheet(
+        ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12})
         title->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/title"), dark));
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10})
         text->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/text"), dark));
-    m_HeaderLabel->setStyleSheet(ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
+    m_HeaderLabel->setStyleSheet(
+        ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
     m_CentralLogo->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
     label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
     m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
@@ -737,12 +739,14 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
             (watched == setting_frame && !pushButton_setting->isEnabled()))
             break;
         const bool enter = event->type() == QEvent::Enter;
-        const QString body =
-            Theme::sheet(enter ? QStringLiteral("VantorMain/hover") : QStringLiteral("VantorMain/leave"), dark);
+        const QString body = Theme::sheet(
+            enter ? QStringLiteral("VantorMain/hover") : QStringLiteral("VantorMain/leave"), dark);
         widget->setStyleSheet(ownSheet(widget, body));
-        theme2_frame->setStyleSheet(ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
+        theme2_frame->setStyleSheet(
+            ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
         if (!enter)
-            theme_frame->setStyleSheet(ownSheet(theme_frame, Theme::sheet(QStringLiteral("VantorMain/tile"), dark)));
+            theme_frame->setStyleSheet(
+                ownSheet(theme_frame, Theme::sheet(QStringLiteral("VantorMain/tile"), dark)));
         if (enter)
             widget->setCursor(Qt::PointingHandCursor);
         break;

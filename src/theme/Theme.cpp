@@ -60,7 +60,8 @@ void loadPalette(Store& store)
 
 void loadSheets(Store& store)
 {
-    static const QRegularExpression header(QStringLiteral("^/\\*\\s*\\[([A-Za-z0-9_.-]+)(:light|:dark)?\\]\\s*\\*/\\s*$"));
+    static const QRegularExpression header(
+        QStringLiteral("^/\\*\\s*\\[([A-Za-z0-9_.-]+)(:light|:dark)?\\]\\s*\\*/\\s*$"));
     const QStringList files = QDir(kRoot).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
     for (const QString& fileName : files) {
         const QString window = fileName.left(fileName.size() - 4);

@@ -50,7 +50,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / 1048576.0, 'f', 2);
 }
 
-
 } // namespace
 
 QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)

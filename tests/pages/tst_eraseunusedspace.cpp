@@ -1,7 +1,7 @@
 #include "app/VantorApp.h"
 #include "pages/EraseUnusedSpace.h"
-#include "theme/Theme.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
 #include <QtTest>
 

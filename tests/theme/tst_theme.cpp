@@ -92,8 +92,8 @@ void tst_Theme::sheetsResolve()
 // A sheet file left out of the resource list would leave its windows unstyled.
 void tst_Theme::everySheetFileIsCompiledIn()
 {
-    const QStringList files =
-        QDir(kSourceRoot + QStringLiteral("/resources/theme")).entryList({QStringLiteral("*.qss")}, QDir::Files);
+    const QStringList files = QDir(kSourceRoot + QStringLiteral("/resources/theme"))
+                                  .entryList({QStringLiteral("*.qss")}, QDir::Files);
     QVERIFY(!files.isEmpty());
     QStringList windows;
     for (const QString& name : Theme::sheetNames())
