@@ -229,7 +229,6 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     app->m_bErasureRunning = false;
     app->FreeMemory();
     app->FreeWipingInfo();
-    app->m_applicationPath = applicationDir;
     QDir resources(applicationDir);
     resources.cdUp();
     resources.cd(QStringLiteral("Resources"));

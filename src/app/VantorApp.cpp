@@ -39,7 +39,6 @@ void VantorApp::setDefaultPaths()
     m_infoFilePath = m_dataPath + QStringLiteral("/VXFInfo.txt");
     m_taskPath = m_dataPath + QStringLiteral("/VXFTASK");
     m_logPath = m_dataPath;
-    m_reportWorkPath = m_logPath;
     m_fileSchedulerPath = m_dataPath + QStringLiteral("/vxf_scheduler.plist");
     m_tracesSchedulerPath = m_dataPath + QStringLiteral("/vxf_tracesscheduler.plist");
     m_localReportPath = m_dataPath + QStringLiteral("/LocalReport");
@@ -86,7 +85,6 @@ void VantorApp::FreeErasureSummaryList()
     m_selectedFilesFolders.clear();
     m_selectedTraces.clear();
     m_selectedVolumes.clear();
-    m_selectedOther.clear();
 }
 
 bool VantorApp::FreeWipingInfo()

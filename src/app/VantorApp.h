@@ -3,11 +3,9 @@
 #include "engine/WipeTypes.h"
 #include "records/JsonCreate.h"
 #include "records/LocalDb.h"
-#include "reports/Preview.h"
 #include "traces/TraceTypes.h"
 #include "volumes/VolumeTypes.h"
 
-#include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -16,10 +14,8 @@
 #include <QVector>
 
 #include <atomic>
-#include <vector>
 
-class QTreeWidget;
-class QWidget;
+class RecordsWriter;
 
 // Languages in the order of the "LanguageType" setting.
 enum LanguageType { LangEnglish = 0, LangGerman, LangFrench, LangItalian, LangSpanish, LangJapanese, LangDutch,
@@ -31,7 +27,9 @@ enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces 
 
 // The one process-wide object: paths, settings values, language and theme flags,
 // the state of the running erasure, the job list, the volume and catalog lists,
-// the cloud state, the translators and the record store. Windows, the start-up
+// the cloud state, the translators and the record store. It holds what the
+// windows and start-up share; a run's own state (items, ids, worker, rows)
+// belongs to its run controller, which leaves the results here. Windows, the start-up
 // thread and the erasure worker share it; the worker's stop and run flags that
 // cross threads are atomic.
 class VantorApp : public QObject
@@ -42,7 +40,6 @@ public:
 
     // ---- owned objects (built first) ----
     LocalDb m_localDb;
-    Preview m_preview;
     JsonCreate m_jsonCreate;
     QTranslator m_appTranslators[LanguageCount]; // the program's own catalogue per language
     QTranslator m_qtTranslators[LanguageCount];  // Qt's catalogue per language (none for English)
@@ -54,16 +51,13 @@ public:
     QString m_settingsPath;        // data folder + "/vxf_setting.plist"
     QString m_logPath;             // data folder, then "VXF_LogPath"
     QString m_bundleResourcesPath; // the bundle's Resources folder (absolute)
-    QString m_applicationPath;     // QCoreApplication::applicationDirPath()
     QString m_taskPath;            // data folder + "/VXFTASK"
-    QString m_startStamp;          // "dd_MM_yyyy_hh_mm_ss"
     QString m_supportLink;
     QString m_agreementPath;       // the Resources folder, built as text
     QString m_dataPath;            // "/Applications/VantorFileEraser" (root-prefixed)
     QString m_localReportPath;     // data folder + "/LocalReport"
     QString m_fileSchedulerPath;   // data folder + "/vxf_scheduler.plist"
     QString m_tracesSchedulerPath; // data folder + "/vxf_tracesscheduler.plist"
-    QString m_reportWorkPath;      // where "ReportPreview.html" is written
 
     // ---- settings values and language flags ----
     int m_algorithmId = 0;       // "VXF_Algorithm"
@@ -93,7 +87,6 @@ public:
     QString m_cloudUrlCopy;
     std::atomic<int> m_cloudConnected{0};
     QString m_apiBaseUrl;
-    QString m_typedUrl;
 
     // ---- report texts: as loaded, and the copies the records and writers use ----
     QString m_erasurePersonName, m_erasurePersonDepartment, m_validatorPersonDepartment, m_validatorPersonName,
@@ -121,7 +114,6 @@ public:
     int CurrentProcess = PageFilesFolders;
     QString m_processStartTime, m_processEndTime;
     QString m_processId;         // "Local"<n> or the cloud's id
-    QString m_lastStoredProcessId;
     QString m_nextProcessNumber; // decimal text of the next local process number
     int m_completed = 0;
     int m_total = 0;
@@ -131,10 +123,8 @@ public:
     QString m_digitalIdentifier;
     int m_schedulerFileCount = 0; // running count of entries of a saved task list
     int m_fileRowCounter = 1;     // next row of a file table
-    int m_ignoreListCounter = 1;
     qint64 m_fileSizeTotal = 0;
     bool bFullDiskAccess = false;
-    QWidget* m_messageBoxParent = nullptr; // never set: boxes have no parent
 
     // ---- lists ----
     QVector<DISKINFO> m_diskList;
@@ -162,15 +152,10 @@ public:
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
-    QStringList m_selectedOther;
     QList<APPWIPINGINFO> m_wipingList; // the erasure job list, in order
-    QStringList m_filePageList;
     QStringList m_reportIdsToSave;
     QStringList m_addedItems;
     QStringList m_addedPathList;
-    std::vector<QString> m_requestTexts;
-    std::vector<QFileInfo> m_ignoreList;
-    QTreeWidget* m_traceTrees[3] = {nullptr, nullptr, nullptr};
 
     int m_xorKey = 0xA7;
 
@@ -211,7 +196,10 @@ public:
                                             int completed, int failed, const QString& processStartTime,
                                             const QString& processEndTime, int algorithm, int verification) const;
     static QString OnGetHashFromText(const QString& text);
-    void OnCreateDigitalSignature(const QString& processStatus);
+    // The identifier of the run whose facts the run-state fields hold, and its
+    // signature; both are stored in the run's user-data row, through the run's
+    // records writer when one is given.
+    void OnCreateDigitalSignature(const QString& processStatus, RecordsWriter* writer = nullptr);
 
     // ---- help and support links ----
     QString helpKey() const;

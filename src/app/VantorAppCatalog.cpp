@@ -149,7 +149,6 @@ void VantorApp::OnSetDrives(int category, int firstId)
 bool VantorApp::GetVXFInfo()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_startStamp = now.toString(QStringLiteral("dd_MM_yyyy_hh_mm_ss"));
     CreateLogFile(QStringLiteral("Vantor File Eraser start ") +
                   now.toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));
     CreateLogFile(QString(68, QLatin1Char('-')));

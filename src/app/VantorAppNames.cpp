@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 
 #include "platform/PlistFormat.h"
+#include "records/RecordsWriter.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -141,7 +142,7 @@ QString VantorApp::OnGetHashFromText(const QString& text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-void VantorApp::OnCreateDigitalSignature(const QString& processStatus)
+void VantorApp::OnCreateDigitalSignature(const QString& processStatus, RecordsWriter* writer)
 {
     {
         QSettings s(m_settingsPath, PlistFormat::format());
@@ -156,5 +157,8 @@ void VantorApp::OnCreateDigitalSignature(const QString& processStatus)
     m_digitalIdentifier = identifier;
     m_digitalSignature = signature;
     m_digitalSignatureBase64 = base64;
-    m_localDb.OnUpdateVantorUserData(signature, m_processId, base64);
+    if (writer)
+        writer->add(RecordRows::userSignature(signature, m_processId, base64));
+    else
+        m_localDb.OnUpdateVantorUserData(signature, m_processId, base64);
 }

@@ -149,6 +149,7 @@ void MainWipeThread::run()
     if (!m_hasRunContext)
         app->m_bAborted = false;
     m_result = WipeRunResult();
+    m_outcomes.clear();
     if (!m_hasRunContext) {
         m_run.processId = app->m_processId;
         m_run.cloud = app->m_cloudConnected.load() == 1;
@@ -237,7 +238,7 @@ void MainWipeThread::run()
     emit WipingComplete();
 }
 
-// ---------------------------------------------------------------- records
+// ---------------------------------------------------------------- outcomes
 
 // The outcome goes into the item and the run's counters; the item's end time is now.
 void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
@@ -260,9 +261,7 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
                                                        m_run.processId.toInt()));
         pause(s_livePauseMs);
     }
-    VantorApp::GetInstance()->m_localDb.OnInsertIntoVantorFileData(
-        m_run.processId, fileName, item.path, item.status, m_itemStartTime, m_itemEndTime, sizeText, QString());
-    emit ItemFinished(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText});
+    reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText, fileName, 0});
 }
 
 void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
@@ -278,9 +277,14 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
                                                              m_itemEndTime, m_run.processId.toInt()));
         pause(s_deletedPauseMs);
     }
-    VantorApp::GetInstance()->m_localDb.OnInsertIntoBitVantorDeletedData(
-        m_run.processId, item.path, item.path, item.size, erased, item.status, m_itemStartTime, m_itemEndTime);
-    emit ItemFinished(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased)});
+    reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased),
+                                  QString(), erased});
+}
+
+void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
+{
+    m_outcomes.append(outcome);
+    emit ItemFinished(outcome);
 }
 
 void MainWipeThread::recordProcessEnd(const QString& processStatus)
@@ -288,11 +292,6 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
     m_result.total = std::max(m_result.total, m_result.completed + m_result.failed);
     m_result.processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_result.status = processStatus;
-    // The row is not marked as sent here: whether the run's documents arrived is
-    // known only when the cloud has answered them all, which the owner waits for.
-    VantorApp::GetInstance()->m_localDb.OnUpdateProcessInfo(m_run.processId, m_result.total,
-                                                            m_result.completed, m_result.failed,
-                                                            m_result.processEndTime, processStatus, 0);
     if (m_run.cloud) {
         const QString code =
             processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");

@@ -25,10 +25,11 @@ qint64 dirSize(const QString& path);
 
 // The worker thread of one erasure run. It walks the items it was given (its
 // own copy: no other thread reads or changes them while it runs), erases each,
-// records the outcome, reports each item's outcome and progress through its
-// signals. The owner starts it once and stops it by requestStop() and wait();
-// WipingComplete() is always its last act, whatever happened before, and the
-// items and the result may be read once it has finished.
+// and reports each item's outcome and progress through its signals; its owner
+// (the run controller) writes the records from them. The owner starts it once
+// and stops it by requestStop() and wait(); WipingComplete() is always its last
+// act, whatever happened before, and the items, outcomes and result may be read
+// once it has finished.
 class MainWipeThread : public QThread
 {
     Q_OBJECT
@@ -55,6 +56,8 @@ public:
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     // The counters, end time and status of the finished run.
     const WipeRunResult& result() const { return m_result; }
+    // Every item outcome of the run, in the order ItemFinished reported them.
+    const QList<WipeItemOutcome>& outcomes() const { return m_outcomes; }
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
     // The chunk length the pass table and the check schedule work on.
@@ -155,10 +158,12 @@ private:
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     int OnCreateFile(QString* createdPath);
 
-    // Record keeping (one row per file, folder and volume item; the process row at the end).
+    // Outcomes: one per file, folder and volume item, and the run's result at
+    // the end. The owner files them as records; the worker writes no rows.
     void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
     void recordFileItem(int index, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, Outcome outcome);
+    void reportOutcome(const WipeItemOutcome& outcome);
     void recordProcessEnd(const QString& processStatus);
     RunDocuments::CloudUser cloudUser() const;
 
@@ -183,6 +188,7 @@ private:
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
     bool m_censusTaken = false;
     QList<APPWIPINGINFO> m_items;
+    QList<WipeItemOutcome> m_outcomes;
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;

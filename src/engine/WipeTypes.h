@@ -55,6 +55,8 @@ struct WipeItemOutcome
     QString startTime;
     QString endTime;
     QString sizeText; // the size as the records store it
+    QString fileName; // a file or folder: its name as the records store it (the whole path when it failed)
+    qint64 erasedBytes = 0; // unused space: the bytes that were overwritten
 };
 
 // The end of a run as the worker counted it.

@@ -1,4 +1,5 @@
 #include "pages/DiskCardWidget.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 
@@ -15,34 +16,6 @@ namespace {
 constexpr int kCardWidth = 230;
 constexpr int kCardHeight = 176;
 constexpr int kMargin = 10;
-
-const char* const kLightCard =
-    "QFrame {  background: white;  border: 1px solid #D3D3D3;  border-radius: 12px;}";
-const char* const kDarkCard =
-    "QFrame {  background: rgb(30,30,30);  border: 0px solid #D3D3D3;  border-radius: 12px;}";
-
-const char* const kLightCheckBox =
-    "QCheckBox {\n    background-color: transparent;\n}\n"
-    "QCheckBox::indicator {\n    width: 16px;\n    height: 16px;\n    border-radius: 4px;\n"
-    "    background-color: #D3D3D3;\n    border: 1px solid white;\n}\n"
-    "QCheckBox::indicator:checked {\n    background-color: transparent;\n    border: 1px solid #175C9F;\n"
-    "    background-image: url(:/images/images/Home Screen Updated/Dark/SelectD.png);\n"
-    "    background-position: center;\n    background-repeat: no-repeat;\n}\n"
-    "QCheckBox::indicator:unchecked {\n    background-color: transparent;\n    border: 1px solid "
-    "#D3D3D3;\n}\n";
-
-const char* const kDarkCheckBox =
-    "QCheckBox {\n    background-color: transparent;\n}\n"
-    "QCheckBox::indicator {\n    width: 16px;\n    height: 16px;\n    border-radius: 4px;\n"
-    "    background-color: transparent;\n    border: none;\n}\n"
-    "QCheckBox::indicator:checked {\n    background-color: transparent;\n    border: 1px solid #2979FF;\n"
-    "    background-image: url(:/images/images/Home Screen Updated/Dark/select.png);\n"
-    "    background-position: center;\n    background-repeat: no-repeat;\n}\n"
-    "QCheckBox::indicator:unchecked {\n    background-color: transparent;\n    border: 1px solid "
-    "#696969;\n}\n";
-
-const char* const kBarStyle = "QProgressBar { background: #EEE; border-radius: 3px; }"
-                              "QProgressBar::chunk { background: #175C9F; border-radius: 3px; }";
 
 // Labels are frames too: without a sheet of their own they would draw the card's border and background.
 const char* const kPlainLabel = "background: transparent;border:none;";
@@ -102,7 +75,7 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     bar->setValue(percent);
     bar->setFixedHeight(6);
     bar->setTextVisible(false);
-    bar->setStyleSheet(QLatin1String(kBarStyle));
+    bar->setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/bar"), false));
 
     auto* subtitleLabel = new QLabel(subtitle, this);
     subtitleLabel->setAlignment(Qt::AlignLeft);
@@ -135,9 +108,9 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     });
 
     // Read once: a theme change rebuilds the cards rather than restyling them.
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
-    setStyleSheet(QLatin1String(dark ? kDarkCard : kLightCard));
-    m_checkBox->setStyleSheet(QLatin1String(dark ? kDarkCheckBox : kLightCheckBox));
+    const bool dark = Theme::isDark();
+    setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/card"), dark));
+    m_checkBox->setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/checkBox"), dark));
 }
 
 void DiskCardWidget::setChecked(bool checked)

@@ -1,4 +1,5 @@
 #include "pages/EraseTraces.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -12,6 +13,8 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
+
+QTreeWidget* EraseTraces::s_shownTrees[3] = {nullptr, nullptr, nullptr};
 
 EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
 {
@@ -54,7 +57,7 @@ EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
     retranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    m_dark = VantorApp::GetInstance()->m_bDarkTheme;
+    m_dark = Theme::isDark();
     applyTheme(m_dark, false);
     connect(tabWidget_Internet, &QTabWidget::currentChanged, this,
             [this](int index) { OnScanProcess(tabWidget_Internet, index); });
@@ -65,10 +68,9 @@ EraseTraces::EraseTraces(QWidget* parent) : QWidget(parent)
 EraseTraces::~EraseTraces()
 {
     // The erase request must never reach trees that are gone.
-    VantorApp* app = VantorApp::GetInstance();
-    for (int row = 0; row < 3; ++row) {
-        if (app->m_traceTrees[row] && isAncestorOf(app->m_traceTrees[row]))
-            app->m_traceTrees[row] = nullptr;
+    for (QTreeWidget*& tree : s_shownTrees) {
+        if (tree && isAncestorOf(tree))
+            tree = nullptr;
     }
 }
 
@@ -106,62 +108,37 @@ void EraseTraces::layoutLanguage()
 
 bool EraseTraces::darkTrees() const
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    return app->m_bDarkTheme || app->m_themeState == 1;
+    return Theme::isDark();
 }
 
 void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
 {
     m_dark = dark;
-    const QString views =
-        dark ? QStringLiteral("QTreeView { background: rgb(30,30,30); color: white; font: 12px Roboto; "
-                              "border: none; }"
-                              "QScrollBar:vertical { width: 16px; background: rgb(50,50,50); }")
-             : QStringLiteral("QTreeView { background: white; color: #144A80; font: 12px \"Helvetica Neue\"; "
-                              "border: none; }"
-                              "QScrollBar:vertical { width: 8px; background: #E0E0E0; }");
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("EraseTraces/") + QLatin1String(name), dark);
+    };
     for (QTreeView* v : {treeView_Application, treeView_Internet, treeView_System}) {
-        v->setStyleSheet(views);
+        v->setStyleSheet(sheet("views"));
         v->setAttribute(Qt::WA_StyledBackground, dark);
     }
-    if (dark) {
-        setStyleSheet(QStringLiteral(" border-radius: 12px;background-color:rgb(30,30,30)"));
-        label_UnusedSpace1->setStyleSheet(
-            QStringLiteral("background-color: rgb(50,50,50);color: rgb(255,255,255);font-size:15px;"));
-        const QString text = QStringLiteral(
-            "QLabel {background-color: rgb(50,50,50);color: rgb(208,208,208);font-size:12px; }");
-        label->setStyleSheet(text);
-        label_UnusedSpace3->setStyleSheet(text);
-        tabWidget_Internet->setStyleSheet(
-            QStringLiteral("QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: white; "
-                           "background: rgb(50,50,50); }"
-                           "QTabBar::tab:selected { color: white; background: #5474AD; }"
-                           "QTabWidget::pane { background: rgb(30, 30, 30); border: none; }"));
-    } else {
+    if (dark)
+        setStyleSheet(sheet("page"));
+    else
         setStyleSheet(fromThemeRoutine ? QStringLiteral("border:0;") : QString());
-        label_UnusedSpace1->setStyleSheet(
-            fromThemeRoutine
-                ? QStringLiteral("background-color: rgb(255,255,255);color: #175C9F;font-size:15px;")
-                : QStringLiteral("color: #175C9F;"));
-        label->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        label_UnusedSpace3->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        tabWidget_Internet->setStyleSheet(
-            QStringLiteral("QTabBar::tab { width: 200px; height: 24px; border-radius: 6px; color: #144A80; "
-                           "background: white; }"
-                           "QTabBar::tab:selected { color: #175C9F; background: #E9EFF6; }"
-                           "QTabWidget::pane { background: white; border: 1px solid #D3D3D3; }"));
-    }
+    label_UnusedSpace1->setStyleSheet(fromThemeRoutine ? sheet("themedTitle") : sheet("title"));
+    label->setStyleSheet(sheet("text"));
+    label_UnusedSpace3->setStyleSheet(sheet("text"));
+    tabWidget_Internet->setStyleSheet(sheet("tabs"));
 }
 
 void EraseTraces::OnScanProcess(QTabWidget* tabs, int current)
 {
-    TraceTree::setTabIcons(tabs, current, VantorApp::GetInstance()->m_bDarkTheme);
+    TraceTree::setTabIcons(tabs, current, Theme::isDark());
 }
 
 void EraseTraces::TracesDarkWhiteTheme()
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    applyTheme(app->m_themeState != 0 && app->m_bDarkTheme && app->m_themeIndex != 0, true);
+    applyTheme(Theme::isDark(), true);
     OnScanProcess(tabWidget_Internet, tabWidget_Internet->currentIndex());
     OnShowRightPanel();
 }
@@ -173,14 +150,19 @@ QString EraseTraces::selectionFilePath()
 
 QTreeWidget* EraseTraces::tree(int row) const
 {
-    return row >= 0 && row < 3 ? VantorApp::GetInstance()->m_traceTrees[row] : nullptr;
+    return shownTree(row);
+}
+
+QTreeWidget* EraseTraces::shownTree(int row)
+{
+    return row >= 0 && row < 3 ? s_shownTrees[row] : nullptr;
 }
 
 void EraseTraces::OnShowRightPanel()
 {
     VantorApp* app = VantorApp::GetInstance();
     for (int row = 0; row < 3; ++row) {
-        app->m_traceTrees[row] = nullptr;
+        s_shownTrees[row] = nullptr;
         m_copies[row].clear();
     }
     int row = 0;
@@ -212,7 +194,7 @@ void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, cons
         categoryId == 4 ? treeView_Application : (categoryId == 5 ? treeView_Internet : treeView_System);
     QTreeWidget* tree = TraceTree::build(container, QSize(658, 302), categoryId, rootParentId, rootText,
                                          rootIcon, records, darkTrees(), m_copies[row]);
-    VantorApp::GetInstance()->m_traceTrees[row] = tree;
+    s_shownTrees[row] = tree;
     TraceTree::check(tree, TraceTree::savedSelection());
 }
 

@@ -33,6 +33,9 @@ public:
     static QString selectionFilePath();
 
     QTreeWidget* tree(int row) const;
+    // The tree shown in a tab now (0 applications, 1 internet, 2 system), for
+    // the erase request; null where none is shown.
+    static QTreeWidget* shownTree(int row);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -55,4 +58,5 @@ private:
     QLabel* label_UnusedSpace3 = nullptr;
     QVector<APPLICATIONINFO> m_copies[3];
     bool m_dark = false;
+    static QTreeWidget* s_shownTrees[3];
 };

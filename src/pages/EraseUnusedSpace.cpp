@@ -1,4 +1,5 @@
 #include "pages/EraseUnusedSpace.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -79,7 +80,7 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     retranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    applyTheme(VantorApp::GetInstance()->m_bDarkTheme, false);
+    applyTheme(Theme::isDark(), false);
     label_UnusedSpace1->show();
     listWidget->clear();
     listWidget->setEnabled(true);
@@ -116,35 +117,28 @@ void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
 {
     if (pageBorder)
         setStyleSheet(QStringLiteral("border:0;"));
-    if (dark) {
-        label_UnusedSpace1->setStyleSheet(
-            QStringLiteral("QLabel {color: rgb(251,251,251); font-size:15px; }"));
-        const QString text = QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }");
-        label_UnusedSpace2->setStyleSheet(text);
-        label_UnusedSpace3->setStyleSheet(text);
-        listWidget->setStyleSheet(QStringLiteral("QListWidget {color: rgb(255,255,255); }"));
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
-    } else {
-        label_UnusedSpace1->setStyleSheet(QStringLiteral("color: #175C9F"));
-        label_UnusedSpace2->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        label_UnusedSpace3->setStyleSheet(QStringLiteral("color: rgb(66,79,88); "));
-        label_UnusedSpace4->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        label_UnusedSpace5->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
-        listWidget->setStyleSheet(QStringLiteral("QListWidget {color: rgb(66,79,88); }"));
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("EraseUnusedSpace/") + QLatin1String(name), dark);
+    };
+    label_UnusedSpace1->setStyleSheet(sheet("title"));
+    label_UnusedSpace2->setStyleSheet(sheet("text"));
+    label_UnusedSpace3->setStyleSheet(sheet("text"));
+    if (!dark) {
+        label_UnusedSpace4->setStyleSheet(sheet("text"));
+        label_UnusedSpace5->setStyleSheet(sheet("text"));
     }
+    listWidget->setStyleSheet(sheet("list"));
+    groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
 }
 
 bool EraseUnusedSpace::lightCards() const
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    return !app->m_bDarkTheme && app->m_themeState != 1;
+    return !Theme::isDark();
 }
 
 void EraseUnusedSpace::DarkWhiteTheme()
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    applyTheme(app->m_themeState == 1 && app->m_themeIndex != 0, true);
+    applyTheme(Theme::isDark(), true);
     OnShowRightPanel();
 }
 
@@ -235,12 +229,12 @@ void EraseUnusedSpace::OnShowRightPanel()
     for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
         for (const PARTITIONINFO& part : disk.volumes) {
             const QString title =
-                (light ? QStringLiteral("<span style='color:rgb(72,72,72)'>")
-                       : QStringLiteral("<span style='color:rgb(251,251,251)'>")) +
+                QStringLiteral("<span style='color:%1'>")
+                    .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
                 (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')')).toHtmlEscaped() +
                 QStringLiteral("</span>");
-            const QString subtitle = (light ? QStringLiteral("<span style='color:rgb(132,132,132)'>")
-                                            : QStringLiteral("<span style='color:rgb(208,208,208)'>")) +
+            const QString subtitle = QStringLiteral("<span style='color:%1'>")
+                                         .arg(Theme::name(QStringLiteral("cardText"), !light)) +
                                      GetSizeString(part.freeBytes) + tr(" Free of ") +
                                      GetSizeString(part.totalBytes) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;

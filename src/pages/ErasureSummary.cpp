@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
+#include "theme/Theme.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -11,6 +12,11 @@
 #include <QPushButton>
 
 namespace {
+
+QString sheet(const char* name, bool dark)
+{
+    return Theme::sheet(QLatin1String("ErasureSummary/") + QLatin1String(name), dark);
+}
 
 } // namespace
 
@@ -26,14 +32,11 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     frame->setGeometry(0, 0, 386, 157);
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setStyleSheet(QStringLiteral("QFrame#frame { background-color: white; border: 1px solid #D3D3D3; "
-                                        "border-radius: 5px; }"));
+    frame->setStyleSheet(sheet("frame", false));
     frame_2 = new QFrame(frame);
     frame_2->setObjectName(QStringLiteral("frame_2"));
     frame_2->setGeometry(0, 0, 386, 27);
-    frame_2->setStyleSheet(QStringLiteral("QFrame { background-color: #E9EFF6; border-top-left-radius: 5px; "
-                                          "border-top-right-radius: 5px; border-bottom-left-radius: 0px; "
-                                          "border-bottom-right-radius: 0px; }"));
+    frame_2->setStyleSheet(sheet("header", false));
     pushButton_close = new QPushButton(frame_2);
     pushButton_close->setObjectName(QStringLiteral("pushButton_close"));
     pushButton_close->setGeometry(10, 9, 12, 12);
@@ -47,7 +50,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     Application_name_lbl->setGeometry(97, 4, 192, 21);
     Application_name_lbl->setFont(PageFormat::pageFont(12));
     Application_name_lbl->setAlignment(Qt::AlignCenter);
-    Application_name_lbl->setStyleSheet(QStringLiteral("color: #175C9F; background: transparent;"));
+    Application_name_lbl->setStyleSheet(sheet("appName", false));
 
     next_btn = new QPushButton(frame);
     next_btn->setObjectName(QStringLiteral("next_btn"));
@@ -55,36 +58,32 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     next_btn->setFont(PageFormat::pageFont(13));
     next_btn->setFlat(true);
     next_btn->setAutoDefault(false);
-    next_btn->setStyleSheet(QStringLiteral(
-        "QPushButton { border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: white; "
-        "background-color: #175C9F; border-radius: 5px; }"));
+    next_btn->setStyleSheet(sheet("next", false));
     label = new QLabel(frame);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(45, 40, 200, 30);
     label->setFont(PageFormat::pageFont(13, QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: #175C9F; border: none; background: transparent;"));
+    label->setStyleSheet(sheet("title", false));
     label_2 = new QLabel(frame);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setGeometry(45, 69, 366, 20);
     label_2->setFont(PageFormat::pageFont(12));
     label_2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_2->setWordWrap(true);
-    label_2->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
+    label_2->setStyleSheet(sheet("text", false));
     pushButton_Cancel_2 = new QPushButton(frame);
     pushButton_Cancel_2->setObjectName(QStringLiteral("pushButton_Cancel_2"));
     pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
     pushButton_Cancel_2->setFont(PageFormat::pageFont(13));
     pushButton_Cancel_2->setFlat(true);
     pushButton_Cancel_2->setAutoDefault(false);
-    pushButton_Cancel_2->setStyleSheet(QStringLiteral(
-        "QPushButton { border-image: url(:/images/images/Home Screen Updated/AddItemsB.png); color: #175C9F; "
-        "border: 1px solid #175C9F; border-radius: 5px; }"));
+    pushButton_Cancel_2->setStyleSheet(sheet("cancel", false));
     label_3 = new QLabel(frame);
     label_3->setObjectName(QStringLiteral("label_3"));
     label_3->setGeometry(45, 84, 339, 21);
     label_3->setFont(PageFormat::pageFont(12));
     label_3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_3->setStyleSheet(QStringLiteral("color: rgb(66,79,88); border: none; background: transparent;"));
+    label_3->setStyleSheet(sheet("text", false));
     widget = new QWidget(frame);
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(20, 47, 17, 17);
@@ -100,19 +99,13 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
         pushButton_Cancel_2->setGeometry(208, 118, 77, 25);
     applyPageTexts();
 
-    if (app->m_bDarkTheme) {
-        frame->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(50, 50, 50);border-radius: 5px;}"));
-        frame_2->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 5px;   "
-                           "border-top-right-radius: "
-                           "5px; border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
-        const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); }");
+    if (Theme::isDark()) {
+        frame->setStyleSheet(sheet("frame", true));
+        frame_2->setStyleSheet(sheet("header", true));
         for (QLabel* l : {label, label_2, label_3, Application_name_lbl})
-            l->setStyleSheet(white);
-        next_btn->setStyleSheet(QStringLiteral("background-color:#175C9F;color:white;border-radius:5px;"));
-        pushButton_Cancel_2->setStyleSheet(QStringLiteral(
-            "QPushButton { border:1.2px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }"));
+            l->setStyleSheet(sheet("label", true));
+        next_btn->setStyleSheet(sheet("next", true));
+        pushButton_Cancel_2->setStyleSheet(sheet("cancel", true));
         // Scaled into the 17-pixel square like the light icon: drawn as a
         // background at its own size only a corner of it would show.
         widget->setStyleSheet(

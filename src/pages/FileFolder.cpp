@@ -1,10 +1,10 @@
 #include "pages/FileFolder.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/FileSearchTask.h"
 #include "pages/PageFormat.h"
 #include "pages/Search_erase.h"
-#include "platform/PlistFormat.h"
 #include "shell/MessageBox.h"
 
 #include <QCheckBox>
@@ -118,27 +118,6 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
     return item;
 }
 
-const char* const kLightTable =
-    "QTableWidget { background-color: white; border: 1px solid #C0C0C0; border-radius: 12px; }"
-    "QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; padding: 0px 8px; "
-    "border: none; border-right: 1px solid #BAB8B8; height: 23px; }"
-    "QHeaderView::section:first { border-top-left-radius: 12px; }"
-    "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }";
-const char* const kDarkTable =
-    "QTableWidget { background-color: rgb(30,30,30); color: white; border: none; border-radius: 12px; }"
-    "QHeaderView::section { background-color: rgb(64,64,64); color: white; font-size: 13px; padding: 0px "
-    "8px; "
-    "border: none; "
-    "border-right: 1px solid #AFAFAF; height: 23px; }"
-    "QHeaderView::section:first { border-top-left-radius: 12px; }"
-    "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
-    "QTableWidget::item:selected { background-color: #E8F3FB; }"
-    // The style's own boxes are dark on the dark table; the traces tree's
-    // light-edged images keep an unticked row visible.
-    "QTableWidget::indicator { width: 13px; height: 13px; }"
-    "QTableWidget::indicator:unchecked { image: url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
-    "QTableWidget::indicator:checked { image: url(:/images/images/Stylesheet/img_SelectCheckBox.png); }";
-
 } // namespace
 
 FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
@@ -216,7 +195,7 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     setAcceptDrops(true);
     m_search = new Search_erase(this);
     retranslateUi();
-    m_dark = VantorApp::GetInstance()->m_bDarkTheme;
+    m_dark = Theme::isDark();
     applyTheme(m_dark);
     layoutLanguage();
     // The name column leaves room for the longest translation of the size header.
@@ -301,39 +280,21 @@ void FileFolder::layoutLanguage()
 void FileFolder::applyTheme(bool dark)
 {
     m_dark = dark;
-    if (!dark) {
-        widget_FilesFolders->setStyleSheet(
-            QStringLiteral("background: transparent; border-radius: 12px;border:0;"));
-        label_FileFolder1->setStyleSheet(QStringLiteral("QLabel {color:#175C9F;font-size: 15px;border:0; }"));
-        label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font-size:12px;}"));
-        label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88);font-size:12px; }"));
-        label_DragDrop->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font-size: 13px ;}"));
-        label_2->setStyleSheet(QStringLiteral("color:rgb(66,79,88)"));
-        label_3->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
-        label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
-        groupBox_DragDrop->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 2px dashed #D3D3D3; border-radius: 12px; color: #D3D3D3; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top center; }"));
-        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kLightTable));
-    } else {
-        widget_FilesFolders->setStyleSheet(QStringLiteral("background: transparent; border-radius: 12px;"));
-        label_FileFolder1->setStyleSheet(
-            QStringLiteral("QLabel {color: rgb(251,251,251);font-size: 15px ; }"));
-        label_FileFolder2->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208); font-size:12px;}"));
-        label_FileFolder3->setStyleSheet(QStringLiteral("QLabel {color: rgb(208,208,208);font-size:12px; }"));
-        label_DragDrop->setStyleSheet(
-            QStringLiteral("QLabel {background-color: transparent; color: rgb(208,208,208);font-weight: "
-                           "110;;font-family: Roboto;font-size: 13px ;}"));
-        label_2->setStyleSheet(QStringLiteral("background-color: transparent;color:rgb(208,208,208);"));
-        label_3->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")));
-        label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
-        groupBox_DragDrop->setStyleSheet(
-            QStringLiteral("QGroupBox {  background-color: rgb(30,30,30); border: none }"));
-        tableWidget_FilesFolders->setStyleSheet(QLatin1String(kDarkTable) + PageFormat::darkTableScrollBar());
-    }
-    const QString buttons =
-        dark ? QStringLiteral("border:1.4px solid #8C8C8C; border-radius:5px;color:#CBC9C9;")
-             : QStringLiteral("border:1.4px solid #175C9F; border-radius:5px;color:#175C9F;");
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("FileFolder/") + QLatin1String(name), dark);
+    };
+    widget_FilesFolders->setStyleSheet(sheet("host"));
+    label_FileFolder1->setStyleSheet(sheet("title"));
+    label_FileFolder2->setStyleSheet(sheet("text"));
+    label_FileFolder3->setStyleSheet(sheet("text"));
+    label_DragDrop->setStyleSheet(sheet("dragDrop"));
+    label_2->setStyleSheet(sheet("or"));
+    label_3->setPixmap(QPixmap(dark ? QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")
+                                    : QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
+    label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    groupBox_DragDrop->setStyleSheet(sheet("dropBox"));
+    tableWidget_FilesFolders->setStyleSheet(sheet("table"));
+    const QString buttons = sheet("button");
     for (QPushButton* b : {pushButton_AddItems, pushButton_AddItems_2, pushButton_SearchErase})
         b->setStyleSheet(buttons);
 }
@@ -379,11 +340,7 @@ void FileFolder::AddfileButtonHide()
 
 void FileFolder::themechange2()
 {
-    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
-    const int theme = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Theme"), 0));
-    const int state = PlistFormat::toInt(settings.value(QStringLiteral("VXF_State"), 0));
-    VantorApp::GetInstance()->m_themeState = state;
-    const bool dark = theme != 0 && state != 0;
+    const bool dark = Theme::isDark();
     applyTheme(dark);
     if (dark) {
         pushButton_AddItems_2->show();

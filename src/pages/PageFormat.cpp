@@ -1,4 +1,5 @@
 #include "pages/PageFormat.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 
@@ -120,12 +121,7 @@ bool isCompletedStatus(const QString& status)
 
 QString darkTableScrollBar()
 {
-    return QStringLiteral(
-        "QScrollBar:vertical { background: rgb(30,30,30); width: 14px; margin: 0px; }"
-        "QScrollBar::handle:vertical { background: rgb(96,96,96); border-radius: 4px; min-height: 24px; "
-        "margin: 2px 3px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }");
+    return Theme::sheet(QStringLiteral("PageFormat/darkTableScrollBar"), true);
 }
 
 QRect eraseNowGeometry(int languageType)

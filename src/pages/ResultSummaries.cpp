@@ -1,4 +1,5 @@
 #include "pages/ResultSummaries.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
@@ -17,34 +18,14 @@ bool bSkipTheme = false;
 
 namespace {
 
-const char* const kLightTable =
-    "QTableWidget { border: 1px solid #C0C0C0; border-radius: 12px; background-color: white;}"
-    "QHeaderView { border-top-left-radius: 13px; border-top-right-radius: 13px; background-color: "
-    "transparent;}QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; "
-    "padding: "
-    "0px 8px; border: none; border-right: 1px solid #BAB8B8; height: 23px; min-height: 23px; max-height: "
-    "23px;}QHeaderView::section:horizontal:first { border-top-left-radius: 13px;}"
-    "QHeaderView::section:horizontal:last { border-top-right-radius: 13px; border-right: 0px ;}";
-
-const char* const kDarkTable =
-    "QTableWidget { background-color: rgb(30,30,30); color: white; selection-color: white; border-radius: "
-    "12px; "
-    "gridline-color: #E0E0E0; }"
-    "QTableView::viewport { background-color: white; border-radius: 12px; }"
-    // Behind the rounded corners of the first and last header section.
-    "QHeaderView { background-color: transparent; }"
-    "QHeaderView::section { background-color: rgb(64, 64, 64); color: white; font-size: 13px; font-weight: "
-    "250; "
-    "padding-left: "
-    "8px; padding-right: 8px; border: none; border-right: 1px solid #D3D3D3; height: 23px; }"
-    "QHeaderView::section:last { border-top-right-radius: 12px; border-right: none; }"
-    "QHeaderView::section:first { border-top-left-radius: 12px; }"
-    "QTableWidget::item { padding-left: 8px; }"
-    "QTableWidget::item:selected { background-color: #E8F3FB; color: white; }";
+QString sheet(const char* name, bool dark)
+{
+    return Theme::sheet(QLatin1String("ResultSummaries/") + QLatin1String(name), dark);
+}
 
 bool darkFlag()
 {
-    return VantorApp::GetInstance()->m_bDarkTheme;
+    return Theme::isDark();
 }
 
 QLabel* makeIcon(QWidget* parent, const char* name)
@@ -64,7 +45,7 @@ QLabel* makeTitle(QWidget* parent, const char* name, int height)
     // Wider than the form's 171 pixels: "Process Aborted" and the longer translations fit on one line.
     title->setGeometry(163, 50, 331, height);
     title->setFont(PageFormat::pageFont(15, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    title->setStyleSheet(sheet("title", false));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return title;
 }
@@ -75,7 +56,7 @@ QLabel* makeTotal(QWidget* parent)
     total->setObjectName(QStringLiteral("label_2Process"));
     total->setGeometry(163, 72, 331, 20);
     total->setFont(PageFormat::pageFont(12));
-    total->setStyleSheet(QStringLiteral("color: rgb(66,79,88);"));
+    total->setStyleSheet(sheet("total", false));
     total->setAlignment(Qt::AlignCenter);
     total->setWordWrap(true);
     total->setMargin(1);
@@ -102,8 +83,7 @@ QTableWidget* makeTable(QWidget* parent)
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setStyleSheet(darkFlag() ? QLatin1String(kDarkTable) + PageFormat::darkTableScrollBar()
-                                    : QString::fromLatin1(kLightTable));
+    table->setStyleSheet(sheet("table", darkFlag()));
     return table;
 }
 
@@ -162,8 +142,7 @@ QLabel* makeNotes(QWidget* parent)
 
 void showNotes(QTableWidget* table, QLabel* notes, const QStringList& lines)
 {
-    notes->setStyleSheet(darkFlag() ? QStringLiteral("color: rgb(255,196,120);")
-                                    : QStringLiteral("color: rgb(160,60,0);"));
+    notes->setStyleSheet(sheet("notes", darkFlag()));
     notes->setText(lines.join(QLatin1Char('\n')));
     notes->setVisible(!lines.isEmpty());
     table->setGeometry(16, 100, 658, lines.isEmpty() ? 380 : 296);
@@ -216,8 +195,8 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
     if (darkFlag()) {
-        label_ProcessCompleted->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251); }"));
-        label_2Process->setStyleSheet(QStringLiteral("QLabel {color: rgb(251,251,251); }"));
+        label_ProcessCompleted->setStyleSheet(sheet("filesTitle", true));
+        label_2Process->setStyleSheet(sheet("filesTitle", true));
     }
     label_2Process->setText(removedText(formatDecimalSize(VantorApp::GetInstance()->m_fileSizeTotal)));
 }
@@ -331,12 +310,9 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
     retranslateUi();
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
-    if (darkFlag()) {
-        label_2Process->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255); font: bold;}"));
-        label->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
-    } else {
-        label_2Process->setStyleSheet(QStringLiteral("QLabel {color: rgb(0,0,0); font: bold;}"));
-    }
+    label_2Process->setStyleSheet(sheet("tracesTotal", darkFlag()));
+    if (darkFlag())
+        label->setStyleSheet(sheet("tracesTitle", true));
 }
 
 void TracesSummary::retranslateUi()
@@ -373,24 +349,15 @@ void TracesSummary::render()
 
 void TracesSummary::DarkwhitethemeTraces()
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_themeState == 1 || app->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     setStyleSheet(QStringLiteral("border:none;"));
-    tableWidget_ProcessCompleted->setStyleSheet(dark ? QLatin1String(kDarkTable) +
-                                                           PageFormat::darkTableScrollBar()
-                                                     : QString::fromLatin1(kLightTable));
+    tableWidget_ProcessCompleted->setStyleSheet(sheet("table", dark));
     for (int c = 2; c <= 4; ++c) {
         if (QTableWidgetItem* header = tableWidget_ProcessCompleted->horizontalHeaderItem(c))
             header->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (dark) {
-        const QString white = QStringLiteral("QLabel {color: rgb(255,255,255); font: bold;}");
-        label->setStyleSheet(white);
-        label_2Process->setStyleSheet(white);
-    } else {
-        label->setStyleSheet(QStringLiteral("color: #175C9F;"));
-        label_2Process->setStyleSheet(QStringLiteral("QLabel {color: rgb(66,79,88); font: bold;}"));
-    }
+    label->setStyleSheet(sheet("tracesThemeTitle", dark));
+    label_2Process->setStyleSheet(sheet("tracesThemeTotal", dark));
 }
 
 void TracesSummary::changeEvent(QEvent* event)

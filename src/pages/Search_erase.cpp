@@ -1,4 +1,5 @@
 #include "pages/Search_erase.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -22,8 +23,7 @@ constexpr int kNameLimit = 64;
 
 void inform(const QString& title, const QString& text)
 {
-    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok,
-                   VantorApp::GetInstance()->m_messageBoxParent);
+    MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
 }
 
@@ -113,7 +113,7 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     connect(lineEdit, &QLineEdit::textChanged, this, &Search_erase::on_SF_Location_TextEdit_textChanged);
     connect(Log_Browse_Btn, &QPushButton::clicked, this, &Search_erase::on_Browse_btn_clicked);
     connect(ok_searchbtn, &QPushButton::clicked, this, &Search_erase::on_Find_Btn_clicked);
-    if (VantorApp::GetInstance()->m_bDarkTheme)
+    if (Theme::isDark())
         Darktheme();
     else
         whitetheme();
@@ -172,58 +172,31 @@ void Search_erase::applyLanguageGeometry(bool afterChange)
 
 void Search_erase::whitetheme()
 {
-    central_widget->setStyleSheet(QStringLiteral("QWidget {color: rgb(255,255,255); border:0;}"));
-    frame->setStyleSheet(QStringLiteral("QFrame#frame { background-color: white; border: 1px solid #D3D3D3; "
-                                        "border-radius: 12px; }"));
-    label->setStyleSheet(QStringLiteral("background-color: #E9EFF6; border-top-left-radius: 12px; "
-                                        "border-top-right-radius: 12px;"));
-    Application_name_lbl->setStyleSheet(QStringLiteral("background-color:#E9EFF6;color:#175C9F;"));
-    const QString dark =
-        QStringLiteral("color: rgb(28,28,28); font-family: Roboto; font-size: 12px; font-weight: 140;");
-    Algorithm_Lbl->setStyleSheet(dark);
-    LogFile_Lbl->setStyleSheet(dark);
-    Info_FN_Label->setStyleSheet(
-        QStringLiteral("color: rgb(132,132,132); font-family: Roboto; font-size: 12px; font-weight: 140;"));
-    const QString field = QStringLiteral("QLineEdit { background-color: white; color: black; border: 1px "
-                                         "solid #939698; border-radius: 6px; }");
-    textEdit->setStyleSheet(field);
-    lineEdit->setStyleSheet(field);
-    // Disabled buttons are drawn pale, so a search that cannot start yet does
-    // not look like one that can.
-    Log_Browse_Btn->setStyleSheet(
-        QStringLiteral("QPushButton { border:1.4px solid #175C9F; border-radius:5px;color:#175C9F; } "
-                       "QPushButton:disabled { border-color: #B8C7D6; color: #B8C7D6; }"));
-    ok_searchbtn->setStyleSheet(
-        QStringLiteral("QPushButton { background-color:#175C9F; border-radius:5px;color:#ffffff; } "
-                       "QPushButton:disabled { background-color: #B8C7D6; color: #EEF2F6; }"));
+    applyLook(false);
     applyLanguageGeometry(false);
 }
 
 void Search_erase::Darktheme()
 {
-    central_widget->setStyleSheet(QStringLiteral("QWidget {color: rgb(50,50,50); }"));
-    frame->setStyleSheet(
-        QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
-    label->setStyleSheet(
-        QStringLiteral("background-color: rgb(85,85,85); color: white; border-top-left-radius: "
-                       "12px; border-top-right-radius: 12px;"));
-    Application_name_lbl->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85); color: white;"));
-    const QString text =
-        QStringLiteral("color: white; font-family: Roboto; font-size: 12px; font-weight: 140;");
-    Algorithm_Lbl->setStyleSheet(text);
-    LogFile_Lbl->setStyleSheet(text);
-    Info_FN_Label->setStyleSheet(text);
-    const QString field =
-        QStringLiteral("QLineEdit { background-color: rgb(37, 37, 37); color: white; border: "
-                       "1px solid #333333; border-radius: 6px; }");
-    textEdit->setStyleSheet(field);
-    lineEdit->setStyleSheet(field);
-    Log_Browse_Btn->setStyleSheet(
-        QStringLiteral("QPushButton { border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9; } "
-                       "QPushButton:disabled { border-color: #555555; color: #6E6E6E; }"));
-    ok_searchbtn->setStyleSheet(
-        QStringLiteral("QPushButton { background-color:#2979FF;color:rgb(251,251,251);border-radius:5px; } "
-                       "QPushButton:disabled { background-color: rgb(72,72,72); color: rgb(140,140,140); }"));
+    applyLook(true);
+}
+
+void Search_erase::applyLook(bool dark)
+{
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), dark);
+    };
+    central_widget->setStyleSheet(sheet("central"));
+    frame->setStyleSheet(sheet("frame"));
+    label->setStyleSheet(sheet("header"));
+    Application_name_lbl->setStyleSheet(sheet("appName"));
+    Algorithm_Lbl->setStyleSheet(sheet("label"));
+    LogFile_Lbl->setStyleSheet(sheet("label"));
+    Info_FN_Label->setStyleSheet(sheet("info"));
+    textEdit->setStyleSheet(sheet("field"));
+    lineEdit->setStyleSheet(sheet("field"));
+    Log_Browse_Btn->setStyleSheet(sheet("browse"));
+    ok_searchbtn->setStyleSheet(sheet("search"));
 }
 
 void Search_erase::clearLineEdit()

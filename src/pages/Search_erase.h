@@ -56,6 +56,7 @@ private:
     void on_SF_Location_TextEdit_textChanged();
     void retranslateUi();
     void applyLanguageGeometry(bool afterChange);
+    void applyLook(bool dark);
     void updateSearchEnabled();
 
     QWidget* central_widget = nullptr;

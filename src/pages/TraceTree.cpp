@@ -1,4 +1,5 @@
 #include "pages/TraceTree.h"
+#include "theme/Theme.h"
 
 #include "pages/PageFormat.h"
 #include "platform/PlistFormat.h"
@@ -15,8 +16,6 @@
 namespace TraceTree {
 
 namespace {
-
-const QColor kNotInstalled(QStringLiteral("#9f9fb1"));
 
 const char* const kIconBase = ":/images/images/Home Screen Updated/";
 const char* const kSelected[2][3] = {
@@ -42,45 +41,18 @@ QTreeWidgetItem* makeItem(const QString& name, const QString& icon, int parentId
 
 void applyLook(QTreeWidget* tree, bool dark)
 {
-    if (dark) {
-        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
-                                           "QTreeView::branch:has-children:!has-siblings:closed, "
-                                           "QTreeView::branch:closed:has-children:has-siblings "
-                                           "{ image: url(:/images/images/Icons/collapse-expand-list_D.png); }"
-                                           "QTreeView::branch:open:has-children:!has-siblings, "
-                                           "QTreeView::branch:open:has-children:has-siblings { "
-                                           "image: url(:/images/images/Icons/expand-list_D.png); }"
-                                           // The style's own boxes are drawn dark on dark: give them a light
-                                           // outline, the checked image and an inner square when partial.
-                                           "QTreeView::indicator { width: 13px; height: 13px; }"
-                                           "QTreeView::indicator:unchecked { image: "
-                                           "url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); }"
-                                           "QTreeView::indicator:checked { image: "
-                                           "url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
-                                           "QTreeView::indicator:indeterminate { border: 1px solid #AFAFAF; "
-                                           "border-radius: 3px; padding: 2px; background-color: #5474AD; "
-                                           "background-clip: content; }"));
-    } else {
-        tree->setStyleSheet(QStringLiteral("QTreeWidget { border: none; }"
-                                           "QTreeWidget::item:selected { color: black; background: white; }"
-                                           "QTreeView::branch:has-children:!has-siblings:closed, "
-                                           "QTreeView::branch:closed:has-children:has-siblings "
-                                           "{ image: url(:/images/images/Icons/collapse-expand-list.png); }"
-                                           "QTreeView::branch:open:has-children:!has-siblings, "
-                                           "QTreeView::branch:open:has-children:has-siblings { "
-                                           "image: url(:/images/images/Icons/expand-list.png); }"));
-    }
+    tree->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/tree"), dark));
 
     // Colours through the palette: a style sheet on the tree would also restyle its check boxes.
     QPalette palette = tree->palette();
-    palette.setColor(QPalette::Base, dark ? QColor(30, 30, 30) : QColor(Qt::white));
-    palette.setColor(QPalette::Text, dark ? QColor(Qt::white) : QColor(66, 79, 88));
+    palette.setColor(QPalette::Base, Theme::color(QStringLiteral("field"), dark));
+    palette.setColor(QPalette::Text, Theme::color(QStringLiteral("itemText"), dark));
     tree->setPalette(palette);
 
     // Items of applications that are not installed stay grey in both themes.
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if (!((*it)->flags() & Qt::ItemIsEnabled))
-            (*it)->setForeground(0, kNotInstalled);
+            (*it)->setForeground(0, Theme::color(QStringLiteral("notInstalled"), dark));
         else if (dark)
             (*it)->setForeground(0, QColor(QStringLiteral("white")));
         else
@@ -108,10 +80,7 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
     tree->setAttribute(Qt::WA_MacShowFocusRect, false);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->header()->setStyleSheet(
-        QStringLiteral("QHeaderView::section:first {    background-color: #ffffff;    color: #000000;    "
-                       "border: none;    height: "
-                       "22px;    font: 14px Helvetica Neue;    padding-left: 5px;}"));
+    tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
 
     copies.clear();
     APPLICATIONINFO rootRecord;

@@ -1,4 +1,5 @@
 #include "pages/WipingWizard.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
@@ -54,9 +55,11 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("WipingWizard"));
     setFixedSize(450, 160);
     VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_bDarkTheme;
-    const QString labelSheet = dark ? QStringLiteral("QLabel {color: rgb(255,255,255); }")
-                                    : QStringLiteral("color: rgb(66, 79, 88);");
+    const bool dark = Theme::isDark();
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("WipingWizard/") + QLatin1String(name), dark);
+    };
+    const QString labelSheet = sheet("label");
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,10 +67,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     header_widget->setObjectName(QStringLiteral("header_widget"));
     header_widget->setFixedSize(450, 30);
     header_widget->setAttribute(Qt::WA_StyledBackground);
-    header_widget->setStyleSheet(
-        QStringLiteral("QWidget#header_widget { background-color: %1; border-top-left-radius: 12px; "
-                       "border-top-right-radius: 12px; }")
-            .arg(dark ? QStringLiteral("rgb(85,85,85)") : QStringLiteral("#E9EFF6")));
+    header_widget->setStyleSheet(sheet("header"));
     Application_logo = new QLabel(header_widget);
     Application_logo->setObjectName(QStringLiteral("Application_logo"));
     Application_logo->setGeometry(170, 7, 16, 16);
@@ -77,14 +77,11 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     Application_name_lbl->setGeometry(75, 5, 300, 21);
     Application_name_lbl->setFont(PageFormat::pageFont(12));
     Application_name_lbl->setAlignment(Qt::AlignCenter);
-    Application_name_lbl->setStyleSheet(dark ? labelSheet : QStringLiteral("color: #175C9F;"));
+    Application_name_lbl->setStyleSheet(sheet("appName"));
     central_widget = new QWidget(this);
     central_widget->setObjectName(QStringLiteral("central_widget"));
     central_widget->setAttribute(Qt::WA_StyledBackground);
-    central_widget->setStyleSheet(
-        QStringLiteral("QWidget#central_widget { background-color: %1; border-bottom-left-radius: 12px; "
-                       "border-bottom-right-radius: 12px; }")
-            .arg(dark ? QStringLiteral("rgb(37,37,37)") : QStringLiteral("white")));
+    central_widget->setStyleSheet(sheet("central"));
     layout->addWidget(header_widget);
     layout->addWidget(central_widget);
     ErasingLabel = new QLabel(central_widget);
@@ -98,9 +95,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
-    progressBar->setStyleSheet(
-        QStringLiteral("QProgressBar { border: 1px solid grey; border-radius: 3px; background: white; }"
-                       "QProgressBar::chunk { background-color: rgb(12,130,228); width: 20px; }"));
+    progressBar->setStyleSheet(sheet("progress"));
     WipingLabel = new QLabel(central_widget);
     WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
     WipingLabel->setGeometry(10, 48, 431, 31);
@@ -112,10 +107,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     StopButton->setGeometry(348, 93, 89, 24);
     StopButton->setFlat(true);
     StopButton->setFont(PageFormat::pageFont(13));
-    StopButton->setStyleSheet(
-        QStringLiteral("QPushButton { color: white; background-color: #175C9F; border-radius: 5px; "
-                       "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); }"
-                       "QPushButton:disabled { background-color: #8FA9C4; }"));
+    StopButton->setStyleSheet(sheet("stop"));
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 

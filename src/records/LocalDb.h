@@ -68,7 +68,9 @@ struct DeletedDataInfo
 // The local store of erasure records: one SQLite file with six tables. Every
 // operation opens a connection of its own, named by its literal and a
 // process-wide counter, uses it in the calling thread and closes and removes it
-// at the end, so the worker and the windows never share a connection.
+// at the end, so no two threads ever share a connection. The rows of an
+// erasure run do not come through here but through the run controller's
+// RecordsWriter, which keeps one connection for the whole run.
 class LocalDb
 {
 public:
@@ -141,7 +143,7 @@ public:
                                     const QString& manufacturer, const QString& computerType,
                                     const QString& digitalSignatureBase64);
     // Finds the highest local process number and writes the next one (decimal text)
-    // to VantorApp::m_nextProcessNumber and the id found to m_lastStoredProcessId.
+    // to VantorApp::m_nextProcessNumber.
     // On failure both keep their values and false is returned.
     bool OngetFromProcessInfo();
     // The number that follows the highest "Local" number among the stored ids (1

@@ -27,10 +27,20 @@ bool connectionReady(const LocalDb::Connection& connection, const char* operatio
 bool runOwnStatement(const QString& literal, const char* operation, const QString& sql, const SqlBinds& binds,
                      int* rowsAffected = nullptr, QSqlError* error = nullptr);
 
+// One row statement of the records: what LocalDb's writers and the records
+// writer run, and what the records journal keeps when the database cannot
+// take it. RecordRows (RecordsWriter.h) makes one for every row kind.
+struct RecordRow
+{
+    const char* operation = "";
+    QString sql;
+    SqlBinds binds;
+    bool mustChangeRow = false; // an UPDATE that finds no row has lost its values
+};
+
 // A row of an erasure: as runOwnStatement, but a row the database cannot take
 // now is kept in the records journal for the next start (and false returned).
-bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
-                        const SqlBinds& binds, int* rowsAffected = nullptr);
+bool runRecordStatement(const QString& literal, const RecordRow& row, int* rowsAffected = nullptr);
 
 // A bound value for a text: a null text is stored as SQL NULL, an empty one as ''.
 inline QVariant sqlText(const QString& text)

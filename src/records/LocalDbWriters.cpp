@@ -2,6 +2,7 @@
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
 #include "records/RecordsJournal.h"
+#include "records/RecordsWriter.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -61,8 +62,7 @@ bool runOwnStatement(const QString& literal, const char* operation, const QStrin
     return runStatement(query, operation, sql, binds, rowsAffected, error);
 }
 
-bool runRecordStatement(const QString& literal, const char* operation, const QString& sql,
-                        const SqlBinds& binds, int* rowsAffected)
+bool runRecordStatement(const QString& literal, const RecordRow& row, int* rowsAffected)
 {
     if (rowsAffected)
         *rowsAffected = 0;
@@ -70,25 +70,20 @@ bool runRecordStatement(const QString& literal, const char* operation, const QSt
     // now, they would reach the database before the rows they follow (a file
     // row before its process row, a final count before the start row).
     if (RecordsJournal::isPending()) {
-        RecordsJournal::keep(operation, sql, binds);
+        RecordsJournal::keep(row.operation, row.sql, row.binds);
         return false;
     }
     QSqlError error;
-    if (runOwnStatement(literal, operation, sql, binds, rowsAffected, &error))
+    if (runOwnStatement(literal, row.operation, row.sql, row.binds, rowsAffected, &error))
         return true;
     if (RecordsJournal::isUnavailable(error))
-        RecordsJournal::keep(operation, sql, binds);
+        RecordsJournal::keep(row.operation, row.sql, row.binds);
     return false;
 }
 
 namespace {
 
 const QString kUpdateLiteral = QStringLiteral("OnUpdateProcessInfo");
-
-QPair<QString, QVariant> at(const QVariant& value)
-{
-    return {QString(), value};
-}
 
 QPair<QString, QVariant> named(const char* name, const QVariant& value)
 {
@@ -103,12 +98,8 @@ bool LocalDb::OnInsertIntoVantorFileData(const QString& processId, const QString
                                          const QString& fileSize, const QString& error)
 {
     return runRecordStatement(
-        QStringLiteral("InsertIntoVantorFileData"), "OnInsertIntoVantorFileData",
-        QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
-                       "FileStartTime, FileEndTime, FileSize, Error) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {at(sqlText(processId)), at(sqlText(fileName)), at(sqlText(filePath)), at(sqlText(fileStatus)),
-         at(sqlText(startTime)), at(sqlText(endTime)), at(sqlText(fileSize)), at(sqlText(error))});
+        QStringLiteral("InsertIntoVantorFileData"),
+        RecordRows::fileItem(processId, fileName, filePath, fileStatus, startTime, endTime, fileSize, error));
 }
 
 bool LocalDb::OnInsertIntoBitVantorDeletedData(const QString& processId, const QString& driveLetter,
@@ -116,47 +107,27 @@ bool LocalDb::OnInsertIntoBitVantorDeletedData(const QString& processId, const Q
                                                qint64 erasedUnusedSpace, const QString& status,
                                                const QString& startTime, const QString& endTime)
 {
-    return runRecordStatement(
-        kUpdateLiteral, "OnInsertIntoBitVantorDeletedData",
-        QStringLiteral("INSERT INTO VantorDeletedData (ProcessId, DriveLetter, DriveLabel, "
-                       "TotalUnusedSpace, ErasedUnusedSpace, Status, FileStartTime, FileEndTime) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {at(sqlText(processId)), at(sqlText(driveLetter)), at(sqlText(driveLabel)),
-         at(QVariant::fromValue<qlonglong>(totalUnusedSpace)),
-         at(QVariant::fromValue<qlonglong>(erasedUnusedSpace)), at(sqlText(status)), at(sqlText(startTime)),
-         at(sqlText(endTime))});
+    return runRecordStatement(kUpdateLiteral,
+                              RecordRows::volumeItem(processId, driveLetter, driveLabel, totalUnusedSpace,
+                                                     erasedUnusedSpace, status, startTime, endTime));
 }
 
 bool LocalDb::OnInsertIntoProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
                                       const QString& startTime, const QString& endTime, int processType,
                                       int eraserType, const QString& status, int sendData)
 {
-    // The total can never be below what was counted; 64-bit so large counts do not overflow.
-    const qlonglong total = qMax<qlonglong>(totalFiles, qlonglong(erased) + qlonglong(failed));
-    return runRecordStatement(
-        QStringLiteral("OnInsertIntoProcessInfo"), "OnInsertIntoProcessInfo",
-        QStringLiteral("INSERT INTO ProcessInfo (ProcessID, TotalFiles, SuccesfullErased, "
-                       "FailedToErase, ProcessStartTime, ProcessEndTime, ProcessType, EraserType, "
-                       "Status, SendData) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {at(sqlText(processId)), at(total), at(erased), at(failed), at(sqlText(startTime)),
-         at(sqlText(endTime)), at(processType), at(eraserType), at(sqlText(status)), at(sendData)});
+    return runRecordStatement(QStringLiteral("OnInsertIntoProcessInfo"),
+                              RecordRows::processStart(processId, totalFiles, erased, failed, startTime,
+                                                       endTime, processType, eraserType, status, sendData));
 }
 
 bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int erased, int failed,
                                   const QString& endTime, const QString& status, int sendData)
 {
-    const QString stored = status.isEmpty() ? QStringLiteral("Completed") : status;
     int rows = 0;
     const bool ok = runRecordStatement(
-        kUpdateLiteral, "OnUpdateProcessInfo",
-        QStringLiteral(
-            "UPDATE ProcessInfo SET TotalFiles = :TotalFiles, SuccesfullErased = :SuccesfullErased, "
-            "FailedToErase = :FailedToErase, ProcessEndTime = :ProcessEndTime, Status = :Status, "
-            "SendData = :SendData WHERE ProcessID = :ProcessID"),
-        {named(":TotalFiles", totalFiles), named(":SuccesfullErased", erased),
-         named(":FailedToErase", failed), named(":ProcessEndTime", sqlText(endTime)),
-         named(":Status", stored), named(":SendData", sendData), named(":ProcessID", sqlText(processId))},
-        &rows);
+        kUpdateLiteral,
+        RecordRows::processEnd(processId, totalFiles, erased, failed, endTime, status, sendData), &rows);
     if (ok && rows == 0) {
         // The final counts would otherwise vanish without a trace.
         qWarning().noquote() << "LocalDb: OnUpdateProcessInfo found no process" << processId;
@@ -167,11 +138,9 @@ bool LocalDb::OnUpdateProcessInfo(const QString& processId, int totalFiles, int 
 
 bool LocalDb::OnUpdateSendData(const QString& processId, int sendData)
 {
+    const RecordRow row = RecordRows::sendData(processId, sendData);
     int rows = 0;
-    const bool ok = runOwnStatement(
-        kUpdateLiteral, "OnUpdateSendData",
-        QStringLiteral("UPDATE ProcessInfo SET SendData = :SendData WHERE ProcessID = :ProcessID"),
-        {named(":SendData", sendData), named(":ProcessID", sqlText(processId))}, &rows);
+    const bool ok = runOwnStatement(kUpdateLiteral, row.operation, row.sql, row.binds, &rows);
     return ok && rows > 0;
 }
 
@@ -236,22 +205,14 @@ bool LocalDb::OnUpdateDeletedDataInfo(const QString& oldProcessId, const QString
 
 bool LocalDb::OnInsertIntoUserInfoData(const QString& userId, const QString& password)
 {
-    return runRecordStatement(kUpdateLiteral, "OnInsertIntoUserInfoData",
-                              QStringLiteral("INSERT INTO UserInfoData (UserID, Password) VALUES (?, ?)"),
-                              {at(sqlText(userId)), at(sqlText(password))});
+    return runRecordStatement(kUpdateLiteral, RecordRows::userInfo(userId, password));
 }
 
 bool LocalDb::OnUpdateVantorUserData(const QString& digitalSignature, const QString& processId,
                                      const QString& digitalSignatureBase64)
 {
-    return runRecordStatement(
-        kUpdateLiteral, "OnUpdateVantorUserData",
-        QStringLiteral("UPDATE VantorUserData SET DigitalSignature = :DigitalSignature, "
-                       "DigitalSignatureBase64 = :DigitalSignatureBase64 "
-                       "WHERE ProcessID = :ProcessID"),
-        {named(":DigitalSignature", sqlText(digitalSignature)),
-         named(":DigitalSignatureBase64", sqlText(digitalSignatureBase64)),
-         named(":ProcessID", sqlText(processId))});
+    return runRecordStatement(kUpdateLiteral,
+                              RecordRows::userSignature(digitalSignature, processId, digitalSignatureBase64));
 }
 
 bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlgorithm, int verification,
@@ -266,34 +227,11 @@ bool LocalDb::OnInsertIntoVantorUserData(const QString& processId, int wipingAlg
                                          const QString& digitalSignatureBase64)
 {
     return runRecordStatement(
-        kUpdateLiteral, "OnInsertIntoVantorUserData",
-        QStringLiteral(
-            "INSERT INTO VantorUserData (ProcessId, WipingAlgorithm, Verification, ProductID, EmailId, "
-            "UserID, SoftwareVersion, MacAddress, DomainProfile, OSName, OSVersion, ComputerName, "
-            "DigitalSignature, ErasurePerson, ValidatorPerson, ErasureProcess, DepartmentName, "
-            "DepartmentAddress, Manufacturer, Computertype, DigitalSignatureBase64) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {at(sqlText(processId)),
-         at(wipingAlgorithm),
-         at(verification),
-         at(productId),
-         at(sqlText(emailId)),
-         at(sqlText(userId)),
-         at(sqlText(softwareVersion)),
-         at(sqlText(macAddress)),
-         at(sqlText(domainProfile)),
-         at(sqlText(osName)),
-         at(sqlText(osVersion)),
-         at(sqlText(computerName)),
-         at(sqlText(digitalSignature)),
-         at(sqlText(erasurePerson)),
-         at(sqlText(validatorPerson)),
-         at(sqlText(erasureProcess)),
-         at(sqlText(departmentName)),
-         at(sqlText(departmentAddress)),
-         at(sqlText(manufacturer)),
-         at(sqlText(computerType)),
-         at(sqlText(digitalSignatureBase64))});
+        kUpdateLiteral,
+        RecordRows::userData(processId, wipingAlgorithm, verification, productId, emailId, userId,
+                             softwareVersion, macAddress, domainProfile, osName, osVersion, computerName,
+                             digitalSignature, erasurePerson, validatorPerson, erasureProcess, departmentName,
+                             departmentAddress, manufacturer, computerType, digitalSignatureBase64));
 }
 
 qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
@@ -329,7 +267,6 @@ bool LocalDb::OngetFromProcessInfo()
     if (next < 1)
         return false;
     VantorApp* app = VantorApp::GetInstance();
-    app->m_lastStoredProcessId = lastId;
     app->m_nextProcessNumber = QString::number(next);
     qDebug() << "Last ProcessID =" << lastId << ", New ProcessID =" << next;
     return true;

@@ -21,8 +21,8 @@
 
 namespace {
 
-// Keeping and replaying are one at a time: the worker and the windows write
-// rows from different threads.
+// Keeping and replaying are one at a time: a run's writer, the windows and the
+// upload thread may keep rows at the same time.
 QMutex s_mutex;
 std::atomic<int> s_kept{0};
 std::atomic<int> s_lost{0};

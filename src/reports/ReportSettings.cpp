@@ -1,4 +1,5 @@
 #include "reports/ReportSettings.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -117,7 +118,9 @@ ReportSettings::ReportSettings(QWidget* parent) : QWidget(parent)
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    applyTheme(VantorApp::GetInstance()->m_bDarkTheme);
+    applyTheme(Theme::isDark());
+    // Open while the look changes, it follows at once.
+    connect(Theme::instance(), &Theme::changed, this, [this](bool dark) { applyTheme(dark); });
     retranslateUi();
     Frameless::placeRightOfCentre(this);
 
@@ -265,54 +268,26 @@ void ReportSettings::layOut()
 void ReportSettings::applyTheme(bool dark)
 {
     const QList<QLineEdit*> edits = fields();
-    if (dark) {
-        frame->setStyleSheet(QStringLiteral("QFrame#frame{background-color:rgb(50,50,50);border-radius:12px;}"
-                                            "QFrame#frame_2,QFrame#frame_3{background:transparent;}"));
-        label_5->setStyleSheet(QStringLiteral("background-color:rgb(85,85,85);color:white;"
-                                              "border-top-left-radius:12px;border-top-right-radius:12px;"));
-        for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
-            heading->setStyleSheet(QStringLiteral("color:white;font-weight:520;font-size:13px;"));
-        for (QLabel* l : {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName,
-                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator,
-                          SelectTopLogo, SelectWatermark})
-            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);font-size:12px;"));
-        for (QLineEdit* e : edits)
-            e->setStyleSheet(QStringLiteral("QLineEdit{background-color:rgb(30,30,30);color:white;"
-                                            "border:1px solid #333333;border-radius:6px;padding-left:4px;}"));
-        for (QPushButton* b : {Next_pushButton, pushButton_Save})
-            b->setStyleSheet(QStringLiteral(
-                "QPushButton{background-color:#2979FF;color:white;border-radius:5px;border:none;}"));
-        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator,
-                               pushButton_SelectTopLogo, pushButton_SelectWatermark, pushButton_Reset})
-            b->setStyleSheet(QStringLiteral("QPushButton{border:1.4px solid #8C8C8C;color:#CBC9C9;"
-                                            "border-radius:4px;background:transparent;}"));
-    } else {
-        frame->setStyleSheet(
-            QStringLiteral("QFrame#frame{background-color:white;border:1px solid #D3D3D3;border-radius:12px;}"
-                           "QFrame#frame_2,QFrame#frame_3{background:transparent;border:none;}"));
-        label_5->setStyleSheet(QStringLiteral("background-color:#E9EFF6;color:#175C9F;"
-                                              "border-top-left-radius:12px;border-top-right-radius:12px;"));
-        for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
-            heading->setStyleSheet(QStringLiteral("color:#175C9F;font-weight:bold;"));
-        for (QLabel* l : {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName,
-                          ValidatorPersonDepartment, HeaderText, SelectTechnician, SelectValidator,
-                          SelectTopLogo, SelectWatermark})
-            l->setStyleSheet(QStringLiteral("color:rgb(66,79,88);"));
-        for (QLineEdit* e : edits)
-            e->setStyleSheet(
-                QStringLiteral("QLineEdit{background-color:white;color:black;border:1px solid grey;"
-                               "border-radius:4px;padding-left:4px;}"));
-        for (QPushButton* b : {Next_pushButton, pushButton_Save})
-            b->setStyleSheet(QStringLiteral(
-                "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);"
-                "color:white;}"));
-        for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator,
-                               pushButton_SelectTopLogo, pushButton_SelectWatermark, pushButton_Reset})
-            b->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #175C9F;color:#175C9F;"
-                                            "border-radius:4px;background:transparent;}"));
-    }
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("ReportSettings/") + QLatin1String(name), dark);
+    };
+    frame->setStyleSheet(sheet("frame"));
+    label_5->setStyleSheet(sheet("header"));
+    for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})
+        heading->setStyleSheet(sheet("heading"));
+    for (QLabel* l :
+         {label, ErasurePersonName, ErasurePersonDepartment, ValidatorPersonName, ValidatorPersonDepartment,
+          HeaderText, SelectTechnician, SelectValidator, SelectTopLogo, SelectWatermark})
+        l->setStyleSheet(sheet("label"));
+    for (QLineEdit* e : edits)
+        e->setStyleSheet(sheet("edit"));
+    for (QPushButton* b : {Next_pushButton, pushButton_Save})
+        b->setStyleSheet(sheet("button"));
+    for (QPushButton* b : {pushButton_SelectTechnician, pushButton_SelectValidator, pushButton_SelectTopLogo,
+                           pushButton_SelectWatermark, pushButton_Reset})
+        b->setStyleSheet(sheet("select"));
     for (QLabel* hint : {label_16, label_17, label_18, label_19})
-        hint->setStyleSheet(QStringLiteral("color:#DA2B2B;font-size:10px;"));
+        hint->setStyleSheet(sheet("hint"));
 }
 
 void ReportSettings::on_Next_pushButton_clicked()

@@ -1,4 +1,5 @@
 #include "reports/ReportsaveDialog.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -27,21 +28,6 @@ template <typename T> T* make(QWidget* parent, const char* name, const QRect& ge
     w->setGeometry(geometry);
     return w;
 }
-
-const char kComboLight[] =
-    "QComboBox{border:1px solid rgb(211,211,211);border-radius:6px;background:white;color:rgb(66,79,88);"
-    "padding-left:6px;}"
-    "QComboBox::drop-down{border:none;width:30px;}"
-    "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
-    "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
-    "selection-color:white;}";
-const char kComboDark[] =
-    "QComboBox{border:1px solid "
-    "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:6px;}"
-    "QComboBox::drop-down{border:none;width:30px;}"
-    "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
-    "QComboBox QAbstractItemView{background:white;color:rgb(66,79,88);selection-background-color:#43A6C6;"
-    "selection-color:white;}";
 
 } // namespace
 
@@ -85,7 +71,9 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     comboBox->addItem(QStringLiteral("PDF"));
     comboBox->addItem(QStringLiteral("XML"));
-    applyTheme(VantorApp::GetInstance()->m_bDarkTheme);
+    applyTheme(Theme::isDark());
+    // Open while the look changes, it follows at once.
+    connect(Theme::instance(), &Theme::changed, this, [this](bool dark) { applyTheme(dark); });
     label_4->setText(QStringLiteral("Select location:"));
     lineEdit->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     Frameless::placeRightOfCentre(this);
@@ -128,43 +116,19 @@ void ReportsaveDialog::retranslateUi()
 
 void ReportsaveDialog::applyTheme(bool dark)
 {
-    const QString labels = dark ? QStringLiteral("color:white;font-size:12px;background:transparent;")
-                                : QStringLiteral("color:rgb(66,79,88);background:transparent;");
-    if (dark) {
-        setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
-        frame->setStyleSheet(
-            QStringLiteral("QFrame#frame{background-color:rgb(30,30,30);border-radius:12px;}"));
-        widget->setStyleSheet(QStringLiteral("QWidget#widget{background-color:rgb(85,85,85);"
-                                             "border-top-left-radius:12px;border-top-right-radius:12px;}"));
-        label->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
-        lineEdit->setStyleSheet(
-            QStringLiteral("QLineEdit{background:rgb(30,30,30);color:white;"
-                           "border:1px solid #333333;border-radius:6px;padding-left:4px;}"));
-        comboBox->setStyleSheet(QLatin1String(kComboDark));
-        pushButton_3->setStyleSheet(QStringLiteral(
-            "QPushButton{background-color:#2979FF;color:white;border-radius:5px;border:none;}"));
-        pushButton_browse->setStyleSheet(
-            QStringLiteral("QPushButton{border:1.4px solid "
-                           "#8C8C8C;color:#CBC9C9;border-radius:4px;background:transparent;}"));
-    } else {
-        setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
-        frame->setStyleSheet(QStringLiteral(
-            "QFrame#frame{background-color:white;border:1px solid #D3D3D3;border-radius:12px;}"));
-        widget->setStyleSheet(QStringLiteral("QWidget#widget{background-color:#E9EFF6;"
-                                             "border-top-left-radius:12px;border-top-right-radius:12px;}"));
-        label->setStyleSheet(QStringLiteral("color:#175C9F;background:transparent;"));
-        lineEdit->setStyleSheet(QStringLiteral("QLineEdit{background:white;color:black;border:1px solid gray;"
-                                               "border-radius:4px;padding-left:4px;}"));
-        comboBox->setStyleSheet(QLatin1String(kComboLight));
-        pushButton_3->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);"
-                           "color:white;}"));
-        pushButton_browse->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/images/Home Screen Updated/AddItemsB.png);"
-                           "color:#175C9F;}"));
-    }
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("ReportsaveDialog/") + QLatin1String(name), dark);
+    };
+    setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
+    frame->setStyleSheet(sheet("frame"));
+    widget->setStyleSheet(sheet("header"));
+    label->setStyleSheet(sheet("title"));
+    lineEdit->setStyleSheet(sheet("edit"));
+    comboBox->setStyleSheet(sheet("combo"));
+    pushButton_3->setStyleSheet(sheet("save"));
+    pushButton_browse->setStyleSheet(sheet("browse"));
     for (QLabel* l : {label_2, label_3, label_4})
-        l->setStyleSheet(labels);
+        l->setStyleSheet(sheet("labels"));
 }
 
 QString ReportsaveDialog::GetDateTime(bool)

@@ -1,7 +1,9 @@
 #include "reports/reportview.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
+#include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
@@ -36,21 +38,6 @@ const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
                   "sync again.");
-
-const char kScrollLight[] =
-    "QScrollBar:vertical{width:10px;background:transparent;margin:0;}"
-    "QScrollBar:horizontal{height:10px;background:transparent;margin:0;}"
-    "QScrollBar::handle{background:rgb(230,230,230);border-radius:4px;min-height:20px;min-width:20px;}"
-    "QScrollBar::handle:hover{background:#cccccc;}"
-    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
-    "QScrollBar::add-page,QScrollBar::sub-page{background:transparent;}";
-const char kScrollDark[] =
-    "QScrollBar:vertical{width:10px;background:rgb(47,47,47);margin:0;}"
-    "QScrollBar:horizontal{height:10px;background:rgb(47,47,47);margin:0;}"
-    "QScrollBar::handle{background:#444444;border-radius:4px;min-height:20px;min-width:20px;}"
-    "QScrollBar::handle:hover{background:#666666;}"
-    "QScrollBar::add-line,QScrollBar::sub-line{width:0;height:0;}"
-    "QScrollBar::add-page,QScrollBar::sub-page{background:#222222;}";
 
 void tellUser(const QString& title, const QString& text)
 {
@@ -138,15 +125,14 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFocusPolicy(Qt::NoFocus);
 
-    const VantorApp* app = VantorApp::GetInstance();
-    applyTheme(app->m_bDarkTheme || app->m_themeState == 1);
+    applyTheme(Theme::isDark());
     applyLanguageLayout(false);
     table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                       tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                       QStringLiteral("Preview"), QStringLiteral("Upload")});
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
-    setColumnWidths(app->m_bDarkTheme);
+    setColumnWidths(Theme::isDark());
 
     pushButton_Search->setToolTip(
         QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>Search "
@@ -206,7 +192,7 @@ void reportview::fill(bool searchButton)
     else
         app->m_localDb.OnSelectAllDataForAll(from, to, kind);
 
-    const bool dark = searchButton ? app->m_bDarkTheme : (app->m_bDarkTheme || app->m_themeState == 1);
+    const bool dark = Theme::isDark();
     const QIcon preview(reportImage(dark ? "find file DT.png" : "find file.png"));
     const QIcon notSent(reportImage(dark ? "cloud update2 DT.png" : "cloud update2.png"));
     const QIcon sent(reportImage(dark ? "cloud update-2 DT.png" : "cloud update-2.png"));
@@ -236,7 +222,7 @@ void reportview::fill(bool searchButton)
                                                             : int(Qt::AlignCenter));
             }
             if (column == ColPreview || column == ColUpload) {
-                item->setForeground(QColor(QStringLiteral("#175C9F")));
+                item->setForeground(Theme::color(QStringLiteral("brand")));
                 if (column == ColPreview)
                     item->setIcon(preview);
                 else
@@ -271,7 +257,7 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
     app->m_processId = id;
     if (column == ColPreview) {
         QString error;
-        if (!app->m_preview.OnCreateHTMLPreview(id, QString(), &error)) {
+        if (!Preview().OnCreateHTMLPreview(id, QString(), &error)) {
             qWarning() << "Preview failed:" << error;
             tellUser(tr("Preview Report"), tr("The report preview could not be created."));
         }
@@ -362,103 +348,37 @@ void reportview::setColumnWidths(bool dark)
 
 void reportview::UpdateTableColumns()
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     setColumnWidths(dark);
     applyTheme(dark);
 }
 
 void reportview::applyTheme(bool dark)
 {
-    const QString dateLight = QStringLiteral(
-        "QDateEdit{border:1px solid gray;border-radius:6px;background:white;color:rgb(66, 79, "
-        "88);padding-left:4px;}"
-        "QDateEdit::drop-down{border:none;width:26px;}"
-        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
-    const QString dateDark = QStringLiteral(
-        "QDateEdit{border:1px solid "
-        "#333333;border-radius:6px;background:rgb(30,30,30);color:white;padding-left:4px;}"
-        "QDateEdit::drop-down{border:none;width:26px;}"
-        "QDateEdit::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}");
-    if (!dark) {
-        report_frame->setStyleSheet(QStringLiteral(
-            "QFrame#report_frame{border:1px solid #D3D3D3;border-radius:12px;background-color:white;}"));
-        label_Report->setStyleSheet(QStringLiteral("color:#175C9F;"));
-        for (QLabel* l : {label, label_5, label_7, label_6, label_From, label_To})
-            l->setStyleSheet(QStringLiteral("color:rgb(66,79,88);background:transparent;"));
-        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
-            d->setStyleSheet(dateLight);
-        comboBox_Report->setStyleSheet(QStringLiteral(
-            "QComboBox{border:1px solid rgb(211, 211, "
-            "211);border-radius:6px;background:white;color:rgb(66,79,88);"
-            "padding-left:6px;}"
-            "QComboBox::drop-down{border:none;width:30px;}"
-            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
-            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
-            "selection-background-color:#43A6C6;selection-color:white;}"));
-        tableWidget_Report->setStyleSheet(
-            QStringLiteral("QTableWidget{background:white;border:1px solid #D3D3D3;border-radius:12px;"
-                           "color:rgb(66,79,88);}"
-                           "QTableWidget::item{padding-left:6px;}"
-                           "QHeaderView::section{background-color:#E9EFF6;color:#515150;border:none;"
-                           "border-right:1px solid #BAB8B8;height:24px;padding-left:4px;font-size:11px;}"
-                           "QHeaderView::section:first{border-top-left-radius:12px;}"
-                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}") +
-            QLatin1String(kScrollLight));
-        pushButton_Search->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search.png);}"
-                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
-                           "Search_hoverL.png);}"));
-        label_2->setPixmap(QPixmap(reportImage("preview.png")));
-        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
-            "QPushButton{border:1px solid #175C9F;color:#175C9F;background:transparent;border-radius:4px;}"));
-        pushButton_ReportSave->setStyleSheet(QStringLiteral(
-            "QPushButton{border-image:url(:/images/images/Home Screen Updated/ButtonNew.png);color:white;}"));
-    } else {
-        report_frame->setStyleSheet(QStringLiteral(
-            "QFrame#report_frame{background-color:rgb(30,30,30);border-radius:12px;border:none;}"));
-        label_Report->setStyleSheet(QStringLiteral("color:rgb(251,251,251);font-size:15px;"));
-        for (QLabel* l : {label, label_5, label_7})
-            l->setStyleSheet(QStringLiteral("color:rgb(208,208,208);background:transparent;"));
-        label_6->setStyleSheet(QStringLiteral("color:rgb(163,163,163);background:transparent;"));
-        for (QLabel* l : {label_From, label_To})
-            l->setStyleSheet(QStringLiteral("color:white;background:transparent;"));
-        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
-            d->setStyleSheet(dateDark);
-        comboBox_Report->setStyleSheet(QStringLiteral(
-            "QComboBox{border:1px solid #333333;border-radius:6px;background:rgb(30,30,30);color:white;"
-            "padding-left:6px;}"
-            "QComboBox::drop-down{border:none;width:30px;}"
-            "QComboBox::down-arrow{image:url(:/images/images/Dropdown.png);width:12px;height:12px;}"
-            "QComboBox QAbstractItemView{min-width:140px;background:white;color:rgb(66,79,88);"
-            "selection-background-color:#43A6C6;selection-color:white;}"));
-        tableWidget_Report->setStyleSheet(
-            QStringLiteral("QTableWidget{background:rgb(30,30,30);color:white;border:1px solid #333333;"
-                           "border-radius:12px;selection-background-color:rgb(50,50,50);}"
-                           "QTableWidget::item{padding-left:6px;}"
-                           "QHeaderView{background:transparent;}"
-                           "QHeaderView::section{background-color:rgb(64, 64, 64);color:white;border:none;"
-                           "border-right:1px solid #333333;height:24px;padding-left:4px;font-size:11px;}"
-                           "QHeaderView::section:first{border-top-left-radius:12px;}"
-                           "QHeaderView::section:last{border-top-right-radius:12px;border-right:none;}"
-                           "QTableCornerButton::section{background:rgb(30,30,30);}") +
-            QLatin1String(kScrollDark));
-        pushButton_Search->setStyleSheet(
-            QStringLiteral("QPushButton{border-image:url(:/images/images/Report/Search N.png);}"
-                           "QPushButton:hover,QPushButton:pressed{border-image:url(:/images/images/Report/"
-                           "Search_D.png);}"));
-        label_2->setPixmap(QPixmap(reportImage("Preview_Dark.png")));
-        pushButton_ReportSetting->setStyleSheet(QStringLiteral(
-            "QPushButton{border:1px solid #8C8C8C;color:#CBC9C9;background:transparent;border-radius:4px;}"));
-        pushButton_ReportSave->setStyleSheet(QStringLiteral(
-            "QPushButton{background-color:#175C9F;color:white;border-radius:5px;border:none;}"));
-    }
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("reportview/") + QLatin1String(name), dark);
+    };
+    report_frame->setStyleSheet(sheet("frame"));
+    label_Report->setStyleSheet(sheet("title"));
+    for (QLabel* l : {label, label_5, label_7})
+        l->setStyleSheet(sheet("text"));
+    label_6->setStyleSheet(sheet("hint"));
+    for (QLabel* l : {label_From, label_To})
+        l->setStyleSheet(sheet("dateLabel"));
+    for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo})
+        d->setStyleSheet(sheet("date"));
+    comboBox_Report->setStyleSheet(sheet("combo"));
+    tableWidget_Report->setStyleSheet(sheet("table") + sheet("scroll"));
+    pushButton_Search->setStyleSheet(sheet("search"));
+    label_2->setPixmap(QPixmap(reportImage(dark ? "Preview_Dark.png" : "preview.png")));
+    pushButton_ReportSetting->setStyleSheet(sheet("reportSetting"));
+    pushButton_ReportSave->setStyleSheet(sheet("save"));
 }
 
 void reportview::DarkWhitetheme()
 {
-    VantorApp* app = VantorApp::GetInstance();
     setStyleSheet(QStringLiteral("border:0px;"));
-    const bool dark = !(app->m_themeState == 0 || app->m_themeIndex == 0);
+    const bool dark = Theme::isDark();
     applyTheme(dark);
     setColumnWidths(dark);
     tableWidget_Report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -157,7 +157,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
     m_cloud = !cloudId.isEmpty();
     m_processId = app->m_processId;
-    RunRecords::insertInitialRows(m_options.processType, m_options.eraserType);
+    RunRecords::insertInitialRows(m_writer, m_options.processType, m_options.eraserType);
     RunRecords::refreshCloudUser();
     if (m_cloud) {
         const RunDocuments::CloudUser user = RunRecords::cloudUser();
@@ -173,8 +173,8 @@ void RunController::settleProcessAndStart(const QString& initialReply)
             if (item.type != APPWIPINGINFO::PlistTrace)
                 item.status = QStringLiteral("Aborted");
         }
-        app->m_localDb.OnUpdateProcessInfo(m_processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
-                                           QStringLiteral("Aborted"), 0);
+        m_writer.write(RecordRows::processEnd(m_processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
+                                              QStringLiteral("Aborted"), 0));
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
@@ -206,7 +206,34 @@ void RunController::onItemFinished(const WipeItemOutcome& outcome)
 {
     if (outcome.index >= 0 && outcome.index < m_items.size())
         m_items[outcome.index] = outcome.item;
+    recordItem(outcome);
     emit itemFinished(outcome);
+}
+
+void RunController::recordItem(const WipeItemOutcome& outcome)
+{
+    // Each item once: an outcome still queued when the worker was released has
+    // been written from the worker's own list already.
+    if (m_itemsRecorded.contains(outcome.index))
+        return;
+    m_itemsRecorded.insert(outcome.index);
+    RecordRow row;
+    if (RecordRows::itemRow(m_processId, outcome, &row))
+        m_writer.add(row);
+}
+
+bool RunController::recordSkipped()
+{
+    if (m_outcome != Outcome::NotStarted)
+        return false;
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_processStartTime = VantorApp::OnChangeDateTime();
+    app->m_processEndTime = app->m_processStartTime;
+    RunRecords::numberLocally();
+    m_processId = app->m_processId;
+    return m_writer.write(RecordRows::processStart(m_processId, m_items.size(), 0, 0, app->m_processStartTime,
+                                                   app->m_processEndTime, m_options.processType,
+                                                   m_options.eraserType, QStringLiteral("Skipped"), 0));
 }
 
 void RunController::releaseWorker()
@@ -220,7 +247,13 @@ void RunController::releaseWorker()
     worker->wait();
     QList<APPWIPINGINFO> items;
     WipeRunResult result;
-    if (WipeWorkerLink::takeResult(worker, &items, &result) && m_workerStarted) {
+    QList<WipeItemOutcome> outcomes;
+    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes) && m_workerStarted) {
+        // The rows of items whose report had not arrived yet, then the process's end.
+        for (const WipeItemOutcome& outcome : qAsConst(outcomes))
+            recordItem(outcome);
+        m_writer.add(RecordRows::runEnd(m_processId, result));
+        m_writer.flush();
         m_items = items;
         VantorApp* app = VantorApp::GetInstance();
         app->m_total = result.total;
@@ -259,7 +292,7 @@ void RunController::finishRun()
         QString status = m_resultStatus;
         if (status.isEmpty())
             status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
-        app->OnCreateDigitalSignature(status);
+        app->OnCreateDigitalSignature(status, &m_writer);
         bool numericId = false;
         m_processId.toLongLong(&numericId);
         if (numericId)
@@ -274,6 +307,8 @@ void RunController::finishRun()
 
     // The folders of this request are gone or kept now; a later run must never see them.
     RootFolderPath.clear();
+    // Every row of the run is stored (or kept aside) before anyone hears the run is over.
+    m_writer.flush();
     app->m_bErasureRunning = false;
     if (g_active == this)
         g_active = nullptr;
@@ -290,7 +325,7 @@ void RunController::checkSettled()
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_cloud && !m_postRefused && !m_nothingErased;
     if (sent)
-        VantorApp::GetInstance()->m_localDb.OnUpdateSendData(m_processId, 1);
+        m_writer.write(RecordRows::sendData(m_processId, 1));
     emit cloudSettledChanged(sent);
     if (m_deleteWhenSettled)
         deleteLater();

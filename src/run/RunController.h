@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
 
 #include <QList>
@@ -11,8 +12,9 @@
 class QThread;
 
 // Owns one erasure run from start to end, with no window: the items (its own
-// copy), the worker thread, the process id and cloud choice, the start and end
-// records, the digital identifier and the run's cloud posts. It reports what
+// copy), the worker thread, the process id and cloud choice, the records
+// writer (every row of the run: start, items, end, identifier, SendData), the
+// digital identifier and the run's cloud posts. It reports what
 // happens through signals; a window shows them and asks the questions, an
 // unattended run just waits for finished().
 //
@@ -46,6 +48,10 @@ public:
     bool start();
     // Asks the run to stop after the chunk in progress; the run still ends with finished().
     void requestStop();
+    // For a run that is not started because another erasure held the machine:
+    // gives it a local id and stores its process row with the status "Skipped"
+    // and its items counted. False when a run was started already.
+    bool recordSkipped();
 
     // The run that is going, or nullptr.
     static RunController* active();
@@ -62,6 +68,8 @@ public:
     bool everyItemCompleted() const;
     // True once every post of the run has been answered and SendData is written.
     bool cloudSettled() const { return m_settled; }
+    // The writer of the run's rows.
+    const RecordsWriter& records() const { return m_writer; }
 
     // Deletes the controller once the cloud has answered every post of its run
     // (at once when it already has); for an owner that goes away first.
@@ -89,11 +97,14 @@ private:
     void settleProcessAndStart(const QString& initialReply);
     void post(const QString& operation, const QString& json);
     void onItemFinished(const WipeItemOutcome& outcome);
+    void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();
     void checkSettled();
 
     QList<APPWIPINGINFO> m_items;
     Options m_options;
+    RecordsWriter m_writer;
+    QSet<int> m_itemsRecorded; // indexes whose row was handed to the writer
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
     QString m_processId;

@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
+#include "records/RecordsWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -114,20 +115,22 @@ RunDocuments::InitialFacts initialFacts(int processType, int eraserType)
     return f;
 }
 
-void insertInitialRows(int processType, int eraserType)
+void insertInitialRows(RecordsWriter& writer, int processType, int eraserType)
 {
     VantorApp* app = VantorApp::GetInstance();
-    LocalDb& db = app->m_localDb;
-    db.OnInsertIntoProcessInfo(app->m_processId, 0, 0, 0, app->m_processStartTime, app->m_processEndTime,
-                               processType, eraserType, QString(), 0);
+    writer.add(RecordRows::processStart(app->m_processId, 0, 0, 0, app->m_processStartTime,
+                                        app->m_processEndTime, processType, eraserType, QString(), 0));
     refreshPeople();
-    db.OnInsertIntoVantorUserData(app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(),
-                                  app->m_activeCloudUser, QString::fromLatin1(kRowVersion), app->m_macAddress,
-                                  QString(), app->m_osName, app->m_osVersion, app->m_computerName, QString(),
-                                  app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy, QString(),
-                                  app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
-                                  app->m_manufacturer, app->m_computerType, QString());
-    db.OnInsertIntoUserInfoData(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword));
+    writer.add(RecordRows::userData(
+        app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(), app->m_activeCloudUser,
+        QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), app->m_osName, app->m_osVersion,
+        app->m_computerName, QString(), app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy,
+        QString(), app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
+        app->m_manufacturer, app->m_computerType, QString()));
+    writer.add(
+        RecordRows::userInfo(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)));
+    // The worker starts after this: its rows must find the process row there.
+    writer.flush();
 }
 
 } // namespace RunRecords

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class RecordsWriter;
+
 // The records side of the start of a run: the rows written before the worker
 // starts, the choice of the process id, and the facts the run's cloud
 // documents are made from.
@@ -48,8 +50,9 @@ RunDocuments::InitialFacts initialFacts(int processType, int eraserType = 1);
 void numberLocally();
 // Re-reads the cloud user of the last log-in from the settings.
 void refreshCloudUser();
-// The process, user-data and cloud-user rows of the start of a run. The process row is
-// not marked as sent: that waits until the cloud has accepted every document of the run.
-void insertInitialRows(int processType, int eraserType);
+// The process, user-data and cloud-user rows of the start of a run, written
+// through the run's writer at once. The process row is not marked as sent: that
+// waits until the cloud has accepted every document of the run.
+void insertInitialRows(RecordsWriter& writer, int processType, int eraserType);
 
 } // namespace RunRecords

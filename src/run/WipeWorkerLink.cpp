@@ -37,13 +37,16 @@ void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPIN
     }
 }
 
-bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result)
+bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result,
+                QList<WipeItemOutcome>* outcomes)
 {
     auto* wiper = qobject_cast<MainWipeThread*>(worker);
     if (!wiper)
         return false;
     *items = wiper->items();
     *result = wiper->result();
+    if (outcomes)
+        *outcomes = wiper->outcomes();
     return true;
 }
 

@@ -3,10 +3,9 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "run/RunController.h"
-#include "run/RunRecords.h"
 #include "pages/WipingWizard.h"
 #include "platform/RunLock.h"
+#include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
 
 #include <QDebug>
@@ -104,13 +103,14 @@ void ScheduleErasingDialog::pollBusy()
 void ScheduleErasingDialog::recordSkipped()
 {
     VantorApp* app = VantorApp::GetInstance();
-    app->m_processStartTime = VantorApp::OnChangeDateTime();
-    app->m_processEndTime = app->m_processStartTime;
-    RunRecords::numberLocally();
-    const int items = app->m_wipingList.size();
-    app->m_localDb.OnInsertIntoProcessInfo(app->m_processId, items, 0, 0, app->m_processStartTime,
-                                           app->m_processEndTime, app->ErasureKind, kScheduledEraser,
-                                           QStringLiteral("Skipped"), 0);
+    // The run that did not happen is recorded by a run controller as any run is,
+    // without walking its folders: nothing of it is erased.
+    EraseRequest request;
+    request.items = app->m_wipingList;
+    RunController::Options options;
+    options.processType = app->ErasureKind;
+    options.eraserType = kScheduledEraser;
+    RunController(request, options).recordSkipped();
     qWarning() << "Scheduled erasure skipped: another erasure was still running after"
                << s_busyWaitMs / 1000 << "seconds.";
     app->m_wipingList.clear();

@@ -1,4 +1,5 @@
 #include "scheduler/Scheduler.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/EraseTraces.h"
@@ -63,37 +64,12 @@ QTableWidgetItem* cell(const QString& text)
 
 QString comboSheet(bool dark)
 {
-    const QString arrow = QStringLiteral("QComboBox::drop-down { border: 0px; width: 20px; }"
-                                         "QComboBox::down-arrow { image: url(:/images/images/Dropdown.png); }");
-    if (dark)
-        return QStringLiteral("QComboBox { background-color: rgb(30,30,30); color: white; border: 1px solid #333333; "
-                              "border-radius: 6px; padding-left: 6px; }") +
-               arrow +
-               QStringLiteral("QComboBox QAbstractItemView { background-color: white; color: rgb(66,79,88); "
-                              "selection-background-color: #43A6C6; selection-color: white; }");
-    return QStringLiteral("QComboBox { background-color: white; color: rgb(66,79,88); border: 1px solid rgb(211,211,211); "
-                          "border-radius: 6px; padding-left: 6px; }") +
-           arrow +
-           QStringLiteral("QComboBox QAbstractItemView { background-color: white; color: rgb(66,79,88); "
-                          "selection-background-color: #43A6C6; selection-color: white; }");
+    return Theme::sheet(QStringLiteral("Scheduler/combo"), dark);
 }
 
 QString timeSheet(bool dark)
 {
-    const QString images = QStringLiteral(":/images/images/Home Screen Updated/");
-    if (dark)
-        return QStringLiteral("QTimeEdit { background-color: rgb(30,30,30); color: rgb(251,251,251); "
-                              "border: 1px solid #333333; border-radius: 6px; min-height: 22px; padding-left: 6px; }"
-                              "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
-                              "QTimeEdit::up-arrow { image: url(%1ArrowUpD.png); width: 10px; height: 6px; }"
-                              "QTimeEdit::down-arrow { image: url(%1ArrowDownD.png); width: 10px; height: 6px; }")
-            .arg(images);
-    return QStringLiteral("QTimeEdit { background-color: white; color: rgb(66,79,88); border: 1px solid #D3D3D3; "
-                          "border-radius: 6px; min-height: 22px; padding-left: 6px; }"
-                          "QTimeEdit::up-button, QTimeEdit::down-button { width: 16px; border: 0; }"
-                          "QTimeEdit::up-arrow { image: url(%1ArraowUp.png); width: 10px; height: 6px; }"
-                          "QTimeEdit::down-arrow { image: url(%1ArrowDown.png); width: 10px; height: 6px; }")
-        .arg(images);
+    return Theme::sheet(QStringLiteral("Scheduler/time"), dark);
 }
 
 } // namespace
@@ -128,7 +104,7 @@ Scheduler::Scheduler(QWidget* parent) : QWidget(parent)
         w->hide();
     pushButton_SearchErase->setGeometry(16, 288, 298, 21);
 
-    m_dark = VantorApp::GetInstance()->m_bDarkTheme;
+    m_dark = Theme::isDark();
     setupTable(m_dark);
     applyTheme(m_dark);
     placeForLanguage();
@@ -301,10 +277,8 @@ void Scheduler::setupTable(bool dark)
 
 void Scheduler::applyModeSwitch(bool dark, bool filesSelected)
 {
-    const QString selected = dark ? QStringLiteral("background-color: #5474AD; border: 1px solid #9D9D9D; color: white;")
-                                  : QStringLiteral("background-color: #E9EFF6; border: 1px solid #175C9F; color: #175C9F;");
-    const QString other = dark ? QStringLiteral("background-color: rgb(50,50,50); border: 1px solid #9D9D9D; color: white;")
-                               : QStringLiteral("background-color: #ffffff; border: 1px solid #D6D6D6; color: #515150;");
+    const QString selected = Theme::sheet(QStringLiteral("Scheduler/modeSelected"), dark);
+    const QString other = Theme::sheet(QStringLiteral("Scheduler/modeOther"), dark);
     const QString left = QStringLiteral("border-top-left-radius: 6px; border-bottom-left-radius: 6px;");
     const QString right = QStringLiteral("border-top-right-radius: 6px; border-bottom-right-radius: 6px;");
     pushButton_Traces->setStyleSheet(QStringLiteral("QPushButton { %1 %2 }").arg(filesSelected ? other : selected, left));
@@ -317,60 +291,25 @@ void Scheduler::applyTheme(bool dark)
     m_dark = dark;
     setStyleSheet(QString());
     setAttribute(Qt::WA_StyledBackground);
-    const QString transparent = QStringLiteral("background-color: transparent;");
-    if (dark) {
-        setStyleSheet(QStringLiteral("Scheduler { background-color: rgb(37,37,37); border: 0; }"));
-        label_Scheduler_1->setStyleSheet(QStringLiteral("color: rgb(251,251,251); font-size: 15px;") + transparent);
-        const QString text = QStringLiteral("color: rgb(208,208,208); font-size: 12px;") + transparent;
-        for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
-                          label_13, label})
-            l->setStyleSheet(text);
-        const QString heading = QStringLiteral("color: white; font-size: 12px; font-weight: 562;") + transparent;
-        for (QLabel* l : {label_3, m_labelSelectFiles})
-            if (l)
-                l->setStyleSheet(heading);
-        label_6->setStyleSheet(QStringLiteral("color: white; font-size: 12px;") + transparent);
-        label_7->setStyleSheet(QStringLiteral("color: rgb(208,208,208); font-size: 12px; font-weight: 562;") +
-                               transparent);
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
-                                               "border-radius: 12px; }"));
-        const QString edit = QStringLiteral("QLineEdit { background-color: rgb(30,30,30); color: rgb(251,251,251); "
-                                            "border: 1px solid grey; border-radius: 4px; padding-left: 4px; }");
-        lineEditUserName->setStyleSheet(edit);
-        lineEditPassWord->setStyleSheet(edit);
-        pushButton->setStyleSheet(QStringLiteral(
-            "background-color:rgb(30,30,30);border:1.4px solid #8C8C8C; border-radius:6px;color:#CBC9C9;"));
-        pushButton_SearchErase->setStyleSheet(QStringLiteral("QPushButton { color: #6FA8DC; border: 0; text-align: left; }"));
-        tableWidget_scheduler2->setStyleSheet(
-            QStringLiteral("QTableWidget { background-color: rgb(30,30,30); color: rgb(255,255,255); "
-                           "border: 1px solid #333333; border-radius: 12px; }"
-                           "QHeaderView::section { background-color: rgb(37,37,37); color: rgb(255,255,255); "
-                           "border: 1px solid grey; }") +
-            PageFormat::darkTableScrollBar());
-    } else {
-        setStyleSheet(QStringLiteral("Scheduler { background-color: white; border: 0; }"));
-        label_Scheduler_1->setStyleSheet(QStringLiteral("color: #175C9F;"));
-        const QString text = QStringLiteral("color: rgb(66,79,88);") + transparent;
-        for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
-                          label_13, label})
-            l->setStyleSheet(text);
-        const QString heading =
-            QStringLiteral("color: #175C9F;font-weight:562;font-size:13px;background-color: transparent;");
-        for (QLabel* l : {label_3, label_6, label_7, m_labelSelectFiles})
-            if (l)
-                l->setStyleSheet(heading);
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #D3D3D3 ;border-radius: 12px;}"));
-        const QString edit = QStringLiteral("QLineEdit { background-color: white; color: rgb(66,79,88); "
-                                            "border: 1px solid #D3D3D3; border-radius: 6px; padding-left: 4px; }");
-        lineEditUserName->setStyleSheet(edit);
-        lineEditPassWord->setStyleSheet(edit);
-        pushButton->setStyleSheet(QStringLiteral("border:1.4px solid #175C9F; border-radius:6px;color:#175C9F;"));
-        pushButton_SearchErase->setStyleSheet(QStringLiteral("QPushButton { color: #175C9F; border: 0; text-align: left; }"));
-        tableWidget_scheduler2->setStyleSheet(QStringLiteral(
-            "QTableWidget { background-color: white; color: rgb(66,79,88); border: 1px solid #C0C0C0; border-radius: 12px; }"
-            "QHeaderView::section { background-color: #E9EFF6; color: #515150; font-size: 13px; border: 0; "
-            "padding-left: 4px; }"));
-    }
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("Scheduler/") + QLatin1String(name), dark);
+    };
+    setStyleSheet(sheet("page"));
+    label_Scheduler_1->setStyleSheet(sheet("title"));
+    for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
+                      label_13, label})
+        l->setStyleSheet(sheet("text"));
+    for (QLabel* l : {label_3, m_labelSelectFiles})
+        if (l)
+            l->setStyleSheet(sheet("heading"));
+    label_6->setStyleSheet(sheet("heading6"));
+    label_7->setStyleSheet(sheet("heading7"));
+    groupBox->setStyleSheet(sheet("group"));
+    lineEditUserName->setStyleSheet(sheet("edit"));
+    lineEditPassWord->setStyleSheet(sheet("edit"));
+    pushButton->setStyleSheet(sheet("button"));
+    pushButton_SearchErase->setStyleSheet(sheet("link"));
+    tableWidget_scheduler2->setStyleSheet(sheet("table"));
     for (QComboBox* c : {comboBox, comboBox_2})
         c->setStyleSheet(comboSheet(dark));
     for (QTimeEdit* t : {timeEdit, timeEdit_2})
@@ -780,8 +719,7 @@ bool Scheduler::SetVantorSchedularSettings()
 
 void Scheduler::SchedulerDarkWhiteTheme()
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_themeState != 0 && app->m_themeIndex != 0;
+    const bool dark = Theme::isDark();
     if (!dark)
         setupTable(false);
     else

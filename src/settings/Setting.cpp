@@ -1,4 +1,5 @@
 #include "settings/Setting.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -227,114 +228,35 @@ QString Setting::restartMessage(int languageType)
 
 QString Setting::comboSheet(bool dark)
 {
-    const QString common = QStringLiteral(
-        "QComboBox { border-radius: 6px; padding: 4px 4px 3px 6px; min-width: 6em; }"
-        "QComboBox::drop-down { width: 30px; border: none; }"
-        "QComboBox::down-arrow { image: url(:/images/images/Dropdown.png); width: 12px; "
-        "height: 12px; }"
-        "QComboBox QAbstractItemView { selection-background-color: #43A6C6; "
-        "selection-color: white; outline: none; }"
-        "QComboBox QAbstractItemView::item:hover { background-color: #43A6C6; color: white; }");
-    if (dark)
-        return common +
-               QStringLiteral("QComboBox { background-color: rgb(30,30,30); border: 1px solid #333333; "
-                              "color: white; }"
-                              // The light arrow would vanish on the dark field.
-                              "QComboBox::down-arrow { image: url(:/images/images/Home Screen "
-                              "Updated/ArrowDownD.png); }"
-                              "QComboBox QAbstractItemView { background-color: white; "
-                              "color: rgb(66, 79, 88); min-width: 140px; }");
-    return common +
-           QStringLiteral("QComboBox { background-color: white; border: 1px solid rgb(211, 211, 211); "
-                          "color: rgb(66, 79, 88); }"
-                          "QComboBox QAbstractItemView { background-color: white; "
-                          "color: rgb(66, 79, 88); }");
+    return Theme::sheet(QStringLiteral("Setting/combo"), dark);
 }
 
 QString Setting::lockedComboSheet(bool dark)
 {
-    QString sheet = comboSheet(dark);
-    if (dark)
-        sheet += QStringLiteral("QComboBox { background-color: rgb(37,37,37); border: none; "
-                                "color: rgb(150,150,150); }");
-    else
-        sheet += QStringLiteral("QComboBox { background-color: #D6D6D6; border: 0.5px solid gray; "
-                                "color: rgb(66, 79, 88); }");
-    return sheet;
+    return comboSheet(dark) + Theme::sheet(QStringLiteral("Setting/locked"), dark);
 }
 
 void Setting::applyLook(bool dark)
 {
-    const QString labelSheet =
-        dark ? QStringLiteral("QLabel { color: white; border: none; background: "
-                              "transparent; font-family: Roboto; }")
-             : QStringLiteral("QLabel { color: rgb(66,79,88); border: none; background: "
-                              "transparent; }");
-    if (dark) {
-        setStyleSheet(QString());
-        ui->frame_3->setStyleSheet(
-            ownSheet(ui->frame_3, QStringLiteral("background-color: rgb(50, 50, 50); border-radius: 12px;")));
-        ui->frame_2->setStyleSheet(
-            ownSheet(ui->frame_2, QStringLiteral("background-color: rgb(50,50,50); border-radius: 12px;")));
-        ui->frame->setStyleSheet(
-            ownSheet(ui->frame, QStringLiteral("background-color: transparent; border-radius: 12px;")));
-        ui->header_widget->setStyleSheet(ownSheet(
-            ui->header_widget, QStringLiteral("background-color: rgb(85,85,85); color: rgb(251,251,251); "
-                                              "border-top-left-radius: 12px; border-top-right-radius: 12px; "
-                                              "font-size: 12px;")));
-        ui->Application_name_lbl->setStyleSheet(
-            QStringLiteral("QLabel { color: white; font-size: 12px; background: transparent; }"));
-        ui->label->setStyleSheet(
-            QStringLiteral("QLabel { color: white; font-weight: bold; background-color: rgb(50,50,50); }"));
-        ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabWidget::pane { border: 1px solid #121212; background: rgb(30,30,30); }"
-            "QTabBar::tab { width: 167px; height: 20px; background: rgb(30,30,30); border: 1px solid "
-            "#484848; "
-            "color: white; }"
-            "QTabBar::tab:selected, QTabBar::tab:hover { background: #5474AD; }"
-            "QScrollBar:vertical { width: 10px; background: rgb(47,47,47); border: none; }"
-            "QScrollBar::handle:vertical { background: #444444; border-radius: 4px; min-height: 20px; }"
-            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0px; }"));
-        ui->ok_btn->setStyleSheet(QStringLiteral(
-            "QPushButton { background-color: #2979FF; color: white; border-radius: 5px; border: none; }"));
-        ui->pushButton_Reset->setStyleSheet(QStringLiteral(
-            "QPushButton { background: transparent; border: 1.4px solid #8C8C8C; border-radius: 6px; "
-            "color: #CBC9C9; }"));
-    } else {
-        setStyleSheet(QString());
-        ui->frame_3->setStyleSheet(ownSheet(
-            ui->frame_3,
-            QStringLiteral("background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;")));
-        ui->frame_2->setStyleSheet(ownSheet(
-            ui->frame_2, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
-        ui->frame->setStyleSheet(ownSheet(
-            ui->frame, QStringLiteral("background-color: white; border: none; border-radius: 12px;")));
-        ui->header_widget->setStyleSheet(ownSheet(
-            ui->header_widget, QStringLiteral("background-color: #E9EFF6; border: 0.5px solid #C0C0C0; "
-                                              "border-top-left-radius: 12px; "
-                                              "border-top-right-radius: 12px;")));
-        ui->Application_name_lbl->setStyleSheet(QStringLiteral(
-            "QLabel { color: #175C9F; font-size: 12px; background: transparent; border: none; }"));
-        ui->label->setStyleSheet(QStringLiteral(
-            "QLabel { color: #175C9F; font-weight: bold; background-color: white; border: none; }"));
-        ui->tabWidget_Internet->setStyleSheet(QStringLiteral(
-            "QTabWidget::pane { border: 1px solid #D3D3D3; background: white; }"
-            "QTabBar::tab { width: 167px; height: 20px; background: white; border: 1px solid #D3D3D3; "
-            "color: rgb(66,79,88); }"
-            "QTabBar::tab:selected { background: #E9EFF6; border: 1px solid #175C9F; color: #175C9F; }"));
-        ui->ok_btn->setStyleSheet(QStringLiteral("QPushButton { border-image: url(:/images/images/Home "
-                                                 "Screen Updated/ButtonNew.png); color: white; "
-                                                 "border: none; }"));
-        ui->pushButton_Reset->setStyleSheet(QStringLiteral(
-            "QPushButton { background: transparent; border: 1px solid #175C9F; border-radius: 6px; "
-            "color: #175C9F; }"));
-    }
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("Setting/") + QLatin1String(name), dark);
+    };
+    const QString labelSheet = sheet("label");
+    setStyleSheet(QString());
+    ui->frame_3->setStyleSheet(ownSheet(ui->frame_3, sheet("frame3")));
+    ui->frame_2->setStyleSheet(ownSheet(ui->frame_2, sheet("frame2")));
+    ui->frame->setStyleSheet(ownSheet(ui->frame, sheet("frame")));
+    ui->header_widget->setStyleSheet(ownSheet(ui->header_widget, sheet("header")));
+    ui->Application_name_lbl->setStyleSheet(sheet("appName"));
+    ui->label->setStyleSheet(sheet("title"));
+    ui->tabWidget_Internet->setStyleSheet(sheet("tabs"));
+    ui->ok_btn->setStyleSheet(sheet("ok"));
+    ui->pushButton_Reset->setStyleSheet(sheet("reset"));
     for (QLabel* l : {ui->label_Theme, ui->label_Language, ui->Algorithm_Lbl, ui->Verifcation_Lbl})
         l->setStyleSheet(labelSheet);
     for (QTreeView* v : {ui->treeView_Application, ui->treeView_Internet, ui->treeView_System}) {
         v->setAlternatingRowColors(!dark);
-        v->setStyleSheet(dark ? QStringLiteral("QTreeView { background: transparent; border: none; }")
-                              : QStringLiteral("QTreeView { background: white; border: none; }"));
+        v->setStyleSheet(sheet("tree"));
     }
     for (QTreeWidget* tree : m_trees) {
         if (tree)
@@ -369,43 +291,19 @@ void Setting::fitLabels()
 
 void Setting::stylePageButtons(bool generalSelected)
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
-    QString left, right;
-    if (!dark) {
-        const QString selected = QStringLiteral("background-color:#E9EFF6;border:1px solid #175C9F;");
-        const QString other = QStringLiteral("background-color:#ffffff;border:1px solid #D6D6D6;");
-        const QString leftCorners =
-            QStringLiteral("border-bottom-left-radius: 6px;border-top-left-radius: 6px;}");
-        const QString rightCorners =
-            QStringLiteral(" border-bottom-right-radius: 6px;border-top-right-radius: 6px;}");
-        left = QStringLiteral("QPushButton{ ") + (generalSelected ? selected : other) + leftCorners +
-               (generalSelected ? QStringLiteral("QPushButton {color : #175C9F;}")
-                                : QStringLiteral("QPushButton {color : #515150;}"));
-        right = QStringLiteral("QPushButton{ ") + (generalSelected ? other : selected) + rightCorners +
-                (generalSelected ? QStringLiteral("QPushButton {color : #515150;}")
-                                 : QStringLiteral("QPushButton {color : #175C9F;}"));
-    } else {
-        const QString leftBody = QStringLiteral("border:1px solid #9D9D9D;border-bottom-left-radius: 6px;"
-                                                "border-top-left-radius: 6px;border-top-right-radius: 0px;"
-                                                "border-bottom-right-radius: 0px;}");
-        const QString rightBody = QStringLiteral(
-            "border-top:1px solid #9D9D9D;border-right:1px solid #9D9D9D;border-bottom:1px solid #9D9D9D;"
-            "border-left: none;border-bottom-right-radius: 6px;border-top-right-radius: 6px;"
-            "border-top-left-radius: 0px;border-bottom-left-radius: 0px;}");
-        left = QStringLiteral("QPushButton{ background-color:") +
-               (generalSelected ? QStringLiteral("#5474AD;") : QStringLiteral("rgb(50,50,50);")) + leftBody +
-               QStringLiteral("QPushButton {color : #ffffff;}");
-        right = QStringLiteral("QPushButton{ background-color:") +
-                (generalSelected ? QStringLiteral("rgb(50,50,50);") : QStringLiteral("#5474AD;")) +
-                rightBody + QStringLiteral("QPushButton {color : #FFFFFF;}");
-    }
+    const bool dark = Theme::isDark();
+    const QString left = Theme::sheet(
+        generalSelected ? QStringLiteral("Setting/leftSelected") : QStringLiteral("Setting/leftOther"), dark);
+    const QString right = Theme::sheet(generalSelected ? QStringLiteral("Setting/rightOther")
+                                                       : QStringLiteral("Setting/rightSelected"),
+                                       dark);
     ui->pushButton_Genernal->setStyleSheet(left);
     ui->pushButton_FileFolders->setStyleSheet(right);
 }
 
 void Setting::applyVerificationLock()
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     QComboBox* verification = ui->m_Verification_comboBox;
     if (locksVerification(ui->m_Algo_comboBox->currentIndex())) {
         verification->setCurrentIndex(2);
@@ -466,7 +364,7 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     // The language combo shows the language in use; another one is chosen by
     // Reset (English) and takes effect after a restart.
     ui->comboBox_Language->setEnabled(false);
-    applyLook(app->m_bDarkTheme);
+    applyLook(Theme::isDark());
     fitLabels();
     OnShowRightPanel();
     setFocusPolicy(Qt::StrongFocus);
@@ -486,7 +384,7 @@ void Setting::loadForm()
     const QSignalBlocker verification(ui->m_Verification_comboBox);
     ui->m_Algo_comboBox->setCurrentIndex(qBound(0, app->m_algorithmId, kAlgorithmCount - 1));
     ui->m_Verification_comboBox->setCurrentIndex(qBound(0, app->m_verification, 2));
-    ui->comboBox_Theme->setCurrentIndex(app->m_bDarkTheme ? 1 : 0);
+    ui->comboBox_Theme->setCurrentIndex(Theme::isDark() ? 1 : 0);
     ui->comboBox_Language->setCurrentIndex(
         app->m_languageIndex >= 0 && app->m_languageIndex < LanguageCount ? app->m_languageIndex : 0);
     applyVerificationLock();
@@ -543,8 +441,7 @@ void Setting::FillTracesTree(int row, int categoryId, int rootParentId, const QS
         return;
     QTreeView* container = categoryId == 4 ? ui->treeView_Application
                                            : (categoryId == 5 ? ui->treeView_Internet : ui->treeView_System);
-    const VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_bDarkTheme || app->m_themeState == 1;
+    const bool dark = Theme::isDark();
     m_trees[row] = TraceTree::build(container, QSize(506, 178), categoryId, rootParentId, rootText, rootIcon,
                                     records, dark, m_copies[row]);
     TraceTree::check(m_trees[row], m_checksToRestore);
@@ -621,7 +518,7 @@ void Setting::OnClickedpushButton_FileFolders()
 
 void Setting::updateTabIcons(QTabWidget* tabs, int current)
 {
-    TraceTree::setTabIcons(tabs, current, VantorApp::GetInstance()->m_bDarkTheme);
+    TraceTree::setTabIcons(tabs, current, Theme::isDark());
 }
 
 // ---------------------------------------------------------------------------
@@ -687,16 +584,13 @@ void Setting::updateVerification(const QString& language)
 
 void Setting::OnChangeTheme(int index)
 {
-    VantorApp* app = VantorApp::GetInstance();
     const int state = index == 1 ? 1 : 0;
-    app->m_themeState = state;
-    app->m_bDarkTheme = state == 1;
-    app->m_themeIndex = state;
+    Theme::apply(state);
     {
         // The theme applies at once, also when the window is closed without
         // OK; the home screen takes the theme from "ThemeIndex" when it shows.
         std::unique_ptr<QSettings> settings(openSettings());
-        settings->setValue(QStringLiteral("VXF_Theme"), app->m_bDarkTheme);
+        settings->setValue(QStringLiteral("VXF_Theme"), state == 1);
         settings->setValue(QStringLiteral("VXF_State"), state);
         settings->setValue(QStringLiteral("ThemeIndex"), state);
         settings->sync();
@@ -714,9 +608,8 @@ void Setting::OnChangeTheme(int index)
 
 void Setting::ThemeChanger12()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    const bool dark = !(app->m_themeState == 0 || !app->m_bDarkTheme || app->m_themeIndex == 0);
-    app->m_themeIndex = dark ? 1 : 0;
+    const bool dark = Theme::isDark();
+    VantorApp::GetInstance()->m_themeIndex = dark ? 1 : 0;
     const QSignalBlocker blocker(ui->comboBox_Theme);
     ui->comboBox_Theme->setCurrentIndex(dark ? 1 : 0);
     applyLook(dark);
@@ -743,7 +636,7 @@ void Setting::on_ok_btn_clicked()
     VantorApp* app = VantorApp::GetInstance();
     // A theme that Reset put into the combo is applied now, as a choice there would have been.
     const int theme = ui->comboBox_Theme->currentIndex();
-    if ((theme != 0) != app->m_bDarkTheme)
+    if ((theme != 0) != Theme::isDark())
         OnChangeTheme(theme);
 
     app->m_algorithmId = ui->m_Algo_comboBox->currentIndex();

@@ -1,4 +1,5 @@
 #include "shell/AboutWizard.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -17,6 +18,7 @@
 AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWizard)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("AboutWizard"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMinimumSize(530, 321);
     setMaximumSize(530, 321);
@@ -28,11 +30,10 @@ AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWiz
     for (QLabel* label : {ui->Company_name_lbl, ui->productinfo_lbl, ui->system_info_lbl, ui->Contactus_lbl})
         label->setFont(PageFormat::pageFont(13));
     ui->m_eula_btn->setFont(PageFormat::pageFont(12));
-    ui->Company_name_lbl->setStyleSheet(
-        QStringLiteral("QLabel{color: #175C9F; font: bold;font-size : 13px;}"));
+    ui->Company_name_lbl->setStyleSheet(Theme::sheet(QStringLiteral("AboutWizard/company"), false));
 
     const VantorApp* app = VantorApp::GetInstance();
-    if (app->m_bDarkTheme)
+    if (Theme::isDark())
         applyDarkTheme();
     if (app->m_bSpanish)
         ui->Contactus_lbl->setGeometry(212, 281, 147, 20);
@@ -47,28 +48,21 @@ AboutWizard::~AboutWizard()
 
 void AboutWizard::applyDarkTheme()
 {
-    ui->frame->setStyleSheet(
-        QStringLiteral("QFrame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
-    ui->frame_2->setStyleSheet(
-        QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
-                       "border-top-right-radius: 12px; border-bottom-left-radius: 0px; "
-                       "border-bottom-right-radius: 0px;  }"));
-    ui->frame_3->setStyleSheet(QStringLiteral(
-        "QFrame#frame_3 {background-color: rgb(30,30,30);image: "
-        "url(:/images/images/About/AboutImage DT.png);border-top-left-radius: "
-        "0px;border-top-right-radius: 0px;border-bottom-left-radius: 12px;border-bottom-right-radius: "
-        "0px;}"));
-    const QString white = QStringLiteral("QLabel {color: rgb(255,255,255);font-size:12px;}");
-    ui->Company_name_lbl->setStyleSheet(white);
-    ui->label->setStyleSheet(white);
-    ui->Notice_lbl->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255);}"));
-    for (QLabel* label : {ui->productinfo_lbl, ui->system_info_lbl, ui->product_version_lbl,
-                          ui->product_versionto_lbl, ui->osversion_name_lbl})
-        label->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255); font-size:12px;}"));
-    for (QLabel* label : {ui->osinfo_lbl, ui->os_version_lbl, ui->os_name_lbl})
-        label->setStyleSheet(QStringLiteral("QLabel {color: rgb(255,255,255);font-size:12px; }"));
-    ui->Contactus_lbl->setStyleSheet(QStringLiteral("QLabel {background-color: rgb(50,50,50);}"));
-    ui->m_eula_btn->setStyleSheet(QStringLiteral("background-color:#2979FF;color:white;border-radius:5px;"));
+    auto sheet = [](const char* name) {
+        return Theme::sheet(QLatin1String("AboutWizard/") + QLatin1String(name), true);
+    };
+    ui->frame->setStyleSheet(sheet("frame"));
+    ui->frame_2->setStyleSheet(sheet("header"));
+    ui->frame_3->setStyleSheet(sheet("picture"));
+    ui->Company_name_lbl->setStyleSheet(sheet("company"));
+    ui->label->setStyleSheet(sheet("text"));
+    ui->Notice_lbl->setStyleSheet(sheet("notice"));
+    for (QLabel* label :
+         {ui->productinfo_lbl, ui->system_info_lbl, ui->product_version_lbl, ui->product_versionto_lbl,
+          ui->osversion_name_lbl, ui->osinfo_lbl, ui->os_version_lbl, ui->os_name_lbl})
+        label->setStyleSheet(sheet("text"));
+    ui->Contactus_lbl->setStyleSheet(sheet("contact"));
+    ui->m_eula_btn->setStyleSheet(sheet("eula"));
 }
 
 void AboutWizard::fillValues()
@@ -100,9 +94,10 @@ void AboutWizard::fillSupportLink()
     // so every link goes through the one checked way out of the program.
     ui->Contactus_lbl->setOpenExternalLinks(false);
     ui->Contactus_lbl->show();
-    ui->Contactus_lbl->setText(QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
-                               QStringLiteral("\" style=\"color: #175C9F;\"> ") + tr(" Contact Support") +
-                               QStringLiteral("</a>"));
+    ui->Contactus_lbl->setText(
+        QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
+        QStringLiteral("\" style=\"color: %1;\"> ").arg(Theme::name(QStringLiteral("brand"), false)) +
+        tr(" Contact Support") + QStringLiteral("</a>"));
     connect(ui->Contactus_lbl, &QLabel::linkActivated, this, &AboutWizard::BrowseForAbout,
             Qt::UniqueConnection);
 }

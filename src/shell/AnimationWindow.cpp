@@ -1,4 +1,5 @@
 #include "shell/AnimationWindow.h"
+#include "theme/Theme.h"
 
 #include "pages/PageFormat.h"
 #include "shell/FramelessWindow.h"
@@ -10,6 +11,7 @@ AnimationWindow::AnimationWindow(bool showText, QWidget* parent)
     : QWidget(parent), ui(new Ui::AnimationWindow)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("AnimationWindow"));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ui->label->setFont(PageFormat::pageFont(12));

@@ -1,4 +1,5 @@
 #include "shell/FullDiskAccess.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
-const char* const kDarkLabel =
-    "QLabel {color: rgb(255,255,255); font-weight: normal;font-family: Roboto;font-size:12px;}";
-const char* const kDarkButton = "background-color:#2979FF;color:white;border-radius:5px;";
+QString sheet(const char* name, bool dark)
+{
+    return Theme::sheet(QLatin1String("FullDiskAccess/") + QLatin1String(name), dark);
+}
 
 // The tooltip of the Open button is the same words in the user's language;
 // the flags are tested in this order.
@@ -44,14 +46,15 @@ QString openTooltipText(const VantorApp& app)
 FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::FullDiskAccess)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("FullDiskAccess"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     applyFonts();
     const VantorApp* app = VantorApp::GetInstance();
-    applyTheme(app->m_bDarkTheme);
+    applyTheme(Theme::isDark());
     qDebug() << "System version:" << app->m_osVersion;
-    applyLayout(app->m_bDarkTheme);
+    applyLayout(Theme::isDark());
     applyLanguageGeometry();
     Frameless::placeRightOfCentre(this);
 
@@ -91,35 +94,22 @@ void FullDiskAccess::applyFonts()
 void FullDiskAccess::applyTheme(bool dark)
 {
     if (!dark) {
-        ui->Title_Bar_widget->setStyleSheet(QStringLiteral(
-            "QLabel#Widget_title { font: 12px \"Helvetica Neue\"; color: rgb(66,79,88); }\n"
-            "QWidget#Title_Bar_widget { background-color: rgb(235, 235, 235); border-top-left-radius: 12px; "
-            "border-top-right-radius: 12px; }"));
+        ui->Title_Bar_widget->setStyleSheet(sheet("titleBar", false));
     } else {
-        const QString body = QStringLiteral("QWidget {background-color: rgb(37,37,37); }");
+        const QString body = sheet("body", true);
         setStyleSheet(body);
         ui->LeftSide_Widget->setStyleSheet(body);
         ui->RightSide_Widget->setStyleSheet(body);
-        ui->Central_Widget->setStyleSheet(
-            QStringLiteral("QWidget { background-color: rgb(37,37,37); border-bottom-left-radius: 12px; "
-                           "border-bottom-right-radius: 12px;}"));
-        ui->help_btn->setStyleSheet(
-            QStringLiteral("QPushButton { border: none; background: transparent; image: "
-                           "url(:/images/images/Help/img_Help_Press.png);}"));
-        ui->header->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
-                           "border-top-right-radius: 12px; border-bottom-left-radius: 0px; "
-                           "border-bottom-right-radius: 0px;  }"));
+        ui->Central_Widget->setStyleSheet(sheet("central", true));
+        ui->help_btn->setStyleSheet(sheet("help", true));
+        ui->header->setStyleSheet(sheet("header", true));
         for (QLabel* label : {ui->Subheader_lbl, ui->Point_1_lbl, ui->Point_2_lbl, ui->Point_3_lbl, ui->label,
                               ui->label_2, ui->label_3})
-            label->setStyleSheet(QLatin1String(kDarkLabel));
-        ui->Widget_title->setStyleSheet(
-            QStringLiteral("QLabel {color: rgb(255,255,255); border:none;font-weight: "
-                           "normal;font-family: Roboto;font-size:12px;}"));
-        ui->Header_Lbl->setStyleSheet(QStringLiteral(
-            "QLabel {color: rgb(255,255,255); font-weight: normal;font-family: Roboto;font-size:15px;}"));
-        ui->OpenSecurityPrivacy_btn->setStyleSheet(QLatin1String(kDarkButton));
-        ui->Ok_btn->setStyleSheet(QLatin1String(kDarkButton));
+            label->setStyleSheet(sheet("label", true));
+        ui->Widget_title->setStyleSheet(sheet("title", true));
+        ui->Header_Lbl->setStyleSheet(sheet("heading", true));
+        ui->OpenSecurityPrivacy_btn->setStyleSheet(sheet("button", true));
+        ui->Ok_btn->setStyleSheet(sheet("button", true));
     }
     ui->OpenSecurityPrivacy_btn->setToolTip(
         QStringLiteral("<html><head/><body><p style='background-color: white; color: black;border:none;'>") +

@@ -1,4 +1,5 @@
 #include "shell/LicenseAgreement.h"
+#include "theme/Theme.h"
 
 #include "app/Startup.h"
 #include "app/VantorApp.h"
@@ -17,6 +18,7 @@
 LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui::LicenseAgreement)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("LicenseAgreement"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     Frameless::placeRightOfCentre(this);
     fitButtons();

@@ -1,4 +1,5 @@
 #include "shell/MessageBox.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -17,24 +18,9 @@ namespace {
 constexpr int kButtonPadding = 8;
 constexpr int kTitleMargin = 8;
 
-const char* const kBlue =
-    "QPushButton { background-color: #175C9F; color: white; border: none; border-radius: 5px; }";
-const char* const kBlueDark =
-    "QPushButton { background-color: #2979FF; color: white; border: none; border-radius: 5px; }";
-const char* const kImage = "color:black; border-image: url(:/images/images/ButtonImage/button 1.png);";
-const char* const kImageDark =
-    "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: rgb(255, "
-    "255, "
-    "255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button HoverDT.png);}"
-    "QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  pressDT.png);}";
-const char* const kOutline = "QPushButton { background-color: white; color: #175C9F; border: 1.5px solid "
-                             "#175C9F; border-radius: 5px; }";
-const char* const kOutlineDark =
-    "QPushButton { border:1.4px solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }";
-
-QString sheet(bool dark, const char* light, const char* darkSheet)
+QString sheet(const char* name, bool dark)
 {
-    return QString::fromLatin1(dark ? darkSheet : light);
+    return Theme::sheet(QLatin1String("MessageBox/") + QLatin1String(name), dark);
 }
 
 QString iconPath(MessageIcon icon, bool dark)
@@ -63,21 +49,16 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     : QDialog(parent), ui(new Ui::MessageBox)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("MessageBox"));
     Frameless::placeRightOfCentre(this);
-    setStyleSheet(QStringLiteral(
-        "QDialog { background-color: white; border: 1px solid #D3D3D3; border-radius: 12px;}"));
+    setStyleSheet(sheet("dialog", false));
 
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     if (dark) {
-        ui->frame->setStyleSheet(QStringLiteral(
-            "QFrame { background-color: rgb(50, 50, 50);color:rgb(251,251,251); border-radius: 12px; }"));
-        ui->frame_2->setStyleSheet(
-            QStringLiteral("QFrame { background-color: rgb(85,85,85);border-top-left-radius: 12px;   "
-                           "border-top-right-radius: 12px; "
-                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;  }"));
-        ui->label->setStyleSheet(QStringLiteral("background-color: rgb(85,85,85);color:white;"));
-        ui->MessageString->setStyleSheet(
-            QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: rgb(255, 255, 255); }"));
+        ui->frame->setStyleSheet(sheet("frame", true));
+        ui->frame_2->setStyleSheet(sheet("header", true));
+        ui->label->setStyleSheet(sheet("title", true));
+        ui->MessageString->setStyleSheet(sheet("message", true));
     }
 
     ui->label->setText(title);
@@ -94,48 +75,47 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     switch (role) {
     case ButtonRole::Ok:
         // A plain acknowledgement reads "OK" in every language.
-        m_pOk = addButton(ui->Widget_1_Btn, QStringLiteral("OK"), wide, sheet(dark, kBlue, kBlueDark),
+        m_pOk = addButton(ui->Widget_1_Btn, QStringLiteral("OK"), wide, sheet("blue", dark),
                           &MessageBox::OnBTnClickedOk);
         break;
     case ButtonRole::OkCancel:
-        m_pOk = addButton(ui->Widget_2_Btn, tr("OK"), wide, sheet(dark, kImage, kBlueDark),
+        m_pOk = addButton(ui->Widget_2_Btn, tr("OK"), wide, sheet("imageOrBlue", dark),
                           &MessageBox::OnBTnClickedOk);
-        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), wide, QString::fromLatin1(kImage),
+        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), wide, sheet("image", false),
                               &MessageBox::OnBTnClickedCancel);
         m_refusal = ResultCancel;
         break;
     case ButtonRole::Proceed:
-        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), wide, sheet(dark, kBlue, kBlueDark),
+        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), wide, sheet("blue", dark),
                                &MessageBox::OnBTnClickedProceed);
         m_refusal = ResultCancel;
         break;
     case ButtonRole::YesNo:
-        m_pYes = addButton(ui->Widget_2_Btn, tr("Yes"), wide, sheet(dark, kOutline, kOutlineDark),
+        m_pYes = addButton(ui->Widget_2_Btn, tr("Yes"), wide, sheet("outline", dark),
                            &MessageBox::OnBTnClickedYes);
         ui->Widget_2_Btn->layout()->setContentsMargins(30, 0, 0, 0);
-        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet(dark, kBlue, kBlueDark),
-                          &MessageBox::OnBTnClickedNo);
+        m_pNo = addButton(ui->Widget_1_Btn, tr("No"), wide, sheet("blue", dark), &MessageBox::OnBTnClickedNo);
         m_refusal = ResultNo;
         break;
     case ButtonRole::YesNoCancel:
-        m_pYes = addButton(ui->Widget_3_Btn, tr("Yes"), compact, sheet(dark, kImage, kImageDark),
+        m_pYes = addButton(ui->Widget_3_Btn, tr("Yes"), compact, sheet("image", dark),
                            &MessageBox::OnBTnClickedYes);
-        m_pNo = addButton(ui->Widget_2_Btn, tr("No"), compact, sheet(dark, kImage, kImageDark),
-                          &MessageBox::OnBTnClickedNo);
-        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), compact, sheet(dark, kImage, kImageDark),
+        m_pNo =
+            addButton(ui->Widget_2_Btn, tr("No"), compact, sheet("image", dark), &MessageBox::OnBTnClickedNo);
+        m_pCancel = addButton(ui->Widget_1_Btn, tr("Cancel"), compact, sheet("image", dark),
                               &MessageBox::OnBTnClickedCancel);
         m_refusal = ResultCancel;
         break;
     case ButtonRole::ProceedCancel:
-        m_pCancel = addButton(ui->Widget_2_Btn, tr("Cancel"), compact, QString::fromLatin1(kImage),
+        m_pCancel = addButton(ui->Widget_2_Btn, tr("Cancel"), compact, sheet("image", false),
                               &MessageBox::OnBTnClickedCancel);
-        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), compact, QString::fromLatin1(kImage),
+        m_pProceed = addButton(ui->Widget_1_Btn, tr("Proceed"), compact, sheet("image", false),
                                &MessageBox::OnBTnClickedProceed);
         m_refusal = ResultCancel;
         break;
     default:
-        m_pOk = addButton(ui->Widget_1_Btn, tr("OK"), compact, sheet(dark, kImage, kImageDark),
-                          &MessageBox::OnBTnClickedOk);
+        m_pOk =
+            addButton(ui->Widget_1_Btn, tr("OK"), compact, sheet("image", dark), &MessageBox::OnBTnClickedOk);
         break;
     }
 

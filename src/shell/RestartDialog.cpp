@@ -1,4 +1,5 @@
 #include "shell/RestartDialog.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -11,6 +12,7 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     : QDialog(parent), ui(new Ui::RestartDialog)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("RestartDialog"));
     ui->MessageString->setText(message);
     // Fixed sizes: the larger font a language change gives the dialog would
     // not fit the title bar and the three lines of the message area.
@@ -21,31 +23,20 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    if (VantorApp::GetInstance()->m_bDarkTheme) {
-        const QString body = QStringLiteral("background-color: rgb(50,50,50); color: rgb(255, 255, 255);");
-        setStyleSheet(QStringLiteral("background-color:rgb(50,50,50);"));
-        ui->Footer_widget->setStyleSheet(body);
-        ui->RF_Header_widget->setStyleSheet(body);
-        ui->MessageString->setStyleSheet(body);
-        ui->Left_Footer_Widget->setStyleSheet(QStringLiteral(
-            "background-color: rgb(50,50,50); color: rgb(255, 255, 255);border-top-left-radius: "
-            "0px;border-top-right-radius: 0px;border-bottom-left-radius: "
-            "5px;border-bottom-right-radius: 0px;"));
-        ui->RF_Footer_widget->setStyleSheet(QStringLiteral(
-            "background-color: rgb(50,50,50); color: rgb(255, 255, 255); border-top-left-radius: "
-            "0px; border-top-right-radius: 0px; border-bottom-left-radius: 0px; "
-            "border-bottom-right-radius: 5px;"));
-        ui->Header_widget->setStyleSheet(
-            QStringLiteral("color: white; background-color:rgb(85,85,85); "
-                           "border-top-left-radius: 5px;border-top-right-radius: 5px;"));
-        ui->TitleLabel->setStyleSheet(
-            QStringLiteral("QLabel { color: white; background-color:rgb(85,85,85); border-top-left-radius: "
-                           "5px;border-top-right-radius: 5px; }"));
-        ui->RL_Btn->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: #175C9F;color: rgb(255, 255, "
-                           "255);border: none; border-radius: 5px; }"));
-        ui->RS_Btn->setStyleSheet(QStringLiteral("QPushButton { border:1.4px "
-                                                 "solid #8C8C8C; color: #CBC9C9;  border-radius: 5px; }"));
+    if (Theme::isDark()) {
+        auto sheet = [](const char* name) {
+            return Theme::sheet(QLatin1String("RestartDialog/") + QLatin1String(name), true);
+        };
+        setStyleSheet(sheet("window"));
+        ui->Footer_widget->setStyleSheet(sheet("body"));
+        ui->RF_Header_widget->setStyleSheet(sheet("body"));
+        ui->MessageString->setStyleSheet(sheet("body"));
+        ui->Left_Footer_Widget->setStyleSheet(sheet("leftFooter"));
+        ui->RF_Footer_widget->setStyleSheet(sheet("rightFooter"));
+        ui->Header_widget->setStyleSheet(sheet("header"));
+        ui->TitleLabel->setStyleSheet(sheet("title"));
+        ui->RL_Btn->setStyleSheet(sheet("restart"));
+        ui->RS_Btn->setStyleSheet(sheet("later"));
         ui->IconLabel->setPixmap(QPixmap(QStringLiteral(":/images/images/Message/InformationD.png")));
     }
     Frameless::placeRightOfCentre(this);

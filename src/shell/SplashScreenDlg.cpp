@@ -1,4 +1,5 @@
 #include "shell/SplashScreenDlg.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -41,19 +42,14 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     setFixedSize(500, 300);
     setWindowModality(Qt::ApplicationModal);
     setFont(PageFormat::pageFont(12));
-    setStyleSheet(QStringLiteral("QDialog\n{\nbackground-color: rgb(96, 96, 109);\nborder:5px solid black;\n"
-                                 "border-radius: 50px;\n}\nQLabel\n{\nbackground-color: rgb(96, 96, 109);\n"
-                                 "color: rgb(255, 255, 255);\nfont: \"Helvetica Neue\";\n\n}\n\nQDialog \n{\n"
-                                 "    background-color: rgba(250, 250, 250, 255);\n    border-radius: 30px;\n"
-                                 "    color: #3C3C3C;\n}\n\n"));
+    setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), false));
 
     // Created bottom first, so the movie is on top of the text and both over the picture.
     logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(0, 0, 500, 300);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setStyleSheet(
-        QStringLiteral("color: rgb(255,255,255);\nbackground-color: transparent;\n    border: none;"));
+    logo->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/logo"), false));
     logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
 
     InIt_Label = new QLabel(this);
@@ -61,15 +57,14 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     InIt_Label->setGeometry(100, 250, 300, 20);
     InIt_Label->setAlignment(Qt::AlignCenter);
     InIt_Label->setFont(PageFormat::pageFont(12));
-    InIt_Label->setStyleSheet(QStringLiteral("color: #175C9F;\nbackground-color:white;\n"));
+    InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), false));
 
     movie_lbl = new QLabel(this);
     movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
     movie_lbl->setGeometry(100, 230, 300, 20);
     movie_lbl->setAlignment(Qt::AlignCenter);
     movie_lbl->setFont(PageFormat::pageFont(12));
-    movie_lbl->setStyleSheet(QStringLiteral(
-        "background-color: rgb(255,255,255);\nborder-color: rgb(255, 0, 17);\ncolor: rgb(252, 0, 0);"));
+    movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), false));
 
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
 
@@ -80,12 +75,13 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     const VantorApp* app = VantorApp::GetInstance();
     QSettings settings(app->m_settingsPath, PlistFormat::format());
     const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
-    if (app->m_bDarkTheme || themeIndex == 1) {
-        setStyleSheet(QStringLiteral("background-color: rgb(50,50,50); border-radius: 30px;"));
-        movie_lbl->setStyleSheet(QStringLiteral("background-color: rgb(51,53,56); border-radius: 30px;"));
+    // The settings are not loaded yet while the splash shows: the stored
+    // index counts as well as the flag.
+    if (Theme::isDark() || themeIndex == 1) {
+        setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), true));
+        movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), true));
         logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")));
-        InIt_Label->setStyleSheet(
-            QStringLiteral("QLabel {background-color: rgb(51,53,56); color : white; }"));
+        InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), true));
     }
     InIt_Label->setText(tr("Initializing Vantor File Eraser..."));
 

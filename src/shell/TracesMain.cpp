@@ -1,4 +1,5 @@
 #include "shell/TracesMain.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
@@ -80,13 +81,6 @@ QString headerSheet(const QString& imagePath, const QString& extra = QString())
            QStringLiteral("}QPushButton:!pressed{") + url + QStringLiteral("}");
 }
 
-const char kLightBottom[] = "background-color:#175C9F;color:white;border-radius:5px;";
-const char kDarkBottom[] = "background-color:#2979FF;color:white;border-radius:5px;";
-const char kDarkGradient[] =
-    "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0, y2:1, stop:0 #101010, "
-    "stop:0.5 #202020, stop:1 #0A0A0A);border-radius: 0px;";
-const char kDarkPanel[] = "background-color:rgb(50,50,50);border-radius: 12px;";
-
 const QRect kCaption(0, 0, 960, 650);
 
 // A frame's sheet is meant for the frame itself: unscoped, its border and
@@ -113,11 +107,14 @@ void showRunningMessage(const QString& title = QStringLiteral("Exit"),
 }
 
 // Themes are 0 (light) and 1 (dark); any other value from an edited or
-// damaged settings file is taken as light, as the home screen takes it.
+// damaged settings file is taken as light, as the home screen takes it, and
+// the whole window follows the one look.
 void clampTheme(VantorApp* app)
 {
-    app->m_themeIndex = app->m_themeIndex == 1 ? 1 : 0;
-    app->m_themeState = app->m_themeState == 1 ? 1 : 0;
+    if (app->m_themeIndex != 1 && app->m_themeIndex != 0)
+        Theme::apply(0);
+    else if (app->m_themeState != app->m_themeIndex || app->m_bDarkTheme != (app->m_themeIndex == 1))
+        Theme::apply(Theme::isDark() ? 1 : 0);
 }
 
 } // namespace
@@ -178,6 +175,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("TracesMain"));
     applyFormFonts();
     AllowMinimizeForFramelessWindow(this);
     whitethemelanguage();
@@ -372,7 +370,7 @@ void TracesMain::showPage(int page, int erasureKind)
         ui->pushButton_EraseNow->setVisible(page != PageReports);
         ui->pushButton_Next->hide();
     }
-    if (app->m_bDarkTheme)
+    if (Theme::isDark())
         applyLeftStyles(true, page);
     else
         updateButtonStyles();
@@ -384,8 +382,8 @@ void TracesMain::updateLeftPanel(int page)
         m_leftButtons = {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
                          ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports};
     const bool french = VantorApp::GetInstance()->m_bFrench;
-    const QString white = QStringLiteral("color: rgb(255,255,255);");
-    const QString blue = QStringLiteral("color: #175C9F;");
+    const QString white = QStringLiteral("color: %1;").arg(Theme::name(QStringLiteral("white"), false));
+    const QString blue = QStringLiteral("color: %1;").arg(Theme::name(QStringLiteral("brand"), false));
     for (int i = 0; i < m_leftButtons.size(); ++i) {
         QString s = m_leftButtons.at(i)->styleSheet();
         if (!s.contains(QLatin1String("color")))
@@ -644,7 +642,7 @@ void TracesMain::applyCloudCheck(bool live)
 void TracesMain::OnChangeCloudIcon()
 {
     VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     {
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
@@ -716,10 +714,7 @@ void TracesMain::applySettingButton(bool dark)
     // The gear is a small square image: drawn as the button's icon, left of the
     // text, rather than stretched over the whole button.
     QPushButton* button = ui->pushButton_setting;
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{border:none;background-color:transparent;text-align:left;"
-                       "padding-left:6px;color:") +
-        (dark ? QStringLiteral("#ffffff;}") : QStringLiteral("#303030;}")));
+    button->setStyleSheet(Theme::sheet(QStringLiteral("TracesMain/settingButton"), dark));
     button->setIcon(
         QIcon(image(dark ? "Home Screen Updated/img_Setting.png" : "Home Screen Updated/img_SettingL.png")));
     button->setIconSize(QSize(18, 18));
@@ -732,7 +727,7 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
 {
     const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
     const char* name = kLeftImages[button][(dark ? 2 : 0) + (selected ? 0 : 1)];
-    const char* colour = (dark || selected) ? "#ffffff" : "#303030";
+    const QString colour = Theme::name(selected ? QStringLiteral("white") : QStringLiteral("menuText"), dark);
     // The design's sizes were chosen for a narrower system font: a text that
     // would run past the button's edge here is set a little smaller.
     const QPushButton* target = leftButton(button);
@@ -746,7 +741,7 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
             break;
     }
     return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
-           QLatin1String(colour) + QStringLiteral(";font-size: ") + QString::number(size) +
+           colour + QStringLiteral(";font-size: ") + QString::number(size) +
            QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
            QStringLiteral("px;border-radius:0px;");
 }
@@ -776,7 +771,7 @@ void TracesMain::applyLeftStyles(bool dark, int selected)
 void TracesMain::updateButtonStyles()
 {
     VantorApp* app = VantorApp::GetInstance();
-    const bool dark = app->m_themeState != 0;
+    const bool dark = Theme::isDark();
     switch (app->ErasureKind) {
     case 0:
         applyLeftStyles(dark, PageTraces);
@@ -861,11 +856,24 @@ void TracesMain::Tooltip()
     ui->pushButton_back->setToolTip(wrap(tr("Back")));
 }
 
+void TracesMain::applyFrameSheets(bool dark)
+{
+    auto sheet = [dark](const char* name) {
+        return Theme::sheet(QLatin1String("TracesMain/") + QLatin1String(name), dark);
+    };
+    setFrameSheet(ui->centralwidget, sheet("central"));
+    setFrameSheet(ui->headermain_frame, sheet("headerMain"));
+    setFrameSheet(ui->containerWidget, sheet("container"));
+    setFrameSheet(ui->leftmain_frame, sheet("leftMain"));
+    setFrameSheet(ui->header_frame, sheet("header"));
+    setFrameSheet(ui->left_frame, sheet("left"));
+}
+
 void TracesMain::DarkTheme()
 {
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
-    if (!app->m_bDarkTheme) {
+    if (!Theme::isDark()) {
         ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
         ui->pushButton_update->setStyleSheet(headerSheet(image("UpdateWizard/img_updateL.png")));
         ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:black;"));
@@ -875,12 +883,7 @@ void TracesMain::DarkTheme()
         applySettingButton(false);
         return;
     }
-    setFrameSheet(ui->centralwidget, QLatin1String(kDarkGradient));
-    setFrameSheet(ui->headermain_frame, QLatin1String(kDarkGradient));
-    setFrameSheet(ui->leftmain_frame, QLatin1String(kDarkGradient));
-    setFrameSheet(ui->containerWidget, QLatin1String(kDarkPanel));
-    setFrameSheet(ui->header_frame, QLatin1String(kDarkPanel));
-    setFrameSheet(ui->left_frame, QLatin1String(kDarkPanel));
+    applyFrameSheets(true);
     ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
     ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:white;"));
@@ -892,7 +895,7 @@ void TracesMain::DarkTheme()
     applySettingButton(true);
     applyCloudButton(true);
     for (QPushButton* b : {ui->pushButton_Next, ui->pushButton_OK, ui->pushButton_EraseNow})
-        b->setStyleSheet(QLatin1String(kDarkBottom));
+        b->setStyleSheet(Theme::sheet(QStringLiteral("TracesMain/bottom"), true));
     placeEraseNow();
     ui->pushButton_EraseNow->show();
     ui->pushButton_OK->hide();
@@ -920,20 +923,8 @@ void TracesMain::theme()
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
     Tooltip();
-    if (!app->m_bDarkTheme) {
-        setFrameSheet(ui->centralwidget, QStringLiteral(" background-color: white"));
-        setFrameSheet(ui->headermain_frame, QStringLiteral(" background-color: white"));
-        setFrameSheet(
-            ui->containerWidget,
-            QStringLiteral("background-color: white;border: 1px solid #D3D3D3;border-radius: 12px;"));
-        setFrameSheet(ui->leftmain_frame, QStringLiteral("background-color: white;"));
-        setFrameSheet(
-            ui->header_frame,
-            QStringLiteral("background-color:#E9E8E8;border: 2px solid white;border-radius: 12px;"));
-        setFrameSheet(
-            ui->left_frame,
-            QStringLiteral(
-                "background-color: #E9E8E8;color: white;border: 2px solid white;border-radius: 12px;"));
+    if (!Theme::isDark()) {
+        applyFrameSheets(false);
         ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/img_LeftTitle.png")));
         ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
         ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
@@ -943,7 +934,7 @@ void TracesMain::theme()
         applySettingButton(false);
         applyCloudButton(false);
         for (QPushButton* b : {ui->pushButton_Next, ui->pushButton_OK, ui->pushButton_EraseNow})
-            b->setStyleSheet(QLatin1String(kLightBottom));
+            b->setStyleSheet(Theme::sheet(QStringLiteral("TracesMain/bottom"), false));
         ui->Application_name_lbl->setStyleSheet(QStringLiteral("color: black;"));
     } else {
         DarkTheme();
@@ -996,15 +987,7 @@ void TracesMain::CreateMenuBar()
     // this desktop. setMenuBar() takes down the previous bar.
     auto* bar = new QMenuBar(this);
     bar->setNativeMenuBar(false);
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
-    bar->setStyleSheet(dark ? QStringLiteral("QMenuBar{background-color:#101010;color:white;}"
-                                             "QMenuBar::item:selected{background-color:rgb(50,50,50);}"
-                                             "QMenu{background-color:rgb(50,50,50);color:white;}"
-                                             "QMenu::item:selected{background-color:#2979FF;}")
-                            : QStringLiteral("QMenuBar{background-color:white;color:#303030;}"
-                                             "QMenuBar::item:selected{background-color:#E9E8E8;}"
-                                             "QMenu{background-color:white;color:#303030;}"
-                                             "QMenu::item:selected{background-color:#175C9F;color:white;}"));
+    bar->setStyleSheet(Theme::sheet(QStringLiteral("TracesMain/menuBar")));
 
     QMenu* appMenu = bar->addMenu(QStringLiteral("Vantor File Eraser"));
     QAction* about = appMenu->addAction(tr("About Vantor File Eraser"));

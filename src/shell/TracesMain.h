@@ -149,6 +149,7 @@ private:
     QString leftStyle(int button, bool dark, bool selected) const;
     QPushButton* leftButton(int index) const;
     void applySettingButton(bool dark);
+    void applyFrameSheets(bool dark);
     void applyFormFonts();
     void applyCloudButton(bool dark);
     void startCloudCheck();

@@ -210,7 +210,8 @@ void buildTraces(TracesMain* window, EraseRequestBuilder& builder, AfterProceed&
         {4, &app->m_applicationTracesList}, {5, &app->m_internetTracesList}, {3, &app->m_systemTracesList}};
     bool taken = false;
     for (const auto& family : families) {
-        for (QTreeWidget* tree : app->m_traceTrees) {
+        for (int row = 0; row < 3; ++row) {
+            QTreeWidget* tree = EraseTraces::shownTree(row);
             if (!tree || tree->topLevelItemCount() == 0 ||
                 tree->topLevelItem(0)->text(2).toInt() != family.categoryId)
                 continue;

@@ -2,14 +2,15 @@
 
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
+#include "settings/Setting.h"
 #include "shell/AboutWizard.h"
+#include "shell/MessageBox.h"
+#include "shell/TracesMain.h"
+#include "shell/connecttocloud.h"
+#include "theme/Theme.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
-#include "shell/MessageBox.h"
-#include "settings/Setting.h"
-#include "shell/TracesMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -86,17 +87,6 @@ QString titleBarSheet(const QString& base)
         .arg(kTitleBar, base);
 }
 
-const char* const kTitleLight = "QLabel { color: #175C9F; font-weight: bold; font-size: 15px; "
-                                "background: transparent; border: none; }";
-const char* const kTitleDark = "QLabel { color: rgb(251,251,251); font-weight: bold; font-size: 15px; "
-                               "background: transparent; border: none; }";
-const char* const kTextLight =
-    "QLabel { color: #464646; font-size: 12px; background: transparent; border: none; }";
-const char* const kTextDark =
-    "QLabel { color: rgb(208,208,208); font-size: 11px; background: transparent; border: none; }";
-const char* const kDarkGradient = "background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #101010, "
-                                  "stop:0.5 #202020, stop:1 #0A0A0A); border-radius: 0px;";
-
 QSettings* openSettings()
 {
     return new QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
@@ -126,7 +116,7 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
         auto* shadow = new QGraphicsDropShadowEffect(frame);
         shadow->setBlurRadius(12);
         shadow->setOffset(0.64, 1.29);
-        shadow->setColor(QColor(0, 0, 0, 104));
+        shadow->setColor(Theme::color(QStringLiteral("shadow"), false));
         frame->setGraphicsEffect(shadow);
     }
     const QList<QFrame*> watched = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
@@ -169,7 +159,7 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
     startCloudRelogin();
 
     connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
-        const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+        const bool dark = Theme::isDark();
         if (loggedIn)
             setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
                                 : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
@@ -312,11 +302,11 @@ void VantorMain::setupForm()
     label_15->setPixmap(fitted(kImages + QStringLiteral("slider.png"), label_15->size()));
 
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12}) {
-        title->setStyleSheet(QLatin1String(kTitleLight));
+        title->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/title"), false));
         title->setAlignment(Qt::AlignCenter);
     }
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10}) {
-        text->setStyleSheet(QLatin1String(kTextLight));
+        text->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/text"), false));
         text->setAlignment(Qt::AlignCenter);
     }
     for (QPushButton* b :
@@ -386,14 +376,12 @@ void VantorMain::buildTileLayouts()
     settings->addWidget(label_11);
     settings->addStretch();
 
-    const QString tile =
-        QStringLiteral("background-color: white; border-radius: 12px; border: 0.5px solid #EBEBEB;");
+    const QString tile = Theme::sheet(QStringLiteral("VantorMain/leave"), false);
     for (QFrame* frame :
          {filefoder_frame, freespace_frame, traces_frame, report_frame, scheduler_frame, setting_frame})
         frame->setStyleSheet(ownSheet(frame, tile));
-    m_HeaderLabel->setStyleSheet(ownSheet(
-        m_HeaderLabel, QStringLiteral("background-color: #175C9F; color: white; border: 2px solid white; "
-                                      "border-radius: 12px;")));
+    m_HeaderLabel->setStyleSheet(
+        ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/firstHeader"), false)));
 }
 
 void VantorMain::Tooltip()
@@ -525,7 +513,7 @@ void VantorMain::on_pushButton_cloud_clicked()
 
 void VantorMain::on_pushButton_setting_clicked()
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     Ui_Setting* form = m_setting->form();
     for (QComboBox* combo : {form->comboBox_Theme, form->comboBox_Language, form->m_Algo_comboBox})
         combo->setStyleSheet(Setting::comboSheet(dark));
@@ -570,16 +558,13 @@ void VantorMain::on_pushButton_min_clicked()
 void VantorMain::onThemeChanged(int index)
 {
     index = index == 1 ? 1 : 0;
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_themeIndex = index;
-    app->m_bDarkTheme = index == 1;
-    app->m_themeState = index;
+    Theme::apply(index);
     ApplyTheme(index, true);
 }
 
 void VantorMain::ThemeChanger()
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     setKnob(dark, dark ? 85 : 4);
     applyLook(dark);
 }
@@ -616,10 +601,7 @@ void VantorMain::ApplyTheme(int index, bool immediate)
         m_sliderAnimation->start();
     }
 
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_bDarkTheme = dark;
-    app->m_themeState = index;
-    app->m_themeIndex = index;
+    Theme::apply(index);
     applyLook(dark);
     if (m_setting)
         m_setting->ThemeChanger12();
@@ -645,31 +627,22 @@ void VantorMain::whiteTheme()
 
 void VantorMain::applyLook(bool dark)
 {
-    central_wedget->setStyleSheet(ownSheet(central_wedget, dark ? QLatin1String(kDarkGradient)
-                                                                : QStringLiteral("background-color:white;")));
-    main_frame->setStyleSheet(
-        ownSheet(main_frame, dark ? QLatin1String(kDarkGradient)
-                                  : QStringLiteral("background-color:white;border:none;")));
-    const QString tile = dark ? QStringLiteral("background-color: rgb(50,50,50);border-radius: 12px;")
-                              : QStringLiteral("background-color: rgb(251,251,251);border-radius: 12px;");
+    central_wedget->setStyleSheet(
+        ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
+    main_frame->setStyleSheet(ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
+    const QString tile = Theme::sheet(QStringLiteral("VantorMain/tile"), dark);
     for (QFrame* frame : {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, report_frame,
                           setting_frame, theme_frame})
         frame->setStyleSheet(ownSheet(frame, tile));
     theme2_frame->setStyleSheet(
-        ownSheet(theme2_frame,
-                 dark ? QStringLiteral("background-color:rgb(30,30,30);border-radius:20px;border:none;")
-                      : QStringLiteral("background-color:rgb(255,255,255);border-radius:20px;border: 1px "
-                                       "solid #D3D3D3;")));
+        ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12})
-        title->setStyleSheet(QLatin1String(dark ? kTitleDark : kTitleLight));
+        title->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/title"), dark));
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10})
-        text->setStyleSheet(QLatin1String(dark ? kTextDark : kTextLight));
+        text->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/text"), dark));
     m_HeaderLabel->setStyleSheet(
-        ownSheet(m_HeaderLabel, dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius:12px;")
-                                     : QStringLiteral("background-color: #E9E8E8; border-radius:12px;")));
-    m_CentralLogo->setStyleSheet(
-        dark ? QStringLiteral("QLabel { color: rgb(251,251,251); font-size: 13px; background: transparent; }")
-             : QStringLiteral("QLabel { color: rgb(0,0,0); font-size: 13px; background: transparent; }"));
+        ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
+    m_CentralLogo->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
     label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
     m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
     m_RightImage->setPixmap(fitted(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
@@ -740,7 +713,7 @@ QFrame* VantorMain::workingWindowTile(QObject* watched, void (TracesMain::** pag
 
 bool VantorMain::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool dark = VantorApp::GetInstance()->m_bDarkTheme;
+    const bool dark = Theme::isDark();
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         if (watched == theme2_frame) {
@@ -766,28 +739,14 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
             (watched == setting_frame && !pushButton_setting->isEnabled()))
             break;
         const bool enter = event->type() == QEvent::Enter;
-        QString body;
-        if (enter)
-            body = dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius: 12px; border: "
-                                         "0.5px solid #949494;")
-                        : QStringLiteral(
-                              "background-color: white; border-radius: 12px; border: 1.5px solid #99CEF9;");
-        else
-            body = dark ? QStringLiteral("background-color: rgb(50,50,50); border-radius: 12px; border: "
-                                         "0.5px solid #323232;")
-                        : QStringLiteral(
-                              "background-color: white; border-radius: 12px; border: 0.5px solid #EBEBEB;");
+        const QString body = Theme::sheet(
+            enter ? QStringLiteral("VantorMain/hover") : QStringLiteral("VantorMain/leave"), dark);
         widget->setStyleSheet(ownSheet(widget, body));
         theme2_frame->setStyleSheet(
-            ownSheet(theme2_frame,
-                     dark ? QStringLiteral("background-color:rgb(30,30,30);border-radius:20px;border:none;")
-                          : QStringLiteral("background-color:rgb(255,255,255);border-radius:20px;border: 1px "
-                                           "solid #D3D3D3;")));
+            ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
         if (!enter)
             theme_frame->setStyleSheet(
-                ownSheet(theme_frame,
-                         dark ? QStringLiteral("background-color: rgb(50,50,50);border-radius: 12px;")
-                              : QStringLiteral("background-color: rgb(251,251,251);border-radius: 12px;")));
+                ownSheet(theme_frame, Theme::sheet(QStringLiteral("VantorMain/tile"), dark)));
         if (enter)
             widget->setCursor(Qt::PointingHandCursor);
         break;

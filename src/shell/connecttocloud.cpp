@@ -1,4 +1,5 @@
 #include "shell/connecttocloud.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
@@ -29,17 +30,15 @@ namespace {
 
 const char kRejectedText[] = "Either user ID or Password is not correct";
 
-const char kDarkEdit[] = "QLineEdit { background-color: rgb(30,30,30); color: white; border: 1px solid grey; "
-                         "border-radius: 6px; padding: 2px; font-size: 13px; }";
-const char kLightEdit[] = "QLineEdit { background-color: white; color: black; border: 1px solid grey; "
-                          "border-radius: 6px; padding: 2px; font-size: 13px; }";
-const char kButton[] =
-    "QPushButton { background-color: #175C9F; border-radius: 5px; color: white; font-size: 13px; }";
+QString sheet(const char* name, bool dark)
+{
+    return Theme::sheet(QLatin1String("connecttocloud/") + QLatin1String(name), dark);
+}
 
 void showMessage(const QString& title, const QString& text, MessageIcon icon,
                  ButtonRole role = ButtonRole::Ok)
 {
-    MessageBox box(title, text, icon, role, VantorApp::GetInstance()->m_messageBoxParent);
+    MessageBox box(title, text, icon, role, nullptr);
     box.exec();
 }
 
@@ -48,6 +47,7 @@ void showMessage(const QString& title, const QString& text, MessageIcon icon,
 connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_connecttocloud)
 {
     ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("connecttocloud"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->Application_logo->hide();
@@ -55,7 +55,9 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
     VantorApp* app = VantorApp::GetInstance();
     // The form's own sheet is meant for the dark look; the light one must be
     // set too, or the field labels would be white on white.
-    applyTheme(app->m_bDarkTheme);
+    applyTheme(Theme::isDark());
+    // Open while the look changes, it follows at once.
+    connect(Theme::instance(), &Theme::changed, this, [this](bool dark) { applyTheme(dark); });
 
     if (app->m_bDutch) {
         ui->Cloud_URL->setGeometry(10, 24, 82, 25);
@@ -172,50 +174,31 @@ void connecttocloud::applyTheme(bool dark)
 {
     const QList<QLabel*> fieldLabels{ui->Cloud_URL, ui->Cloud_UserID, ui->Cloud_Pwd, ui->Cloud_Status};
     const QList<QLineEdit*> edits{ui->Cloud_Url_textEdit, ui->Cloud_UserID_textEdit, ui->Cloud_Pwd_LineEdit};
-    if (dark) {
-        ui->frame->setStyleSheet(
-            QStringLiteral("QFrame#frame { background-color: rgb(50, 50, 50); border-radius: 12px; }"));
-        ui->frame_2->setStyleSheet(
-            QStringLiteral("QFrame#frame_2 { background-color: rgb(85,85,85); border-top-left-radius: 12px; "
-                           "border-top-right-radius: 12px; "
-                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
-        ui->Connecttocloud_GroupBox->setStyleSheet(QStringLiteral(
-            "QGroupBox { background-color: rgb(50,50,50); color: white; font-size: 12px; border: none; }"));
-        for (QLabel* label : fieldLabels)
-            label->setStyleSheet(QStringLiteral("QLabel { color: white; font-size: 12px; }"));
-        ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #FFFFFF; }"));
-    } else {
-        ui->frame->setStyleSheet(
-            QStringLiteral("QFrame#frame { background-color: white; border-radius: 12px; }"));
-        ui->frame_2->setStyleSheet(
-            QStringLiteral("QFrame#frame_2 { background-color: #E9EFF6; border-top-left-radius: 12px; "
-                           "border-top-right-radius: 12px; "
-                           "border-bottom-left-radius: 0px; border-bottom-right-radius: 0px; }"));
-        ui->Connecttocloud_GroupBox->setStyleSheet(
-            QStringLiteral("QGroupBox { background-color: white; border: none; }"));
-        for (QLabel* label : fieldLabels)
-            label->setStyleSheet(QStringLiteral("QLabel { color: rgb(66,79,88); }"));
-        ui->Application_name_lbl->setStyleSheet(QStringLiteral("QLabel {color: #175C9F; }"));
-    }
+    ui->frame->setStyleSheet(sheet("frame", dark));
+    ui->frame_2->setStyleSheet(sheet("header", dark));
+    ui->Connecttocloud_GroupBox->setStyleSheet(sheet("group", dark));
+    for (QLabel* label : fieldLabels)
+        label->setStyleSheet(sheet("fieldLabel", dark));
+    ui->Application_name_lbl->setStyleSheet(sheet("appName", dark));
     for (QLineEdit* edit : edits) {
-        edit->setStyleSheet(QString::fromLatin1(dark ? kDarkEdit : kLightEdit));
+        edit->setStyleSheet(sheet("edit", dark));
         // The sheet's text colour would be taken for the hints too, and an
         // empty field would look filled in ("name@example.com", "password").
         edit->ensurePolished();
         QPalette palette = edit->palette();
-        palette.setColor(QPalette::PlaceholderText, dark ? QColor(150, 150, 150) : QColor(140, 140, 140));
+        palette.setColor(QPalette::PlaceholderText, Theme::color(QStringLiteral("placeholderText"), dark));
         edit->setPalette(palette);
         edit->show();
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
     }
-    ui->Cloud_Login_btn->setStyleSheet(QString::fromLatin1(kButton));
-    ui->Cloud_Logout_btn->setStyleSheet(QString::fromLatin1(kButton));
+    ui->Cloud_Login_btn->setStyleSheet(sheet("button", dark));
+    ui->Cloud_Logout_btn->setStyleSheet(sheet("button", dark));
 }
 
 void connecttocloud::DarkWhitetheme()
 {
     VantorApp* app = VantorApp::GetInstance();
-    applyTheme(app->m_themeState != 0 && app->m_themeIndex != 0);
+    applyTheme(Theme::isDark());
     {
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         app->m_cloudUserId = settings.value(QStringLiteral("CloudUserId")).toString();

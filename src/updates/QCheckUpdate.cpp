@@ -1,4 +1,5 @@
 #include "updates/QCheckUpdate.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -18,7 +19,7 @@ QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent)
     // The "Checking for update..." form; the check never shows it.
     setObjectName(QStringLiteral("CheckUpdate"));
     setFixedSize(322, 100);
-    setStyleSheet(QStringLiteral("QDialog#CheckUpdate { background-color: rgb(255, 255, 255); }"));
+    setStyleSheet(Theme::sheet(QStringLiteral("Updates/checkWindow"), false));
     progressBar = new QProgressBar(this);
     progressBar->setGeometry(50, 50, 261, 23);
     progressBar->setRange(0, 0);
@@ -26,7 +27,7 @@ QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent)
     label = new QLabel(this);
     label->setGeometry(50, 20, 231, 20);
     label->setFont(PageFormat::pageFont(12));
-    label->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/checkText"), false));
     label->setText(QCoreApplication::translate("CheckUpdate", "Checking for update..."));
     setModal(true);
     if (parent)

@@ -1,4 +1,5 @@
 #include "updates/QDownloadApp.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -49,9 +50,6 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / 1048576.0, 'f', 2);
 }
 
-const char kDarkLabel[] =
-    "QLabel {color: rgb(255,255,255); font-weight: 140;font-family: Roboto;font-size:12px;}";
-
 } // namespace
 
 QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
@@ -68,12 +66,9 @@ QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     RestartLabel->setText(completionText());
-    if (VantorApp::GetInstance()->m_bDarkTheme)
+    if (Theme::isDark())
         applyDarkTheme();
-    ExeDownLoadProgressBar->setStyleSheet(QStringLiteral(
-        "QProgressBar:horizontal{border: 1px solid gray; border-radius: 3px; "
-        "background-color:#E7E7EA;padding: 0px;}QProgressBar::chunk:horizontal{background-color: "
-        "rgb(1,169,26);margin-right: 0px;width: 1px}"));
+    ExeDownLoadProgressBar->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadProgress"), false));
     ExeDownLoadProgressBar->setTextVisible(false);
     UpdateOffer::placeAboveCentre(this);
 }
@@ -92,10 +87,10 @@ void QDownloadApp::setupForm()
     resize(490, 384);
     setWindowModality(Qt::ApplicationModal);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, QColor(254, 254, 254, 254));
-    palette.setColor(QPalette::Window, QColor(254, 254, 254, 254));
+    palette.setColor(QPalette::Base, Theme::color(QStringLiteral("downloadFace"), false));
+    palette.setColor(QPalette::Window, Theme::color(QStringLiteral("downloadFace"), false));
     setPalette(palette);
-    setStyleSheet(QStringLiteral("QFrame#m_pBackgroundFrame\n{\nbackground-color: rgb(96, 96, 109);\n}"));
+    setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadWindow"), false));
 
     auto makeLabel = [](QWidget* parent, const char* name, const QRect& rect) {
         auto* l = new QLabel(parent);
@@ -108,15 +103,14 @@ void QDownloadApp::setupForm()
     m_pTitleLabel->setFrameShape(QFrame::NoFrame);
     m_pTitleLabel->setAlignment(Qt::AlignCenter);
     // Scoped to the strip: the title text inside keeps the size of our other titles.
-    m_pTitleLabel->setStyleSheet(QStringLiteral("QLabel#m_pTitleLabel {color: rgb(66, 79, 88); "
-                                                "background-color: rgb(235, 235, 235);}"));
+    m_pTitleLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadTitle"), false));
     m_pBackgroundFrame = new QFrame(this);
     m_pBackgroundFrame->setObjectName(QStringLiteral("m_pBackgroundFrame"));
     m_pBackgroundFrame->setGeometry(0, 30, 490, 354);
     m_pBackgroundFrame->setFrameShape(QFrame::NoFrame);
     m_pBackgroundFrame->setFrameShadow(QFrame::Plain);
     label = makeLabel(m_pBackgroundFrame, "label", QRect(0, 0, 490, 354));
-    label->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadBody"), false));
     ThirdPageImageLabel = makeLabel(m_pBackgroundFrame, "ThirdPageImageLabel", QRect(0, 0, 161, 356));
     ThirdPageImageLabel->setMinimumSize(16, 16);
     ThirdPageImageLabel->setMaximumSize(1000, 1000);
@@ -144,8 +138,8 @@ void QDownloadApp::setupForm()
     InfoLabel->setWordWrap(true);
     for (QLabel* l :
          {TransferRateLabel, TimeElapsedLabel, DownLoadLabel, RestartLabel, DownLoadProgressLabel})
-        l->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
-    InfoLabel->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+        l->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadLabel"), false));
+    InfoLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadLabel"), false));
     retranslateForm();
 }
 
@@ -163,8 +157,7 @@ void QDownloadApp::retranslateForm()
 
 QString QDownloadApp::labelSheet() const
 {
-    return VantorApp::GetInstance()->m_bDarkTheme ? QString::fromLatin1(kDarkLabel)
-                                                  : QStringLiteral("color: rgb(66, 79, 88);");
+    return Theme::sheet(QStringLiteral("Updates/downloadLabel"));
 }
 
 void QDownloadApp::downloadExe()
@@ -328,22 +321,20 @@ void QDownloadApp::CreateCentralLayout()
 
 void QDownloadApp::applyDarkTheme()
 {
-    setStyleSheet(QStringLiteral("QWidget {background-color: rgb(37,37,37); color: rgb(255, 255, 255);}"));
-    RestartLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadWindow"), true));
+    RestartLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadText"), true));
     OkButton->setStyleSheet(UpdateOffer::darkButtonSheet());
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setGeometry(0, 30, 489, 1);
     line->setStyleSheet(QStringLiteral("background-color: grey; color :grey"));
-    DownLoadLabel->setStyleSheet(QLatin1String(kDarkLabel));
-    DownLoadProgressLabel->setStyleSheet(QLatin1String(kDarkLabel));
-    InfoLabel->setStyleSheet(QStringLiteral("color: rgb(255,255,255);"));
+    DownLoadLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadLabel"), true));
+    DownLoadProgressLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadLabel"), true));
+    InfoLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadText"), true));
     UpdateOffer::showPicture(ThirdPageImageLabel,
                              QStringLiteral(":/images/images/UpdateWizard/SoftwareUpdateDT.png"));
-    const QString titleSheet =
-        QStringLiteral("QLabel { background-color: rgb(37, 37, 37); color: white; padding: 5px; }");
-    m_pTitleLabel->setStyleSheet(titleSheet);
-    label->setStyleSheet(titleSheet);
+    m_pTitleLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadTitle"), true));
+    label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadBody"), true));
     auto* border = new QFrame(this);
     border->setFrameShape(QFrame::Box);
     border->setGeometry(0, 0, 490, 384);

@@ -1,4 +1,5 @@
 #include "updates/QMajorUpdate.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -23,13 +24,13 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
     setObjectName(QStringLiteral("ShowMajorVerAvail"));
     buildCommonForm(QRect(0, 0, 488, 356), QRect(150, 10, 331, 41), QRect(150, 209, 331, 51),
                     QRect(266, 303, 103, 30), QRect(378, 303, 103, 30));
-    m_pTitleLabel->setStyleSheet(QStringLiteral("background-color: rgb(235, 235, 235);"));
+    m_pTitleLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorStrip"), false));
     label->setWordWrap(true);
     textEdit->setFrameShape(QFrame::NoFrame);
-    textEdit->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    textEdit->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorText"), false));
     label_3 = new QLabel(m_pBackgroundFrame);
     label_3->setGeometry(150, 51, 331, 98);
-    label_3->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
+    label_3->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorText"), false));
     label_4 = new QLabel(m_pBackgroundFrame);
     label_4->setGeometry(150, 260, 331, 41);
     for (QLabel* text : {label_3, label_4}) {
@@ -39,11 +40,11 @@ QMajorUpdate::QMajorUpdate(QWidget* parent) : UpdateOffer(parent)
     }
     retranslateForm();
     finishSetup();
-    if (VantorApp::GetInstance()->m_bDarkTheme) {
+    if (Theme::isDark()) {
         // The strip and the black texts of the form would vanish on the dark body.
-        m_pTitleLabel->setStyleSheet(QStringLiteral("background-color: rgb(37, 37, 37);"));
-        label_3->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-        label_4->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
+        m_pTitleLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorStrip"), true));
+        label_3->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorText"), true));
+        label_4->setStyleSheet(Theme::sheet(QStringLiteral("Updates/majorText"), true));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "updates/QMinorUpdate.h"
+#include "theme/Theme.h"
 
 #include "pages/PageFormat.h"
 #include "updates/QDownloadApp.h"
@@ -24,7 +25,7 @@ QMinorUpdate::QMinorUpdate(QWidget* parent) : UpdateOffer(parent)
     buildCommonForm(QRect(0, 0, 490, 355), QRect(150, 10, 321, 54), QRect(150, 70, 322, 181),
                     QRect(230, 300, 110, 30), QRect(360, 300, 110, 30));
     m_pTitleLabel->setFont(PageFormat::pageFont(12));
-    m_pTitleLabel->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    m_pTitleLabel->setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerHeading"), false));
     m_pTitleLabel->setAlignment(Qt::AlignCenter);
     textEdit->setFrameShape(QFrame::StyledPanel);
     label_4 = new QLabel(m_pBackgroundFrame);

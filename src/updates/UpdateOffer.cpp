@@ -1,4 +1,5 @@
 #include "updates/UpdateOffer.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -28,11 +29,7 @@ QString UpdateOffer::GetVersion()
 
 QString UpdateOffer::darkButtonSheet()
 {
-    return QStringLiteral(
-        "QPushButton {    border-image: url(:/images/images/ButtonImage/button NormalDT.png);    color: "
-        "rgb(255, 255, 255);}QPushButton:hover {    border-image: url(:/images/images/ButtonImage/button "
-        "HoverDT.png);}QPushButton:pressed {    border-image: url(:/images/images/ButtonImage/button  "
-        "pressDT.png);}");
+    return Theme::sheet(QStringLiteral("Updates/offerDarkButton"), true);
 }
 
 void UpdateOffer::showPicture(QLabel* label, const QString& image)
@@ -78,7 +75,7 @@ void UpdateOffer::buildCommonForm(const QRect& picture, const QRect& heading, co
     label->setGeometry(heading);
     label->setTextFormat(Qt::RichText);
     label->setFont(PageFormat::pageFont(13, QFont::Bold));
-    label->setStyleSheet(QStringLiteral("color: #175C9F;"));
+    label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerHeading"), false));
     textEdit = new QTextEdit(m_pBackgroundFrame);
     textEdit->setGeometry(box);
     textEdit->setReadOnly(true);
@@ -86,14 +83,11 @@ void UpdateOffer::buildCommonForm(const QRect& picture, const QRect& heading, co
     UpdateButton = new QPushButton(m_pBackgroundFrame);
     UpdateButton->setObjectName(QStringLiteral("UpdateButton"));
     UpdateButton->setGeometry(update);
-    UpdateButton->setStyleSheet(QStringLiteral(
-        "border-image: url(:/images/images/Home Screen Updated/ButtonNew.png); color: rgb(255, 255, 255);"));
+    UpdateButton->setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerUpdate"), false));
     CancelButton = new QPushButton(m_pBackgroundFrame);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     CancelButton->setGeometry(cancel);
-    CancelButton->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: transparent; border: 1px solid "
-                       "#175C9F; color: #175C9F; border-radius: 6px; }"));
+    CancelButton->setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerCancel"), false));
     for (QPushButton* button : {UpdateButton, CancelButton}) {
         button->setFlat(true);
         button->setAutoDefault(false);
@@ -103,14 +97,13 @@ void UpdateOffer::buildCommonForm(const QRect& picture, const QRect& heading, co
 
 void UpdateOffer::ShowNewVersionDetails()
 {
-    const VantorApp* app = VantorApp::GetInstance();
     // The version comes from the update location: shown as text, never as markup.
     const QString version = GetVersion();
-    if (!app->m_bDarkTheme) {
+    if (!Theme::isDark()) {
         textEdit->setPlainText(tr("New version details: \n") + tr("Update: Vantor File Eraser ") + version);
         return;
     }
-    setStyleSheet(QStringLiteral("QFrame {background-color: rgb(37,37,37); }"));
+    setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerWindow"), true));
     CancelButton->setStyleSheet(darkButtonSheet());
     auto* separator = new QFrame(this);
     separator->setFrameShape(QFrame::HLine);
@@ -151,9 +144,7 @@ QLabel* UpdateOffer::addTitleText(QLabel* strip)
     title->setAlignment(Qt::AlignCenter);
     title->setText(tr("Update"));
     title->setFont(PageFormat::pageFont(12));
-    title->setStyleSheet(VantorApp::GetInstance()->m_bDarkTheme
-                             ? QStringLiteral("QLabel {color : rgb(255,255,255);}")
-                             : QStringLiteral("QLabel {color : rgb(0,0,0);}"));
+    title->setStyleSheet(Theme::sheet(QStringLiteral("Updates/offerTitle")));
     auto* grid = new QGridLayout(strip);
     grid->setColumnStretch(0, 1);
     grid->addWidget(title, 0, 1);
@@ -173,8 +164,8 @@ void UpdateOffer::fillWhite(QWidget* frame)
     frame->setAutoFillBackground(true);
     QPalette palette = frame->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, QColor(255, 255, 255));
-        palette.setColor(group, QPalette::Window, QColor(255, 255, 255));
+        palette.setColor(group, QPalette::Base, Theme::color(QStringLiteral("white"), false));
+        palette.setColor(group, QPalette::Window, Theme::color(QStringLiteral("white"), false));
     }
     frame->setPalette(palette);
 }

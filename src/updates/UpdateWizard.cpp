@@ -1,4 +1,5 @@
 #include "updates/UpdateWizard.h"
+#include "theme/Theme.h"
 
 #include "app/VantorApp.h"
 #include "pages/PageFormat.h"
@@ -21,9 +22,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(400, 225);
     setFont(PageFormat::pageFont(12));
-    setStyleSheet(
-        QStringLiteral("QWidget#central_widget { background-color: rgb(96, 96, 109); }\n"
-                       "QLabel, QGroupBox, QPushButton { color: white; font: 12px \"Helvetica Neue\"; }"));
+    setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizard"), false));
     auto* verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -31,22 +30,19 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     header_widget->setObjectName(QStringLiteral("header_widget"));
     header_widget->setMaximumHeight(30);
     header_widget->setAttribute(Qt::WA_StyledBackground);
-    header_widget->setStyleSheet(QStringLiteral(
-        "QWidget#header_widget\n{\n\tbackground-image: "
-        "url(:/images/images/TitleBar/img_TitleBarStrip.png);\n\n}"
-        "\n\nQLabel#Application_name_lbl\n{\nfont: 12pt \"Helvetica Neue\";\ncolor: #7f7f9e;\n}"));
+    header_widget->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardHeader"), false));
     auto* horizontalLayout = new QHBoxLayout(header_widget);
     horizontalLayout->setSpacing(0);
     horizontalLayout->setContentsMargins(0, 0, 0, 0);
     Application_name_lbl = new QLabel(header_widget);
     Application_name_lbl->setObjectName(QStringLiteral("Application_name_lbl"));
     Application_name_lbl->setAlignment(Qt::AlignCenter);
-    Application_name_lbl->setStyleSheet(QStringLiteral("color: white;\nbackground-color: #175C9F;"));
+    Application_name_lbl->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardName"), false));
     horizontalLayout->addWidget(Application_name_lbl);
     central_widget = new QWidget(this);
     central_widget->setObjectName(QStringLiteral("central_widget"));
     central_widget->setAttribute(Qt::WA_StyledBackground);
-    central_widget->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
+    central_widget->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardBody"), false));
     verticalLayout->addWidget(header_widget);
     verticalLayout->addWidget(central_widget);
 
@@ -58,11 +54,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     checkBox->setChecked(true);
     checkBox->setIconSize(QSize(7, 7));
     checkBox->setFont(PageFormat::pageFont(12));
-    checkBox->setStyleSheet(QStringLiteral(
-        "QCheckBox { color: rgb(66, 79, 88); }"
-        "QCheckBox::indicator:checked { image: url(:/images/images/Stylesheet/img_SelectCheckBox.png); }"
-        "QCheckBox::indicator:unchecked { image: url(:/images/images/Stylesheet/img_UnSelectCheckBox.png); "
-        "}"));
+    checkBox->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardCheck"), false));
     UpdateSch_Combo = new QComboBox(groupBox);
     UpdateSch_Combo->setObjectName(QStringLiteral("UpdateSch_Combo"));
     UpdateSch_Combo->setGeometry(139, 20, 130, 28);
@@ -72,7 +64,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     // Room for three lines: the two sentences wrap so in most languages.
     label->setGeometry(10, 55, 367, 80);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: rgb(66, 79, 88);"));
+    label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardText"), false));
     update_Btn = new QPushButton(central_widget);
     update_Btn->setObjectName(QStringLiteral("update_Btn"));
     update_Btn->setGeometry(10, 160, 131, 30);
@@ -96,16 +88,13 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     Frameless::placeRightOfCentre(this);
 
     const VantorApp* app = VantorApp::GetInstance();
-    if (app->m_bDarkTheme) {
+    if (Theme::isDark()) {
         // The dark grey is the body's background: as a text colour it left
         // dark text on the window's own grey.
-        central_widget->setStyleSheet(
-            QStringLiteral("QWidget#central_widget {background-color: rgb(37,37,37); }"));
-        groupBox->setStyleSheet(QStringLiteral("QGroupBox {color: rgb(255,255,255); }"));
-        label->setStyleSheet(QStringLiteral("color: rgb(255, 255, 255);"));
-        checkBox->setStyleSheet(checkBox->styleSheet().replace(
-            QStringLiteral("color: rgb(66, 79, 88);"),
-            QStringLiteral("color: rgb(255, 255, 255); background-color: transparent;")));
+        central_widget->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardBody"), true));
+        groupBox->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardGroup"), true));
+        label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardText"), true));
+        checkBox->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardCheck"), true));
     }
     UpdateSch_Combo->addItems({tr("Daily"), tr("Weekly"), tr("Monthly")});
     UpdateSch_Combo->setCurrentIndex(app->m_updateSchedule);
@@ -145,7 +134,7 @@ void UpdateWizard::on_update_Btn_clicked()
 void UpdateWizard::Noupdate()
 {
     MessageBox box(tr("Update"), tr("Your Application has all latest updates"), MessageIcon::Information,
-                   ButtonRole::Ok, VantorApp::GetInstance()->m_messageBoxParent);
+                   ButtonRole::Ok, nullptr);
     box.exec();
 }
 

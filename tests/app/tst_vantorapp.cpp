@@ -23,7 +23,6 @@ private slots:
         QCOMPARE(app->m_languageIndex, 0);
         QCOMPARE(app->m_bDarkTheme, false);
         QCOMPARE(app->m_fileRowCounter, 1);
-        QCOMPARE(app->m_ignoreListCounter, 1);
         QCOMPARE(app->m_cloudDummyId, 1);
         QCOMPARE(app->m_xorKey, 0xA7);
         QVERIFY(app->m_settingsPath.isEmpty());

@@ -3,6 +3,7 @@
 #include "platform/CommandRunner.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -224,6 +227,7 @@ private:
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         worker.wait(120000);
+        writeWorkerRecords(worker, app->m_processId);
         paths.removeDuplicates();
         if (complete.size() != 1 || paths != QStringList{volume})
             return APPWIPINGINFO();
@@ -234,6 +238,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
+        // The scratch volumes are mounted in a mount namespace of the test's own
+        // where it can have one, so a test killed half-way leaves nothing mounted
+        // on the machine. Without one they are mounted as before and unmounted
+        // by their destructors.
+        if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0)
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
         CommandRunner::setInstance(&m_runner);
         MainWipeThread::s_startPauseMs = 0;
         MainWipeThread::s_deletedPauseMs = 0;

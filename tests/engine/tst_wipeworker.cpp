@@ -5,6 +5,7 @@
 #include "platform/CommandRunner.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -493,6 +494,7 @@ private slots:
         worker.start();
         QVERIFY(worker.wait(60000));
         app->m_cloudConnected = 0;
+        QVERIFY(writeWorkerRecords(worker, id));
 
         QCOMPARE(complete.size(), 1);
         QCOMPARE(starts.size(), 4);
@@ -575,6 +577,7 @@ private slots:
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         QVERIFY(worker.wait(60000));
+        QVERIFY(writeWorkerRecords(worker, id));
         QCOMPARE(complete.size(), 1);
         QVERIFY(worker.isFinished());
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Aborted"));
@@ -598,6 +601,7 @@ private slots:
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         QVERIFY(worker.wait(10000));
+        QVERIFY(writeWorkerRecords(worker, id));
         QCOMPARE(starts.size(), 0);
         QCOMPARE(complete.size(), 1);
         QCOMPARE(processRow(id), (QVariantList{0, 0, 0, QStringLiteral("Completed"), 0}));

@@ -88,23 +88,22 @@ void TestEraseTraces::trees()
     saveSelection({});
     EraseTraces page;
     page.OnShowRightPanel();
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(app->m_traceTrees[0] && app->m_traceTrees[1] && app->m_traceTrees[2]);
-    QTreeWidget* apps = app->m_traceTrees[0];
+    QVERIFY(EraseTraces::shownTree(0) && EraseTraces::shownTree(1) && EraseTraces::shownTree(2));
+    QTreeWidget* apps = EraseTraces::shownTree(0);
     QCOMPARE(apps->topLevelItem(0)->text(0), QStringLiteral("Application Traces"));
-    QCOMPARE(app->m_traceTrees[2]->topLevelItem(0)->text(0), QStringLiteral("System Traces"));
+    QCOMPARE(EraseTraces::shownTree(2)->topLevelItem(0)->text(0), QStringLiteral("System Traces"));
     QVERIFY(find(apps, "Application Traces/Browsers/Chrome/Cookies"));
     QCOMPARE(find(apps, "Application Traces/Browsers/Chrome/Cookies")->text(2), QStringLiteral("106"));
     QVERIFY(!find(apps, "Application Traces/Orphan"));
     QTreeWidgetItem* firefox = find(apps, "Application Traces/Browsers/Firefox");
     QVERIFY(firefox && !(firefox->flags() & Qt::ItemIsEnabled));
     // A tree without children shows no check box.
-    QVERIFY(!app->m_traceTrees[2]->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
+    QVERIFY(!EraseTraces::shownTree(2)->topLevelItem(0)->data(0, Qt::CheckStateRole).isValid());
 
     // Rebuilding replaces the trees.
     QPointer<QTreeWidget> old = apps;
     page.OnShowRightPanel();
-    QVERIFY(app->m_traceTrees[0] != old.data());
+    QVERIFY(EraseTraces::shownTree(0) != old.data());
 }
 
 void TestEraseTraces::restore_data()
@@ -138,9 +137,9 @@ void TestEraseTraces::restore()
     saveSelection(saved);
     EraseTraces page;
     page.OnShowRightPanel();
-    VantorApp* app = VantorApp::GetInstance();
     for (int i = 0; i < paths.size(); ++i) {
-        QTreeWidget* tree = paths.at(i).startsWith("System") ? app->m_traceTrees[2] : app->m_traceTrees[0];
+        QTreeWidget* tree =
+            paths.at(i).startsWith("System") ? EraseTraces::shownTree(2) : EraseTraces::shownTree(0);
         QCOMPARE(state(tree, paths.at(i)), states.at(i));
     }
 }
@@ -150,7 +149,7 @@ void TestEraseTraces::userChecks()
     saveSelection({"Application Traces/Browsers/Chrome"});
     EraseTraces page;
     page.OnShowRightPanel();
-    QTreeWidget* tree = VantorApp::GetInstance()->m_traceTrees[0];
+    QTreeWidget* tree = EraseTraces::shownTree(0);
     const QString chrome = QStringLiteral("Application Traces/Browsers/Chrome");
     find(tree, chrome + "/Cache")->setCheckState(0, Qt::Unchecked);
     QCOMPARE(state(tree, chrome), 1);

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "pages/EraseUnusedSpace.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
 #include <QtTest>
 
@@ -144,7 +145,8 @@ void TestEraseUnusedSpace::cardTexts()
     const QString first = labelTexts(page.cards().at(0));
     // A volume reads "<label> (<mount point>)".
     QVERIFY2(first.contains("Data (" + m_a + ")"), qPrintable(first));
-    QVERIFY(first.contains("<span style='color:rgb(132,132,132)'>25.00 GB Free of 100.00 GB</span>"));
+    QVERIFY(first.contains(QStringLiteral("<span style='color:%1'>25.00 GB Free of 100.00 GB</span>")
+                               .arg(Theme::name(QStringLiteral("cardText"), false))));
     QCOMPARE(page.cards().at(0)->findChild<QProgressBar*>()->value(), 25);
     const QString second = labelTexts(page.cards().at(1));
     // Without a label the device names the volume; no card shows empty brackets.

@@ -3,7 +3,7 @@
 #include "records/RecordsJournal.h"
 #include "support/TestRoot.h"
 
-#include "DbRows.h"
+#include "support/DbRows.h"
 
 #include <QDir>
 #include <QElapsedTimer>

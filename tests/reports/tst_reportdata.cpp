@@ -241,8 +241,7 @@ private slots:
     void previewEscapesEveryValue()
     {
         LaunchRecorder launches;
-        VantorApp* app = VantorApp::GetInstance();
-        QVERIFY(app->m_preview.OnCreateHTMLPreview(QStringLiteral("Local1")));
+        QVERIFY(Preview().OnCreateHTMLPreview(QStringLiteral("Local1")));
         QCOMPARE(launches.opened().size(), 1);
         QCOMPARE(launches.opened().first().toLocalFile(), Preview::previewPath());
         const QByteArray page = TestRoot::readFile(Preview::previewPath());
@@ -273,14 +272,13 @@ private slots:
     void previewNotWrittenOpensNothing()
     {
         LaunchRecorder launches;
-        VantorApp* app = VantorApp::GetInstance();
         QFile::remove(Preview::previewPath());
         // An unknown report writes nothing.
-        QVERIFY(!app->m_preview.OnCreateHTMLPreview(QStringLiteral("Local999")));
+        QVERIFY(!Preview().OnCreateHTMLPreview(QStringLiteral("Local999")));
         // A path that cannot take the file: nothing is opened, not even what is there.
         QVERIFY(QDir().mkpath(Preview::previewPath()));
         QString error;
-        QVERIFY(!app->m_preview.OnCreateHTMLPreview(QStringLiteral("Local1"), QString(), &error));
+        QVERIFY(!Preview().OnCreateHTMLPreview(QStringLiteral("Local1"), QString(), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(launches.opened().isEmpty());
         QVERIFY(QDir().rmdir(Preview::previewPath()));

@@ -1,12 +1,15 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
+#include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
 #include <QMutex>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -47,6 +50,27 @@ private:
         for (int i = 0; i < 6; ++i)
             row << q.value(i).toString();
         return row;
+    }
+
+    // Name|Status of each file row of a process, in the order written.
+    static QStringList fileRows(const QString& id)
+    {
+        QStringList rows;
+        for (const QStringList& row :
+             dbRows(QStringLiteral("SELECT FileName || '|' || FileStatus FROM VantorFileData "
+                                   "WHERE ProcessID = '%1' ORDER BY rowid")
+                        .arg(id)))
+            rows << row.value(0);
+        return rows;
+    }
+
+    // How many records connections were opened since the last call.
+    static int connectionsSince(int* mark)
+    {
+        const int now = LocalDb::nextConnectionNumber();
+        const int opened = now - *mark - 1;
+        *mark = now;
+        return opened;
     }
 
     // The cloud answers "Success" to everything but the one operation named, which gets
@@ -202,7 +226,95 @@ private slots:
         QVERIFY(run.processId().startsWith("Local"));
         QCOMPARE(processRow(run.processId()),
                  (QStringList{"Failed", "0", "4", "2", "2", "1"}));
+        // The failed item's row names it by its whole path.
+        QCOMPARE(fileRows(run.processId()),
+                 (QStringList{"a.txt|Completed", m_docs + "/never-there.txt|Failed"}));
         QVERIFY(VantorApp::GetInstance()->m_digitalIdentifier.startsWith("ProcessStatusFailed"));
+        QCOMPARE(dbRows(QStringLiteral("SELECT DigitalSignature FROM VantorUserData WHERE ProcessID = '%1'")
+                            .arg(run.processId())),
+                 (QList<QStringList>{{VantorApp::GetInstance()->m_digitalSignature}}));
+    }
+
+    // Every item's row is written once, and a run opens the same records
+    // connections whatever its length: one for the writer, not one per row.
+    void manySmallFilesThroughOneConnection()
+    {
+        int mark = LocalDb::nextConnectionNumber();
+        RunController shortRun({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")},
+                               RunController::Options());
+        bool sent = true;
+        QVERIFY(runToSettled(shortRun, &sent));
+        const int shortRunConnections = connectionsSince(&mark);
+
+        QList<APPWIPINGINFO> items;
+        for (int i = 0; i < 300; ++i) {
+            const QString path = m_docs + QStringLiteral("/many/f%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(10, 'm')));
+            items << fileItem(path);
+        }
+        RunController run(items, RunController::Options());
+        QVERIFY(runToSettled(run, &sent));
+        QCOMPARE(connectionsSince(&mark), shortRunConnections);
+        QCOMPARE(run.records().connectionsOpened(), 1);
+
+        const QStringList rows = fileRows(run.processId());
+        QCOMPARE(rows.size(), 300);
+        QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), 300);
+        QCOMPARE(rows.filter("|Completed").size(), 300);
+        QCOMPARE(processRow(run.processId()), (QStringList{"Completed", "0", "2", "1", "300", "0"}));
+    }
+
+    // A window that goes away while its run works: the run is stopped and
+    // waited for, and the rows of what it did are still written, once each.
+    void rowsOfARunDeletedWhileWorking()
+    {
+        const QString last = m_docs + "/c.txt";
+        QVERIFY(TestRoot::writeFile(last, "c"));
+        auto* run =
+            new RunController({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt"), fileItem(last)},
+                              RunController::Options());
+        QVERIFY(run->start());
+        const QString id = run->processId();
+        // No event is handled meanwhile: none of the worker's reports has arrived.
+        QElapsedTimer waited;
+        waited.start();
+        while (QFileInfo::exists(last) && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        QVERIFY(!QFileInfo::exists(last));
+        delete run;
+        QCOMPARE(fileRows(id), (QStringList{"a.txt|Completed", "b.txt|Completed", "c.txt|Completed"}));
+        QCOMPARE(processRow(id).value(4), QStringLiteral("3"));
+    }
+
+    // With the records database locked for the whole run, its rows wait in the
+    // journal, in order, and the next start writes each of them once.
+    void lockedDatabaseRowsAreReplayed()
+    {
+        LocalDb::setBusyTimeout(100);
+        const auto restore = qScopeGuard([] { LocalDb::setBusyTimeout(3000); });
+        const RecordsJournal::Mark mark = RecordsJournal::mark();
+        QString id;
+        {
+            LocalDb::Connection holder(QStringLiteral("holder"));
+            QSqlQuery lock(holder.db());
+            QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
+            RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/missing")},
+                              RunController::Options());
+            bool sent = true;
+            QVERIFY(runToSettled(run, &sent));
+            id = run.processId();
+            QVERIFY(RecordsJournal::isPending());
+            QVERIFY(lock.exec("ROLLBACK"));
+        }
+        QVERIFY(!RecordsJournal::noticeSince(mark).isEmpty());
+        QVERIFY(processRow(id).isEmpty());
+        int written = 0;
+        QVERIFY(RecordsJournal::replay(&written));
+        QVERIFY(!RecordsJournal::isPending());
+        QCOMPARE(processRow(id), (QStringList{"Failed", "0", "2", "1", "2", "1"}));
+        QCOMPARE(fileRows(id), (QStringList{"a.txt|Completed", m_docs + "/missing|Failed"}));
+        QVERIFY(RecordsJournal::replay());
+        QCOMPARE(fileRows(id).size(), 2);
     }
 
     // Only one run at a time; a stop ends the run as aborted and leaves what it did not reach.

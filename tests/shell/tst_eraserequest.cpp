@@ -330,7 +330,7 @@ void TestEraseRequest::makeTraceFixtures()
 
 void TestEraseRequest::checkTraces(const QStringList& labels)
 {
-    QTreeWidget* tree = VantorApp::GetInstance()->m_traceTrees[0];
+    QTreeWidget* tree = EraseTraces::shownTree(0);
     QVERIFY(tree);
     for (const QString& label : labels) {
         bool found = false;

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "shell/MessageBox.h"
+#include "theme/Theme.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -169,12 +170,12 @@ void tst_MessageBox::theme()
     auto* text = box.findChild<QLabel*>(QStringLiteral("MessageString"));
     QCOMPARE(text->text(), QStringLiteral("Message"));
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Title"));
-    QCOMPARE(text->styleSheet().contains(QLatin1String("rgb(37, 37, 37)")), dark);
+    QCOMPARE(text->styleSheet().contains(Theme::name(QStringLiteral("pageDark"), true)), dark);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
     // A theme change after construction leaves an open box as it is.
     VantorApp::GetInstance()->m_bDarkTheme = !dark;
-    QCOMPARE(text->styleSheet().contains(QLatin1String("rgb(37, 37, 37)")), dark);
+    QCOMPARE(text->styleSheet().contains(Theme::name(QStringLiteral("pageDark"), true)), dark);
 }
 
 void tst_MessageBox::placedRightOfCentre()

@@ -100,9 +100,6 @@ private slots:
         QCOMPARE(a->m_homePath, m_root.home());
         QCOMPARE(a->m_userName, QStringLiteral("kept"));
         QVERIFY(m_runner.calls().isEmpty());
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d{4}_\\d\\d_\\d\\d_\\d\\d$"))
-                    .match(a->m_startStamp)
-                    .hasMatch());
 
         // m_appList: the top nodes around each family's records, copied whole.
         QVector<int> expected{7, 705000, 705001, 4, 20};

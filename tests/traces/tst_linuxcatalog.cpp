@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "pages/EraseTraces.h"
 #include "pages/ErasureSummary.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
@@ -323,7 +324,8 @@ private slots:
             "System Traces/Bash History",
         };
         int ticked = 0;
-        for (QTreeWidget* tree : app()->m_traceTrees) {
+        for (int row = 0; row < 3; ++row) {
+            QTreeWidget* tree = EraseTraces::shownTree(row);
             QVERIFY(tree);
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                 if (chosen.contains(window->getItemFullPath(*it))) {

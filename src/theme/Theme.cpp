@@ -1,0 +1,230 @@
+#include "theme/Theme.h"
+
+#include "app/VantorApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QWidget>
+
+// The resources live in the static library; registering them here makes sure
+// the linker keeps them wherever the theme is used.
+static void initThemeResources()
+{
+    Q_INIT_RESOURCE(theme);
+}
+
+namespace {
+
+const QString kRoot = QStringLiteral(":/theme/");
+const QString kPalette = QStringLiteral("palette.txt");
+
+struct Colours
+{
+    QColor light;
+    QColor dark;
+};
+
+struct Store
+{
+    QHash<QString, Colours> palette;
+    QStringList roles;                // in the palette file's order
+    QHash<QString, QString> sections; // "Window/name", "Window/name:light", "Window/name:dark"
+    QStringList names;                // sheet names without the look suffix
+};
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// palette.txt: one role a line, "name light dark", "#" starts a comment line.
+void loadPalette(Store& store)
+{
+    const QStringList lines = readResource(kRoot + kPalette).split(QLatin1Char('\n'));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        if (parts.size() != 3)
+            continue;
+        store.palette.insert(parts.at(0), {QColor(parts.at(1)), QColor(parts.at(2))});
+        store.roles << parts.at(0);
+    }
+}
+
+void loadSheets(Store& store)
+{
+    static const QRegularExpression header(
+        QStringLiteral("^/\\*\\s*\\[([A-Za-z0-9_.-]+)(:light|:dark)?\\]\\s*\\*/\\s*$"));
+    const QStringList files = QDir(kRoot).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+    for (const QString& fileName : files) {
+        const QString window = fileName.left(fileName.size() - 4);
+        QString key;
+        QStringList body;
+        // Comments are for the reader of the file: a note above the next
+        // section must not end up in the sheet before it.
+        static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        auto flush = [&] {
+            if (!key.isEmpty())
+                store.sections.insert(key, body.join(QLatin1Char('\n')).remove(comment).trimmed());
+            body.clear();
+        };
+        for (const QString& line : readResource(kRoot + fileName).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch m = header.match(line.trimmed());
+            if (m.hasMatch()) {
+                flush();
+                const QString name = window + QLatin1Char('/') + m.captured(1);
+                key = name + m.captured(2);
+                if (!store.names.contains(name))
+                    store.names << name;
+            } else if (!key.isEmpty()) {
+                body << line;
+            }
+        }
+        flush();
+    }
+}
+
+const Store& store()
+{
+    static const Store loaded = [] {
+        initThemeResources();
+        Store s;
+        loadPalette(s);
+        loadSheets(s);
+        return s;
+    }();
+    return loaded;
+}
+
+const QRegularExpression& placeholder()
+{
+    static const QRegularExpression re(QStringLiteral("@([A-Za-z][A-Za-z0-9_]*)"));
+    return re;
+}
+
+} // namespace
+
+Theme* Theme::instance()
+{
+    static Theme* theme = new Theme;
+    return theme;
+}
+
+bool Theme::isDark()
+{
+    return VantorApp::GetInstance()->m_bDarkTheme;
+}
+
+void Theme::apply(int index)
+{
+    index = index == 1 ? 1 : 0;
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = index == 1;
+    app->m_themeState = index;
+    app->m_themeIndex = index;
+    emit instance()->changed(index == 1);
+}
+
+QColor Theme::color(const QString& role)
+{
+    return color(role, isDark());
+}
+
+QColor Theme::color(const QString& role, bool dark)
+{
+    const auto it = store().palette.constFind(role);
+    if (it == store().palette.constEnd())
+        return QColor();
+    return dark ? it->dark : it->light;
+}
+
+QString Theme::name(const QString& role, bool dark)
+{
+    const QColor c = color(role, dark);
+    if (!c.isValid())
+        return QString();
+    // Upper case, as the sheets have always been written.
+    return (c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb)).toUpper();
+}
+
+QString Theme::sheet(const QString& name)
+{
+    return sheet(name, isDark());
+}
+
+QString Theme::rawSheet(const QString& name, bool dark)
+{
+    const QHash<QString, QString>& sections = store().sections;
+    const QString own = name + (dark ? QStringLiteral(":dark") : QStringLiteral(":light"));
+    const auto it = sections.constFind(own);
+    if (it != sections.constEnd())
+        return *it;
+    return sections.value(name);
+}
+
+QString Theme::sheet(const QString& name, bool dark)
+{
+    return fill(rawSheet(name, dark), dark);
+}
+
+void Theme::applyFormSheets(QWidget* root, const QString& window)
+{
+    const QString prefix = window + QStringLiteral("/form.");
+    for (const QString& name : store().names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QString objectName = name.mid(prefix.size());
+        QWidget* target = root->objectName() == objectName ? root : root->findChild<QWidget*>(objectName);
+        if (target)
+            target->setStyleSheet(sheet(name, false));
+    }
+}
+
+QString Theme::fill(const QString& text, bool dark)
+{
+    QString out;
+    out.reserve(text.size());
+    int last = 0;
+    QRegularExpressionMatchIterator it = placeholder().globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString value = name(m.captured(1), dark);
+        if (value.isEmpty())
+            continue; // left as it is, so a check can find it
+        out += text.midRef(last, m.capturedStart() - last);
+        out += value;
+        last = m.capturedEnd();
+    }
+    out += text.midRef(last);
+    return out;
+}
+
+QStringList Theme::roles()
+{
+    return store().roles;
+}
+
+QStringList Theme::sheetNames()
+{
+    return store().names;
+}
+
+QStringList Theme::unknownRoles(const QString& text)
+{
+    QStringList unknown;
+    QRegularExpressionMatchIterator it = placeholder().globalMatch(text);
+    while (it.hasNext()) {
+        const QString role = it.next().captured(1);
+        if (!store().palette.contains(role) && !unknown.contains(role))
+            unknown << role;
+    }
+    return unknown;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The program's one look. Whether it is light or dark is decided here, from
+// the stored theme flag, and nowhere else; the colours are named roles of one
+// palette with a light and a dark value, and the style sheets are resource
+// files (":/theme/<window>.qss") whose "@role" placeholders are filled from
+// that palette. A window asks for its sheets by name instead of carrying
+// colour literals and its own light/dark pairs.
+//
+// A sheet file holds named sections:
+//     /* [tile] */          used in both looks
+//     /* [title:light] */   used only in the light look
+//     /* [title:dark] */    used only in the dark look
+// and "Window/section" names one of them.
+class Theme : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Theme* instance();
+
+    // The current look: the stored dark-theme flag of the application.
+    static bool isDark();
+    // Makes `index` (1 dark, anything else light) the current look in the
+    // application's three theme fields and tells the open windows.
+    static void apply(int index);
+
+    // A palette colour in the current look, or in the look given.
+    static QColor color(const QString& role);
+    static QColor color(const QString& role, bool dark);
+    // The colour's sheet text ("#rrggbb"; "#aarrggbb" with transparency).
+    static QString name(const QString& role, bool dark);
+
+    // A style sheet in the current look, or in the look given; empty for an
+    // unknown name.
+    static QString sheet(const QString& name);
+    static QString sheet(const QString& name, bool dark);
+    // Gives the widgets of a designer form the sheets the form is drawn
+    // with: each "<window>/form.<object name>" sheet goes to the object of
+    // that name under `root` (or to `root` itself), in the light look.
+    static void applyFormSheets(QWidget* root, const QString& window);
+
+    // Fills the "@role" placeholders of `text` from the palette.
+    static QString fill(const QString& text, bool dark);
+
+    // For checks: every role of the palette, every sheet name (without the
+    // look suffix), and the placeholders of `text` the palette does not know.
+    static QStringList roles();
+    static QStringList sheetNames();
+    static QStringList unknownRoles(const QString& text);
+    // The raw text of a sheet for the look given, before filling.
+    static QString rawSheet(const QString& name, bool dark);
+
+signals:
+    // The look changed; windows that are open restyle themselves.
+    void changed(bool dark);
+
+private:
+    Theme() = default;
+};
