@@ -16,7 +16,7 @@
 # unused-space case gets a loop-mounted ext4 image of its own (a tmpfs where
 # loop mounts are not allowed).
 #
-# Sizes can be lowered for slow machines:
+# Sizes and runs can be lowered for slow machines:
 #   BENCH_FILE_MB (1024)  size of the single large file
 #   BENCH_FILES   (10000) number of 4 KiB files
 #   BENCH_FS_MB   (256)   size of the scratch file system
