@@ -114,9 +114,7 @@ bool EraseTraces::darkTrees() const
 void EraseTraces::applyTheme(bool dark, bool fromThemeRoutine)
 {
     m_dark = dark;
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("EraseTraces/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("EraseTraces", dark);
     for (QTreeView* v : {treeView_Application, treeView_Internet, treeView_System}) {
         v->setStyleSheet(sheet("views"));
         v->setAttribute(Qt::WA_StyledBackground, dark);

@@ -117,9 +117,7 @@ void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
 {
     if (pageBorder)
         setStyleSheet(QStringLiteral("border:0;"));
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("EraseUnusedSpace/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("EraseUnusedSpace", dark);
     label_UnusedSpace1->setStyleSheet(sheet("title"));
     label_UnusedSpace2->setStyleSheet(sheet("text"));
     label_UnusedSpace3->setStyleSheet(sheet("text"));

@@ -280,9 +280,7 @@ void FileFolder::layoutLanguage()
 void FileFolder::applyTheme(bool dark)
 {
     m_dark = dark;
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("FileFolder/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("FileFolder", dark);
     widget_FilesFolders->setStyleSheet(sheet("host"));
     label_FileFolder1->setStyleSheet(sheet("title"));
     label_FileFolder2->setStyleSheet(sheet("text"));

@@ -183,9 +183,7 @@ void Search_erase::Darktheme()
 
 void Search_erase::applyLook(bool dark)
 {
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("Search_erase/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("Search_erase", dark);
     central_widget->setStyleSheet(sheet("central"));
     frame->setStyleSheet(sheet("frame"));
     label->setStyleSheet(sheet("header"));

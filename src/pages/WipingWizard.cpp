@@ -56,9 +56,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     setFixedSize(450, 160);
     VantorApp* app = VantorApp::GetInstance();
     const bool dark = Theme::isDark();
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("WipingWizard/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("WipingWizard", dark);
     const QString labelSheet = sheet("label");
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

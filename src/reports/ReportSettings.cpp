@@ -268,9 +268,7 @@ void ReportSettings::layOut()
 void ReportSettings::applyTheme(bool dark)
 {
     const QList<QLineEdit*> edits = fields();
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("ReportSettings/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("ReportSettings", dark);
     frame->setStyleSheet(sheet("frame"));
     label_5->setStyleSheet(sheet("header"));
     for (QLabel* heading : {label_3, label_2, label_4, label_10, label_6, label_8})

@@ -116,9 +116,7 @@ void ReportsaveDialog::retranslateUi()
 
 void ReportsaveDialog::applyTheme(bool dark)
 {
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("ReportsaveDialog/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("ReportsaveDialog", dark);
     setStyleSheet(QStringLiteral("QDialog#ReportSaveDlg{background:transparent;}"));
     frame->setStyleSheet(sheet("frame"));
     widget->setStyleSheet(sheet("header"));

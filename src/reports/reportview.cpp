@@ -355,9 +355,7 @@ void reportview::UpdateTableColumns()
 
 void reportview::applyTheme(bool dark)
 {
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("reportview/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("reportview", dark);
     report_frame->setStyleSheet(sheet("frame"));
     label_Report->setStyleSheet(sheet("title"));
     for (QLabel* l : {label, label_5, label_7})

@@ -291,9 +291,7 @@ void Scheduler::applyTheme(bool dark)
     m_dark = dark;
     setStyleSheet(QString());
     setAttribute(Qt::WA_StyledBackground);
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("Scheduler/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("Scheduler", dark);
     setStyleSheet(sheet("page"));
     label_Scheduler_1->setStyleSheet(sheet("title"));
     for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,

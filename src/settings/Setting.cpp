@@ -238,9 +238,7 @@ QString Setting::lockedComboSheet(bool dark)
 
 void Setting::applyLook(bool dark)
 {
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("Setting/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("Setting", dark);
     const QString labelSheet = sheet("label");
     setStyleSheet(QString());
     ui->frame_3->setStyleSheet(ownSheet(ui->frame_3, sheet("frame3")));

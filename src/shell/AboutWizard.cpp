@@ -48,9 +48,7 @@ AboutWizard::~AboutWizard()
 
 void AboutWizard::applyDarkTheme()
 {
-    auto sheet = [](const char* name) {
-        return Theme::sheet(QLatin1String("AboutWizard/") + QLatin1String(name), true);
-    };
+    const Theme::Sheets sheet("AboutWizard", true);
     ui->frame->setStyleSheet(sheet("frame"));
     ui->frame_2->setStyleSheet(sheet("header"));
     ui->frame_3->setStyleSheet(sheet("picture"));

@@ -24,9 +24,7 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
 
     if (Theme::isDark()) {
-        auto sheet = [](const char* name) {
-            return Theme::sheet(QLatin1String("RestartDialog/") + QLatin1String(name), true);
-        };
+        const Theme::Sheets sheet("RestartDialog", true);
         setStyleSheet(sheet("window"));
         ui->Footer_widget->setStyleSheet(sheet("body"));
         ui->RF_Header_widget->setStyleSheet(sheet("body"));

@@ -858,9 +858,7 @@ void TracesMain::Tooltip()
 
 void TracesMain::applyFrameSheets(bool dark)
 {
-    auto sheet = [dark](const char* name) {
-        return Theme::sheet(QLatin1String("TracesMain/") + QLatin1String(name), dark);
-    };
+    const Theme::Sheets sheet("TracesMain", dark);
     setFrameSheet(ui->centralwidget, sheet("central"));
     setFrameSheet(ui->headermain_frame, sheet("headerMain"));
     setFrameSheet(ui->containerWidget, sheet("container"));

@@ -58,6 +58,22 @@ public:
     // The raw text of a sheet for the look given, before filling.
     static QString rawSheet(const QString& name, bool dark);
 
+    // The sheets of one window in one look: sheets("title") is
+    // Theme::sheet("<window>/title", dark).
+    class Sheets
+    {
+    public:
+        Sheets(const char* window, bool dark)
+            : m_window(QLatin1String(window) + QLatin1Char('/')), m_dark(dark)
+        {
+        }
+        QString operator()(const char* name) const { return sheet(m_window + QLatin1String(name), m_dark); }
+
+    private:
+        QString m_window;
+        bool m_dark;
+    };
+
 signals:
     // The look changed; windows that are open restyle themselves.
     void changed(bool dark);
