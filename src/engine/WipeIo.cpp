@@ -13,6 +13,7 @@
 #include <random>
 #include <sys/mman.h>
 #include <sys/random.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -552,8 +553,13 @@ public:
         : m_ctx(ctx), m_direct(direct), m_offset(offset), m_length(length),
           m_blocks((length + ctx.blockSize - 1) / ctx.blockSize)
     {
-        if (m_blocks > 1)
-            m_thread = std::thread([this] { readAll(); });
+        if (m_blocks > 1) {
+            try {
+                m_thread = std::thread([this] { readAll(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: every block is read in place instead.
+            }
+        }
     }
 
     ~BlockReader()
