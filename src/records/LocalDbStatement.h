@@ -42,6 +42,12 @@ struct RecordRow
 // now is kept in the records journal for the next start (and false returned).
 bool runRecordStatement(const QString& literal, const RecordRow& row, int* rowsAffected = nullptr);
 
+// A value bound by name (":Status").
+inline QPair<QString, QVariant> named(const char* name, const QVariant& value)
+{
+    return {QString::fromLatin1(name), value};
+}
+
 // A bound value for a text: a null text is stored as SQL NULL, an empty one as ''.
 inline QVariant sqlText(const QString& text)
 {

@@ -85,11 +85,6 @@ namespace {
 
 const QString kUpdateLiteral = QStringLiteral("OnUpdateProcessInfo");
 
-QPair<QString, QVariant> named(const char* name, const QVariant& value)
-{
-    return {QString::fromLatin1(name), value};
-}
-
 } // namespace
 
 bool LocalDb::OnInsertIntoVantorFileData(const QString& processId, const QString& fileName,

@@ -17,11 +17,6 @@ QPair<QString, QVariant> at(const QVariant& value)
     return {QString(), value};
 }
 
-QPair<QString, QVariant> named(const char* name, const QVariant& value)
-{
-    return {QString::fromLatin1(name), value};
-}
-
 } // namespace
 
 namespace RecordRows {
@@ -174,9 +169,7 @@ RecordRow runEnd(const QString& processId, const WipeRunResult& result)
 
 } // namespace RecordRows
 
-RecordsWriter::RecordsWriter(QObject* parent)
-    : QObject(parent),
-      m_name(QStringLiteral("RecordsWriter") + QString::number(LocalDb::nextConnectionNumber()))
+RecordsWriter::RecordsWriter(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RecordsWriter::flush);
@@ -185,13 +178,6 @@ RecordsWriter::RecordsWriter(QObject* parent)
 RecordsWriter::~RecordsWriter()
 {
     flush();
-    {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (db.isValid())
-            db.close();
-    }
-    if (QSqlDatabase::contains(m_name))
-        QSqlDatabase::removeDatabase(m_name);
 }
 
 void RecordsWriter::add(const RecordRow& row)
@@ -211,26 +197,13 @@ bool RecordsWriter::write(const RecordRow& row)
 
 bool RecordsWriter::openConnection()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    if (db.isOpen())
+    if (m_connection && m_connection->isOpen())
         return true;
-    if (!db.isValid()) {
-        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(LocalDb::databasePath());
-    }
-    // Another connection may be writing; wait for it a little instead of failing at once.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
-    QString why;
-    if (!LocalDb::databaseFileUsable(&why)) {
-        qWarning().noquote() << "RecordsWriter: not opening the records database -" << why;
-        return false;
-    }
+    // A connection that could not be opened is dropped; the next batch tries again.
+    m_connection.reset();
+    m_connection = std::make_unique<LocalDb::Connection>(QStringLiteral("RecordsWriter"));
     ++m_opened;
-    if (!db.open()) {
-        qWarning() << "RecordsWriter: cannot open the records database" << db.lastError();
-        return false;
-    }
-    return true;
+    return connectionReady(*m_connection, "RecordsWriter");
 }
 
 void RecordsWriter::keepInJournal(const QVector<RecordRow>& rows)
@@ -252,7 +225,7 @@ bool RecordsWriter::flush()
         keepInJournal(rows);
         return false;
     }
-    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    QSqlDatabase db = m_connection->db();
     if (!db.transaction()) {
         qWarning().noquote() << "RecordsWriter: cannot start a transaction:" << db.lastError().text();
         keepInJournal(rows);

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
+
 // The statements of every row kind the program stores, in one place.
 namespace RecordRows {
 
@@ -71,8 +73,8 @@ public:
     bool flush();
 
     int pendingRows() const { return m_rows.size(); }
-    // How many times the connection was opened (once, unless the database
-    // could not be opened at first).
+    // How many connections were made (one, unless the database could not be
+    // opened at first and a later batch tried again).
     int connectionsOpened() const { return m_opened; }
 
     // How long an added row may wait, and how many may wait, before a flush.
@@ -85,6 +87,6 @@ private:
 
     QVector<RecordRow> m_rows;
     QTimer m_timer;
-    QString m_name;
+    std::unique_ptr<LocalDb::Connection> m_connection; // opened at the first write
     int m_opened = 0;
 };
