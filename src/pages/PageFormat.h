@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <QtGlobal>
 
 // Size and path texts shared by the erasure pages, the progress window and the summaries.
@@ -57,5 +58,15 @@ bool isCompletedStatus(const QString& status);
 // which evens the lines out, and writes them into the text. Other text, rich
 // text and text that fits on its lines come back unchanged.
 QString balanceWrappedText(const QString& text, const QFont& font, int width);
+
+// A child widget of a window built in code: its object name (what the style
+// sheets and the tests find it by) and its place in the parent.
+template <typename T> T* makeChild(QWidget* parent, const char* name, const QRect& geometry)
+{
+    T* widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
 
 } // namespace PageFormat

@@ -19,17 +19,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-namespace {
-
-template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    T* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
-} // namespace
+using PageFormat::makeChild;
 
 ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
 {
@@ -39,27 +29,27 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    frame = make<QFrame>(this, "frame", QRect(0, 0, 500, 220));
-    widget = make<QWidget>(frame, "widget", QRect(0, 0, 500, 30));
-    label = make<QLabel>(widget, "label", QRect(220, 7, 100, 16));
+    frame = makeChild<QFrame>(this, "frame", QRect(0, 0, 500, 220));
+    widget = makeChild<QWidget>(frame, "widget", QRect(0, 0, 500, 30));
+    label = makeChild<QLabel>(widget, "label", QRect(220, 7, 100, 16));
     label->setFont(PageFormat::pageFont(12));
-    label_5 = make<QLabel>(widget, "label_5", QRect(200, 7, 16, 16));
+    label_5 = makeChild<QLabel>(widget, "label_5", QRect(200, 7, 16, 16));
     label_5->setPixmap(QPixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png"))
                            .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    pushButton_close = make<QPushButton>(widget, "pushButton_close", QRect(10, 10, 12, 12));
+    pushButton_close = makeChild<QPushButton>(widget, "pushButton_close", QRect(10, 10, 12, 12));
     pushButton_close->setFlat(true);
     pushButton_close->setStyleSheet(QStringLiteral(
         "QPushButton{border-image:url(:/images/images/TitleBar/img_Close.png);}"
         "QPushButton:hover{border-image:url(:/images/images/TitleBar/img_CloseHover.png);}"
         "QPushButton:pressed{border-image:url(:/images/images/TitleBar/img_ClosePressed.png);}"));
-    label_2 = make<QLabel>(frame, "label_2", QRect(20, 49, 460, 16));
-    label_3 = make<QLabel>(frame, "label_3", QRect(20, 80, 82, 16));
-    comboBox = make<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
-    label_4 = make<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
-    lineEdit = make<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
+    label_2 = makeChild<QLabel>(frame, "label_2", QRect(20, 49, 460, 16));
+    label_3 = makeChild<QLabel>(frame, "label_3", QRect(20, 80, 82, 16));
+    comboBox = makeChild<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
+    label_4 = makeChild<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
+    lineEdit = makeChild<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
     lineEdit->setReadOnly(true);
-    pushButton_browse = make<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
-    pushButton_3 = make<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
+    pushButton_browse = makeChild<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
+    pushButton_3 = makeChild<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
     for (QWidget* w :
          {static_cast<QWidget*>(label_2), static_cast<QWidget*>(label_3), static_cast<QWidget*>(label_4),
           static_cast<QWidget*>(comboBox), static_cast<QWidget*>(lineEdit),

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+using PageFormat::makeChild;
+
 namespace {
 
 const char kReportImages[] = ":/images/images/Report/";
@@ -45,14 +47,6 @@ void tellUser(const QString& title, const QString& text)
     box.exec();
 }
 
-template <typename T> T* make(QWidget* parent, const char* name, const QRect& geometry)
-{
-    T* w = new T(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(geometry);
-    return w;
-}
-
 } // namespace
 
 reportview::reportview(QWidget* parent) : QWidget(parent)
@@ -62,45 +56,48 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     setMinimumSize(730, 520);
     setFont(PageFormat::pageFont(15));
 
-    label_Report = make<QLabel>(this, "label_Report", QRect(16, 20, 620, 30));
+    label_Report = makeChild<QLabel>(this, "label_Report", QRect(16, 20, 620, 30));
     label_Report->setFont(PageFormat::pageFont(15, QFont::Bold));
-    label = make<QLabel>(this, "label", QRect(16, 48, 658, 16));
+    label = makeChild<QLabel>(this, "label", QRect(16, 48, 658, 16));
     label->setFont(PageFormat::pageFont(12));
     label->setWordWrap(true);
-    label_5 = make<QLabel>(this, "label_5", QRect(16, 66, 101, 16));
-    label_2 = make<QLabel>(this, "label_2", QRect(120, 66, 14, 14));
+    label_5 = makeChild<QLabel>(this, "label_5", QRect(16, 66, 101, 16));
+    label_2 = makeChild<QLabel>(this, "label_2", QRect(120, 66, 14, 14));
     label_2->setScaledContents(true);
-    label_7 = make<QLabel>(this, "label_7", QRect(140, 66, 220, 16));
-    label_6 = make<QLabel>(this, "label_6", QRect(16, 100, 321, 16));
+    label_7 = makeChild<QLabel>(this, "label_7", QRect(140, 66, 220, 16));
+    label_6 = makeChild<QLabel>(this, "label_6", QRect(16, 100, 321, 16));
     for (QLabel* l : {label_5, label_7, label_6})
         l->setFont(PageFormat::pageFont(12));
 
-    report_frame = make<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
+    report_frame = makeChild<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
     report_frame->setFrameShape(QFrame::StyledPanel);
     report_frame->setFrameShadow(QFrame::Raised);
-    widget_Report_dateTime = make<QWidget>(report_frame, "widget_Report_dateTime", QRect(14, 4, 623, 33));
-    label_From = make<QLabel>(widget_Report_dateTime, "label_From", QRect(0, 11, 42, 16));
+    widget_Report_dateTime =
+        makeChild<QWidget>(report_frame, "widget_Report_dateTime", QRect(14, 4, 623, 33));
+    label_From = makeChild<QLabel>(widget_Report_dateTime, "label_From", QRect(0, 11, 42, 16));
     dateEdit_ReportFrom =
-        make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
-    label_To = make<QLabel>(widget_Report_dateTime, "label_To", QRect(220, 11, 23, 16));
-    dateEdit_ReportTo = make<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
-    comboBox_Report = make<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
+        makeChild<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportFrom", QRect(58, 8, 136, 25));
+    label_To = makeChild<QLabel>(widget_Report_dateTime, "label_To", QRect(220, 11, 23, 16));
+    dateEdit_ReportTo =
+        makeChild<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
+    comboBox_Report = makeChild<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
     comboBox_Report->setFont(PageFormat::pageFont(13));
     pushButton_Search =
-        make<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
+        makeChild<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
     for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
         d->setCalendarPopup(true);
         d->setFont(PageFormat::pageFont(12));
     }
     for (QLabel* l : {label_From, label_To})
         l->setFont(PageFormat::pageFont(12));
-    tableWidget_Report = make<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
+    tableWidget_Report = makeChild<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
     tableWidget_Report->setFont(PageFormat::pageFont(11));
     tableWidget_Report->horizontalHeader()->setFont(PageFormat::pageFont(11));
     pushButton_ReportSetting =
-        make<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
+        makeChild<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
     pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
-    pushButton_ReportSave = make<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
+    pushButton_ReportSave =
+        makeChild<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
     pushButton_ReportSave->setFont(PageFormat::pageFont(13));
     for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
         b->setFlat(true);

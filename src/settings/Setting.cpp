@@ -30,6 +30,8 @@
 
 #include <memory>
 
+using PageFormat::makeChild;
+
 namespace {
 
 // The language combo in its own order; the names are not translated.
@@ -65,14 +67,6 @@ QString ownSheet(const QWidget* widget, const QString& body)
     return QLatin1Char('#') + widget->objectName() + QStringLiteral(" { ") + body + QStringLiteral(" }");
 }
 
-template <typename T> T* make(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -85,35 +79,36 @@ void Ui_Setting::setupUi(QWidget* Setting)
     Setting->setFont(PageFormat::pageFont(12));
     Setting->setWindowModality(Qt::ApplicationModal);
 
-    frame_3 = make<QFrame>(Setting, "frame_3", 0, 0, 540, 353);
-    header_widget = make<QWidget>(frame_3, "header_widget", 0, 0, 540, 27);
+    frame_3 = makeChild<QFrame>(Setting, "frame_3", QRect(0, 0, 540, 353));
+    header_widget = makeChild<QWidget>(frame_3, "header_widget", QRect(0, 0, 540, 27));
     header_widget->setFixedSize(540, 27);
     header_widget->setAttribute(Qt::WA_StyledBackground);
-    pushButton_close = make<QPushButton>(header_widget, "pushButton_close", 8, 9, 12, 12);
+    pushButton_close = makeChild<QPushButton>(header_widget, "pushButton_close", QRect(8, 9, 12, 12));
     pushButton_close->setFlat(true);
     pushButton_close->setIconSize(QSize(12, 12));
     pushButton_close->setFocusPolicy(Qt::NoFocus);
     pushButton_close->setStyleSheet(titleBarSheet(QStringLiteral("img_Close")));
-    Application_name_lbl = make<QLabel>(header_widget, "Application_name_lbl", 249, 3, 139, 22);
-    Application_logo = make<QLabel>(header_widget, "Application_logo", 227, 7, 16, 16);
+    Application_name_lbl = makeChild<QLabel>(header_widget, "Application_name_lbl", QRect(249, 3, 139, 22));
+    Application_logo = makeChild<QLabel>(header_widget, "Application_logo", QRect(227, 7, 16, 16));
     Application_logo->setPixmap(QPixmap(kImages + QStringLiteral("TitleBar/Vantor logo.png"))
                                     .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 
-    pushButton_Genernal = make<QPushButton>(frame_3, "pushButton_Genernal", 132, 45, 150, 25);
-    pushButton_FileFolders = make<QPushButton>(frame_3, "pushButton_FileFolders", 282, 45, 150, 25);
+    pushButton_Genernal = makeChild<QPushButton>(frame_3, "pushButton_Genernal", QRect(132, 45, 150, 25));
+    pushButton_FileFolders =
+        makeChild<QPushButton>(frame_3, "pushButton_FileFolders", QRect(282, 45, 150, 25));
     for (QPushButton* b : {pushButton_Genernal, pushButton_FileFolders}) {
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
 
-    frame = make<QFrame>(frame_3, "frame", 15, 94, 507, 200);
-    tabWidget_Internet = make<QTabWidget>(frame, "tabWidget_Internet", 0, 0, 507, 200);
+    frame = makeChild<QFrame>(frame_3, "frame", QRect(15, 94, 507, 200));
+    tabWidget_Internet = makeChild<QTabWidget>(frame, "tabWidget_Internet", QRect(0, 0, 507, 200));
     tabWidget_Internet->setUsesScrollButtons(false);
     tabWidget_Internet->setFont(PageFormat::pageFont(13));
     auto makeTab = [this](const char* pageName, const char* viewName, QTreeView*& view) {
         auto* page = new QWidget;
         page->setObjectName(QLatin1String(pageName));
-        view = make<QTreeView>(page, viewName, 0, 0, 506, 178);
+        view = makeChild<QTreeView>(page, viewName, QRect(0, 0, 506, 178));
         view->setAlternatingRowColors(true);
         view->setFrameShape(QFrame::NoFrame);
         tabWidget_Internet->addTab(page, QString());
@@ -124,22 +119,23 @@ void Ui_Setting::setupUi(QWidget* Setting)
     System = makeTab("System", "treeView_System", treeView_System);
     treeView_Application->setSelectionMode(QAbstractItemView::MultiSelection);
 
-    frame_2 = make<QFrame>(frame_3, "frame_2", 15, 94, 509, 200);
-    label_Theme = make<QLabel>(frame_2, "label_Theme", 10, 10, 111, 21);
-    comboBox_Theme = make<QComboBox>(frame_2, "comboBox_Theme", 120, 10, 386, 25);
-    label_Language = make<QLabel>(frame_2, "label_Language", 10, 50, 111, 21);
-    comboBox_Language = make<QComboBox>(frame_2, "comboBox_Language", 120, 50, 386, 25);
-    label = make<QLabel>(frame_2, "label", 11, 88, 204, 16);
+    frame_2 = makeChild<QFrame>(frame_3, "frame_2", QRect(15, 94, 509, 200));
+    label_Theme = makeChild<QLabel>(frame_2, "label_Theme", QRect(10, 10, 111, 21));
+    comboBox_Theme = makeChild<QComboBox>(frame_2, "comboBox_Theme", QRect(120, 10, 386, 25));
+    label_Language = makeChild<QLabel>(frame_2, "label_Language", QRect(10, 50, 111, 21));
+    comboBox_Language = makeChild<QComboBox>(frame_2, "comboBox_Language", QRect(120, 50, 386, 25));
+    label = makeChild<QLabel>(frame_2, "label", QRect(11, 88, 204, 16));
     QFont bold = PageFormat::pageFont(12, QFont::Bold);
     label->setFont(bold);
-    Algorithm_Lbl = make<QLabel>(frame_2, "Algorithm_Lbl", 10, 118, 109, 21);
-    m_Algo_comboBox = make<QComboBox>(frame_2, "m_Algo_comboBox", 120, 118, 386, 25);
-    Verifcation_Lbl = make<QLabel>(frame_2, "Verifcation_Lbl", 10, 160, 93, 21);
-    m_Verification_comboBox = make<QComboBox>(frame_2, "m_Verification_comboBox", 120, 160, 386, 25);
+    Algorithm_Lbl = makeChild<QLabel>(frame_2, "Algorithm_Lbl", QRect(10, 118, 109, 21));
+    m_Algo_comboBox = makeChild<QComboBox>(frame_2, "m_Algo_comboBox", QRect(120, 118, 386, 25));
+    Verifcation_Lbl = makeChild<QLabel>(frame_2, "Verifcation_Lbl", QRect(10, 160, 93, 21));
+    m_Verification_comboBox =
+        makeChild<QComboBox>(frame_2, "m_Verification_comboBox", QRect(120, 160, 386, 25));
 
-    pushButton_Reset = make<QPushButton>(frame_3, "pushButton_Reset", 24, 311, 84, 22);
+    pushButton_Reset = makeChild<QPushButton>(frame_3, "pushButton_Reset", QRect(24, 311, 84, 22));
     pushButton_Reset->setFlat(true);
-    ok_btn = make<QPushButton>(frame_3, "ok_btn", 440, 310, 80, 24);
+    ok_btn = makeChild<QPushButton>(frame_3, "ok_btn", QRect(440, 310, 80, 24));
     ok_btn->setFont(PageFormat::pageFont(13));
 
     retranslateUi(Setting);
