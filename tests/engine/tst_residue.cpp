@@ -4,6 +4,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
@@ -20,9 +21,7 @@
 #include <grp.h>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
-#include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,18 +33,6 @@
 namespace {
 
 const uid_t kNobody = 65534;
-
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
-        return false;
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        qWarning() << program << args << p.readAll();
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 QByteArray marker(const char* kind)
 {
@@ -66,7 +53,8 @@ bool writeAt(const QString& path, const QByteArray& data, qint64 offset, int ext
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | extraFlags, 0644);
     if (fd < 0)
         return false;
-    const bool ok = ::pwrite(fd, data.constData(), size_t(data.size()), offset) == data.size() && ::fsync(fd) == 0;
+    const bool ok =
+        ::pwrite(fd, data.constData(), size_t(data.size()), offset) == data.size() && ::fsync(fd) == 0;
     ::close(fd);
     return ok;
 }
@@ -144,10 +132,11 @@ private:
         f.close();
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                         QFileDevice::ExeOther);
-        if (!run(QStringLiteral("mkfs.") + fs, {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
-                                                QStringLiteral("-q"), *image}))
+        if (!runTool(QStringLiteral("mkfs.") + fs,
+                     {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
+                      QStringLiteral("-q"), *image}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
-        if (!run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), *image, *mnt}))
+        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), *image, *mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
         return QString();
     }
@@ -161,10 +150,7 @@ private slots:
         MainWipeThread::s_progressIntervalMs = 0;
         // Every mount of this test lives in a mount namespace of its own, so
         // nothing is left mounted on the machine whatever happens to the test.
-        if (::geteuid() != 0)
-            m_noNamespace = QStringLiteral("mounting a file system needs the superuser");
-        else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            m_noNamespace = QStringLiteral("no private mount namespace here");
+        m_noNamespace = enterOwnMountNamespace();
         // The normal user must be able to reach the volumes inside the test's root.
         QFile::setPermissions(m_root.base(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ExeOther);
@@ -203,7 +189,7 @@ private slots:
         bool mounted = true;
         const auto unmount = qScopeGuard([&] {
             if (mounted)
-                run(QStringLiteral("umount"), {mnt});
+                runTool(QStringLiteral("umount"), {mnt});
         });
         QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
 
@@ -267,7 +253,8 @@ private slots:
             APPWIPINGINFO item;
             item.path = f;
             worker.clearNote();
-            item.status = worker.OnFileWipeNow(f, 6, 1) ? QStringLiteral("Completed") : QStringLiteral("Failed");
+            item.status =
+                worker.OnFileWipeNow(f, 6, 1) ? QStringLiteral("Completed") : QStringLiteral("Failed");
             item.note = worker.note();
             files << item;
         }
@@ -278,16 +265,18 @@ private slots:
         space.noteBytes = worker.noteBytes();
         becomeRoot();
         qInfo() << fs << (asUser ? "user" : "root") << "sparse" << files.at(0).status << files.at(0).note
-                << "growing" << files.at(1).status << files.at(1).note << "space" << space.status << space.note
-                << space.noteBytes;
+                << "growing" << files.at(1).status << files.at(1).note << "space" << space.status
+                << space.note << space.noteBytes;
         QVERIFY(appended);
 
         QVERIFY(QDir(mnt)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                     .filter(QStringLiteral("lost+found"))
                     .size() ==
-                QDir(mnt).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
-        QVERIFY(run(QStringLiteral("umount"), {mnt}));
+                QDir(mnt)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .size());
+        QVERIFY(runTool(QStringLiteral("umount"), {mnt}));
         mounted = false;
         QFile raw(image);
         QVERIFY(raw.open(QIODevice::ReadOnly));
@@ -312,10 +301,14 @@ private slots:
         for (const auto& f : found) {
             if (!medium.contains(f.mark))
                 continue;
-            QVERIFY2(!clean(space), qPrintable(QStringLiteral("%1 left, unused space says Completed")
-                                                   .arg(QString::fromLatin1(f.mark))));
-            QVERIFY2(!f.owned, qPrintable(QStringLiteral("%1 left, its file says Completed")
-                                              .arg(QString::fromLatin1(f.mark))));
+            QVERIFY2(
+                !clean(space),
+                qPrintable(
+                    QStringLiteral("%1 left, unused space says Completed").arg(QString::fromLatin1(f.mark))));
+            QVERIFY2(
+                !f.owned,
+                qPrintable(
+                    QStringLiteral("%1 left, its file says Completed").arg(QString::fromLatin1(f.mark))));
         }
     }
 
@@ -342,7 +335,7 @@ private slots:
         const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
-        const auto unmount = qScopeGuard([&] { run(QStringLiteral("umount"), {mnt}); });
+        const auto unmount = qScopeGuard([&] { runTool(QStringLiteral("umount"), {mnt}); });
         const QString path = mnt + QStringLiteral("/file");
         QVERIFY(writeAt(path, QByteArray(3 * 1024 * 1024 / 2, 'x'), 0));
 

@@ -2,6 +2,7 @@
 #include "engine/MainWipeThread.h"
 #include "platform/CommandRunner.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "support/WorkerRecords.h"
 
@@ -16,8 +17,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -25,16 +24,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
-        return false;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
 
 qint64 freeBytes(const QString& path)
 {
@@ -63,18 +52,19 @@ public:
         if (image.open(QIODevice::WriteOnly) && image.resize(bytes)) {
             image.close();
             if (compressing) {
-                if (run(QStringLiteral("mkfs.btrfs"),
-                        {QStringLiteral("-q"), QStringLiteral("-f"), m_image}) &&
-                    run(QStringLiteral("mount"),
+                if (runTool(QStringLiteral("mkfs.btrfs"),
+                            {QStringLiteral("-q"), QStringLiteral("-f"), m_image}) &&
+                    runTool(
+                        QStringLiteral("mount"),
                         {QStringLiteral("-o"), QStringLiteral("loop,compress-force=zstd"), m_image, m_mount}))
                     m_kind = CompressingBtrfs;
                 else
                     m_why = QStringLiteral("no loop-mounted btrfs image on this machine");
                 return;
             }
-            if (run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
-                run(QStringLiteral("mount"),
-                    {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
+            if (runTool(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
+                runTool(QStringLiteral("mount"),
+                        {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount})) {
                 m_kind = Ext4;
                 return;
             }
@@ -82,9 +72,9 @@ public:
         m_why = QStringLiteral("no loop-mounted ext4 image on this machine");
         if (ext4Only || compressing)
             return;
-        if (run(QStringLiteral("mount"),
-                {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_mount}))
+        if (runTool(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=%1").arg(bytes), QStringLiteral("tmpfs"), m_mount}))
             m_kind = Tmpfs;
         else
             m_why += QStringLiteral(", and no tmpfs either");
@@ -102,13 +92,13 @@ public:
         if (m_kind == None || !m_mounted)
             return true;
         for (int i = 0; i < 20; ++i) {
-            if (run(QStringLiteral("umount"), {m_mount})) {
+            if (runTool(QStringLiteral("umount"), {m_mount})) {
                 m_mounted = false;
                 return true;
             }
             QThread::msleep(100);
         }
-        run(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
+        runTool(QStringLiteral("umount"), {QStringLiteral("-l"), m_mount});
         m_mounted = false;
         return false;
     }
@@ -117,8 +107,8 @@ public:
     {
         if (m_kind != Ext4 || m_mounted)
             return false;
-        m_mounted =
-            run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount});
+        m_mounted = runTool(QStringLiteral("mount"),
+                            {QStringLiteral("-o"), QStringLiteral("loop"), m_image, m_mount});
         return m_mounted;
     }
 
@@ -242,8 +232,7 @@ private slots:
         // where it can have one, so a test killed half-way leaves nothing mounted
         // on the machine. Without one they are mounted as before and unmounted
         // by their destructors.
-        if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0)
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+        enterOwnMountNamespace();
         CommandRunner::setInstance(&m_runner);
         MainWipeThread::s_startPauseMs = 0;
         MainWipeThread::s_deletedPauseMs = 0;
@@ -428,9 +417,11 @@ private slots:
             QSKIP(qPrintable(volume.why()));
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(volume.path()).constData(), &st), 0);
-        const QString device = QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
-                                   .canonicalFilePath();
-        const QString knob = QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+        const QString device =
+            QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+                .canonicalFilePath();
+        const QString knob =
+            QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
         const QByteArray reserve = TestRoot::readFile(knob).trimmed();
         if (reserve.isEmpty() || reserve == "0")
             QSKIP("no ext4 reserve to look at here");
