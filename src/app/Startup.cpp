@@ -4,6 +4,7 @@
 #include "engine/MainWipeThread.h"
 #include "pages/EraseUnusedSpace.h"
 #include "run/CloudPoster.h"
+#include "platform/DataFolder.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
@@ -17,6 +18,7 @@
 #include "shell/VantorMain.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
@@ -170,8 +172,6 @@ void writeHandOffRecords(bool fileFolder)
 {
     writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
     removeFile(launchRequestPath());
-    FileModes::makePath(
-        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
     writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
 }
 
@@ -217,9 +217,8 @@ QString handOffBundlePath(const QString& applicationDir)
 
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
-    FileModes::makePath(
-        Root::path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")));
-    FileModes::makePath(VantorApp::dataFolder());
+    // The hidden folder of the saved password lies in the data folder.
+    FileModes::makePath(VantorApp::dataFolder() + QStringLiteral("/.Launcher"));
 
     app->setDefaultPaths();
     app->m_updateSchedule = 1;
@@ -436,6 +435,19 @@ bool agreementAccepted()
 
 namespace {
 
+// Says what the user must know. A scheduled start has nobody to close a
+// window: the text goes to the log (and what it means for the run, to the
+// run's records) instead of waiting for a click.
+void tell(bool unattended, const QString& title, const QString& text)
+{
+    if (unattended) {
+        qWarning().noquote() << title + QStringLiteral(": ") + text;
+        return;
+    }
+    MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    box.exec();
+}
+
 int relaunch(const QString& applicationDir)
 {
     Launcher::openBundle(relaunchBundlePath(applicationDir));
@@ -542,17 +554,29 @@ int start(const QString& taskName, const QString& applicationDir)
 
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+    // A privileged start that finds a launch request runs a scheduled task, as
+    // the hand-off before it does: nobody is there to answer a question.
+    bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
+    const bool unattended = role == Role::HandOff || bFileEraserLauncher;
+    const QString dataProblem = DataFolder::make();
     prepareDataFolder(app, applicationDir);
     applyThemeRule(app, QGuiApplication::palette());
     applyLanguage(app);
     loadTranslators(app, app->m_bundleResourcesPath);
+    if (!dataProblem.isEmpty()) {
+        // Without its data folder the program could keep no settings and no
+        // record of what it erases: it says so and does not start.
+        tell(unattended, QCoreApplication::translate("Startup", "Data Folder"),
+             QCoreApplication::translate("Startup", "The data folder %1 could not be created (%2). Vantor File "
+                                                    "Eraser keeps its settings and the records of every erasure "
+                                                    "there and cannot start without it.")
+                 .arg(DataFolder::path(), dataProblem));
+        return 1;
+    }
     app->UpdateSettings();
     const QString settingsNotice = app->takeSettingsNotice();
-    if (!settingsNotice.isEmpty()) {
-        MessageBox box(QCoreApplication::translate("Startup", "Settings"), settingsNotice,
-                       MessageIcon::Warning, ButtonRole::Ok, nullptr);
-        box.exec();
-    }
+    if (!settingsNotice.isEmpty())
+        tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
 
     SingleInstance instance;
     const bool onlyInstance = instance.claim();
@@ -566,14 +590,12 @@ int start(const QString& taskName, const QString& applicationDir)
     // Only the one running instance may take a fill away.
     removeLeftoverFills();
 
-    bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)
         return launcherMode(app);
     if (!onlyInstance) {
         QString title, text;
         secondInstanceWarning(app, &title, &text);
-        MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
-        box.exec();
+        tell(false, title, text);
         return 1;
     }
     return normalStart();

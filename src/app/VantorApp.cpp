@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
 
-#include "platform/Root.h"
+#include "platform/DataFolder.h"
 #include "traces/ChatApplication.h"
 #include "traces/MacApplication.h"
 #include "traces/OtherApplication.h"
@@ -29,7 +29,7 @@ VantorApp::~VantorApp() = default;
 
 QString VantorApp::dataFolder()
 {
-    return Root::path(QStringLiteral("/Applications/VantorFileEraser"));
+    return DataFolder::path();
 }
 
 void VantorApp::setDefaultPaths()

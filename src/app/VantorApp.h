@@ -54,7 +54,7 @@ public:
     QString m_taskPath;            // data folder + "/VXFTASK"
     QString m_supportLink;
     QString m_agreementPath;       // the Resources folder, built as text
-    QString m_dataPath;            // "/Applications/VantorFileEraser" (root-prefixed)
+    QString m_dataPath;            // the user's data folder (DataFolder::path)
     QString m_localReportPath;     // data folder + "/LocalReport"
     QString m_fileSchedulerPath;   // data folder + "/vxf_scheduler.plist"
     QString m_tracesSchedulerPath; // data folder + "/vxf_tracesscheduler.plist"
@@ -215,8 +215,8 @@ public:
     // ---- protected system folders ----
     static bool RestrictSystemFolder(const QString& path);
 
-    // Fixed paths of the installation, root-prefixed.
-    static QString dataFolder();     // "/Applications/VantorFileEraser"
+    // The user's data folder (DataFolder::path), not root-prefixed.
+    static QString dataFolder();
     // Sets the path fields from the data folder, as start-up does.
     void setDefaultPaths();
 

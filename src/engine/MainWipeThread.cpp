@@ -1,4 +1,5 @@
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 
 #include "app/VantorApp.h"
 #include "cloud/RunDocuments.h"
@@ -177,7 +178,15 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
-        switch (item.type) {
+        if (item.note == NoteRefused) {
+            // Refused before the run (a scheduled entry that failed its checks):
+            // recorded as failed with its reason, never touched.
+            setNote(NoteRefused, item.noteSubject);
+            emit WipingStart(item.path);
+            m_itemStartTime = VantorApp::OnChangeDateTime();
+            outcome = Failed;
+            recordFileItem(i, outcome, sizeText(0));
+        } else switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
             const bool folder = item.type == APPWIPINGINFO::Folder;

@@ -42,6 +42,8 @@ QString wipeNoteText(const APPWIPINGINFO& item)
     case NoteUncovered:
         return QCoreApplication::translate("WipeNote", "%1 of free space that the file system keeps back could not be overwritten.")
             .arg(bytesText(item.noteBytes));
+    case NoteRefused:
+        return QCoreApplication::translate("WipeNote", "Not erased: %1.").arg(item.noteSubject);
     default:
         return QString();
     }

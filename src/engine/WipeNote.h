@@ -19,6 +19,7 @@ enum WipeNote {
     NoteNotEmpty,       // the folder still holds entries
     NoteReservedByUser, // the part the file system keeps for the administrator was not reached
     NoteUncovered,      // free space the fill could not reach for another reason
+    NoteRefused,        // refused before the run, the reason in noteSubject: nothing touched
 };
 
 // The note in the language of the interface; empty for NoteNone.

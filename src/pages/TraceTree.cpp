@@ -2,8 +2,8 @@
 #include "theme/Theme.h"
 
 #include "pages/PageFormat.h"
+#include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
-#include "platform/Root.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -173,7 +173,7 @@ QStringList checkedPaths(QTreeWidget* tree)
 
 QString selectionFilePath()
 {
-    return Root::path(QStringLiteral("/Applications/VantorFileEraser/selection.plist"));
+    return DataFolder::path() + QStringLiteral("/selection.plist");
 }
 
 QStringList savedSelection()

@@ -14,6 +14,7 @@
 #include "shell/RestartDialog.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -296,8 +297,14 @@ void WipingWizard::CompleteWipingProcess()
     // Said once per run, before the outcome: rows of this run that the
     // records database did not take.
     const QString recordsNotice = RecordsJournal::noticeSince(m_recordsMark);
-    if (!recordsNotice.isEmpty())
-        MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
+    if (!recordsNotice.isEmpty()) {
+        // A scheduled run has nobody to click the message away: it goes to the
+        // log, and the rows it speaks of wait in the journal with the run's status.
+        if (app->m_bLauncherMode)
+            qWarning().noquote() << tr("Erasure Records") + QStringLiteral(": ") + recordsNotice;
+        else
+            MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
+    }
     showOutcome();
     close();
     emit finished();

@@ -22,6 +22,7 @@ public:
     {
         int status = -1;    // exit code; -1 when the program could not start, was killed or timed out
         QByteArray output;  // at most kCaptureLimit bytes of standard output
+        QByteArray errors;  // runWithInput only: at most kCaptureLimit bytes of standard error
         bool timedOut = false;
         bool ok() const { return status == 0; }
     };
@@ -33,6 +34,12 @@ public:
     // child is killed when the time is up.
     virtual Result run(const QString& program, const QStringList& args, int timeoutMs = 0);
 
+    // Like run(), with input given to the program on its standard input (a
+    // table for a program that reads one) and its standard error kept in
+    // Result::errors, so a refusal can be told in the program's own words.
+    virtual Result runWithInput(const QString& program, const QStringList& args, const QByteArray& input,
+                                int timeoutMs = 0);
+
     // Starts program detached (it outlives us, its output goes nowhere).
     virtual bool startDetached(const QString& program, const QStringList& args);
 
@@ -41,6 +48,10 @@ public:
     // Replaces the process-wide runner (nullptr restores the real one). The
     // caller keeps ownership of the object it passes.
     static void setInstance(CommandRunner* runner);
+
+private:
+    static Result spawnAndWait(const QString& program, const QStringList& args, const QByteArray* input,
+                               int timeoutMs);
 };
 
 // The runner's three entry points in the shape the rest of the program uses.

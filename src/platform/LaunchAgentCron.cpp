@@ -1,25 +1,29 @@
 #include "platform/LaunchAgentCron.h"
 
-#include "platform/FileModes.h"
+#include "platform/CommandRunner.h"
+#include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
-
-#include <pwd.h>
-#include <unistd.h>
+#include <QStandardPaths>
 
 namespace {
 
-QString currentUser()
+// How long crontab may take before it is taken for hung.
+const int kCrontabTimeoutMs = 30000;
+
+QByteArray beginMark(const QString& label)
 {
-    if (const passwd* pw = ::getpwuid(::geteuid()))
-        return QString::fromLocal8Bit(pw->pw_name);
-    return QStringLiteral("root");
+    return "# >>> Vantor File Eraser scheduled task " + label.toUtf8() + " (kept by the program)";
+}
+
+QByteArray endMark(const QString& label)
+{
+    return "# <<< Vantor File Eraser scheduled task " + label.toUtf8();
 }
 
 // An environment value cron can carry on one line.
@@ -39,13 +43,64 @@ bool readAgent(const QString& plistPath, QSettings::SettingsMap* map)
     return PlistFormat::read(file, *map);
 }
 
+QString labelOf(const QSettings::SettingsMap& map)
+{
+    const QString label = map.value(QStringLiteral("Label")).toString();
+    // A label names our marker lines: one line, no slash.
+    if (label.isEmpty() || label.contains(QLatin1Char('/')) || label.contains(QLatin1Char('\n')) ||
+        label.contains(QLatin1Char('\r')))
+        return QString();
+    return label;
+}
+
+QString say(const char* text)
+{
+    return QCoreApplication::translate("LaunchAgentCron", text);
+}
+
+void tellWhy(QByteArray* message, const QString& why)
+{
+    if (message)
+        *message = why.toUtf8();
+}
+
+// The user's table as crontab lists it; an empty one when the user has none.
+bool readTable(QByteArray* table, QByteArray* message)
+{
+    const CommandRunner::Result listed = CommandRunner::instance()->runWithInput(
+        QStringLiteral("crontab"), {QStringLiteral("-l")}, QByteArray(), kCrontabTimeoutMs);
+    if (listed.ok()) {
+        *table = listed.output;
+        return true;
+    }
+    // crontab says so in these words when the user has no table yet.
+    if (listed.status > 0 && listed.errors.contains("no crontab for")) {
+        table->clear();
+        return true;
+    }
+    tellWhy(message, say("crontab could not list the scheduled tasks: %1")
+                         .arg(QString::fromLocal8Bit(listed.errors.trimmed())));
+    return false;
+}
+
+bool writeTable(const QByteArray& table, QByteArray* message)
+{
+    const CommandRunner::Result written = CommandRunner::instance()->runWithInput(
+        QStringLiteral("crontab"), {QStringLiteral("-")}, table, kCrontabTimeoutMs);
+    if (written.ok())
+        return true;
+    tellWhy(message, say("crontab did not take the new task: %1")
+                         .arg(QString::fromLocal8Bit(written.errors.trimmed())));
+    return false;
+}
+
 } // namespace
 
 namespace LaunchAgentCron {
 
-QString entryPath(const QString& label)
+QString logPath()
 {
-    return Root::path(QStringLiteral("/etc/cron.d/")) + label;
+    return DataFolder::path() + QStringLiteral("/Scheduler.log");
 }
 
 QString shellWord(const QString& text)
@@ -56,18 +111,17 @@ QString shellWord(const QString& text)
     return QLatin1Char('\'') + word + QLatin1Char('\'');
 }
 
-QString entryText(const QString& plistPath, const QString& user, const QString& display,
-                  const QString& xauthority)
+QString entryText(const QString& plistPath, const QString& display, const QString& xauthority)
 {
     QSettings::SettingsMap map;
     if (!readAgent(plistPath, &map))
         return QString();
-    const QString label = map.value(QStringLiteral("Label")).toString();
+    const QString label = labelOf(map);
     const QVariantList arguments = map.value(QStringLiteral("ProgramArguments")).toList();
     const QString group = QStringLiteral("StartCalendarInterval/");
     const bool hasHour = map.contains(group + QStringLiteral("Hour"));
     const bool hasMinute = map.contains(group + QStringLiteral("Minute"));
-    if (label.isEmpty() || label.contains(QLatin1Char('/')) || arguments.isEmpty() || !hasHour || !hasMinute)
+    if (label.isEmpty() || arguments.isEmpty() || !hasHour || !hasMinute)
         return QString();
     auto field = [&map, &group](const char* key, int low, int high, QString* out) {
         const QVariant value = map.value(group + QLatin1String(key));
@@ -86,62 +140,109 @@ QString entryText(const QString& plistPath, const QString& user, const QString& 
     if (!field("Minute", 0, 59, &minute) || !field("Hour", 0, 23, &hour) || !field("Day", 1, 31, &day) ||
         !field("Weekday", 0, 7, &weekday))
         return QString();
-    QStringList words;
+
+    // The environment goes on the command itself, through env: a variable
+    // line in the table would change the user's own entries below it too.
+    QStringList words{QStringLiteral("/usr/bin/env")};
+    auto carry = [&words](const char* name, const QString& value) {
+        if (!value.isEmpty())
+            words << shellWord(QLatin1String(name) + QLatin1Char('=') + envValue(value));
+    };
+    carry("DISPLAY", display);
+    carry("XAUTHORITY", xauthority);
+    // The run keeps its data where the session that scheduled it does.
+    carry("HOME", QDir::homePath());
+    carry("XDG_DATA_HOME", qEnvironmentVariable("XDG_DATA_HOME"));
+    // A task scheduled inside an installation under another root runs there too.
+    carry("VANTOR_ROOT", Root::prefix());
     for (const QVariant& argument : arguments)
         words << shellWord(argument.toString());
+    words << QStringLiteral(">>") + shellWord(logPath()) << QStringLiteral("2>&1");
 
     QString text;
-    text += QStringLiteral("# Scheduled erasure task ") + label + QLatin1Char('\n');
-    text += QStringLiteral("SHELL=/bin/sh\n");
-    if (!display.isEmpty())
-        text += QStringLiteral("DISPLAY=") + envValue(display) + QLatin1Char('\n');
-    if (!xauthority.isEmpty())
-        text += QStringLiteral("XAUTHORITY=") + envValue(xauthority) + QLatin1Char('\n');
-    // A task scheduled inside an installation under another root runs there too.
-    if (!Root::prefix().isEmpty())
-        text += QStringLiteral("VANTOR_ROOT=") + envValue(Root::prefix()) + QLatin1Char('\n');
+    text += QString::fromUtf8(beginMark(label)) + QLatin1Char('\n');
     text += minute + QLatin1Char(' ') + hour + QLatin1Char(' ') + day + QStringLiteral(" * ") + weekday +
-            QLatin1Char(' ') + user + QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
+            QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char('\n');
+    text += QString::fromUtf8(endMark(label)) + QLatin1Char('\n');
     return text;
 }
 
-int run(const QStringList& args)
+QByteArray replaceEntry(const QByteArray& table, const QString& label, const QByteArray& newEntry)
+{
+    const QByteArray begin = beginMark(label);
+    const QByteArray end = endMark(label);
+    QByteArray out;
+    bool placed = false;
+    int pos = 0;
+    while (pos < table.size()) {
+        int next = table.indexOf('\n', pos);
+        next = next < 0 ? table.size() : next + 1;
+        const QByteArray line = table.mid(pos, next - pos);
+        if (line.trimmed() == begin) {
+            // Our block reaches to its end mark; without one only the mark
+            // line is ours, and nothing of the user's is ever taken.
+            int close = pos;
+            int scan = next;
+            while (scan < table.size()) {
+                int after = table.indexOf('\n', scan);
+                after = after < 0 ? table.size() : after + 1;
+                if (table.mid(scan, after - scan).trimmed() == end) {
+                    close = after;
+                    break;
+                }
+                scan = after;
+            }
+            if (!placed && !newEntry.isEmpty())
+                out += newEntry;
+            placed = true;
+            pos = close > pos ? close : next;
+            continue;
+        }
+        out += line;
+        pos = next;
+    }
+    if (!placed && !newEntry.isEmpty()) {
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += '\n';
+        out += newEntry;
+    }
+    return out;
+}
+
+int run(const QStringList& args, QByteArray* message)
 {
     if (args.size() != 2)
         return 1;
     const QString& verb = args.at(0);
     const QString& plistPath = args.at(1);
+    if (verb != QLatin1String("load") && verb != QLatin1String("unload"))
+        return 1;
     QSettings::SettingsMap map;
-    if (verb == QLatin1String("unload")) {
-        // Like launchctl, unloading an agent that is not there is an error the caller may ignore.
-        if (!readAgent(plistPath, &map))
-            return 1;
-        const QString label = map.value(QStringLiteral("Label")).toString();
-        if (label.isEmpty() || label.contains(QLatin1Char('/')))
-            return 1;
-        const QString entry = entryPath(label);
-        if (!QFileInfo::exists(entry) && !QFileInfo(entry).isSymLink())
-            return 1;
-        return QFile::remove(entry) ? 0 : 1;
+    const QString label = readAgent(plistPath, &map) ? labelOf(map) : QString();
+    if (label.isEmpty()) {
+        tellWhy(message, say("The task file %1 could not be read.").arg(plistPath));
+        return 1;
     }
-    if (verb != QLatin1String("load"))
+    QByteArray entry;
+    if (verb == QLatin1String("load")) {
+        entry = entryText(plistPath, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY")).toUtf8();
+        if (entry.isEmpty()) {
+            tellWhy(message, say("The task file %1 is not a complete task.").arg(plistPath));
+            return 1;
+        }
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty()) {
+        tellWhy(message, say("cron is not installed on this system (the crontab program was not found)."));
         return 1;
-    const QString text = entryText(plistPath, currentUser(), qEnvironmentVariable("DISPLAY"),
-                                   qEnvironmentVariable("XAUTHORITY"));
-    if (text.isEmpty())
+    }
+    QByteArray table;
+    if (!readTable(&table, message))
         return 1;
-    readAgent(plistPath, &map);
-    const QString entry = entryPath(map.value(QStringLiteral("Label")).toString());
-    if (!FileModes::makePath(QFileInfo(entry).absolutePath()))
-        return 1;
-    // cron refuses entries that others may write to; a half-written entry must never be read.
-    QSaveFile file(entry);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    file.write(text.toUtf8());
-    return file.commit() ? 0 : 1;
+    const QByteArray changed = replaceEntry(table, label, entry);
+    // Like launchctl, unloading an agent that is not there is an error the caller may ignore.
+    if (changed == table)
+        return entry.isEmpty() ? 1 : 0;
+    return writeTable(changed, message) ? 0 : 1;
 }
 
 } // namespace LaunchAgentCron

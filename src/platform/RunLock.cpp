@@ -1,7 +1,7 @@
 #include "platform/RunLock.h"
 
+#include "platform/DataFolder.h"
 #include "platform/FileModes.h"
-#include "platform/Root.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ RunLock::~RunLock()
 
 QString RunLock::lockPath()
 {
-    return Root::path(QStringLiteral("/Applications/VantorFileEraser/.ErasureRunning"));
+    return DataFolder::path() + QStringLiteral("/.ErasureRunning");
 }
 
 bool RunLock::tryAcquire()

@@ -1,7 +1,7 @@
 #include "records/LocalDb.h"
 
+#include "platform/DataFolder.h"
 #include "platform/FileModes.h"
-#include "platform/Root.h"
 
 #include <QDebug>
 #include <QDir>
@@ -99,7 +99,7 @@ LocalDb::~LocalDb() = default;
 
 QString LocalDb::databasePath()
 {
-    return Root::path(QStringLiteral("/Applications/VantorFileEraser/VantorFile"));
+    return DataFolder::path() + QStringLiteral("/VantorFile");
 }
 
 bool LocalDb::databaseFileUsable(QString* why)

@@ -1,5 +1,6 @@
 #include "records/RecordsWriter.h"
 
+#include "engine/WipeNote.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 
@@ -148,8 +149,10 @@ bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow
     switch (item.type) {
     case APPWIPINGINFO::File:
     case APPWIPINGINFO::Folder:
+        // A failed item keeps its reason, when the worker knows one.
         *row = fileItem(processId, outcome.fileName, item.path, item.status, outcome.startTime,
-                        outcome.endTime, outcome.sizeText, QString());
+                        outcome.endTime, outcome.sizeText,
+                        item.status == QLatin1String("Failed") ? wipeNoteText(item) : QString());
         return true;
     case APPWIPINGINFO::UnusedSpace:
         // The volume's path names it twice: there is no drive letter here.

@@ -62,15 +62,14 @@ void ScheduleErasingDialog::InitScheduleProcess()
     app->m_wipingList.clear();
     RootFolderPath.clear();
 
-    QStringList entries;
-    if (files)
-        entries = SchedulerTask::readList(app->m_fileSchedulerPath);
-    else if (traces)
-        entries = SchedulerTask::readList(app->m_tracesSchedulerPath);
-    QList<APPWIPINGINFO> items =
-        SchedulerTask::scheduledItems(entries, traces, app->m_algorithmId, app->m_verification);
-    for (APPWIPINGINFO& item : items) {
-        if (AddAppWipingInfo(item) && files && item.type == APPWIPINGINFO::Folder)
+    // The saved list is checked now, as a choice on the files page is: what it
+    // may not erase stays in the run as failed items with their reasons.
+    const QString list = files ? app->m_fileSchedulerPath : traces ? app->m_tracesSchedulerPath : QString();
+    m_request = list.isEmpty() ? EraseRequest()
+                               : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
+    for (const APPWIPINGINFO& item : qAsConst(m_request.items)) {
+        app->m_wipingList.append(item);
+        if (files && item.type == APPWIPINGINFO::Folder)
             RootFolderPath << item.path; // a chosen folder goes with its contents, as when erased by hand
     }
 
@@ -119,7 +118,7 @@ void ScheduleErasingDialog::recordSkipped()
 
 void ScheduleErasingDialog::startRun()
 {
-    auto* window = new WipingWizard(nullptr);
+    auto* window = new WipingWizard(m_request, nullptr);
     m_window = window;
     if (!window->started()) {
         // Another window of this process holds the run: treat it as a busy erasure.

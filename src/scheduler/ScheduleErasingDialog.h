@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "run/EraseRequest.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -51,6 +52,7 @@ private:
     void recordSkipped();
     void finish();
 
+    EraseRequest m_request; // the run's items, from the saved list
     QPointer<WipingWizard> m_window;
     QTimer m_busyTimer;
     QElapsedTimer m_waited;

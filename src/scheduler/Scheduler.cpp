@@ -638,17 +638,23 @@ bool Scheduler::confirmMonthlyDay(int frequency)
 
 void Scheduler::showFailure()
 {
-    inform(tr("Schedule Erasure"),
-           tr("The erasure task could not be scheduled. The task files could not be written or loaded."));
+    // The reason the system gave (no cron, a refusing crontab) says what to do about it.
+    const QString text =
+        m_failureReason.isEmpty()
+            ? tr("The erasure task could not be scheduled. The task files could not be written or loaded.")
+            : tr("The erasure task could not be scheduled: %1").arg(m_failureReason);
+    m_failureReason.clear();
+    inform(tr("Schedule Erasure"), text);
 }
 
 bool Scheduler::createTask(int kind, int frequency, const QTime& time)
 {
     const auto taskKind = SchedulerTask::Kind(kind);
+    m_failureReason.clear();
     return SchedulerTask::writePassword(lineEditPassWord->text()) &&
            SchedulerTask::writeAgent(taskKind, frequency, time,
                                      s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
-           SchedulerTask::reloadAgents(taskKind);
+           SchedulerTask::reloadAgents(taskKind, &m_failureReason);
 }
 
 bool Scheduler::SetVantorSchedularSettings()

@@ -129,4 +129,5 @@ private:
     QPushButton* pushButton_FileFolders = nullptr;
     QLabel* m_labelSelectFiles = nullptr;
     bool m_dark = false;
+    QString m_failureReason; // why the last task could not be loaded, as the system said
 };

@@ -1,9 +1,11 @@
 #include "scheduler/SchedulerTask.h"
 
+#include "engine/WipeNote.h"
+#include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
+#include "platform/DataFolder.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
-#include "platform/Root.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -29,7 +31,7 @@ QString agentLabel(Kind kind)
 
 QString agentPath(Kind kind)
 {
-    return Root::path(QStringLiteral("/Library/LaunchAgents/") + agentLabel(kind) + QStringLiteral(".plist"));
+    return DataFolder::configPath() + QStringLiteral("/LaunchAgents/") + agentLabel(kind) + QStringLiteral(".plist");
 }
 
 QString launcherArgument(Kind kind)
@@ -39,8 +41,7 @@ QString launcherArgument(Kind kind)
 
 QString passwordFilePath()
 {
-    return Root::path(
-        QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher/.VantorFileEraser"));
+    return DataFolder::path() + QStringLiteral("/.Launcher/.VantorFileEraser");
 }
 
 QString programPath()
@@ -100,16 +101,19 @@ bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today)
     return writeFileAtomically(agentPath(kind), buffer.data(), 0644);
 }
 
-bool reloadAgents(Kind kind)
+bool reloadAgents(Kind kind, QString* why)
 {
     bool own = true;
     for (Kind each : {Traces, Files}) {
         const QString path = agentPath(each);
         CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("unload"), path});
-        const bool loaded =
-            CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), path}).ok();
-        if (each == kind)
-            own = loaded;
+        const CommandRunner::Result loaded =
+            CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), path});
+        if (each == kind) {
+            own = loaded.ok();
+            if (!own && why)
+                *why = QString::fromUtf8(loaded.output).trimmed();
+        }
     }
     return own;
 }
@@ -194,35 +198,136 @@ QStringList expandEntry(const QString& entry)
 
 } // namespace
 
-QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)
+namespace {
+
+QString say(const char* text)
 {
-    QList<APPWIPINGINFO> items;
+    return QCoreApplication::translate("SchedulerTask", text);
+}
+
+// The entry as the file system knows it: the folder it lies in resolved
+// through its links and "..", its own name kept (a link there is removed,
+// never followed). A name that is itself "." or ".." stands for the folder it leads to.
+QString canonicalEntry(const QString& entry)
+{
+    const QString absolute = QDir::isAbsolutePath(entry) ? entry : QDir::root().absoluteFilePath(entry);
+    const int slash = absolute.lastIndexOf(QLatin1Char('/'));
+    const QString name = absolute.mid(slash + 1);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
+        const QString whole = QFileInfo(absolute).canonicalFilePath();
+        return whole.isEmpty() ? QDir::cleanPath(absolute) : whole;
+    }
+    const QString parent = slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+    const QString real = QFileInfo(parent).canonicalFilePath();
+    if (real.isEmpty())
+        return QDir::cleanPath(absolute);
+    return real == QLatin1String("/") ? real + name : real + QLatin1Char('/') + name;
+}
+
+bool ownedByUserOrRoot(const struct stat& st)
+{
+    return st.st_uid == ::geteuid() || st.st_uid == 0;
+}
+
+// Whether a user other than this one (or the administrator) can change what
+// lies in the folder: it is someone else's, or it is open for writing to
+// others without the sticky bit that keeps their hands off our entries.
+bool othersMayChange(const struct stat& st)
+{
+    if (!ownedByUserOrRoot(st))
+        return true;
+    if (st.st_mode & S_ISVTX)
+        return false;
+    return (st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && st.st_gid != ::getegid());
+}
+
+} // namespace
+
+QString entryRefusal(const QString& canonicalPath)
+{
+    if (FileFolder::CheckSystemDirectoryPath(canonicalPath))
+        return say("it is a protected folder or lies in one");
+    struct stat st;
+    if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
+        return say("it belongs to another user");
+    QString folder = canonicalPath;
+    while (folder != QLatin1String("/")) {
+        folder = QFileInfo(folder).path();
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && othersMayChange(st))
+            return say("it lies in a folder another user may change");
+    }
+    return QString();
+}
+
+QString listRefusal(const QString& listPath)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(listPath).constData(), &st) != 0)
+        return QString(); // no list: nothing to run
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
+        return say("the task list is not the user's own or others may change it");
+    return QString();
+}
+
+EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
+                              const QString& refusal)
+{
+    EraseRequestBuilder builder(algorithm, verification);
+    QList<APPWIPINGINFO> left; // refused, or gone since the task was saved
+    auto leftItem = [&](const QString& path, const QString& why) {
+        APPWIPINGINFO item;
+        item.path = path;
+        item.type = APPWIPINGINFO::File;
+        item.algorithmId = algorithm;
+        item.verification = verification;
+        if (!why.isEmpty()) {
+            item.note = NoteRefused;
+            item.noteSubject = why;
+        }
+        left << item;
+    };
     QSet<QString> seen;
     for (QString entry : entries) {
         if (entry.isEmpty())
             continue;
+        // A list that may not be run is not even expanded: each entry is recorded as refused.
+        if (!refusal.isEmpty()) {
+            leftItem(entry, refusal);
+            continue;
+        }
         if (traces && entry.contains(QLatin1String("Trash")))
             entry.remove(QStringLiteral("/*"));
-        for (const QString& path : expandEntry(entry)) {
+        for (const QString& match : expandEntry(entry)) {
+            const QString path = canonicalEntry(match);
             if (seen.contains(path))
                 continue;
             seen.insert(path);
-            const QFileInfo info(path);
-            APPWIPINGINFO item;
-            item.path = path;
-            item.algorithmId = algorithm;
-            item.verification = verification;
-            if (info.isDir() && !info.isSymLink()) {
-                item.type = APPWIPINGINFO::Folder;
-                item.size = folderBytes(path);
-            } else {
-                item.type = APPWIPINGINFO::File;
-                item.size = info.isFile() ? info.size() : 0;
+            // Checked as a choice on the files page is, now that it is to be erased.
+            const QString why = entryRefusal(path);
+            if (!why.isEmpty()) {
+                leftItem(path, why);
+                continue;
             }
-            items << item;
+            const QFileInfo info(path);
+            const qint64 size = info.isDir() && !info.isSymLink() ? folderBytes(path) : info.isFile() ? info.size() : 0;
+            // The builder notes what the path leads to now: the worker erases it only while it still does.
+            if (!builder.addFileSelection(path, size))
+                leftItem(path, QString());
         }
     }
-    return items;
+    EraseRequest request = builder.finish();
+    request.items << left;
+    return request;
+}
+
+EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification)
+{
+    return scheduledRequest(readList(listPath), traces, algorithm, verification, listRefusal(listPath));
+}
+
+QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)
+{
+    return scheduledRequest(entries, traces, algorithm, verification, QString()).items;
 }
 
 } // namespace SchedulerTask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "run/EraseRequest.h"
 
 #include <QDate>
 #include <QList>
@@ -18,10 +19,11 @@ enum Kind { Traces = 0, Files = 1 };
 // The frequency by the position of its item in the page's combo boxes.
 enum Frequency { Daily = 0, Weekly = 1, Monthly = 2 };
 
-QString agentPath(Kind kind); // root-prefixed file in /Library/LaunchAgents
+// The agent file in the user's configuration folder ("LaunchAgents/<label>.plist").
+QString agentPath(Kind kind);
 QString agentLabel(Kind kind);
 QString launcherArgument(Kind kind);
-QString passwordFilePath(); // root-prefixed
+QString passwordFilePath(); // ".Launcher/.VantorFileEraser" in the data folder
 // The program the agent starts: the folder of the running executable plus "/VantorFileEraser".
 QString programPath();
 
@@ -35,8 +37,9 @@ bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today)
 
 // Unloads and loads both agents, the traces agent first, as the task creation
 // always did. True when the kind's own agent was loaded; the other kind's
-// agent may be missing, which is not a failure of this task.
-bool reloadAgents(Kind kind);
+// agent may be missing, which is not a failure of this task. When the kind's
+// agent could not be loaded, why says what stood in the way.
+bool reloadAgents(Kind kind, QString* why = nullptr);
 
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of one.
@@ -51,10 +54,25 @@ QString readPassword();
 // The job items of a scheduled run from its saved list, duplicates (same
 // path, exact comparison) dropped. A traces entry for the contents of a Trash
 // folder names the folder itself; other wildcard entries are expanded to what
-// they match now. A folder becomes a folder item, anything else a file item:
-// an entry that is gone meanwhile is then counted as failed by the run, and
-// never mistaken for a free-space item.
+// they match now. Each path is then taken as the file system knows it (its
+// folder's links and ".." resolved) and checked as a choice on the files page
+// is: one that is or lies in a protected folder, belongs to another user or
+// lies in a folder another user may change is refused, and stays in the list
+// as a failed item carrying the reason. The rest go through the request
+// builder, which notes what each path leads to now. An entry that is gone
+// meanwhile becomes a file item that fails, never a free-space item. A
+// refusal given here (the list's own) refuses every entry.
+EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
+                              const QString& refusal);
+// The request of a task's saved list; a list that is not the running user's
+// own, or that others may change, is not run: all its entries are refused.
+EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification);
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
+
+// Why a path (canonical) may not be erased by a scheduled run; empty when it may.
+QString entryRefusal(const QString& canonicalPath);
+// Why a list file may not be run; empty when it may (or is not there).
+QString listRefusal(const QString& listPath);
 
 // Writes data to path through a temporary file in the same folder that is
 // created owner-only and renamed over the target; never follows a link.

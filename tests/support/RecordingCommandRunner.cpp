@@ -15,6 +15,15 @@ CommandRunner::Result RecordingCommandRunner::run(const QString& program, const 
     return ok;
 }
 
+CommandRunner::Result RecordingCommandRunner::runWithInput(const QString& program, const QStringList& args,
+                                                           const QByteArray& input, int timeoutMs)
+{
+    const Result result = run(program, args, timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    m_calls.last().input = input;
+    return result;
+}
+
 bool RecordingCommandRunner::startDetached(const QString& program, const QStringList& args)
 {
     QMutexLocker lock(&m_mutex);

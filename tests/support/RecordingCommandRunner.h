@@ -15,9 +15,12 @@ public:
         QString program;
         QStringList args;
         bool detached = false;
+        QByteArray input; // what runWithInput gave the program
     };
 
     Result run(const QString& program, const QStringList& args, int timeoutMs = 0) override;
+    Result runWithInput(const QString& program, const QStringList& args, const QByteArray& input,
+                        int timeoutMs = 0) override;
     bool startDetached(const QString& program, const QStringList& args) override;
 
     // Answer for the next calls of program (the last answer given stays in force).
