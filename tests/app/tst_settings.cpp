@@ -37,7 +37,7 @@ private slots:
     {
         QVERIFY(m_root.isValid());
         app()->setDefaultPaths();
-        QVERIFY(settingsPath().startsWith(m_root.root()));
+        QVERIFY(settingsPath().startsWith(m_root.data()));
     }
 
     // A test may point the paths at a root of its own; every test starts from ours.
@@ -75,9 +75,9 @@ private slots:
         QCOMPARE(s.value("SystemManufacturer").toString(), SystemFacts::manufacturer());
 
         // The data folder's tables and folders come with the first load.
-        QVERIFY(QFile::exists(m_root.path("/Applications/VantorFileEraser/VantorFile")));
-        QVERIFY(QFileInfo(m_root.path("/Applications/VantorFileEraser/VXFTASK")).isDir());
-        QVERIFY(QFileInfo(m_root.path("/Applications/VantorFileEraser/VXLOGFILE")).isDir());
+        QVERIFY(QFile::exists(m_root.data("/VantorFile")));
+        QVERIFY(QFileInfo(m_root.data("/VXFTASK")).isDir());
+        QVERIFY(QFileInfo(m_root.data("/VXLOGFILE")).isDir());
     }
 
     void fileIsARealPlistForOwnerOnly()
@@ -224,8 +224,8 @@ private slots:
         const bool loaded = app()->InitSettings(false);
         ::umask(oldMask);
         QVERIFY(loaded);
-        const QString data = other.path("/Applications/VantorFileEraser");
-        for (const QString& folder : {other.path("/Applications"), data, data + QStringLiteral("/VXLOGFILE"),
+        const QString data = other.data();
+        for (const QString& folder : {other.home() + QStringLiteral("/.local/share"), data, data + QStringLiteral("/VXLOGFILE"),
                                       data + QStringLiteral("/VXFTASK")}) {
             struct stat st;
             QVERIFY2(::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode),

@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
+#include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
@@ -17,7 +18,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Startup::Role)
@@ -58,6 +61,10 @@ private slots:
     void sharedTempFilesOfOthersAreNotRead_data();
     void sharedTempFilesOfOthersAreNotRead();
     void dataFolderIsLockedWhateverTheTemporaryFolder();
+    void dataFolderThatCannotBeMade_data();
+    void dataFolderThatCannotBeMade();
+    void ordinaryUserMakesOwnDataFolder();
+    void scheduledStartLogsDamagedSettings();
 
 private:
     void writeSettings(const QVariantMap& values);
@@ -174,9 +181,6 @@ void tst_Startup::markerRecords()
     QCOMPARE(fileBytes(Startup::launchRequestPath()), QByteArray("YziveuDjhpscmczj-4\0", 19));
     QCOMPARE(modeOf(Startup::launcherNamePath()), mode_t(0644));
     QCOMPARE(modeOf(Startup::launchRequestPath()), mode_t(0644));
-    QVERIFY(
-        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
-            .isDir());
 }
 
 void tst_Startup::plantedLinkIsNotFollowed()
@@ -433,18 +437,15 @@ void tst_Startup::defaultFiles()
     const mode_t oldMask = ::umask(0);
     Startup::prepareDataFolder(app, kMacOsDir);
     ::umask(oldMask);
-    for (const char* folder : {"/Applications/VantorFileEraser/LocalReport", "/Library",
-                               "/Library/Application Support/.VantorFileEraser/.Launcher"})
-        QVERIFY2((modeOf(m_root->path(QLatin1String(folder))) & 0022) == 0, folder);
+    for (const char* folder : {"", "/LocalReport", "/.Launcher"})
+        QVERIFY2((modeOf(m_root->data(QLatin1String(folder))) & 0022) == 0, folder);
     QCOMPARE(fileBytes(data + QStringLiteral("/left-logo.png")), QByteArray("mine"));
     for (const char* name : {"WaterMark.png", "right-logo.png", "vxf_setting.plist"})
         QCOMPARE(fileBytes(data + QLatin1Char('/') + QLatin1String(name)),
                  fileBytes(kResourcesDir + QLatin1Char('/') + QLatin1String(name)));
     QCOMPARE(modeOf(app->m_settingsPath), mode_t(0600));
     QVERIFY(QFileInfo(data + QStringLiteral("/LocalReport")).isDir());
-    QVERIFY(
-        QFileInfo(m_root->path(QStringLiteral("/Library/Application Support/.VantorFileEraser/.Launcher")))
-            .isDir());
+    QVERIFY(QFileInfo(m_root->data(QStringLiteral("/.Launcher"))).isDir());
     QCOMPARE(app->m_bundleResourcesPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_agreementPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_localReportPath, data + QStringLiteral("/LocalReport"));
@@ -618,9 +619,10 @@ void tst_Startup::damagedSettingsAreKeptAside()
     QElapsedTimer timer;
     timer.start();
     {
+        // A start by hand says so first (the agreement's window follows and is closed unanswered).
         ModalAnswerer answerer;
-        QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 0);
-        QCOMPARE(answerer.messages().size(), 1);
+        QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+        QVERIFY(!answerer.messages().isEmpty());
         QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")),
                  qPrintable(answerer.messages().first()));
     }
@@ -719,6 +721,88 @@ void tst_Startup::dataFolderIsLockedWhateverTheTemporaryFolder()
     QVERIFY(third.claim());
     third.release();
     qputenv("TMPDIR", QFile::encodeName(m_root->base()));
+}
+
+void tst_Startup::dataFolderThatCannotBeMade_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("pending"); // a launch request waits: the scheduled run itself
+    QTest::addColumn<bool>("shown");   // said in a message box, else in the log
+    const QString privileged = QString::fromLatin1(Startup::privilegedMarker());
+    QTest::newRow("started by hand") << privileged << false << true;
+    QTest::newRow("scheduled, hand-off") << QStringLiteral("VantorLauncherFileFolder") << false << false;
+    QTest::newRow("scheduled, the run") << privileged << true << false;
+}
+
+// Without its data folder the program keeps no settings and no records: it
+// says so and does not start, and a scheduled start says it to the log.
+void tst_Startup::dataFolderThatCannotBeMade()
+{
+    QFETCH(QString, task);
+    QFETCH(bool, pending);
+    QFETCH(bool, shown);
+    // A file where a folder of the path must be: not even the administrator can make it.
+    QVERIFY(TestRoot::writeFile(m_root->home() + QStringLiteral("/.local"), "in the way"));
+    if (pending)
+        Startup::writeHandOffRecords(true);
+    const QString why = QStringLiteral("could not be created (") + m_root->home() + QStringLiteral("/.local is not a folder)");
+    if (!shown)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Data Folder: The data folder ") +
+                                                              QRegularExpression::escape(m_root->data()) +
+                                                              QStringLiteral(" ") +
+                                                              QRegularExpression::escape(why)));
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(task, kMacOsDir), 1);
+    if (shown) {
+        QCOMPARE(answerer.messages().size(), 1);
+        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Data Folder|")) &&
+                     answerer.messages().first().contains(why),
+                 qPrintable(answerer.messages().first()));
+    } else {
+        QVERIFY(answerer.messages().isEmpty());
+    }
+    QVERIFY(m_launches.opened().isEmpty());
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+}
+
+// An ordinary user makes a data folder of their own, without any rights beyond their own.
+void tst_Startup::ordinaryUserMakesOwnDataFolder()
+{
+    if (::geteuid() != 0)
+        QSKIP("taking another user's identity needs the superuser");
+    const uid_t user = kOtherUser;
+    // The user must be able to reach the home folder inside the test's root.
+    QVERIFY(QFile::setPermissions(m_root->base(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+    QCOMPARE(::chown(QFile::encodeName(m_root->home()).constData(), user, user), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const bool made = ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0 &&
+                          DataFolder::make().isEmpty();
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(m_root->data()).constData(), &st), 0);
+    QCOMPARE(st.st_uid, user);
+    QCOMPARE(st.st_mode & 0022, mode_t(0));
+}
+
+// The hand-off of a scheduled start meets a damaged settings file: it is
+// kept aside as by any start, the notice goes to the log, and the hand-off goes on.
+void tst_Startup::scheduledStartLogsDamagedSettings()
+{
+    QVERIFY(TestRoot::writeFile(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"), "<plist><dict"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: ")));
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
+    QVERIFY(answerer.messages().isEmpty());
+    QCOMPARE(m_launches.opened().size(), 1);
+    QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("FileFolderE\0", 12));
 }
 
 QTEST_MAIN(tst_Startup)

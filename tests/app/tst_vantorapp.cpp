@@ -1,4 +1,7 @@
 #include "app/VantorApp.h"
+#include "platform/RunLock.h"
+#include "records/LocalDb.h"
+#include "scheduler/SchedulerTask.h"
 #include "support/TestRoot.h"
 
 #include <QDateTime>
@@ -34,10 +37,61 @@ private slots:
     {
         VantorApp* app = VantorApp::GetInstance();
         app->setDefaultPaths();
-        QCOMPARE(app->m_dataPath, m_root.path("/Applications/VantorFileEraser"));
-        QCOMPARE(app->m_settingsPath, m_root.path("/Applications/VantorFileEraser/vxf_setting.plist"));
-        QCOMPARE(app->m_tracesSchedulerPath, m_root.path("/Applications/VantorFileEraser/vxf_tracesscheduler.plist"));
+        QCOMPARE(app->m_dataPath, m_root.data());
+        QCOMPARE(app->m_settingsPath, m_root.data("/vxf_setting.plist"));
+        QCOMPARE(app->m_tracesSchedulerPath, m_root.data("/vxf_tracesscheduler.plist"));
         QCOMPARE(app->m_homePath, m_root.home());
+    }
+
+    // One place decides where a user's data lives: the same rule for an
+    // ordinary user and for the administrator, whatever installation root.
+    void dataFolderOfEachUser_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("xdgData");
+        QTest::addColumn<QByteArray>("xdgConfig");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("agents");
+        QTest::newRow("ordinary user") << QByteArray("/home/tester") << QByteArray() << QByteArray()
+                                       << "/home/tester/.local/share/VantorFileEraser"
+                                       << "/home/tester/.config/VantorFileEraser/LaunchAgents";
+        QTest::newRow("root") << QByteArray("/root") << QByteArray() << QByteArray()
+                              << "/root/.local/share/VantorFileEraser"
+                              << "/root/.config/VantorFileEraser/LaunchAgents";
+        QTest::newRow("own base folders") << QByteArray("/home/tester") << QByteArray("/srv/d/")
+                                          << QByteArray("/srv/c") << "/srv/d/VantorFileEraser"
+                                          << "/srv/c/VantorFileEraser/LaunchAgents";
+        QTest::newRow("relative base folders are not valid")
+            << QByteArray("/home/tester") << QByteArray("data") << QByteArray("conf")
+            << "/home/tester/.local/share/VantorFileEraser"
+            << "/home/tester/.config/VantorFileEraser/LaunchAgents";
+    }
+
+    void dataFolderOfEachUser()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, xdgData);
+        QFETCH(QByteArray, xdgConfig);
+        QFETCH(QString, data);
+        QFETCH(QString, agents);
+        qputenv("HOME", home);
+        qputenv("XDG_DATA_HOME", xdgData);
+        qputenv("XDG_CONFIG_HOME", xdgConfig);
+        VantorApp* app = VantorApp::GetInstance();
+        app->setDefaultPaths();
+        const QString settings = app->m_settingsPath;
+        const QString database = LocalDb::databasePath();
+        const QString lock = RunLock::lockPath();
+        const QString password = SchedulerTask::passwordFilePath();
+        const QString agent = SchedulerTask::agentPath(SchedulerTask::Files);
+        qputenv("HOME", QFile::encodeName(m_root.home()));
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(settings, data + "/vxf_setting.plist");
+        QCOMPARE(database, data + "/VantorFile");
+        QCOMPARE(lock, data + "/.ErasureRunning");
+        QCOMPARE(password, data + "/.Launcher/.VantorFileEraser");
+        QCOMPARE(agent, agents + "/com.Vantor.VantorLauncherFileFolder.plist");
     }
 
     void fillListItemOrder()

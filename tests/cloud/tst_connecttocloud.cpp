@@ -60,7 +60,7 @@ private slots:
         VantorCloudService::setTimeouts(1000, 400, 400);
         connecttocloud::logInTimeLimitMs = 400;
         m_app = VantorApp::GetInstance();
-        m_app->m_settingsPath = m_root.path("/Applications/VantorFileEraser/vxf_setting.plist");
+        m_app->m_settingsPath = m_root.data("/vxf_setting.plist");
         QVERIFY(QDir().mkpath(QFileInfo(m_app->m_settingsPath).absolutePath()));
     }
 

@@ -63,7 +63,7 @@ private slots:
         const QSqlError error = db.initDb();
         QCOMPARE(error.type(), QSqlError::NoError);
         QVERIFY(QFile::exists(LocalDb::databasePath()));
-        QVERIFY(LocalDb::databasePath().startsWith(m_root.root()));
+        QCOMPARE(LocalDb::databasePath(), m_root.data("/VantorFile"));
 
         LocalDb::Connection c(QStringLiteral("tables"));
         QStringList tables = c.db().tables();
@@ -173,7 +173,7 @@ private slots:
         // The data folder's place is taken by a plain file: nothing can be created
         // there, whoever runs the test (root ignores permission bits).
         TestRoot other;
-        QVERIFY(TestRoot::writeFile(other.path("/Applications"), "not a folder"));
+        QVERIFY(TestRoot::writeFile(other.home() + "/.local", "not a folder"));
         LocalDb db;
         const QSqlError error = db.initDb();
         QVERIFY(error.type() != QSqlError::NoError);
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(bool, withDatabase);
         TestRoot other;
-        const QString data = other.path("/Applications/VantorFileEraser");
+        const QString data = other.data();
         QVERIFY(QDir().mkpath(data));
         if (withDatabase) {
             LocalDb db;
@@ -200,7 +200,7 @@ private slots:
         }
         const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                           QFileDevice::ReadOther | QFileDevice::ExeOther;
-        for (const QString& folder : {other.base(), other.root(), other.path("/Applications")})
+        for (const QString& folder : {other.base(), other.home(), other.home() + "/.local", other.home() + "/.local/share"})
             QVERIFY(QFile::setPermissions(folder, open));
         QVERIFY(QFile::setPermissions(data, open & ~QFileDevice::WriteOwner));
 

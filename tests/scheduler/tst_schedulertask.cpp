@@ -207,7 +207,7 @@ void TestSchedulerTask::cronCommandKeepsHostilePath()
 void TestSchedulerTask::passwordOwnerOnly()
 {
     const QString path = SchedulerTask::passwordFilePath();
-    QCOMPARE(path, m_root.path("/Library/Application Support/.VantorFileEraser/.Launcher/.VantorFileEraser"));
+    QCOMPARE(path, m_root.data("/.Launcher/.VantorFileEraser"));
     // A link planted at the name is replaced, never written through.
     const QString outside = m_root.base() + "/outside.txt";
     QVERIFY(TestRoot::writeFile(outside, "untouched"));
@@ -228,7 +228,7 @@ void TestSchedulerTask::passwordOwnerOnly()
 
 void TestSchedulerTask::listReplacedWhole()
 {
-    const QString path = m_root.path("/Applications/VantorFileEraser/vxf_scheduler.plist");
+    const QString path = m_root.data("/vxf_scheduler.plist");
     QVERIFY(SchedulerTask::writeList(path, {"/a", "/b c", "/a"}));
     QByteArray out;
     QCOMPARE(runPython("import plistlib,sys; d=plistlib.load(open(sys.argv[1],'rb')); "

@@ -5,7 +5,7 @@
 CommandRunner::Result RecordingCommandRunner::run(const QString& program, const QStringList& args, int)
 {
     QMutexLocker lock(&m_mutex);
-    m_calls.append({program, args, false});
+    m_calls.append({program, args, false, QByteArray()});
     for (auto it = m_answers.crbegin(); it != m_answers.crend(); ++it) {
         if (it->program == program)
             return it->result;
@@ -27,7 +27,7 @@ CommandRunner::Result RecordingCommandRunner::runWithInput(const QString& progra
 bool RecordingCommandRunner::startDetached(const QString& program, const QStringList& args)
 {
     QMutexLocker lock(&m_mutex);
-    m_calls.append({program, args, true});
+    m_calls.append({program, args, true, QByteArray()});
     return true;
 }
 

@@ -5,8 +5,24 @@
 #include <QFileInfo>
 #include <QProcess>
 
-TestRoot::TestRoot() : m_oldRoot(qgetenv("VANTOR_ROOT")), m_oldHome(qgetenv("HOME"))
+namespace {
+
+void restore(const char* name, const QByteArray& value)
 {
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+} // namespace
+
+TestRoot::TestRoot()
+    : m_oldRoot(qgetenv("VANTOR_ROOT")), m_oldHome(qgetenv("HOME")), m_oldData(qgetenv("XDG_DATA_HOME")),
+      m_oldConfig(qgetenv("XDG_CONFIG_HOME"))
+{
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
     if (!m_dir.isValid())
         return;
     QDir().mkpath(root());
@@ -19,6 +35,8 @@ TestRoot::~TestRoot()
 {
     qputenv("VANTOR_ROOT", m_oldRoot);
     qputenv("HOME", m_oldHome);
+    restore("XDG_DATA_HOME", m_oldData);
+    restore("XDG_CONFIG_HOME", m_oldConfig);
 }
 
 bool TestRoot::writeFile(const QString& path, const QByteArray& data)

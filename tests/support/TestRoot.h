@@ -5,6 +5,8 @@
 
 // A temporary installation root and home folder for one test executable:
 // VANTOR_ROOT and HOME point into it, so nothing outside it is ever touched.
+// The data and configuration folders follow HOME: XDG_DATA_HOME and
+// XDG_CONFIG_HOME are unset while it lives.
 class TestRoot
 {
 public:
@@ -18,6 +20,11 @@ public:
     QString root() const { return m_dir.path() + QStringLiteral("/root"); }
     // The home folder (HOME).
     QString home() const { return m_dir.path() + QStringLiteral("/home"); }
+    // The user's data folder with the default base folders, and a path in it.
+    QString data(const QString& relative = QString()) const
+    {
+        return home() + QStringLiteral("/.local/share/VantorFileEraser") + relative;
+    }
     // The root-prefixed form of an absolute path.
     QString path(const QString& absolutePath) const { return root() + absolutePath; }
 
@@ -27,7 +34,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QByteArray m_oldRoot, m_oldHome;
+    QByteArray m_oldRoot, m_oldHome, m_oldData, m_oldConfig;
 };
 
 // Runs a python3 snippet with the arguments; returns its exit status (-1 when python is missing).
