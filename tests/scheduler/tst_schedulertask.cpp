@@ -5,12 +5,14 @@
 #include "platform/Root.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -27,6 +29,10 @@ private slots:
     void agentFiles();
     void unknownFrequencyWritesNothing();
     void reloadOrder();
+    void foreignCrontabLinesKept_data();
+    void foreignCrontabLinesKept();
+    void noCronIsAClearFailure_data();
+    void noCronIsAClearFailure();
     void cronCommandKeepsHostilePath();
     void passwordOwnerOnly();
     void listReplacedWhole();
@@ -63,6 +69,88 @@ QString agentAsPython(const QString& path)
     return rc == 0 ? QString::fromUtf8(out) : QStringLiteral("python failed");
 }
 
+// The crontab program as far as the scheduler sees it: "-l" lists the table
+// (or says there is none), "-" takes a new one from standard input. launchctl
+// calls go to the cron stand-in, as with the real runner.
+class FakeCrontab : public CommandRunner
+{
+public:
+    QByteArray table;
+    bool exists = false;
+    int writes = 0;
+    int status = 0;     // a refusing crontab answers 1
+    QByteArray refusal; // ... with this on its standard error
+
+    Result run(const QString& program, const QStringList& args, int timeoutMs) override
+    {
+        if (program == QLatin1String("launchctl"))
+            return CommandRunner::run(program, args, timeoutMs);
+        return Result();
+    }
+
+    Result runWithInput(const QString& program, const QStringList& args, const QByteArray& input, int) override
+    {
+        Result r;
+        if (program != QLatin1String("crontab"))
+            return r;
+        r.status = status;
+        r.errors = refusal;
+        if (status != 0)
+            return r;
+        if (args == QStringList{"-l"}) {
+            r.status = exists ? 0 : 1;
+            r.output = exists ? table : QByteArray();
+            r.errors = exists ? QByteArray() : QByteArray("no crontab for someone\n");
+        } else if (args == QStringList{"-"}) {
+            table = input;
+            exists = true;
+            ++writes;
+        }
+        return r;
+    }
+};
+
+// The real crontab program on a spool of the test's own, bound over the
+// system's in a private mount namespace: the machine's tables are never seen.
+QString privateCrontabSpool(const QString& folder)
+{
+    static QString why = QStringLiteral("not tried");
+    static bool done = false;
+    if (done)
+        return why;
+    done = true;
+    if (QStandardPaths::findExecutable("crontab").isEmpty())
+        return why = QStringLiteral("crontab is not installed");
+    why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        return why;
+    const QByteArray spool = "/var/spool/cron/crontabs";
+    if (!QDir().mkpath(folder) || !QFileInfo(QString::fromLatin1(spool)).isDir() ||
+        ::mount(QFile::encodeName(folder).constData(), spool.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return why = QStringLiteral("the crontab spool cannot be replaced here");
+    return why = QString();
+}
+
+// The table minus the lines between our marks; how often our block appears.
+QByteArray withoutOurBlocks(const QByteArray& table, int* blocks)
+{
+    QByteArray out;
+    bool inside = false;
+    *blocks = 0;
+    for (const QByteArray& line : table.split('\n')) {
+        if (line.startsWith("# >>> Vantor File Eraser scheduled task ")) {
+            inside = true;
+            ++*blocks;
+        } else if (line.startsWith("# <<< Vantor File Eraser scheduled task ")) {
+            inside = false;
+        } else if (!inside) {
+            out += line + '\n';
+        }
+    }
+    out.chop(1);
+    return out;
+}
+
 } // namespace
 
 void TestSchedulerTask::initTestCase()
@@ -76,6 +164,8 @@ void TestSchedulerTask::cleanup()
 {
     CommandRunner::setInstance(nullptr);
     QDir(m_root.root()).removeRecursively();
+    QDir(m_root.home()).removeRecursively();
+    QDir().mkpath(m_root.home());
 }
 
 void TestSchedulerTask::agentFiles_data()
@@ -121,30 +211,28 @@ void TestSchedulerTask::agentFiles()
     const QString agent = SchedulerTask::agentPath(taskKind);
     const QString label = kind == 1 ? "com.Vantor.VantorLauncherFileFolder" : "com.Vantor.VantorLauncher";
     const QString argument = kind == 1 ? "VantorLauncherFileFolder" : "VantorLauncher";
-    QCOMPARE(agent, m_root.path("/Library/LaunchAgents/" + label + ".plist"));
+    QCOMPARE(agent, m_root.home() + "/.config/VantorFileEraser/LaunchAgents/" + label + ".plist");
     const QString program = SchedulerTask::programPath();
     QVERIFY(QFileInfo(program).isAbsolute());
     QCOMPARE(agentAsPython(agent), "Label=str:'" + label + "'\nOnDemand=bool:True\nProgramArguments=list:['" +
                                        program + "', '" + argument + "']\n" + calendar);
 
-    // Loading goes through the real command runner to the cron stand-in.
+    // Loading puts the entry into the user's crontab, between its marker lines.
+    FakeCrontab crontab;
+    CommandRunner::setInstance(&crontab);
     QVERIFY(SchedulerTask::reloadAgents(taskKind));
-    const QString entry = LaunchAgentCron::entryPath(label);
-    QCOMPARE(entry, m_root.path("/etc/cron.d/" + label));
-    const QString text = QString::fromUtf8(TestRoot::readFile(entry));
-    QVERIFY2(text.contains("\nDISPLAY=:7\nXAUTHORITY=/home/someone/.Xauthority\n"), qPrintable(text));
-    QVERIFY2(text.contains("\nVANTOR_ROOT=" + m_root.root() + "\n"), qPrintable(text));
-    const QString user = QDir(QDir::homePath()).dirName();
-    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.last().startsWith(cronTimes + ' '), qPrintable(lines.last()));
-    QVERIFY2(lines.last().endsWith(" '" + program + "' '" + argument + "'"), qPrintable(lines.last()));
-    QCOMPARE(modeOf(entry), mode_t(0644));
-    // The other kind has no agent: its reload fails quietly and leaves no entry.
-    const QString other = kind == 1 ? "com.Vantor.VantorLauncher" : "com.Vantor.VantorLauncherFileFolder";
-    QVERIFY(!QFileInfo::exists(LaunchAgentCron::entryPath(other)));
+    const QStringList lines = QString::fromUtf8(crontab.table).split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), "# >>> Vantor File Eraser scheduled task " + label + " (kept by the program)");
+    QCOMPARE(lines.at(1), cronTimes + " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
+                              m_root.home() + "' 'VANTOR_ROOT=" + m_root.root() + "' '" + program + "' '" +
+                              argument + "' >>'" + m_root.data("/Scheduler.log") + "' 2>&1");
+    QCOMPARE(lines.at(2), "# <<< Vantor File Eraser scheduled task " + label);
+    QCOMPARE(lines.at(3), QString());
+    // The other kind has no agent: its reload fails quietly and adds nothing.
 
     QCOMPARE(CommandRunner::instance()->run("launchctl", {"unload", agent}).status, 0);
-    QVERIFY(!QFileInfo::exists(entry));
+    QCOMPARE(crontab.table, QByteArray());
     QVERIFY(QFileInfo::exists(agent));
 }
 
@@ -172,6 +260,103 @@ void TestSchedulerTask::reloadOrder()
     QVERIFY(!SchedulerTask::reloadAgents(SchedulerTask::Traces));
 }
 
+void TestSchedulerTask::foreignCrontabLinesKept_data()
+{
+    QTest::addColumn<bool>("real");      // the real crontab program, else the stand-in
+    QTest::addColumn<QByteArray>("table"); // the user's table before
+    QTest::addColumn<QByteArray>("foreign"); // what is the user's own of it
+    const QByteArray ours = "# >>> Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder (kept by "
+                            "the program)\n1 2 * * * old entry\n"
+                            "# <<< Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder\n";
+    const QByteArray before = "MAILTO=\"\"\nPATH=/usr/local/bin:/usr/bin:/bin\n# my backup, 100% mine\n"
+                              "*/5 * * * * tar -czf ~/b.tgz 'My Docs' >/dev/null 2>&1 %input\n\n";
+    const QByteArray after = "@reboot  echo  'two  blanks'\t# trailing comment  \n0 0 1 1 * true\n";
+    for (bool real : {false, true}) {
+        const char* kind = real ? "crontab program" : "stand-in";
+        QTest::newRow(qPrintable(QStringLiteral("no table yet, %1").arg(kind))) << real << QByteArray() << QByteArray();
+        QTest::newRow(qPrintable(QStringLiteral("foreign lines only, %1").arg(kind))) << real << before + after << before + after;
+        QTest::newRow(qPrintable(QStringLiteral("ours between foreign lines, %1").arg(kind)))
+            << real << before + ours + after << before + after;
+        // A begin mark whose end mark the user removed: only the mark line is ours.
+        QTest::newRow(qPrintable(QStringLiteral("end mark gone, %1").arg(kind)))
+            << real << before + ours.left(ours.indexOf('\n') + 1) + after << before + after;
+    }
+}
+
+// Loading, reloading and unloading a task leave every line of the user's
+// own table as it was, byte for byte; only our marked lines change.
+void TestSchedulerTask::foreignCrontabLinesKept()
+{
+    QFETCH(bool, real);
+    QFETCH(QByteArray, table);
+    QFETCH(QByteArray, foreign);
+    FakeCrontab fake;
+    if (real) {
+        const QString why = privateCrontabSpool(m_root.base() + "/spool");
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        CommandRunner::instance()->run("crontab", {"-r"});
+        if (!table.isEmpty())
+            QVERIFY(CommandRunner::instance()->runWithInput("crontab", {"-"}, table).ok());
+    } else {
+        fake.table = table;
+        fake.exists = !table.isEmpty();
+        CommandRunner::setInstance(&fake);
+    }
+    auto current = [] { return CommandRunner::instance()->runWithInput("crontab", {"-l"}, QByteArray()).output; };
+    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1)));
+    const QString agent = SchedulerTask::agentPath(SchedulerTask::Files);
+
+    for (const char* step : {"load", "reload"}) {
+        QVERIFY2(SchedulerTask::reloadAgents(SchedulerTask::Files), step);
+        const QByteArray now = current();
+        int blocks = 0;
+        QCOMPARE(withoutOurBlocks(now, &blocks), foreign);
+        QCOMPARE(blocks, 1);
+        QVERIFY2(now.contains("\n5 4 * * * /usr/bin/env "), now.constData());
+    }
+    QCOMPARE(CommandRunner::instance()->run("launchctl", {"unload", agent}).status, 0);
+    QCOMPARE(current(), foreign);
+    // Nothing of ours is left to remove: the table is not written again.
+    const int writes = fake.writes;
+    QVERIFY(CommandRunner::instance()->run("launchctl", {"unload", agent}).status != 0);
+    QCOMPARE(fake.writes, writes);
+    QCOMPARE(current(), foreign);
+}
+
+void TestSchedulerTask::noCronIsAClearFailure_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QByteArray>("refusal");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no crontab program") << false << QByteArray()
+                                        << "cron is not installed on this system (the crontab program was not found).";
+    QTest::newRow("crontab refuses the user")
+        << true << QByteArray("You (someone) are not allowed to use this program (crontab)\n")
+        << "crontab could not list the scheduled tasks: You (someone) are not allowed to use this program (crontab)";
+}
+
+void TestSchedulerTask::noCronIsAClearFailure()
+{
+    QFETCH(bool, installed);
+    QFETCH(QByteArray, refusal);
+    QFETCH(QString, reason);
+    FakeCrontab fake;
+    fake.status = 1;
+    fake.refusal = refusal;
+    CommandRunner::setInstance(&fake);
+    const QByteArray path = qgetenv("PATH");
+    if (!installed)
+        qputenv("PATH", QFile::encodeName(m_root.base() + "/empty"));
+    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(4, 5), QDate(2026, 1, 1)));
+    QString why;
+    const bool loaded = SchedulerTask::reloadAgents(SchedulerTask::Traces, &why);
+    qputenv("PATH", path);
+    QVERIFY(!loaded);
+    QCOMPARE(why, reason);
+    QCOMPARE(fake.writes, 0);
+}
+
 void TestSchedulerTask::cronCommandKeepsHostilePath()
 {
     // The program path is fixed by where the program lies; whatever it holds,
@@ -190,11 +375,12 @@ void TestSchedulerTask::cronCommandKeepsHostilePath()
     QVERIFY(PlistFormat::write(agent, map));
     agent.close();
 
-    const QString text = LaunchAgentCron::entryText(agent.fileName(), "someone", ":0", QString());
-    QString line = text.split('\n', Qt::SkipEmptyParts).last();
-    QVERIFY(line.startsWith("4 3 * * * someone "));
-    line = line.mid(QStringLiteral("4 3 * * * someone ").size());
+    const QString text = LaunchAgentCron::entryText(agent.fileName(), ":0", QString());
+    QString line = text.split('\n').at(1);
+    QVERIFY(line.startsWith("4 3 * * * "));
+    line = line.mid(QStringLiteral("4 3 * * * ").size());
     line.replace("\\%", "%"); // what cron does before the shell sees the line
+    QVERIFY(QDir().mkpath(m_root.data()));
     QProcess shell;
     shell.setWorkingDirectory(m_root.base());
     shell.start("/bin/sh", {"-c", line});
