@@ -1,0 +1,171 @@
+#include "platform/CommandRunner.h"
+#include "platform/PlistFormat.h"
+#include "records/LocalDb.h"
+#include "scheduler/SchedulerTask.h"
+#include "support/ScratchMounts.h"
+#include "support/TestRoot.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/mount.h>
+
+// A scheduled task as the system runs it: a real cron daemon, in a mount
+// namespace of the test's own (its spool, /etc/crontab, /etc/cron.d and /run
+// replaced by empty ones, so neither the machine's tables nor its daemon are
+// seen), starts the entry the program wrote for the next minute; the
+// launcher hands off to the program, which erases the saved files and records
+// the run as a scheduled one.
+class TestCronRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cronDaemonRunsTheEntry();
+
+private:
+    TestRoot m_root;
+};
+
+namespace {
+
+const QString kProgram = QStringLiteral(VANTOR_INNER_MACOS_DIR) + QStringLiteral("/VantorFileEraser");
+
+// Binds an empty folder (or file) of the test over a system path.
+bool bindOver(const QString& own, const char* target)
+{
+    return ::mount(QFile::encodeName(own).constData(), target, nullptr, MS_BIND, nullptr) == 0;
+}
+
+// The processes started for this test's root (the launcher and the program it hands off to).
+QList<qint64> processesOfRoot(const QString& root)
+{
+    QList<qint64> pids;
+    const QByteArray mark = "VANTOR_ROOT=" + QFile::encodeName(root);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark))
+            pids << pid;
+    }
+    return pids;
+}
+
+// "Status|EraserType" of the scheduled runs in the records, and their file rows.
+QStringList scheduledRuns(QStringList* files)
+{
+    QStringList runs;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cron-read"));
+        db.setDatabaseName(LocalDb::databasePath());
+        if (QFileInfo::exists(LocalDb::databasePath()) && db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT ProcessID, Status, EraserType FROM ProcessInfo WHERE EraserType = 2 "
+                                  "AND ProcessEndTime IS NOT NULL AND Status <> ''"));
+            while (q.next()) {
+                runs << q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+                QSqlQuery f(db);
+                f.prepare(QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ?"));
+                f.addBindValue(q.value(0));
+                f.exec();
+                while (f.next())
+                    *files << f.value(0).toString() + QLatin1Char('|') + f.value(1).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cron-read"));
+    return runs;
+}
+
+} // namespace
+
+void TestCronRun::cronDaemonRunsTheEntry()
+{
+    QVERIFY(m_root.isValid());
+    if (!QFileInfo(kProgram).isExecutable())
+        QSKIP("the program is not built");
+    const QString cron = QStandardPaths::findExecutable(QStringLiteral("cron"), {"/usr/sbin", "/sbin"});
+    if (cron.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty())
+        QSKIP("cron is not installed");
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString own = m_root.base() + QStringLiteral("/system");
+    for (const char* folder : {"/spool", "/cron.d", "/run"})
+        QVERIFY(QDir().mkpath(own + QLatin1String(folder)));
+    QVERIFY(TestRoot::writeFile(own + QStringLiteral("/crontab"), QByteArray()));
+    QVERIFY(bindOver(own + QStringLiteral("/spool"), "/var/spool/cron/crontabs"));
+    QVERIFY(bindOver(own + QStringLiteral("/cron.d"), "/etc/cron.d"));
+    QVERIFY(bindOver(own + QStringLiteral("/crontab"), "/etc/crontab"));
+    QVERIFY(bindOver(own + QStringLiteral("/run"), "/run"));
+
+    // What the user chose, saved as the scheduler page saves it.
+    const QString docs = m_root.home() + QStringLiteral("/Docs");
+    QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/a.txt"), QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/folder/b.dat"), QByteArray(5000, 'b')));
+    QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/keep.txt"), "keep"));
+    const QString data = m_root.data();
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"),
+                                     {docs + QStringLiteral("/a.txt"), docs + QStringLiteral("/folder")}));
+
+    // The entry for the next whole minute that is at least a few seconds away,
+    // so the daemon has read the new table before it comes.
+    QDateTime when = QDateTime::currentDateTime().addSecs(60);
+    if (when.time().second() > 52)
+        when = when.addSecs(60);
+    qunsetenv("DISPLAY"); // no desktop here: the run goes to the offscreen platform
+    QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily, when.time(),
+                                                         when.date(), kProgram);
+    QBuffer agent;
+    agent.open(QIODevice::WriteOnly);
+    QVERIFY(PlistFormat::write(agent, map));
+    QVERIFY(SchedulerTask::writeFileAtomically(SchedulerTask::agentPath(SchedulerTask::Files), agent.data(), 0644));
+    QCOMPARE(CommandRunner::instance()
+                 ->run(QStringLiteral("launchctl"), {"load", SchedulerTask::agentPath(SchedulerTask::Files)})
+                 .status,
+             0);
+
+    QProcess daemon;
+    daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The daemon gives its jobs only what their table says, as on any system.
+    QProcessEnvironment clean;
+    clean.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+    daemon.setProcessEnvironment(clean);
+    daemon.start(cron, {QStringLiteral("-f")});
+    QVERIFY(daemon.waitForStarted(10000));
+    const auto stop = qScopeGuard([&daemon, this] {
+        daemon.kill();
+        daemon.waitForFinished(10000);
+        for (qint64 pid : processesOfRoot(m_root.root()))
+            ::kill(pid_t(pid), SIGKILL);
+    });
+
+    // Up to the minute, the run, and its end: generous, only to stop a hang.
+    QStringList files;
+    QTRY_VERIFY_WITH_TIMEOUT(!scheduledRuns(&files).isEmpty(), 180000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 60000);
+    files.clear();
+    const QStringList runs = scheduledRuns(&files);
+    QCOMPARE(runs, QStringList{QStringLiteral("Completed|2")});
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral("a.txt|Completed"), QStringLiteral("folder|Completed")}));
+    QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/a.txt")));
+    QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/folder")));
+    QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));
+    QVERIFY(daemon.state() == QProcess::Running);
+}
+
+QTEST_GUILESS_MAIN(TestCronRun)
+#include "tst_cronrun.moc"
