@@ -41,15 +41,15 @@ private slots:
     void emptyDatabase()
     {
         LocalDb other;
-        const QString saved = qgetenv("VANTOR_ROOT");
+        const QByteArray saved = qgetenv("HOME");
         QTemporaryDir empty;
-        qputenv("VANTOR_ROOT", QFile::encodeName(empty.path()));
+        qputenv("HOME", QFile::encodeName(empty.path()));
         QCOMPARE(other.initDb().type(), QSqlError::NoError);
         QVERIFY(other.OnSelectAllDataForAll("", "", 0));
         QVERIFY(other.m_processDataInfo.isEmpty());
         QVERIFY(other.OnSelectFromFileDataInfo("Local1"));
         QVERIFY(other.m_fileDataInfo.isEmpty());
-        qputenv("VANTOR_ROOT", saved.toLocal8Bit());
+        qputenv("HOME", saved);
     }
 
     void searches_data()

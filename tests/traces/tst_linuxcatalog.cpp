@@ -157,8 +157,13 @@ class TestLinuxCatalog : public QObject
         QStringList out;
         QDirIterator it(m_home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
-        while (it.hasNext())
-            out << it.next().mid(m_home.size() + 1);
+        // The program's own data folder lies in the home folder too; it is not a trace.
+        const QString data = QStringLiteral(".local/share/VantorFileEraser");
+        while (it.hasNext()) {
+            const QString entry = it.next().mid(m_home.size() + 1);
+            if (entry != data && !entry.startsWith(data + QLatin1Char('/')))
+                out << entry;
+        }
         out.sort();
         return out;
     }
