@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program the way the outer
-# bundle does (through its launcher).
+# Installs what is missing (with sudo, when run by an ordinary user), builds,
+# and starts the program as the calling user, the way the outer bundle does
+# (through its launcher).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/common.sh"

@@ -7,7 +7,7 @@ VANTOR_PACKAGES=(
     qtbase5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
     qttranslations5-l10n libcurl4-openssl-dev libssl-dev openssl
     xvfb xauth poppler-utils libxml2-utils python3 fonts-dejavu-core fonts-ipafont-gothic unzip
-    xfsprogs btrfs-progs
+    xfsprogs btrfs-progs cron
 )
 
 vantor_install_missing() {
@@ -22,8 +22,15 @@ vantor_install_missing() {
         return 0
     fi
     echo "Installing missing packages: ${missing[*]}"
+    # Only the installation needs the administrator; everything else runs as
+    # the calling user.
     local sudo=()
     if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "These packages are missing and sudo is not installed: ${missing[*]}" >&2
+            echo "Ask the administrator to install them, then run this script again." >&2
+            exit 1
+        fi
         sudo=(sudo)
     fi
     export DEBIAN_FRONTEND=noninteractive
@@ -37,6 +44,11 @@ vantor_build() {
     shift
     local jobs
     jobs="$(nproc 2>/dev/null || echo 2)"
+    if [ -e "$root/build" ] && [ ! -w "$root/build" ]; then
+        echo "$root/build belongs to another user (an earlier run as root?)." >&2
+        echo "Remove it (sudo rm -rf '$root/build') or run as that user." >&2
+        exit 1
+    fi
     cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
     if [ $# -eq 0 ]; then
         cmake --build "$root/build" -j"$jobs"

@@ -1385,6 +1385,14 @@ Bitte schreiben Sie an:
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Bitte schreiben Sie an:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Teilweise überschrieben an ihrem Ort belassen; erneut löschen:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Nicht gelöscht: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Wählen Sie Spuren für die geplante Löschung aus.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>Die Löschaufgabe konnte nicht geplant werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab konnte die geplanten Aufgaben nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab hat die neue Aufgabe nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Die Aufgabendatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Die Aufgabendatei %1 beschreibt keine vollständige Aufgabe.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es ist ein geschützter Ordner oder liegt in einem</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
     </message>
 </context>
 </TS>

@@ -1385,6 +1385,14 @@ Schrijf naar:
         <source>Settings</source>
         <translation>Instellingen</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Gegevensmap</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Schrijf naar:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Niet gewist: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Selecteer sporen om het wissen te plannen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>De wistaak kon niet worden gepland: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab kon de geplande taken niet weergeven: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab heeft de nieuwe taak niet aanvaard: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Het taakbestand %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Het taakbestand %1 beschrijft geen volledige taak.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron is niet geïnstalleerd op dit systeem (het programma crontab is niet gevonden).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>het is een beschermde map of ligt in een beschermde map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>het behoort toe aan een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>het ligt in een map die een andere gebruiker mag wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
     </message>
 </context>
 </TS>

@@ -1385,6 +1385,14 @@ Please write to:
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Data Folder</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Please write to:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Left in place, partly overwritten; erase again:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Not erased: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Select traces to schedule erasure.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>The erasure task could not be scheduled: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab could not list the scheduled tasks: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab did not take the new task: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>The task file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>The task file %1 is not a complete task.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron is not installed on this system (the crontab program was not found).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>it is a protected folder or lies in one</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>it lies in a folder another user may change</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>the task list is not the user&apos;s own or others may change it</translation>
     </message>
 </context>
 </TS>

@@ -1385,6 +1385,14 @@ Escriba a:
         <source>Settings</source>
         <translation>Configuración</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Escriba a:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Dejados en su lugar, sobrescritos en parte; bórrelos de nuevo:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>No borrado: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Seleccione rastros para programar el borrado.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>No se pudo programar la tarea de borrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab no pudo listar las tareas programadas: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab no aceptó la nueva tarea: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo de tarea %1.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>El archivo de tarea %1 no describe una tarea completa.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron no está instalado en este sistema (no se encontró el programa crontab).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es una carpeta protegida o está dentro de una</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>está en una carpeta que otro usuario puede modificar</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
     </message>
 </context>
 </TS>

@@ -1385,6 +1385,14 @@ Veuillez écrire à :
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Veuillez écrire à :
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Non effacé : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Sélectionnez des traces pour planifier l&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab n&apos;a pas pu lister les tâches planifiées : %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab n&apos;a pas accepté la nouvelle tâche : %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Le fichier de tâche %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Le fichier de tâche %1 ne décrit pas une tâche complète.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron n&apos;est pas installé sur ce système (le programme crontab est introuvable).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
     </message>
 </context>
 </TS>

@@ -1385,6 +1385,14 @@ Scrivere a:
         <source>Settings</source>
         <translation>Impostazioni</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Cartella dati</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Scrivere a:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Non cancellato: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab non ha potuto elencare le attività pianificate: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab non ha accettato la nuova attività: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Impossibile leggere il file dell&apos;attività %1.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Il file dell&apos;attività %1 non descrive un&apos;attività completa.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>è una cartella protetta o si trova in una di esse</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>si trova in una cartella che un altro utente può modificare</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
     </message>
 </context>
 </TS>

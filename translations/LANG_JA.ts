@@ -1385,6 +1385,14 @@ Please write to:
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>データフォルダー</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
+    </message>
 </context>
 <context>
     <name>VantorApp</name>
@@ -1862,6 +1870,10 @@ Please write to:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
     </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>消去されていません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2224,6 +2236,52 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>スケジュール消去する痕跡を選択してください。</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>消去タスクをスケジュールできませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab はスケジュールされたタスクを一覧表示できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab は新しいタスクを受け付けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>タスクファイル %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>タスクファイル %1 は完全なタスクではありません。</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>保護されたフォルダーであるか、その中にあります</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
     </message>
 </context>
 </TS>
