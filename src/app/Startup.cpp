@@ -3,13 +3,13 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseUnusedSpace.h"
-#include "run/CloudPoster.h"
 #include "platform/DataFolder.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "run/CloudPoster.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
@@ -567,9 +567,10 @@ int start(const QString& taskName, const QString& applicationDir)
         // Without its data folder the program could keep no settings and no
         // record of what it erases: it says so and does not start.
         tell(unattended, QCoreApplication::translate("Startup", "Data Folder"),
-             QCoreApplication::translate("Startup", "The data folder %1 could not be created (%2). Vantor File "
-                                                    "Eraser keeps its settings and the records of every erasure "
-                                                    "there and cannot start without it.")
+             QCoreApplication::translate("Startup",
+                                         "The data folder %1 could not be created (%2). Vantor File "
+                                         "Eraser keeps its settings and the records of every erasure "
+                                         "there and cannot start without it.")
                  .arg(DataFolder::path(), dataProblem));
         return 1;
     }

@@ -178,17 +178,19 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
-        if (item.note == NoteRefused) {
-            // Refused before the run (a scheduled entry that failed its checks):
-            // recorded as failed with its reason, never touched.
-            setNote(NoteRefused, item.noteSubject);
-            emit WipingStart(item.path);
-            m_itemStartTime = VantorApp::OnChangeDateTime();
-            outcome = Failed;
-            recordFileItem(i, outcome, sizeText(0));
-        } else switch (item.type) {
+        switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
+            if (item.note == NoteRefused) {
+                // Refused before the run (a scheduled entry that failed its checks):
+                // recorded as failed with its reason, never touched.
+                setNote(NoteRefused, item.noteSubject);
+                emit WipingStart(item.path);
+                m_itemStartTime = VantorApp::OnChangeDateTime();
+                outcome = Failed;
+                recordFileItem(i, outcome, sizeText(0));
+                break;
+            }
             const bool folder = item.type == APPWIPINGINFO::Folder;
             const QFileInfo info(item.path);
             const QString size =

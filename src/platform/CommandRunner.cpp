@@ -195,8 +195,8 @@ CommandRunner::Result CommandRunner::spawnAndWait(const QString& program, const 
         if (pr == 0)
             continue; // the timeout check above ends the loop
         if (in[1] >= 0 && (pfd[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
-            const ssize_t n = writeWithoutSigpipe(in[1], input->constData() + written,
-                                                  size_t(input->size() - written));
+            const ssize_t n =
+                writeWithoutSigpipe(in[1], input->constData() + written, size_t(input->size() - written));
             if (n > 0)
                 written += int(n);
             // All of it given, or the child stopped reading: it sees the end of its input.

@@ -89,8 +89,9 @@ bool writeTable(const QByteArray& table, QByteArray* message)
         QStringLiteral("crontab"), {QStringLiteral("-")}, table, kCrontabTimeoutMs);
     if (written.ok())
         return true;
-    tellWhy(message, say("crontab did not take the new task: %1")
-                         .arg(QString::fromLocal8Bit(written.errors.trimmed())));
+    tellWhy(
+        message,
+        say("crontab did not take the new task: %1").arg(QString::fromLocal8Bit(written.errors.trimmed())));
     return false;
 }
 
@@ -225,7 +226,8 @@ int run(const QStringList& args, QByteArray* message)
     }
     QByteArray entry;
     if (verb == QLatin1String("load")) {
-        entry = entryText(plistPath, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY")).toUtf8();
+        entry = entryText(plistPath, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"))
+                    .toUtf8();
         if (entry.isEmpty()) {
             tellWhy(message, say("The task file %1 is not a complete task.").arg(plistPath));
             return 1;

@@ -65,8 +65,9 @@ void ScheduleErasingDialog::InitScheduleProcess()
     // The saved list is checked now, as a choice on the files page is: what it
     // may not erase stays in the run as failed items with their reasons.
     const QString list = files ? app->m_fileSchedulerPath : traces ? app->m_tracesSchedulerPath : QString();
-    m_request = list.isEmpty() ? EraseRequest()
-                               : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
+    m_request = list.isEmpty()
+                    ? EraseRequest()
+                    : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
     for (const APPWIPINGINFO& item : qAsConst(m_request.items)) {
         app->m_wipingList.append(item);
         if (files && item.type == APPWIPINGINFO::Folder)

@@ -31,7 +31,8 @@ QString agentLabel(Kind kind)
 
 QString agentPath(Kind kind)
 {
-    return DataFolder::configPath() + QStringLiteral("/LaunchAgents/") + agentLabel(kind) + QStringLiteral(".plist");
+    return DataFolder::configPath() + QStringLiteral("/LaunchAgents/") + agentLabel(kind) +
+           QStringLiteral(".plist");
 }
 
 QString launcherArgument(Kind kind)
@@ -309,7 +310,9 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
                 continue;
             }
             const QFileInfo info(path);
-            const qint64 size = info.isDir() && !info.isSymLink() ? folderBytes(path) : info.isFile() ? info.size() : 0;
+            const qint64 size = info.isDir() && !info.isSymLink() ? folderBytes(path)
+                                : info.isFile()                   ? info.size()
+                                                                  : 0;
             // The builder notes what the path leads to now: the worker erases it only while it still does.
             if (!builder.addFileSelection(path, size))
                 leftItem(path, QString());

@@ -225,8 +225,9 @@ private slots:
         ::umask(oldMask);
         QVERIFY(loaded);
         const QString data = other.data();
-        for (const QString& folder : {other.home() + QStringLiteral("/.local/share"), data, data + QStringLiteral("/VXLOGFILE"),
-                                      data + QStringLiteral("/VXFTASK")}) {
+        for (const QString& folder :
+             {other.home() + QStringLiteral("/.local/share"), data, data + QStringLiteral("/VXLOGFILE"),
+              data + QStringLiteral("/VXFTASK")}) {
             struct stat st;
             QVERIFY2(::stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode),
                      qPrintable(folder));

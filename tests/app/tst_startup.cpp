@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
 #include <grp.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -745,12 +745,13 @@ void tst_Startup::dataFolderThatCannotBeMade()
     QVERIFY(TestRoot::writeFile(m_root->home() + QStringLiteral("/.local"), "in the way"));
     if (pending)
         Startup::writeHandOffRecords(true);
-    const QString why = QStringLiteral("could not be created (") + m_root->home() + QStringLiteral("/.local is not a folder)");
+    const QString why = QStringLiteral("could not be created (") + m_root->home() +
+                        QStringLiteral("/.local is not a folder)");
     if (!shown)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Data Folder: The data folder ") +
-                                                              QRegularExpression::escape(m_root->data()) +
-                                                              QStringLiteral(" ") +
-                                                              QRegularExpression::escape(why)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Data Folder: The data folder ") +
+                                                QRegularExpression::escape(m_root->data()) +
+                                                QStringLiteral(" ") + QRegularExpression::escape(why)));
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(task, kMacOsDir), 1);
     if (shown) {
@@ -796,7 +797,8 @@ void tst_Startup::ordinaryUserMakesOwnDataFolder()
 // kept aside as by any start, the notice goes to the log, and the hand-off goes on.
 void tst_Startup::scheduledStartLogsDamagedSettings()
 {
-    QVERIFY(TestRoot::writeFile(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"), "<plist><dict"));
+    QVERIFY(
+        TestRoot::writeFile(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"), "<plist><dict"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Settings: ")));
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);

@@ -200,7 +200,8 @@ private slots:
         }
         const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                           QFileDevice::ReadOther | QFileDevice::ExeOther;
-        for (const QString& folder : {other.base(), other.home(), other.home() + "/.local", other.home() + "/.local/share"})
+        for (const QString& folder :
+             {other.base(), other.home(), other.home() + "/.local", other.home() + "/.local/share"})
             QVERIFY(QFile::setPermissions(folder, open));
         QVERIFY(QFile::setPermissions(data, open & ~QFileDevice::WriteOwner));
 

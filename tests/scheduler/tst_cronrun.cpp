@@ -71,12 +71,14 @@ QStringList scheduledRuns(QStringList* files)
         db.setDatabaseName(LocalDb::databasePath());
         if (QFileInfo::exists(LocalDb::databasePath()) && db.open()) {
             QSqlQuery q(db);
-            q.exec(QStringLiteral("SELECT ProcessID, Status, EraserType FROM ProcessInfo WHERE EraserType = 2 "
-                                  "AND ProcessEndTime IS NOT NULL AND Status <> ''"));
+            q.exec(
+                QStringLiteral("SELECT ProcessID, Status, EraserType FROM ProcessInfo WHERE EraserType = 2 "
+                               "AND ProcessEndTime IS NOT NULL AND Status <> ''"));
             while (q.next()) {
                 runs << q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
                 QSqlQuery f(db);
-                f.prepare(QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ?"));
+                f.prepare(
+                    QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ?"));
                 f.addBindValue(q.value(0));
                 f.exec();
                 while (f.next())
@@ -126,12 +128,13 @@ void TestCronRun::cronDaemonRunsTheEntry()
     if (when.time().second() > 52)
         when = when.addSecs(60);
     qunsetenv("DISPLAY"); // no desktop here: the run goes to the offscreen platform
-    QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily, when.time(),
-                                                         when.date(), kProgram);
+    QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily,
+                                                         when.time(), when.date(), kProgram);
     QBuffer agent;
     agent.open(QIODevice::WriteOnly);
     QVERIFY(PlistFormat::write(agent, map));
-    QVERIFY(SchedulerTask::writeFileAtomically(SchedulerTask::agentPath(SchedulerTask::Files), agent.data(), 0644));
+    QVERIFY(SchedulerTask::writeFileAtomically(SchedulerTask::agentPath(SchedulerTask::Files), agent.data(),
+                                               0644));
     QCOMPARE(CommandRunner::instance()
                  ->run(QStringLiteral("launchctl"), {"load", SchedulerTask::agentPath(SchedulerTask::Files)})
                  .status,

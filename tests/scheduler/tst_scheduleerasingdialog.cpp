@@ -2,13 +2,13 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
-#include "run/CloudPoster.h"
+#include "engine/WipeNote.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
-#include "engine/WipeNote.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "run/CloudPoster.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/LaunchRecorder.h"
@@ -91,7 +91,8 @@ QStringList fileRows(const QString& processId)
             query.addBindValue(processId);
             query.exec();
             while (query.next())
-                rows << query.value(0).toString() + '|' + query.value(1).toString() + '|' + query.value(2).toString();
+                rows << query.value(0).toString() + '|' + query.value(1).toString() + '|' +
+                            query.value(2).toString();
         }
     }
     QSqlDatabase::removeDatabase("test-rows");
@@ -317,9 +318,13 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself_data()
 {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("logged"); // what the run says to the log instead of asking
-    QTest::newRow("records database locked") << "locked" << "^Erasure Records: The records database could not be written";
-    QTest::newRow("records database damaged") << "damaged" << "^Erasure Records: The records database could not be written";
-    QTest::newRow("settings damaged") << "settings" << "^Settings: ";
+    QTest::newRow("records database locked") << "locked"
+                                             << "^Erasure Records: The records database could not be written";
+    QTest::newRow("records database damaged")
+        << "damaged"
+        << "^Erasure Records: The records database could not be written";
+    QTest::newRow("settings damaged") << "settings"
+                                      << "^Settings: ";
 }
 
 // A scheduled run meets what an erasure by hand would ask about: nobody is
@@ -354,7 +359,8 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself()
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
     ModalAnswerer answers;
-    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), QStringLiteral(VANTOR_INNER_MACOS_DIR)),
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()),
+                            QStringLiteral(VANTOR_INNER_MACOS_DIR)),
              0);
     QVERIFY2(answers.messages().isEmpty(), qPrintable(answers.messages().join('\n')));
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
@@ -402,20 +408,33 @@ void TestScheduleErasingDialog::scheduledListChecked_data()
     QTest::addColumn<QString>("entry");  // "~" stands for the test's documents folder
     QTest::addColumn<QString>("reason"); // the refusal recorded; empty: erased
     const QString protectedFolder = "it is a protected folder or lies in one";
-    QTest::newRow("own file") << "" << "~/a.txt" << "";
-    QTest::newRow("system file (a stand-in bound over it)") << "shadow" << "/etc/shadow" << protectedFolder;
-    QTest::newRow("system file through a link") << "shadow" << "~/etc-link/shadow" << protectedFolder;
-    QTest::newRow("\"..\" up to the whole file system") << "" << "/var/.." << protectedFolder;
-    QTest::newRow("\"..\" out of the documents") << "shadow" << "~/folder" + QString("/..").repeated(40) + "/etc/shadow"
-                                               << protectedFolder;
-    QTest::newRow("a path the files page refuses") << "" << "@" << protectedFolder;
-    QTest::newRow("another user's file") << "other file" << "~/a.txt" << "it belongs to another user";
-    QTest::newRow("in a folder others may change")
-        << "open folder" << "~/folder/b.dat" << "it lies in a folder another user may change";
+    QTest::newRow("own file") << ""
+                              << "~/a.txt"
+                              << "";
+    QTest::newRow("system file (a stand-in bound over it)") << "shadow"
+                                                            << "/etc/shadow" << protectedFolder;
+    QTest::newRow("system file through a link") << "shadow"
+                                                << "~/etc-link/shadow" << protectedFolder;
+    QTest::newRow("\"..\" up to the whole file system") << ""
+                                                        << "/var/.." << protectedFolder;
+    QTest::newRow("\"..\" out of the documents")
+        << "shadow"
+        << "~/folder" + QString("/..").repeated(40) + "/etc/shadow" << protectedFolder;
+    QTest::newRow("a path the files page refuses") << ""
+                                                   << "@" << protectedFolder;
+    QTest::newRow("another user's file") << "other file"
+                                         << "~/a.txt"
+                                         << "it belongs to another user";
+    QTest::newRow("in a folder others may change") << "open folder"
+                                                   << "~/folder/b.dat"
+                                                   << "it lies in a folder another user may change";
     QTest::newRow("list written by another user")
-        << "other list" << "~/a.txt" << "the task list is not the user's own or others may change it";
-    QTest::newRow("list others may change")
-        << "open list" << "~/a.txt" << "the task list is not the user's own or others may change it";
+        << "other list"
+        << "~/a.txt"
+        << "the task list is not the user's own or others may change it";
+    QTest::newRow("list others may change") << "open list"
+                                            << "~/a.txt"
+                                            << "the task list is not the user's own or others may change it";
 }
 
 // A saved list is checked when it runs, as a choice on the files page is:
@@ -429,7 +448,8 @@ void TestScheduleErasingDialog::scheduledListChecked()
     const bool root = ::geteuid() == 0;
     if ((setup.startsWith("other") || setup == "shadow") && !root)
         QSKIP("files of another user, and a bind mount, need the superuser");
-    entry.replace(QRegularExpression("^~"), m_docs).replace(QRegularExpression("^@"), VantorApp::dataFolder());
+    entry.replace(QRegularExpression("^~"), m_docs)
+        .replace(QRegularExpression("^@"), VantorApp::dataFolder());
     const QString standIn = m_root.base() + "/shadow-stand-in";
     const QByteArray secret = "root:$y$secret:19000:0:99999:7:::\n";
     if (setup == "shadow") {
@@ -438,7 +458,8 @@ void TestScheduleErasingDialog::scheduledListChecked()
             QSKIP(qPrintable(why));
         QVERIFY(TestRoot::writeFile(standIn, secret));
         QVERIFY(QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner));
-        QCOMPARE(::mount(QFile::encodeName(standIn).constData(), "/etc/shadow", nullptr, MS_BIND, nullptr), 0);
+        QCOMPARE(::mount(QFile::encodeName(standIn).constData(), "/etc/shadow", nullptr, MS_BIND, nullptr),
+                 0);
         QVERIFY(QFile::link("/etc", m_docs + "/etc-link"));
     }
     const QByteArray nativeEntry = QFile::encodeName(entry);

@@ -88,7 +88,8 @@ public:
         return Result();
     }
 
-    Result runWithInput(const QString& program, const QStringList& args, const QByteArray& input, int) override
+    Result runWithInput(const QString& program, const QStringList& args, const QByteArray& input,
+                        int) override
     {
         Result r;
         if (program != QLatin1String("crontab"))
@@ -224,7 +225,8 @@ void TestSchedulerTask::agentFiles()
     const QStringList lines = QString::fromUtf8(crontab.table).split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines.at(0), "# >>> Vantor File Eraser scheduled task " + label + " (kept by the program)");
-    QCOMPARE(lines.at(1), cronTimes + " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
+    QCOMPARE(lines.at(1), cronTimes +
+                              " /usr/bin/env 'DISPLAY=:7' 'XAUTHORITY=/home/someone/.Xauthority' 'HOME=" +
                               m_root.home() + "' 'VANTOR_ROOT=" + m_root.root() + "' '" + program + "' '" +
                               argument + "' >>'" + m_root.data("/Scheduler.log") + "' 2>&1");
     QCOMPARE(lines.at(2), "# <<< Vantor File Eraser scheduled task " + label);
@@ -262,19 +264,22 @@ void TestSchedulerTask::reloadOrder()
 
 void TestSchedulerTask::foreignCrontabLinesKept_data()
 {
-    QTest::addColumn<bool>("real");      // the real crontab program, else the stand-in
-    QTest::addColumn<QByteArray>("table"); // the user's table before
+    QTest::addColumn<bool>("real");          // the real crontab program, else the stand-in
+    QTest::addColumn<QByteArray>("table");   // the user's table before
     QTest::addColumn<QByteArray>("foreign"); // what is the user's own of it
-    const QByteArray ours = "# >>> Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder (kept by "
-                            "the program)\n1 2 * * * old entry\n"
-                            "# <<< Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder\n";
+    const QByteArray ours =
+        "# >>> Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder (kept by "
+        "the program)\n1 2 * * * old entry\n"
+        "# <<< Vantor File Eraser scheduled task com.Vantor.VantorLauncherFileFolder\n";
     const QByteArray before = "MAILTO=\"\"\nPATH=/usr/local/bin:/usr/bin:/bin\n# my backup, 100% mine\n"
                               "*/5 * * * * tar -czf ~/b.tgz 'My Docs' >/dev/null 2>&1 %input\n\n";
     const QByteArray after = "@reboot  echo  'two  blanks'\t# trailing comment  \n0 0 1 1 * true\n";
     for (bool real : {false, true}) {
         const char* kind = real ? "crontab program" : "stand-in";
-        QTest::newRow(qPrintable(QStringLiteral("no table yet, %1").arg(kind))) << real << QByteArray() << QByteArray();
-        QTest::newRow(qPrintable(QStringLiteral("foreign lines only, %1").arg(kind))) << real << before + after << before + after;
+        QTest::newRow(qPrintable(QStringLiteral("no table yet, %1").arg(kind)))
+            << real << QByteArray() << QByteArray();
+        QTest::newRow(qPrintable(QStringLiteral("foreign lines only, %1").arg(kind)))
+            << real << before + after << before + after;
         QTest::newRow(qPrintable(QStringLiteral("ours between foreign lines, %1").arg(kind)))
             << real << before + ours + after << before + after;
         // A begin mark whose end mark the user removed: only the mark line is ours.
@@ -303,8 +308,11 @@ void TestSchedulerTask::foreignCrontabLinesKept()
         fake.exists = !table.isEmpty();
         CommandRunner::setInstance(&fake);
     }
-    auto current = [] { return CommandRunner::instance()->runWithInput("crontab", {"-l"}, QByteArray()).output; };
-    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5), QDate(2026, 1, 1)));
+    auto current = [] {
+        return CommandRunner::instance()->runWithInput("crontab", {"-l"}, QByteArray()).output;
+    };
+    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(4, 5),
+                                      QDate(2026, 1, 1)));
     const QString agent = SchedulerTask::agentPath(SchedulerTask::Files);
 
     for (const char* step : {"load", "reload"}) {
@@ -329,11 +337,13 @@ void TestSchedulerTask::noCronIsAClearFailure_data()
     QTest::addColumn<bool>("installed");
     QTest::addColumn<QByteArray>("refusal");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no crontab program") << false << QByteArray()
-                                        << "cron is not installed on this system (the crontab program was not found).";
+    QTest::newRow("no crontab program")
+        << false << QByteArray()
+        << "cron is not installed on this system (the crontab program was not found).";
     QTest::newRow("crontab refuses the user")
         << true << QByteArray("You (someone) are not allowed to use this program (crontab)\n")
-        << "crontab could not list the scheduled tasks: You (someone) are not allowed to use this program (crontab)";
+        << "crontab could not list the scheduled tasks: You (someone) are not allowed to use this program "
+           "(crontab)";
 }
 
 void TestSchedulerTask::noCronIsAClearFailure()
@@ -348,7 +358,8 @@ void TestSchedulerTask::noCronIsAClearFailure()
     const QByteArray path = qgetenv("PATH");
     if (!installed)
         qputenv("PATH", QFile::encodeName(m_root.base() + "/empty"));
-    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(4, 5), QDate(2026, 1, 1)));
+    QVERIFY(SchedulerTask::writeAgent(SchedulerTask::Traces, SchedulerTask::Weekly, QTime(4, 5),
+                                      QDate(2026, 1, 1)));
     QString why;
     const bool loaded = SchedulerTask::reloadAgents(SchedulerTask::Traces, &why);
     qputenv("PATH", path);
