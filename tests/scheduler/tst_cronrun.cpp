@@ -100,6 +100,10 @@ void TestCronRun::cronDaemonRunsTheEntry()
     const QString cron = QStandardPaths::findExecutable(QStringLiteral("cron"), {"/usr/sbin", "/sbin"});
     if (cron.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty())
         QSKIP("cron is not installed");
+    for (const char* path : {"/var/spool/cron/crontabs", "/etc/cron.d", "/etc/crontab", "/run"}) {
+        if (!QFileInfo::exists(QLatin1String(path)))
+            QSKIP(qPrintable(QStringLiteral("%1 is missing: cron is not set up here").arg(QLatin1String(path))));
+    }
     const QString why = enterOwnMountNamespace();
     if (!why.isEmpty())
         QSKIP(qPrintable(why));
