@@ -308,12 +308,13 @@ void TestScheduler::failedWriteIsReported()
                                                                                  QStringList{"x/y"});
     TracesMain* window = openPage();
     window->schedulerPage()->passwordField()->setText("pw");
-    // The agent's own load is refused.
-    m_commands.setAnswer("launchctl", 1);
+    // The agent's own load is refused, and the system says why: the user reads it.
+    m_commands.setAnswer("launchctl", 1, "cron is not installed on this system.");
     ModalAnswerer answers;
     button(window, "pushButton_OK")->click();
     QCOMPARE(answers.messages().size(), 1);
-    QVERIFY2(answers.messages().first().contains("could not be scheduled"), qPrintable(answers.messages().first()));
+    QVERIFY2(answers.messages().first().contains("could not be scheduled: cron is not installed on this system."),
+             qPrintable(answers.messages().first()));
     QVERIFY(!answers.messages().first().contains("successfully"));
     m_commands.setAnswer("launchctl", 0);
 }
