@@ -470,7 +470,7 @@ void Setting::OnSvaeTracesSettings()
             QTreeWidgetItem* item = *it;
             if (!item->data(0, Qt::CheckStateRole).isValid() || item->checkState(0) != Qt::Checked)
                 continue;
-            selected << TraceTree::fullPath(item);
+            selected << TraceTree::keyPath(item);
             patterns += SchedulerList::patternsOf(item->text(2).toInt(), *lists[row], app->m_appList);
         }
     }

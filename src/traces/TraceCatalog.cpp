@@ -251,21 +251,23 @@ void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, in
 }
 
 bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates,
-                                          int parentId, int id, const QString& iconPath)
+                                          int parentId, int id, const QString& iconPath, const QString& key)
 {
     const bool installed = !candidates.isEmpty() && CheckApplicationInstallation(candidates.first().path);
     m_pathList.clear();
     if (!installed)
         return false;
     // An installed application's record carries no paths of its own: they live in its categories.
-    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true);
+    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true, key);
 }
 
 bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
-                                            int id, const QString& iconPath, bool installed)
+                                            int id, const QString& iconPath, bool installed,
+                                            const QString& key)
 {
     APPLICATIONINFO record;
     record.name = name;
+    record.key = key;
     record.paths = paths;
     record.parentId = parentId;
     record.id = id;
@@ -276,9 +278,9 @@ bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<P
 }
 
 bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
-                                        int id, const QString& iconPath)
+                                        int id, const QString& iconPath, const QString& key)
 {
-    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true);
+    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true, key);
     m_pathList.clear();
     return true;
 }
@@ -287,7 +289,8 @@ bool TraceCatalog::AddCategoryRecord(const char* context, const CategoryDef& cat
 {
     const QString label = QCoreApplication::translate(context, category.label.source, category.label.comment);
     return SetContentAttributes(label, m_pathList, parentId, category.id,
-                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"),
+                                QString::fromUtf8(category.label.source));
 }
 
 bool TraceCatalog::FindFilesContaining(const QString& pattern)
@@ -328,7 +331,8 @@ QString ChooseLabel(const LabelDef& label, const char* order)
 bool TraceCatalog::AddLabelledCategory(const LabelDef& label, int parentId, int id, const char* order)
 {
     return SetContentAttributes(ChooseLabel(label, order), m_pathList, parentId, id,
-                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"),
+                                QString::fromUtf8(label.en));
 }
 
 bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count,
@@ -342,11 +346,6 @@ bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::
     }
     m_matchList.clear();
     return true;
-}
-
-QString TraceCatalog::TranslatedName(const char* name)
-{
-    return QCoreApplication::translate("QApplication", name);
 }
 
 bool TraceCatalog::FreeRecordList()
@@ -394,16 +393,18 @@ bool TraceCatalog::LinuxStepFinds(const InstallStep& step)
     }
 }
 
-bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
+bool TraceCatalog::DetectApplication(const char* name, const InstallStep* steps, int parentId, int id,
                                      const QString& iconPath, const char* nameContext)
 {
+    auto sourceOf = [&](const InstallStep& step) { return step.name ? step.name : name; };
     auto nameOf = [&](const InstallStep& step) {
-        return step.name ? QCoreApplication::translate(nameContext, step.name) : name;
+        return QCoreApplication::translate(nameContext, sourceOf(step));
     };
+    auto keyOf = [&](const InstallStep& step) { return QString::fromUtf8(sourceOf(step)); };
     auto tryPath = [&](const InstallStep& step, const QString& path) {
         PATHINFO candidate;
         candidate.path = path;
-        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath);
+        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath, keyOf(step));
     };
     for (int i = 0; i < kMaxInstallSteps && steps[i].kind != InstallStepKind::None; ++i) {
         const InstallStep& step = steps[i];
@@ -421,9 +422,11 @@ bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* ste
             continue;
         }
         if (LinuxStepFinds(step))
-            return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true);
+            return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true,
+                                            keyOf(step));
     }
-    SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, false);
+    SetUntestedAppAttributes(QCoreApplication::translate(nameContext, name), QVector<PATHINFO>(), parentId,
+                             id, iconPath, false, QString::fromUtf8(name));
     if (steps[0].kind == InstallStepKind::None)
         m_recordList.last().unavailable = NoSuchProgramText();
     return false;

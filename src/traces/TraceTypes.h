@@ -20,8 +20,12 @@ struct PATHINFO
 struct APPLICATIONINFO
 {
     QString name;
-    QVector<PATHINFO> paths;              // implicitly shared between a record and its copies
-    QTreeWidgetItem* treeItem = nullptr;  // set only in a tree's private copies
+    // The name in the program's own (source) language, the same whatever the
+    // interface language: what a saved selection is kept under. Empty means
+    // the name is no translated text (a profile, a volume) and stands for itself.
+    QString key;
+    QVector<PATHINFO> paths;             // implicitly shared between a record and its copies
+    QTreeWidgetItem* treeItem = nullptr; // set only in a tree's private copies
     int parentId = 0;
     int id = 0;
     bool installed = false;
@@ -36,6 +40,7 @@ struct APPLICATIONINFO
 struct CATEGORYINFO
 {
     QString name;
+    QString key; // as in APPLICATIONINFO
     QString second;
     QString third;
     int parentId = 0;
