@@ -331,6 +331,8 @@ void applyLanguage(VantorApp* app)
         const QVariant type = settings.value(QStringLiteral("LanguageType"));
         app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
     }
+    // Dates, numbers and sizes follow the interface language, not the session's locale.
+    QLocale::setDefault(VantorApp::localeOf(app->languageType()));
     app->m_bStartupComplete = true;
 }
 

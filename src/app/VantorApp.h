@@ -7,6 +7,7 @@
 #include "volumes/VolumeTypes.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -172,6 +173,9 @@ public:
 
     // The language of the interface as a "LanguageType" value, from the flags.
     int languageType() const;
+    // The locale of an interface language ("LanguageType"): month names, the
+    // word for bytes and number formats of what the windows and reports show.
+    static QLocale localeOf(int languageType);
     // Sets the six flags from a "LanguageType" value; anything out of range is English.
     void setLanguageType(int type);
 

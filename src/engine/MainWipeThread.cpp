@@ -85,8 +85,9 @@ QString MainWipeThread::outcomeDisplayText(const QString& storedText)
 QString MainWipeThread::sizeText(qint64 bytes)
 {
     const double kb = double(bytes) / 1000.0;
+    // Three decimals keep every byte of a small file: 3 bytes are 0.003, not 0.00.
     if (bytes < 1000)
-        return QString::number(kb, 'f', 2);
+        return QString::number(kb, 'f', 3);
     return QString::number(static_cast<qint64>(kb));
 }
 

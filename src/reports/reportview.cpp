@@ -126,7 +126,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     applyLanguageLayout(false);
     table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                       tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
-                                      QStringLiteral("Preview"), QStringLiteral("Upload")});
+                                      tr("Preview"), tr("Upload")});
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
     setColumnWidths(Theme::isDark());
@@ -205,9 +205,9 @@ void reportview::fill(bool searchButton)
                                             p.TotalFiles,
                                             p.SuccesfullErased,
                                             p.FailedToErase,
-                                            p.Status,
-                                            QStringLiteral("View"),
-                                            QStringLiteral("Upload")};
+                                            ReportData::statusText(p.Status),
+                                            tr("View"),
+                                            tr("Upload")};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column == ColCheck) {
@@ -261,12 +261,11 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         return;
     }
     if (app->m_cloudConnected != 1) {
-        tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+        tellUser(tr("Upload Report"), tr(kUploadFailed));
         return;
     }
     if (!id.startsWith(QLatin1String("Local"))) {
-        tellUser(QStringLiteral("Upload Report"),
-                 QStringLiteral("Erasure report already synced with Vantor cloud."));
+        tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }
     startUpload(id);
@@ -291,15 +290,13 @@ void reportview::startUpload(const QString& reportId)
         m_cloudId = result->cloudId;
         switch (result->outcome) {
         case LocalDb::UploadOutcome::Synced:
-            tellUser(QStringLiteral("Upload Report"),
-                     QStringLiteral("Erasure report successfully synced with Vantor cloud."));
+            tellUser(tr("Upload Report"), tr("Erasure report successfully synced with Vantor cloud."));
             break;
         case LocalDb::UploadOutcome::AlreadySynced:
-            tellUser(QStringLiteral("Upload Report"),
-                     QStringLiteral("Erasure report already synced with Vantor cloud."));
+            tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
             break;
         default:
-            tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+            tellUser(tr("Upload Report"), tr(kUploadFailed));
             break;
         }
         OnSearchReport();

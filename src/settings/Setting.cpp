@@ -697,6 +697,7 @@ void Setting::loadLanguage(int languageType)
     }
     QCoreApplication::installTranslator(&app->m_appTranslators[languageType]);
     QCoreApplication::installTranslator(&app->m_qtTranslators[languageType]);
+    QLocale::setDefault(VantorApp::localeOf(languageType));
     s_languageSwitched = true;
 }
 

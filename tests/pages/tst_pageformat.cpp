@@ -74,8 +74,8 @@ void TestPageFormat::summarySize_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("bytes") << qint64(500) << "500 bytes";
-    QTest::newRow("zero") << qint64(0) << "0 bytes";
+    QTest::newRow("bytes") << qint64(500) << "500 Bytes";
+    QTest::newRow("zero") << qint64(0) << "0 Bytes";
     QTest::newRow("KB") << qint64(1536) << "1.50 KB";
     QTest::newRow("MB") << qint64(3 * 1048576) << "3.00 MB";
     QTest::newRow("GB") << qint64(5LL << 30) << "5.00 GB";
