@@ -201,6 +201,22 @@ private slots:
         QVERIFY(ReportFixture::seed(db));
     }
 
+    void tracesRunListsItsItems()
+    {
+        LocalDb db;
+        for (const char* path :
+             {"/home/u/.cache/thumbnails/a.png", "/home/u/.local/share/recently-used.xbel"})
+            QVERIFY(db.OnInsertIntoVantorFileData(
+                QStringLiteral("Local2"), QFileInfo(QLatin1String(path)).fileName(), QLatin1String(path),
+                QStringLiteral("Completed"), {}, {}, QStringLiteral("0.003"), {}));
+        const QString two = text(pdfOf(QStringLiteral("Local2")), 2);
+        QVERIFY2(two.contains(QStringLiteral("/home/u/.cache/thumbnails/a.png")), qPrintable(two));
+        QVERIFY(two.contains(QStringLiteral("/home/u/.local/share/recently-used.xbel")));
+        // A three-byte file shows its bytes.
+        QVERIFY2(two.contains(QStringLiteral("3 Bytes")), qPrintable(two));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
     void volumeRowsBreakPages()
     {
         LocalDb db;
@@ -220,11 +236,19 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("rows");
-        QTest::newRow("English, page 2 full") << int(LangEnglish) << 23;
-        QTest::newRow("English, one row more") << int(LangEnglish) << 24;
-        QTest::newRow("German") << int(LangGerman) << 23;
-        QTest::newRow("French") << int(LangFrench) << 23;
-        QTest::newRow("Japanese") << int(LangJapanese) << 23;
+        QTest::addColumn<QStringList>("texts"); // a label, the status, the second page's number
+        QTest::newRow("English, page 2 full")
+            << int(LangEnglish) << 23 << QStringList{"Report Date:", "Completed", "Page 2"};
+        QTest::newRow("English, one row more")
+            << int(LangEnglish) << 24 << QStringList{"Report Date:", "Completed", "Page 2"};
+        QTest::newRow("German") << int(LangGerman) << 23
+                                << QStringList{"Berichtsdatum:", "Abgeschlossen", "Seite 2"};
+        QTest::newRow("French") << int(LangFrench) << 23
+                                << QStringList{QString::fromUtf8("Date du rapport :"),
+                                               QString::fromUtf8("Terminé"), "Page 2"};
+        QTest::newRow("Japanese") << int(LangJapanese) << 23
+                                  << QStringList{QString::fromUtf8("レポート日付:"),
+                                                 QString::fromUtf8("完了"), QString::fromUtf8("2 ページ")};
     }
 
     // No text runs into another or off the paper: a 32-character identifier
@@ -234,6 +258,7 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(int, rows);
+        QFETCH(QStringList, texts);
         LocalDb db;
         QVERIFY(ReportFixture::seed(db, rows));
         const QString identifier = QStringLiteral("9F86D081884C7D659A2FEAA0C55AD015");
@@ -256,6 +281,12 @@ private slots:
         const QString pdf = pdfOf(QStringLiteral("Local1"));
         useLanguage(LangEnglish);
         QVERIFY(!pdf.isEmpty());
+        // The report speaks the interface language, the date line included.
+        const QString one = text(pdf, 1);
+        const QString month = VantorApp::localeOf(language).monthName(QDate::currentDate().month());
+        for (const QString& t : {texts.at(0), texts.at(1), month})
+            QVERIFY2(one.contains(t), qPrintable(t + QLatin1Char('\n') + one));
+        QVERIFY(text(pdf, 2).contains(texts.at(2)));
 
         QSizeF paper;
         const QVector<QVector<Word>> pages = words(pdf, &paper);
