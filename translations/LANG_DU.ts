@@ -1777,6 +1777,10 @@ Schrijf naar:
         <source>Select location:</source>
         <translation>Locatie kiezen:</translation>
     </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>

@@ -1777,6 +1777,10 @@ Please write to:
         <source>Select location:</source>
         <translation>Select location:</translation>
     </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>

@@ -1777,6 +1777,10 @@ Escriba a:
         <source>Select location:</source>
         <translation>Seleccione la ubicación:</translation>
     </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd&apos; de &apos;MMMM&apos; de &apos;yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>

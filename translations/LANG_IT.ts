@@ -1777,6 +1777,10 @@ Scrivere a:
         <source>Select location:</source>
         <translation>Scegli la posizione:</translation>
     </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>

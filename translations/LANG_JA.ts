@@ -1777,6 +1777,10 @@ Please write to:
         <source>Select location:</source>
         <translation>保存先の選択:</translation>
     </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos; hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>

@@ -196,6 +196,11 @@ QString modeText(const QString& eraserType)
     return QString();
 }
 
+QString verificationText(const QString& name)
+{
+    return QCoreApplication::translate("Setting", name.toUtf8().constData());
+}
+
 QString pageText(int number)
 {
     return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Page %1")).arg(number);
@@ -475,7 +480,7 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     row("Manufacturer:", u.Manufacturer, nullptr, QString());
     heading("Process Summary:");
     row("Start Time:", p.ProcessStartTime, "End Time:", p.ProcessEndTime);
-    row("Method:", input.methodName, "Verification:", input.verificationName);
+    row("Method:", input.methodName, "Verification:", verificationText(input.verificationName));
     heading("Erasure & Validation Details:");
     row("Erased By:", people.erasedBy, "Department:", people.erasedDepartment);
     row("Validated By:", people.validatedBy, "Department:", people.validatedDepartment);

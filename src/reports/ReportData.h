@@ -63,6 +63,8 @@ QString reportDate(const ProcessDataInfo& process);
 QString statusText(const QString& stored);
 // The mode of the run by its stored eraser type, in the interface language.
 QString modeText(const QString& eraserType);
+// A verification mode's name as the settings window shows it, in the interface language.
+QString verificationText(const QString& name);
 // "Page n" in the interface language.
 QString pageText(int number);
 // A file's size from the records (kilobytes of 1000 as decimal text): below

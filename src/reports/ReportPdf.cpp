@@ -236,8 +236,9 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
          black, 10, rightEnd);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Method:"), ReportData::shortMethod(input.methodName), L + 10,
          490, H, 262, black, 10, leftEnd);
-    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Verification:"), input.verificationName, L + 2 * Q + 10, 490,
-         H, 262, black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Verification:"),
+         ReportData::verificationText(input.verificationName), L + 2 * Q + 10, 490, H, 262, black, 10,
+         rightEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Erasure & Validation Details:"), 550, 287);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Erased By:"), u.ErasurePerson, L + 10, 570, H, 304, black, 10,
          leftEnd);
@@ -257,7 +258,8 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const int signatureX = L + T + 7;
     add(QPdfPlaceholder(
             trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
-                ReportData::reportLocale().toString(now, QStringLiteral(" MMMM' 'dd,' 'yyyy hh:mm:ss")),
+                ReportData::reportLocale().toString(
+                    now, trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
             L + 10, 790, W, 700, false, 10),
         signatureX - 4 - L - 10);
     const QString signatureLine = QStringLiteral("-----------------------------------");

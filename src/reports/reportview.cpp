@@ -336,6 +336,13 @@ void reportview::setColumnWidths(bool dark)
 {
     for (int c = 0; c < ColumnCount; ++c)
         tableWidget_Report->setColumnWidth(c, dark ? kDarkWidths[c] : kLightWidths[c]);
+    // The links keep their whole word, icon included, in every language.
+    const QFontMetrics metrics(tableWidget_Report->font());
+    const int icon = tableWidget_Report->iconSize().width() > 0 ? tableWidget_Report->iconSize().width() : 16;
+    for (const auto& link : {qMakePair(int(ColPreview), tr("View")), qMakePair(int(ColUpload), tr("Upload"))})
+        tableWidget_Report->setColumnWidth(link.first,
+                                           qMax(tableWidget_Report->columnWidth(link.first),
+                                                metrics.horizontalAdvance(link.second) + icon + 12));
     tableWidget_Report->horizontalHeader()->setStretchLastSection(true);
     tableWidget_Report->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
