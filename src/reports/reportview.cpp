@@ -132,8 +132,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     setColumnWidths(Theme::isDark());
 
     pushButton_Search->setToolTip(
-        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>Search "
-                       "Report</p></body></html>"));
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
+        tr("Search report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 
     connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
     connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
