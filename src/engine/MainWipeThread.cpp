@@ -183,9 +183,8 @@ void MainWipeThread::run()
         case APPWIPINGINFO::Folder: {
             const bool folder = item.type == APPWIPINGINFO::Folder;
             const QFileInfo info(item.path);
-            const QString size =
-                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
-                       : sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
+            const QString size = sizeText(folder ? dirSize(item.path)
+                                                 : (info.isFile() && !info.isSymLink() ? info.size() : 0));
             emit WipingStart(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = VantorApp::OnChangeDateTime();
