@@ -137,7 +137,7 @@ public:
     // Catalog list operations. The record overload puts a copy onto the trace
     // list of parentId 3, 5 or 4 first, then the record onto m_appList.
     bool FillVXFAppListInit(const QString& name, bool installed, int parentId, int id, const QString& icon,
-                            const QString& key = QString());
+                            const QStringList& names = QStringList());
     bool FillVXFAppListInit(const QVector<APPLICATIONINFO>& list);
     void FillApplicationTracesList(const QVector<APPLICATIONINFO>& list);
     void FillInternetTracesList(const QVector<APPLICATIONINFO>& list);

@@ -78,11 +78,11 @@ QString topLabel(const LabelDef& label)
 } // namespace
 
 bool VantorApp::FillVXFAppListInit(const QString& name, bool installed, int parentId, int id,
-                                   const QString& icon, const QString& key)
+                                   const QString& icon, const QStringList& names)
 {
     APPLICATIONINFO record;
     record.name = name;
-    record.key = key;
+    record.names = names;
     record.installed = installed;
     record.parentId = parentId;
     record.id = id;
@@ -165,15 +165,15 @@ bool VantorApp::GetVXFInfo()
 
     const QString driveIcon = QStringLiteral(":/images/images/Traces/Drive.png");
     FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7, driveIcon,
-                       QStringLiteral("Erase Now"));
+                       TranslatedNames("QObject", "Erase Now"));
     m_getvolumes.CreateDisklist();
     OnSetDrives(7, 705000);
 
     auto addCategory = [this](const LabelDef& label, int id, const QString& icon) {
-        FillVXFAppListInit(topLabel(label), true, 0, id, icon, QString::fromUtf8(label.en));
+        FillVXFAppListInit(topLabel(label), true, 0, id, icon, LabelNames(label));
         CATEGORYINFO node;
         node.name = topLabel(label);
-        node.key = QString::fromUtf8(label.en);
+        node.names = LabelNames(label);
         node.id = id;
         m_categoryList.append(node);
     };
@@ -187,17 +187,17 @@ bool VantorApp::GetVXFInfo()
     const LabelDef& desktop = OnMacOSTables() ? kMacApplication : kDesktopApplication;
     FillVXFAppListInit(topLabel(desktop), true, 4, 20,
                        QStringLiteral(":/images/images/Applications/mac_application.png"),
-                       QString::fromUtf8(desktop.en));
+                       LabelNames(desktop));
     m_macapplication.MacApplicationList(20);
     addFamily(m_macapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kChatApplication), true, 4, 30,
                        QStringLiteral(":/images/images/Applications/chat_application.png"),
-                       QString::fromUtf8(kChatApplication.en));
+                       LabelNames(kChatApplication));
     m_chatapplication.ChatApplicationList(30);
     addFamily(m_chatapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kOtherApplication), true, 4, 40,
                        QStringLiteral(":/images/images/Applications/other_application.png"),
-                       QString::fromUtf8(kOtherApplication.en));
+                       LabelNames(kOtherApplication));
     m_otherapplication.OtherApplicationList(40);
     addFamily(m_otherapplication.m_recordList, &VantorApp::FillApplicationTracesList);
 

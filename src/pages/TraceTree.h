@@ -38,7 +38,8 @@ QString fullPath(QTreeWidgetItem* item);
 // selection holds.
 QString keyPath(QTreeWidgetItem* item);
 
-// Checks every item whose key path or full path is in `paths` (exact comparison).
+// Checks every item whose path in any interface language, or whose full path,
+// is in `paths` (exact comparison).
 void check(QTreeWidget* tree, const QStringList& paths);
 
 // The key paths of the fully checked items, parents before their children.

@@ -251,23 +251,24 @@ void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, in
 }
 
 bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates,
-                                          int parentId, int id, const QString& iconPath, const QString& key)
+                                          int parentId, int id, const QString& iconPath,
+                                          const QStringList& names)
 {
     const bool installed = !candidates.isEmpty() && CheckApplicationInstallation(candidates.first().path);
     m_pathList.clear();
     if (!installed)
         return false;
     // An installed application's record carries no paths of its own: they live in its categories.
-    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true, key);
+    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true, names);
 }
 
 bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
                                             int id, const QString& iconPath, bool installed,
-                                            const QString& key)
+                                            const QStringList& names)
 {
     APPLICATIONINFO record;
     record.name = name;
-    record.key = key;
+    record.names = names;
     record.paths = paths;
     record.parentId = parentId;
     record.id = id;
@@ -278,9 +279,9 @@ bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<P
 }
 
 bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
-                                        int id, const QString& iconPath, const QString& key)
+                                        int id, const QString& iconPath, const QStringList& names)
 {
-    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true, key);
+    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true, names);
     m_pathList.clear();
     return true;
 }
@@ -290,7 +291,7 @@ bool TraceCatalog::AddCategoryRecord(const char* context, const CategoryDef& cat
     const QString label = QCoreApplication::translate(context, category.label.source, category.label.comment);
     return SetContentAttributes(label, m_pathList, parentId, category.id,
                                 QStringLiteral(":/images/images/Applications/img_Folder.png"),
-                                QString::fromUtf8(category.label.source));
+                                TranslatedNames(context, category.label.source, category.label.comment));
 }
 
 bool TraceCatalog::FindFilesContaining(const QString& pattern)
@@ -328,11 +329,34 @@ QString ChooseLabel(const LabelDef& label, const char* order)
     return QString::fromUtf8(label.en);
 }
 
+QStringList LabelNames(const LabelDef& label)
+{
+    const char* const byType[LanguageCount] = {label.en, label.de, label.fr, label.it,
+                                               label.es, label.ja, label.nl};
+    QStringList names;
+    for (const char* text : byType)
+        names << QString::fromUtf8(text ? text : label.en);
+    return names;
+}
+
+QStringList TranslatedNames(const char* context, const char* source, const char* comment)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    QStringList names;
+    for (int language = 0; language < LanguageCount; ++language) {
+        const QString text = language == LangEnglish
+                                 ? QString()
+                                 : app->m_appTranslators[language].translate(context, source, comment);
+        names << (text.isEmpty() ? QString::fromUtf8(source) : text);
+    }
+    return names;
+}
+
 bool TraceCatalog::AddLabelledCategory(const LabelDef& label, int parentId, int id, const char* order)
 {
     return SetContentAttributes(ChooseLabel(label, order), m_pathList, parentId, id,
                                 QStringLiteral(":/images/images/Applications/img_Folder.png"),
-                                QString::fromUtf8(label.en));
+                                LabelNames(label));
 }
 
 bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count,
@@ -400,11 +424,11 @@ bool TraceCatalog::DetectApplication(const char* name, const InstallStep* steps,
     auto nameOf = [&](const InstallStep& step) {
         return QCoreApplication::translate(nameContext, sourceOf(step));
     };
-    auto keyOf = [&](const InstallStep& step) { return QString::fromUtf8(sourceOf(step)); };
+    auto namesOf = [&](const InstallStep& step) { return TranslatedNames(nameContext, sourceOf(step)); };
     auto tryPath = [&](const InstallStep& step, const QString& path) {
         PATHINFO candidate;
         candidate.path = path;
-        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath, keyOf(step));
+        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath, namesOf(step));
     };
     for (int i = 0; i < kMaxInstallSteps && steps[i].kind != InstallStepKind::None; ++i) {
         const InstallStep& step = steps[i];
@@ -423,10 +447,10 @@ bool TraceCatalog::DetectApplication(const char* name, const InstallStep* steps,
         }
         if (LinuxStepFinds(step))
             return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true,
-                                            keyOf(step));
+                                            namesOf(step));
     }
     SetUntestedAppAttributes(QCoreApplication::translate(nameContext, name), QVector<PATHINFO>(), parentId,
-                             id, iconPath, false, QString::fromUtf8(name));
+                             id, iconPath, false, TranslatedNames(nameContext, name));
     if (steps[0].kind == InstallStepKind::None)
         m_recordList.last().unavailable = NoSuchProgramText();
     return false;

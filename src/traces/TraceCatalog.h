@@ -94,6 +94,12 @@ struct LabelDef
 // flags are tested, first set flag wins: j(apanese) f(rench) d(German)
 // s(panish) i(talian) n (Dutch); no flag set gives English.
 QString ChooseLabel(const LabelDef& label, const char* order = "jfdsin");
+// A label in every interface language, in "LanguageType" order.
+QStringList LabelNames(const LabelDef& label);
+// A text translated in context into every interface language, in
+// "LanguageType" order, through the catalogues start-up loaded; the source
+// text where a catalogue has none.
+QStringList TranslatedNames(const char* context, const char* source, const char* comment = nullptr);
 
 // One category row of a family table whose labels are fixed per language;
 // order is the flag test order of ChooseLabel.
@@ -200,13 +206,14 @@ public:
     // installed gives a record with installed 1 and no paths. The working
     // path list is empty afterwards either way.
     bool SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId,
-                                int id, const QString& iconPath, const QString& key = QString());
+                                int id, const QString& iconPath, const QStringList& names = QStringList());
     // An application record with no test; paths become the record's.
     bool SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                  const QString& iconPath, bool installed, const QString& key = QString());
+                                  const QString& iconPath, bool installed,
+                                  const QStringList& names = QStringList());
     // A category record (installed 1) that takes over paths, which may be empty.
     bool SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                              const QString& iconPath, const QString& key = QString());
+                              const QString& iconPath, const QStringList& names = QStringList());
     // Appends the category record of a table row: its label translated in
     // context, the working path list as its paths, the folder icon.
     bool AddCategoryRecord(const char* context, const CategoryDef& category, int parentId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QTreeWidgetItem;
@@ -20,10 +21,11 @@ struct PATHINFO
 struct APPLICATIONINFO
 {
     QString name;
-    // The name in the program's own (source) language, the same whatever the
-    // interface language: what a saved selection is kept under. Empty means
-    // the name is no translated text (a profile, a volume) and stands for itself.
-    QString key;
+    // The name in every interface language, in "LanguageType" order; the
+    // first, the program's own (source) text, is what a saved selection keeps
+    // whatever the language. Empty for a name that is no translated text (a
+    // profile, a volume): it stands for itself in every language.
+    QStringList names;
     QVector<PATHINFO> paths;             // implicitly shared between a record and its copies
     QTreeWidgetItem* treeItem = nullptr; // set only in a tree's private copies
     int parentId = 0;
@@ -40,7 +42,7 @@ struct APPLICATIONINFO
 struct CATEGORYINFO
 {
     QString name;
-    QString key; // as in APPLICATIONINFO
+    QStringList names; // as in APPLICATIONINFO
     QString second;
     QString third;
     int parentId = 0;

@@ -379,16 +379,17 @@ private slots:
             QCOMPARE(TestRoot::readFile(TraceTree::selectionFilePath()), selection);
             QCOMPARE(TestRoot::readFile(app()->m_tracesSchedulerPath), schedule);
 
-            // A selection saved under the labels of this language still holds.
+            // A selection saved earlier under the labels of this language still
+            // holds, in this language and after a switch back to English.
             QSettings old(TraceTree::selectionFilePath(), PlistFormat::format());
             old.setValue(QStringLiteral("selectedItems"), QStringList{TraceTree::fullPath(trash)});
         }
-        {
+        for (int shown : {language, int(LangEnglish)}) {
+            buildIn(shown);
             Setting window;
             QCOMPARE(settingsItem(window, 601000)->checkState(0), Qt::Checked);
             QCOMPARE(settingsItem(window, 2041)->checkState(0), Qt::Unchecked);
         }
-        buildIn(LangEnglish);
     }
 
     // A ticked category erases its files; everything else in the home stays.
