@@ -1431,8 +1431,8 @@ Bitte schreiben Sie an:
         <translation>Berichtseinstellungen</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Bitte geben Sie die Angaben in den Feldern unten ein. Diese Werte erscheinen in allen ab jetzt erstellten Berichten. Frühere Berichte bleiben unverändert.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Bitte geben Sie die Angaben in den Feldern unten ein. Diese Werte erscheinen in allen ab jetzt erstellten Berichten. Namen und Abteilungen bleiben, wie sie mit jeder Löschung gespeichert wurden; Kopfzeile und Bilder gelten für jeden ab jetzt gespeicherten Bericht.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Bitte schreiben Sie an:
         <source>Selected report saved successfully.</source>
         <translation>Der ausgewählte Bericht wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Dateien und Ordner löschen:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Volume löschen:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Um den vollständigen Bericht mit Anhang zu sehen, speichern Sie ihn auf Ihrem Computer.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser ist eine Innovation von Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Prozessstatus:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Prozessmodus:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>Berichts-ID:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Digitale Kennung:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Berichtsdatum:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Dateien und Ordner löschen:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Freien Speicher löschen:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Spuren löschen:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Vom Planer gelöscht:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Erfolgreich:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Betriebssystem:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Computername:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Systemversion:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC-Adresse:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Endzeit:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Überprüfung:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Gelöscht von:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Abteilung:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Geprüft von:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Dateien und Ordner löschen (Gesamt: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Freien Speicher löschen (Gesamt: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Spuren löschen (Gesamt: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Vom Planer gelöscht (Gesamt: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Erfolgreich: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, freier Speicher gesamt: %2 Byte, gelöschter freier Speicher: %3 Byte,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Speicherort wählen:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd. MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Bitte schreiben Sie an:
     <message>
         <source>You need to select report to save.</source>
         <translation>Bitte wählen Sie einen Bericht zum Speichern aus.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Hochladen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Bericht hochladen</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Der Löschbericht ist bereits mit der Vantor-Cloud synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Der Löschbericht wurde mit der Vantor-Cloud synchronisiert.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
     </message>
 </context>
 </TS>

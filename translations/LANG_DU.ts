@@ -1431,8 +1431,8 @@ Schrijf naar:
         <translation>Rapportinstellingen</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Vul de gegevens in de onderstaande velden in. Deze waarden worden getoond in de rapporten die vanaf nu worden gemaakt. Eerdere rapporten blijven ongewijzigd.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Vul de gegevens in de onderstaande velden in. Deze waarden worden getoond in de rapporten die vanaf nu worden gemaakt. Namen en afdelingen blijven zoals ze bij elke wissing zijn vastgelegd; koptekst en afbeeldingen gelden voor elk rapport dat vanaf nu wordt opgeslagen.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Schrijf naar:
         <source>Selected report saved successfully.</source>
         <translation>Het gekozen rapport is opgeslagen.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Rechtsklik</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Gepland</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Bestanden en mappen wissen:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Volume wissen:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Sla het rapport op uw computer op om het volledige rapport met bijlagen te bekijken.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser is een innovatie van Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Processtatus:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Procesmodus:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>Rapport-ID:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Digitale identificatie:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Rapportdatum:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Softwareversie:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Bestanden en mappen wissen:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Vrije ruimte wissen:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Sporen wissen:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Gewist door planner:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Geslaagd:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Mislukt:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Besturingssysteem:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Computernaam:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Systeemversie:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC-adres:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabrikant:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Starttijd:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Eindtijd:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Methode:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verificatie:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Gewist door:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Afdeling:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Gecontroleerd door:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Bestanden en mappen wissen (Totaal: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Vrije ruimte wissen (Totaal: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Sporen wissen (Totaal: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Gewist door planner (Totaal: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Geslaagd: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Mislukt: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, totale vrije ruimte: %2 bytes, gewiste vrije ruimte: %3 bytes,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Locatie kiezen:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Schrijf naar:
     <message>
         <source>You need to select report to save.</source>
         <translation>Selecteer een rapport om op te slaan.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Uploaden</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Bekijken</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Rapport uploaden</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Het wisrapport is al gesynchroniseerd met de Vantor-cloud.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Het wisrapport is gesynchroniseerd met de Vantor-cloud.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
     </message>
 </context>
 </TS>

@@ -1431,8 +1431,8 @@ Please write to:
         <translation>Report Settings</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Please write to:
         <source>Selected report saved successfully.</source>
         <translation>Selected report saved successfully.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Right Click</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Erase File Folder:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Erase Volume:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*To view complete report with Annexure, you need to save it to your local computer.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser is an innovation from Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Process Status:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Process Mode:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>Report ID:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Digital Identifier:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Report Date:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Erase File &amp; Folders:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Erase Free Space:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Erase Traces:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Erased by Scheduler:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Successful:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Failed:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Computer Name:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>OS Version:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Mac Address:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>End Time:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verification:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Erased By:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Department:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Validated By:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Erase File &amp; Folders ( Total: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Erase Free Space (Total: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Erase Traces (Total: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Erased by Scheduler (Total: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Successful: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Failed: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Select location:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Please write to:
     <message>
         <source>You need to select report to save.</source>
         <translation>You need to select report to save.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Upload Report</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Erasure report already synced with Vantor cloud.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Erasure report successfully synced with Vantor cloud.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
     </message>
 </context>
 </TS>

@@ -1431,8 +1431,8 @@ Escriba a:
         <translation>Configuración del informe</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Indique los datos en los campos siguientes. Estos valores aparecerán en los informes que se generen a partir de ahora. Los informes anteriores no cambiarán.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Indique los datos en los campos siguientes. Estos valores aparecerán en los informes que se generen a partir de ahora. Los nombres y departamentos quedan como se registraron con cada borrado; el encabezado y las imágenes se aplican a todo informe guardado a partir de ahora.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Escriba a:
         <source>Selected report saved successfully.</source>
         <translation>El informe seleccionado se ha guardado correctamente.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic derecho</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Página %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Borrar archivos y carpetas:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Borrar volumen:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Para ver el informe completo con sus anexos, guárdelo en su ordenador.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser es una innovación de Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Estado del proceso:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Modo del proceso:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>ID del informe:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Identificador digital:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Fecha del informe:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Versión del software:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Borrar archivos y carpetas:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Borrar espacio libre:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Borrar rastros:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Borrado por el programador:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Correctos:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Fallidos:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Sistema operativo:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Nombre del equipo:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Versión del sistema:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Dirección MAC:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Hora de inicio:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Hora de fin:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Método:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verificación:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Borrado por:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Departamento:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Validado por:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Borrar archivos y carpetas (Total: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Borrar espacio libre (Total: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Borrar rastros (Total: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Borrado por el programador (Total: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Correctos: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Fallidos: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, espacio libre total: %2 bytes, espacio libre borrado: %3 bytes,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Seleccione la ubicación:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd&apos; de &apos;MMMM&apos; de &apos;yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Escriba a:
     <message>
         <source>You need to select report to save.</source>
         <translation>Debe seleccionar un informe para guardarlo.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Subir informe</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>El informe de borrado ya está sincronizado con la nube de Vantor.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>El informe de borrado se ha sincronizado con la nube de Vantor.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
     </message>
 </context>
 </TS>

@@ -1431,8 +1431,8 @@ Veuillez écrire à :
         <translation>Paramètres du rapport</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les rapports précédents restent inchangés.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les noms et services restent ceux enregistrés avec chaque effacement ; l&apos;en-tête et les images s&apos;appliquent à tout rapport enregistré désormais.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Veuillez écrire à :
         <source>Selected report saved successfully.</source>
         <translation>Le rapport sélectionné a été enregistré.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic droit</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Planifié</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Effacer fichiers et dossiers :</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Effacer le volume :</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Pour voir le rapport complet avec ses annexes, enregistrez-le sur votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser est une innovation de Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>État du processus :</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Mode du processus :</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>ID du rapport :</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Identifiant numérique :</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Date du rapport :</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Version du logiciel :</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Effacer fichiers et dossiers :</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Effacer l&apos;espace libre :</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Effacer les traces :</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Effacé par le planificateur :</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Réussis :</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Échoués :</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Système :</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Nom de l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Version du système :</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Adresse MAC :</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricant :</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Méthode :</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Vérification :</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Effacé par :</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Service :</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Validé par :</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Effacer fichiers et dossiers (Total : </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Effacer l&apos;espace libre (Total : </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Effacer les traces (Total : </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Effacé par le planificateur (Total : </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Réussis : </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Échoués : </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, espace libre total : %2 octets, espace libre effacé : %3 octets,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Choisir l&apos;emplacement :</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Veuillez écrire à :
     <message>
         <source>You need to select report to save.</source>
         <translation>Vous devez sélectionner un rapport à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Envoyer le rapport</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Le rapport d&apos;effacement est déjà synchronisé avec le cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Le rapport d&apos;effacement a été synchronisé avec le cloud Vantor.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>octets</translation>
     </message>
 </context>
 </TS>

@@ -1431,8 +1431,8 @@ Scrivere a:
         <translation>Impostazioni rapporto</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. I rapporti precedenti resteranno invariati.</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. Nomi e reparti restano quelli registrati con ogni cancellazione; intestazione e immagini valgono per ogni rapporto salvato da ora in poi.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Scrivere a:
         <source>Selected report saved successfully.</source>
         <translation>Il rapporto selezionato è stato salvato.</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Pianificato</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Cancella file e cartelle:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Cancella volume:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Per vedere il rapporto completo con gli allegati, salvalo sul tuo computer.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser è un&apos;innovazione di Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Stato del processo:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Modalità del processo:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>ID rapporto:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Identificativo digitale:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Data del rapporto:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Versione del software:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Cancella file e cartelle:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Cancella spazio libero:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Cancella tracce:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Cancellato dalla pianificazione:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Riusciti:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Non riusciti:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Sistema operativo:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Nome del computer:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Versione del sistema:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Indirizzo MAC:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Produttore:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Metodo:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verifica:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Cancellato da:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Reparto:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Convalidato da:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Cancella file e cartelle (Totale: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Cancella spazio libero (Totale: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Cancella tracce (Totale: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Cancellato dalla pianificazione (Totale: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Riusciti: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Non riusciti: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, spazio libero totale: %2 byte, spazio libero cancellato: %3 byte,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Scegli la posizione:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Scrivere a:
     <message>
         <source>You need to select report to save.</source>
         <translation>Seleziona un rapporto da salvare.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Carica rapporto</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Il rapporto di cancellazione è già sincronizzato con il cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Il rapporto di cancellazione è stato sincronizzato con il cloud Vantor.</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>byte</translation>
     </message>
 </context>
 </TS>

@@ -1431,8 +1431,8 @@ Please write to:
         <translation>レポート設定</translation>
     </message>
     <message>
-        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Previous reports will remain unchanged.</source>
-        <translation>以下の欄に詳細を入力してください。入力した値は今後作成されるレポートに表示されます。以前のレポートは変更されません。</translation>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>以下の欄に詳細を入力してください。入力した値は今後作成されるレポートに表示されます。氏名と部署は各消去の記録のままです。ヘッダーと画像は今後保存するすべてのレポートに適用されます。</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -1625,6 +1625,170 @@ Please write to:
         <source>Selected report saved successfully.</source>
         <translation>選択したレポートを保存しました。</translation>
     </message>
+    <message>
+        <source>Right Click</source>
+        <translation>右クリック</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>%1 ページ</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>ファイルとフォルダーの消去:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>ボリュームの消去:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*添付資料を含む完全なレポートを表示するには、コンピューターに保存してください。</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser は Kestrel の製品です。</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>処理状況:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>処理モード:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>レポート ID:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>デジタル識別子:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>レポート日付:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>ソフトウェアバージョン:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>ファイルとフォルダーの消去:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>空き領域の消去:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>トレースの消去:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>スケジューラーによる消去:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>成功:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>失敗:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>OS:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>コンピューター名:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>OS バージョン:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>MAC アドレス:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>製造元:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開始時刻:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>終了時刻:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>方式:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>検証:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>消去担当者:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>部署:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>検証担当者:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>ファイルとフォルダーの消去 (合計: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>空き領域の消去 (合計: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>トレースの消去 (合計: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>スケジューラーによる消去 (合計: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>成功: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>失敗: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1、空き領域の合計: %2 バイト、消去した空き領域: %3 バイト、</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>保存先の選択:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos; hh:mm:ss</translation>
+    </message>
 </context>
 <context>
     <name>reportview</name>
@@ -1755,6 +1919,30 @@ Please write to:
     <message>
         <source>You need to select report to save.</source>
         <translation>保存するレポートを選択してください。</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>レポートのアップロード</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>消去レポートは既に Vantor クラウドと同期されています。</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>消去レポートを Vantor クラウドと同期しました。</translation>
     </message>
 </context>
 <context>
@@ -2282,6 +2470,13 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>バイト</translation>
     </message>
 </context>
 </TS>

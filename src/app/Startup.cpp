@@ -11,6 +11,7 @@
 #include "platform/Root.h"
 #include "run/CloudPoster.h"
 #include "scheduler/ScheduleErasingDialog.h"
+#include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
@@ -238,6 +239,7 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     // A damaged settings file is moved aside before anything reads or writes
     // it; the default file below then takes its place.
     app->checkSettingsFile();
+    const bool firstStart = !QFileInfo::exists(app->m_settingsPath);
     // Default files come from the bundle; a file already there is never replaced.
     for (const char* name : {"WaterMark.png", "left-logo.png", "right-logo.png", "vxf_setting.plist"}) {
         const QString target = dataFile(name);
@@ -246,7 +248,61 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     }
     // The settings file holds the cloud password: it stays its owner's.
     QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The first start speaks the language the session speaks, as an installer
+    // would have chosen it; later the stored choice stays whatever the locale.
+    const int language = systemLanguage();
+    if (firstStart && language != LangEnglish && QFileInfo::exists(app->m_settingsPath)) {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue(QStringLiteral("LanguageType"), language);
+        settings.setValue(QStringLiteral("VXF_Language"), Setting::languageIndexOf(language));
+    }
     FileModes::makePath(app->m_localReportPath);
+}
+
+int languageOfLocale(const QString& locale)
+{
+    // "de_DE.UTF-8@euro", "pt-BR", "ja": the language is what comes before the territory.
+    const QString code = locale.section(QLatin1Char('.'), 0, 0)
+                             .section(QLatin1Char('@'), 0, 0)
+                             .section(QLatin1Char('_'), 0, 0)
+                             .section(QLatin1Char('-'), 0, 0)
+                             .toLower();
+    const struct
+    {
+        const char* code;
+        LanguageType language;
+    } known[] = {{"en", LangEnglish}, {"de", LangGerman},   {"fr", LangFrench}, {"it", LangItalian},
+                 {"es", LangSpanish}, {"ja", LangJapanese}, {"nl", LangDutch}};
+    for (const auto& k : known) {
+        if (code == QLatin1String(k.code))
+            return k.language;
+    }
+    return -1;
+}
+
+int systemLanguage()
+{
+    // As gettext reads the environment: the messages locale decides, and a
+    // LANGUAGE list may name preferred languages before it, unless the
+    // locale is the plain C one.
+    QString messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = QString::fromLocal8Bit(qgetenv(name));
+        if (!messages.isEmpty())
+            break;
+    }
+    if (messages.isEmpty() || messages == QLatin1String("C") || messages.startsWith(QLatin1String("C.")) ||
+        messages == QLatin1String("POSIX"))
+        return LangEnglish;
+    QStringList candidates =
+        QString::fromLocal8Bit(qgetenv("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    candidates << messages;
+    for (const QString& candidate : qAsConst(candidates)) {
+        const int language = languageOfLocale(candidate);
+        if (language >= 0)
+            return language;
+    }
+    return LangEnglish;
 }
 
 void applyThemeRule(VantorApp* app, const QPalette& palette)
@@ -274,6 +330,8 @@ void applyLanguage(VantorApp* app)
         const QVariant type = settings.value(QStringLiteral("LanguageType"));
         app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
     }
+    // Dates, numbers and sizes follow the interface language, not the session's locale.
+    QLocale::setDefault(VantorApp::localeOf(app->languageType()));
     app->m_bStartupComplete = true;
 }
 

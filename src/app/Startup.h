@@ -74,6 +74,12 @@ QString handOffBundlePath(const QString& applicationDir);
 
 // Folders, default files and path fields of the singleton.
 void prepareDataFolder(VantorApp* app, const QString& applicationDir);
+// The "LanguageType" a locale name ("de_DE.UTF-8", "ja") asks for, or -1
+// when the program does not speak its language.
+int languageOfLocale(const QString& locale);
+// The "LanguageType" of the session's locale, English when it is none of the
+// program's languages. A first start stores it in the settings file.
+int systemLanguage();
 // The first-start theme rule on the settings file; sets the dark-theme flag.
 void applyThemeRule(VantorApp* app, const QPalette& palette);
 // Sets the language flags from "LanguageType" and marks start-up finished.

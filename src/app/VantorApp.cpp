@@ -125,6 +125,26 @@ int VantorApp::languageType() const
     return LangEnglish;
 }
 
+QLocale VantorApp::localeOf(int languageType)
+{
+    switch (languageType) {
+    case LangGerman:
+        return QLocale(QLocale::German, QLocale::Germany);
+    case LangFrench:
+        return QLocale(QLocale::French, QLocale::France);
+    case LangItalian:
+        return QLocale(QLocale::Italian, QLocale::Italy);
+    case LangSpanish:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case LangJapanese:
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    case LangDutch:
+        return QLocale(QLocale::Dutch, QLocale::Netherlands);
+    default:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
 void VantorApp::setLanguageType(int type)
 {
     m_bGerman = type == LangGerman;

@@ -7,6 +7,7 @@
 #include "volumes/VolumeTypes.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -135,7 +136,8 @@ public:
     QVector<APPLICATIONINFO> m_systemTracesList;
     // Catalog list operations. The record overload puts a copy onto the trace
     // list of parentId 3, 5 or 4 first, then the record onto m_appList.
-    bool FillVXFAppListInit(const QString& name, bool installed, int parentId, int id, const QString& icon);
+    bool FillVXFAppListInit(const QString& name, bool installed, int parentId, int id, const QString& icon,
+                            const QStringList& names = QStringList());
     bool FillVXFAppListInit(const QVector<APPLICATIONINFO>& list);
     void FillApplicationTracesList(const QVector<APPLICATIONINFO>& list);
     void FillInternetTracesList(const QVector<APPLICATIONINFO>& list);
@@ -171,6 +173,9 @@ public:
 
     // The language of the interface as a "LanguageType" value, from the flags.
     int languageType() const;
+    // The locale of an interface language ("LanguageType"): month names, the
+    // word for bytes and number formats of what the windows and reports show.
+    static QLocale localeOf(int languageType);
     // Sets the six flags from a "LanguageType" value; anything out of range is English.
     void setLanguageType(int type);
 

@@ -78,10 +78,11 @@ QString topLabel(const LabelDef& label)
 } // namespace
 
 bool VantorApp::FillVXFAppListInit(const QString& name, bool installed, int parentId, int id,
-                                   const QString& icon)
+                                   const QString& icon, const QStringList& names)
 {
     APPLICATIONINFO record;
     record.name = name;
+    record.names = names;
     record.installed = installed;
     record.parentId = parentId;
     record.id = id;
@@ -163,14 +164,16 @@ bool VantorApp::GetVXFInfo()
     }
 
     const QString driveIcon = QStringLiteral(":/images/images/Traces/Drive.png");
-    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7, driveIcon);
+    FillVXFAppListInit(QCoreApplication::translate("QObject", "Erase Now"), true, 0, 7, driveIcon,
+                       TranslatedNames("QObject", "Erase Now"));
     m_getvolumes.CreateDisklist();
     OnSetDrives(7, 705000);
 
-    auto addCategory = [this](const QString& label, int id, const QString& icon) {
-        FillVXFAppListInit(label, true, 0, id, icon);
+    auto addCategory = [this](const LabelDef& label, int id, const QString& icon) {
+        FillVXFAppListInit(topLabel(label), true, 0, id, icon, LabelNames(label));
         CATEGORYINFO node;
-        node.name = label;
+        node.name = topLabel(label);
+        node.names = LabelNames(label);
         node.id = id;
         m_categoryList.append(node);
     };
@@ -180,27 +183,29 @@ bool VantorApp::GetVXFInfo()
         (this->*fillTraces)(records);
     };
 
-    addCategory(topLabel(kApplicationTraces), 4,
-                QStringLiteral(":/images/images/Traces/Application_Traces.png"));
-    FillVXFAppListInit(topLabel(OnMacOSTables() ? kMacApplication : kDesktopApplication), true, 4, 20,
-                       QStringLiteral(":/images/images/Applications/mac_application.png"));
+    addCategory(kApplicationTraces, 4, QStringLiteral(":/images/images/Traces/Application_Traces.png"));
+    const LabelDef& desktop = OnMacOSTables() ? kMacApplication : kDesktopApplication;
+    FillVXFAppListInit(topLabel(desktop), true, 4, 20,
+                       QStringLiteral(":/images/images/Applications/mac_application.png"),
+                       LabelNames(desktop));
     m_macapplication.MacApplicationList(20);
     addFamily(m_macapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kChatApplication), true, 4, 30,
-                       QStringLiteral(":/images/images/Applications/chat_application.png"));
+                       QStringLiteral(":/images/images/Applications/chat_application.png"),
+                       LabelNames(kChatApplication));
     m_chatapplication.ChatApplicationList(30);
     addFamily(m_chatapplication.m_recordList, &VantorApp::FillApplicationTracesList);
     FillVXFAppListInit(topLabel(kOtherApplication), true, 4, 40,
-                       QStringLiteral(":/images/images/Applications/other_application.png"));
+                       QStringLiteral(":/images/images/Applications/other_application.png"),
+                       LabelNames(kOtherApplication));
     m_otherapplication.OtherApplicationList(40);
     addFamily(m_otherapplication.m_recordList, &VantorApp::FillApplicationTracesList);
 
-    addCategory(topLabel(kBrowsingActivity), 5,
-                QStringLiteral(":/images/images/Traces/InternetActivity.png"));
+    addCategory(kBrowsingActivity, 5, QStringLiteral(":/images/images/Traces/InternetActivity.png"));
     m_internetactivity.InetrnetApplicationList(5);
     addFamily(m_internetactivity.m_recordList, &VantorApp::FillInternetTracesList);
 
-    addCategory(topLabel(kSystemTraces), 3, QStringLiteral(":/images/images/Traces/System_Traces.png"));
+    addCategory(kSystemTraces, 3, QStringLiteral(":/images/images/Traces/System_Traces.png"));
     m_systemtraces.SystemTracesList(3);
     addFamily(m_systemtraces.m_recordList, &VantorApp::FillSystemTracesList);
     return true;

@@ -86,8 +86,9 @@ QString MainWipeThread::outcomeDisplayText(const QString& storedText)
 QString MainWipeThread::sizeText(qint64 bytes)
 {
     const double kb = double(bytes) / 1000.0;
+    // Three decimals keep every byte of a small file: 3 bytes are 0.003, not 0.00.
     if (bytes < 1000)
-        return QString::number(kb, 'f', 2);
+        return QString::number(kb, 'f', 3);
     return QString::number(static_cast<qint64>(kb));
 }
 
@@ -193,9 +194,8 @@ void MainWipeThread::run()
             }
             const bool folder = item.type == APPWIPINGINFO::Folder;
             const QFileInfo info(item.path);
-            const QString size =
-                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
-                       : sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
+            const QString size = sizeText(folder ? dirSize(item.path)
+                                                 : (info.isFile() && !info.isSymLink() ? info.size() : 0));
             emit WipingStart(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = VantorApp::OnChangeDateTime();

@@ -78,7 +78,7 @@ public:
     static QString outcomeText(Outcome outcome);
     // The outcome text in the language of the interface, for display only.
     static QString outcomeDisplayText(const QString& storedText);
-    // The size text of a record: kilobytes of 1000 bytes.
+    // The size text of a record: kilobytes of 1000 bytes, to the byte below one kilobyte.
     static QString sizeText(qint64 bytes);
 
     // ---- item handlers ----

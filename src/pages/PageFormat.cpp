@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -10,6 +11,11 @@
 #include <cmath>
 
 namespace PageFormat {
+
+QString bytesWord()
+{
+    return QCoreApplication::translate("PageFormat", "Bytes");
+}
 
 QString formatDecimalSize(qint64 bytes)
 {
@@ -28,7 +34,7 @@ QString formatDecimalSize(qint64 bytes)
     const bool isWhole =
         value == whole || std::fabs(value - whole) <= 1e-12 * std::max(std::fabs(value), std::fabs(whole));
     const QString number = isWhole ? QString::number(qint64(whole)) : QString::number(value, 'f', 1);
-    return number + QLatin1Char(' ') + QLatin1String(units[index]);
+    return number + QLatin1Char(' ') + (index == 0 ? bytesWord() : QLatin1String(units[index]));
 }
 
 QString cardSizeText(qint64 bytes)
@@ -54,6 +60,9 @@ QString cardSizeText(qint64 bytes)
 
 QString summarySizeText(qint64 bytes, const QLocale& locale)
 {
+    // Whole bytes carry the one word for bytes that every size text uses.
+    if (bytes > -1024 && bytes < 1024)
+        return locale.toString(bytes) + QLatin1Char(' ') + bytesWord();
     QString text = locale.formattedDataSize(bytes, 2, QLocale::DataSizeIecFormat);
     if (text.contains(QLatin1String("MiB"))) {
         text.replace(QLatin1String("MiB"), QLatin1String("MB"));

@@ -10,6 +10,8 @@
 // Size and path texts shared by the erasure pages, the progress window and the summaries.
 namespace PageFormat {
 
+// The word for bytes of every size text, in the interface language.
+QString bytesWord();
 // Base-1000 size text: "0 Bytes", "1.5 KB", "2 MB", "1000.0 KB" (units up to "PB").
 QString formatDecimalSize(qint64 bytes);
 
@@ -18,7 +20,8 @@ QString formatDecimalSize(qint64 bytes);
 QString cardSizeText(qint64 bytes);
 
 // Base-1024 size text of the unused-space and traces summaries, in the given
-// locale, with the IEC unit names shortened to "KB", "MB", "GB", "TB".
+// locale, with the IEC unit names shortened to "KB", "MB", "GB", "TB"; below
+// one kilobyte the bytes with the word of bytesWord().
 QString summarySizeText(qint64 bytes, const QLocale& locale = QLocale());
 
 // A path short enough for the progress window's path line (64 characters at most).

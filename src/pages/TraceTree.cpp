@@ -1,4 +1,5 @@
 #include "pages/TraceTree.h"
+#include "app/VantorApp.h"
 #include "theme/Theme.h"
 
 #include "pages/PageFormat.h"
@@ -25,10 +26,16 @@ const char* const kUnselected[2][3] = {
     {"ApplicationTraces_unselect.png", "internetExplorer_unselect.png", "SystemTraces_unselect.png"},
     {"ApplicationTraces_unselectD.png", "internetExplorer_unselectD.png", "SystemTraces_unselectD.png"}};
 
-QTreeWidgetItem* makeItem(const QString& name, const QString& icon, int parentId, int id)
+// Where an item keeps its name in every interface language.
+constexpr int kNamesRole = Qt::UserRole;
+
+QTreeWidgetItem* makeItem(const QString& name, const QStringList& names, const QString& icon, int parentId,
+                          int id)
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, name);
+    if (!names.isEmpty())
+        item->setData(0, kNamesRole, names);
     if (!icon.isEmpty())
         item->setIcon(0, QIcon(icon));
     item->setText(1, QString::number(parentId));
@@ -85,10 +92,14 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
     copies.clear();
     APPLICATIONINFO rootRecord;
     rootRecord.name = rootText;
+    for (const CATEGORYINFO& category : VantorApp::GetInstance()->m_categoryList) {
+        if (category.id == categoryId && category.parentId == 0)
+            rootRecord.names = category.names;
+    }
     rootRecord.parentId = rootParentId;
     rootRecord.id = categoryId;
     rootRecord.installed = true;
-    QTreeWidgetItem* root = makeItem(rootText, rootIcon, rootParentId, categoryId);
+    QTreeWidgetItem* root = makeItem(rootText, rootRecord.names, rootIcon, rootParentId, categoryId);
     rootRecord.treeItem = root;
     tree->addTopLevelItem(root);
     copies << rootRecord;
@@ -100,6 +111,7 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
     for (const APPLICATIONINFO& record : records) {
         APPLICATIONINFO copy;
         copy.name = record.name;
+        copy.names = record.names;
         copy.icon = record.icon;
         copy.parentId = record.parentId;
         copy.id = record.id;
@@ -107,7 +119,7 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
         copy.unavailable = record.unavailable;
         QTreeWidgetItem* parentItem = byId.value(record.parentId, nullptr);
         if (parentItem) {
-            QTreeWidgetItem* item = makeItem(copy.name, copy.icon, copy.parentId, copy.id);
+            QTreeWidgetItem* item = makeItem(copy.name, copy.names, copy.icon, copy.parentId, copy.id);
             if (!copy.installed) {
                 item->setDisabled(true);
                 // Why it cannot be chosen here, when there is more to say than "not found".
@@ -147,13 +159,36 @@ QString fullPath(QTreeWidgetItem* item)
     return parts.join(QLatin1Char('/'));
 }
 
+namespace {
+
+// The item's names in one interface language from the top item down.
+QString pathIn(QTreeWidgetItem* item, int language)
+{
+    QStringList parts;
+    for (QTreeWidgetItem* i = item; i; i = i->parent())
+        parts.prepend(i->data(0, kNamesRole).toStringList().value(language, i->text(0)));
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+QString keyPath(QTreeWidgetItem* item)
+{
+    return pathIn(item, LangEnglish);
+}
+
 void check(QTreeWidget* tree, const QStringList& paths)
 {
     if (!tree || paths.isEmpty())
         return;
+    // A selection saved before it was kept in the program's own language
+    // holds the labels of the language it was saved in, whichever that was.
     const QSet<QString> wanted(paths.begin(), paths.end());
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (wanted.contains(fullPath(*it)))
+        bool found = wanted.contains(fullPath(*it));
+        for (int language = 0; !found && language < LanguageCount; ++language)
+            found = wanted.contains(pathIn(*it, language));
+        if (found)
             (*it)->setCheckState(0, Qt::Checked);
     }
 }
@@ -166,7 +201,7 @@ QStringList checkedPaths(QTreeWidget* tree)
     // The iterator walks in pre-order: a parent, then its children in order.
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         if ((*it)->data(0, Qt::CheckStateRole).isValid() && (*it)->checkState(0) == Qt::Checked)
-            paths << fullPath(*it);
+            paths << keyPath(*it);
     }
     return paths;
 }

@@ -33,10 +33,16 @@ void applyLook(QTreeWidget* tree, bool dark);
 // The item's texts from the top item down, joined by "/".
 QString fullPath(QTreeWidgetItem* item);
 
-// Checks every item whose full path is in `paths` (exact comparison).
+// The item's names in the program's own language from the top item down,
+// joined by "/": the same in every interface language, so what a saved
+// selection holds.
+QString keyPath(QTreeWidgetItem* item);
+
+// Checks every item whose path in any interface language, or whose full path,
+// is in `paths` (exact comparison).
 void check(QTreeWidget* tree, const QStringList& paths);
 
-// The full paths of the fully checked items, parents before their children.
+// The key paths of the fully checked items, parents before their children.
 QStringList checkedPaths(QTreeWidget* tree);
 
 // Where the saved selection is kept, and what it holds ("selectedItems").

@@ -42,8 +42,9 @@ bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QStri
         people.validatedBy = input.user.ValidatorPerson;
         people.validatedDepartment = input.user.DepartmentAddress;
     }
-    const QString page = ReportData::htmlPreview(input, ReportData::reportTitle(app->m_reportHeaderCopy),
-                                                 people, VantorApp::OnChangeDateTime(), app->m_dataPath);
+    const QString page =
+        ReportData::htmlPreview(input, ReportData::reportTitle(app->m_reportHeaderCopy), people,
+                                ReportData::reportDate(input.process), app->m_dataPath);
 
     const QString path = previewPath();
     QSaveFile file(path);

@@ -1,6 +1,8 @@
 #include "reports/ReportData.h"
 
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/PageFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -161,6 +163,56 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     }
     return true;
+}
+
+QString text(const char* source)
+{
+    return QCoreApplication::translate("ReportsaveDialog", source);
+}
+
+QLocale reportLocale()
+{
+    return VantorApp::localeOf(VantorApp::GetInstance()->languageType());
+}
+
+QString reportDate(const ProcessDataInfo& process)
+{
+    return process.ProcessEndTime.isEmpty() ? process.ProcessStartTime : process.ProcessEndTime;
+}
+
+QString statusText(const QString& stored)
+{
+    return MainWipeThread::outcomeDisplayText(stored);
+}
+
+QString modeText(const QString& eraserType)
+{
+    if (eraserType == QLatin1String("0"))
+        return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Right Click"));
+    if (eraserType == QLatin1String("1"))
+        return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Standard"));
+    if (eraserType == QLatin1String("2"))
+        return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Scheduled"));
+    return QString();
+}
+
+QString verificationText(const QString& name)
+{
+    return QCoreApplication::translate("Setting", name.toUtf8().constData());
+}
+
+QString pageText(int number)
+{
+    return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Page %1")).arg(number);
+}
+
+QString fileSizeText(const QString& storedKilobytes)
+{
+    bool ok = false;
+    const double kilobytes = storedKilobytes.toDouble(&ok);
+    if (ok && kilobytes >= 0 && kilobytes < 1)
+        return PageFormat::formatDecimalSize(qRound64(kilobytes * 1000));
+    return storedKilobytes + QStringLiteral(" KB");
 }
 
 QString reportTitle(const QString& header)
@@ -344,15 +396,19 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     const QString value = QStringLiteral("<td valign=\"top\" class=\"width-4\">");
     QString h;
     auto row = [&](const char* l1, const QString& v1, const char* l2, const QString& v2) {
-        h += QStringLiteral("<tr>") + label + QLatin1String(l1) + QStringLiteral("</td>") + value + html(v1) +
+        h += QStringLiteral("<tr>") + label + html(text(l1)) + QStringLiteral("</td>") + value + html(v1) +
              QStringLiteral("</td>");
         if (l2)
-            h += label + QLatin1String(l2) + QStringLiteral("</td>") + value + html(v2) +
-                 QStringLiteral("</td>");
+            h +=
+                label + html(text(l2)) + QStringLiteral("</td>") + value + html(v2) + QStringLiteral("</td>");
         h += QStringLiteral("</tr>");
     };
-    auto heading = [&h](const char* text) {
-        h += QStringLiteral("<tr><td colspan=\"5\" class=\"heading\"><b> ") + QLatin1String(text) +
+    // The headings of the PDF, without the colon the preview does not show.
+    auto heading = [&h](const char* source) {
+        QString title = text(source).trimmed();
+        while (title.endsWith(QLatin1Char(':')) || title.endsWith(QChar(0xFF1A)))
+            title.chop(1);
+        h += QStringLiteral("<tr><td colspan=\"5\" class=\"heading\"><b> ") + html(title.trimmed()) +
              QStringLiteral(" </b></td></tr>");
     };
 
@@ -386,68 +442,72 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
                         "text-transform:capitalize;font-weight:600;color:#000000;\">") +
          html(title) + QStringLiteral("</td></tr>");
 
-    h += QStringLiteral("<tr><td class=\"width-4 heading\"><b>Process Status: </b></td>");
+    h += QStringLiteral("<tr><td class=\"width-4 heading\"><b>") + html(text("Process Status:")) +
+         QStringLiteral(" </b></td>");
     h += QStringLiteral("<td class=\"width-4 heading ") +
          (p.Status == QLatin1String("Aborted") ? QStringLiteral("red-text") : QStringLiteral("green-text")) +
-         QStringLiteral("\">") + html(p.Status) + QStringLiteral("</td>");
-    h += QStringLiteral("<td class=\"width-4 heading\"><b>Process Mode : </b></td>");
-    const char* mode = p.EraserType == QLatin1String("0")   ? " Right Click"
-                       : p.EraserType == QLatin1String("1") ? " Standard"
-                       : p.EraserType == QLatin1String("2") ? " Scheduled"
-                                                            : nullptr;
-    if (mode)
-        h += QStringLiteral("<td class=\"width-4 heading green-text\">") + QLatin1String(mode) +
+         QStringLiteral("\">") + html(statusText(p.Status)) + QStringLiteral("</td>");
+    h += QStringLiteral("<td class=\"width-4 heading\"><b>") + html(text("Process Mode:")) +
+         QStringLiteral(" </b></td>");
+    const QString mode = modeText(p.EraserType);
+    if (!mode.isEmpty())
+        h += QStringLiteral("<td class=\"width-4 heading green-text\"> ") + html(mode) +
              QStringLiteral("</td>");
     h += QStringLiteral("</tr>");
 
-    heading("Report Information");
+    heading("Report Information:");
     row("Report ID:", p.ProcessID, "Report Date:", reportDate);
     row("Digital Identifier:", u.DigitalSignature, "Software Version:", u.SoftwareVersion);
-    heading("Erasure Summary");
+    heading("Erasure Summary:");
     const QString& type = p.ProcessType;
     const char* kind = type == QLatin1String("0")   ? "Erase Traces:"
                        : type == QLatin1String("1") ? "Erase Free Space:"
-                       : type == QLatin1String("2") ? "Erase File Folder:"
-                       : type == QLatin1String("3") ? "Erase Volume:"
+                       : type == QLatin1String("2")
+                           ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase File Folder:")
+                       : type == QLatin1String("3") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Volume:")
                        : type == QLatin1String("4") ? "Erased by Scheduler:"
                                                     : "";
-    h += QStringLiteral("<tr>") + label + QLatin1String(kind) + QStringLiteral("</td>") + value +
-         html(p.TotalFiles) + QStringLiteral("</td></tr>");
-    h += QStringLiteral("<tr>") + label +
-         QStringLiteral("Successful:</td><td valign=\"top\" class=\"width-4 "
-                        "green-text\">") +
-         html(p.SuccesfullErased) + QStringLiteral("</td>") + label +
-         QStringLiteral("Failed:</td><td valign=\"top\" class=\"width-4 red-text\">") +
-         html(p.FailedToErase) + QStringLiteral("</td></tr>");
-    heading("Hardware/Software Information");
+    h += QStringLiteral("<tr>") + label + html(*kind ? text(kind) : QString()) + QStringLiteral("</td>") +
+         value + html(p.TotalFiles) + QStringLiteral("</td></tr>");
+    h += QStringLiteral("<tr>") + label + html(text("Successful:")) +
+         QStringLiteral("</td><td valign=\"top\" class=\"width-4 green-text\">") + html(p.SuccesfullErased) +
+         QStringLiteral("</td>") + label + html(text("Failed:")) +
+         QStringLiteral("</td><td valign=\"top\" class=\"width-4 red-text\">") + html(p.FailedToErase) +
+         QStringLiteral("</td></tr>");
+    heading("Hardware/Software Information:");
     row("OS:", u.OSName, "OS Version:", u.OSVersion);
     row("Computer Name:", u.ComputerName, "Mac Address:", u.MacAddress);
     row("Manufacturer:", u.Manufacturer, nullptr, QString());
-    heading("Process Summary");
+    heading("Process Summary:");
     row("Start Time:", p.ProcessStartTime, "End Time:", p.ProcessEndTime);
-    row("Method:", input.methodName, "Verification:", input.verificationName);
-    heading("Erasure &amp; Validation Details");
+    row("Method:", input.methodName, "Verification:", verificationText(input.verificationName));
+    heading("Erasure & Validation Details:");
     row("Erased By:", people.erasedBy, "Department:", people.erasedDepartment);
     row("Validated By:", people.validatedBy, "Department:", people.validatedDepartment);
     h += QStringLiteral("<tr><td><br></td></tr><tr><td><br></td></tr>");
-    h += QStringLiteral(
-        "<tr><td colspan=\"5\" class=\"sub-heading\"><b>*To view complete report with Annexure, "
-        "you need to save it to your local computer.</b></td></tr>");
+    h +=
+        QStringLiteral("<tr><td colspan=\"5\" class=\"sub-heading\"><b>") +
+        html(text(QT_TRANSLATE_NOOP("ReportsaveDialog", "*To view complete report with Annexure, you need to "
+                                                        "save it to your local computer."))) +
+        QStringLiteral("</b></td></tr>");
     h += QStringLiteral("<tr></tr><tr><td><br></td></tr><tr><td><br></td></tr></table>");
 
-    h += QStringLiteral(
-             "<table align=\"center\" width=\"830\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
-             "style=\"border:none;\"><tbody>"
-             "<tr><td colspan=\"4\" style=\"border-bottom:1px solid #000000;padding-top:0;\"></td></tr>"
-             "<tr><td valign=\"center\" style=\"width:106px;\"><img src=\"") +
-         images +
-         QStringLiteral(
-             "right-logo.png\" width=\"106\" height=\"33\"></td>"
-             "<td valign=\"center\" colspan=\"3\" style=\"width:500px;padding:12px;\">"
-             "The information contained in this report is digitally protected and has been generated "
-             "by the Vantor profiling process.\nVantor File Eraser is an innovation from Kestrel."
-             "</td>"
-             "<td colspan=\"2\" style=\"width:100px;padding:3px;\"></td></tr></tbody></table>");
+    h +=
+        QStringLiteral(
+            "<table align=\"center\" width=\"830\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\" "
+            "style=\"border:none;\"><tbody>"
+            "<tr><td colspan=\"4\" style=\"border-bottom:1px solid #000000;padding-top:0;\"></td></tr>"
+            "<tr><td valign=\"center\" style=\"width:106px;\"><img src=\"") +
+        images +
+        QStringLiteral("right-logo.png\" width=\"106\" height=\"33\"></td>"
+                       "<td valign=\"center\" colspan=\"3\" style=\"width:500px;padding:12px;\">") +
+        html(text("The information contained in this report is digitally protected and has been generated by "
+                  "the Vantor profiling process.") +
+             QLatin1Char('\n') +
+             text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                    "Vantor File Eraser is an innovation from Kestrel."))) +
+        QStringLiteral(
+            "</td><td colspan=\"2\" style=\"width:100px;padding:3px;\"></td></tr></tbody></table>");
     h += QStringLiteral("</body></html>");
     return h;
 }

@@ -51,6 +51,26 @@ QString freePath(const QString& folder, const QString& base, const QString& exte
 bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // ---- shared texts ----
+// A label of the reports in the interface language (the PDF's context).
+QString text(const char* source);
+// The locale of the interface language: month names of the dates the reports print.
+QLocale reportLocale();
+// The one date a report gives as its "Report Date": the end of the run, or its
+// start while it has not ended.
+QString reportDate(const ProcessDataInfo& process);
+// A stored status ("Completed", "Aborted", "Failed") in the interface language;
+// another text as stored.
+QString statusText(const QString& stored);
+// The mode of the run by its stored eraser type, in the interface language.
+QString modeText(const QString& eraserType);
+// A verification mode's name as the settings window shows it, in the interface language.
+QString verificationText(const QString& name);
+// "Page n" in the interface language.
+QString pageText(int number);
+// A file's size from the records (kilobytes of 1000 as decimal text): below
+// one kilobyte in bytes, else in KB as stored.
+QString fileSizeText(const QString& storedKilobytes);
+
 // The header setting, or "Vantor File Report" when it is empty.
 QString reportTitle(const QString& header);
 // The method text of the PDF report: the algorithm's name without the

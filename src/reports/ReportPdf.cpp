@@ -16,11 +16,6 @@
 
 namespace {
 
-QString trReport(const char* text)
-{
-    return QCoreApplication::translate("ReportsaveDialog", text);
-}
-
 // The report settings as they are now in the settings file; the writers
 // always take the latest ones.
 QString reportSetting(const char* key)
@@ -55,14 +50,40 @@ void drawFitted(QPainter& painter, const QRectF& target, const QImage& image)
     painter.drawImage(QRectF(target.topLeft(), size), image);
 }
 
-// The width of a text in the summary line's font, in page units (72 per inch).
-int measure(const QString& text)
+// The width of a text as a placeholder of that size and weight draws it, in
+// page units (72 per inch, so a point is a unit).
+int measure(const QString& text, int pointSize = 12, bool bold = true)
 {
     QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
-    font.setBold(true);
-    font.setPixelSize(12);
+    font.setBold(bold);
+    font.setPixelSize(pointSize);
     font.setStyleStrategy(QFont::PreferNoShaping);
     return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// The height the item's text takes inside its width.
+int textHeight(const QPdfPlaceholder& item)
+{
+    QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+    font.setBold(item.bold);
+    font.setPixelSize(item.pointSize > 0 ? item.pointSize : 10);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return QFontMetrics(font)
+        .boundingRect(QRect(0, 0, item.rect.width(), 2000), item.flags, item.text)
+        .height();
+}
+
+// Keeps a text inside `width`: a smaller type down to 8 points first, then
+// lines broken between words or, for a word longer than the width (an
+// identifier, a path), anywhere.
+void fit(QPdfPlaceholder& item, int width)
+{
+    item.rect.setWidth(qMax(1, width));
+    const int room = item.rect.width() - 2;
+    while (item.pointSize > 8 && measure(item.text, item.pointSize, item.bold) > room)
+        --item.pointSize;
+    if (measure(item.text, item.pointSize, item.bold) > room)
+        item.flags = item.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
 }
 
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
@@ -125,168 +146,229 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const int Q = W / 4;
     const int T = W / 3;
     const int H = W / 2;
+    // Where the columns end: nothing runs into the next column or off the paper.
+    const int leftEnd = L + 2 * Q + 4;
+    const int rightEnd = L + W - 12;
     const QPen black(Qt::black);
     const QPen green(Qt::darkGreen);
     const QPen red(Qt::red);
     std::vector<QPdfPlaceholder> out;
     int pageNumber = 2;
 
+    auto add = [&out](QPdfPlaceholder item, int width) -> QPdfPlaceholder& {
+        fit(item, width);
+        out.push_back(item);
+        return out.back();
+    };
     auto pageRule = [&] { out.emplace_back(QString(), 0, 60, W, 60, false, -1, QPen(Qt::darkGray)); };
     auto pageTitle = [&](const QString& text) {
         QPdfPlaceholder item(text, L + T + 10, 70, 300, 80, true, 16);
         item.flags = Qt::AlignLeft;
-        out.push_back(item);
+        add(item, rightEnd - item.rect.left());
     };
+    // The page number keeps clear of the footer text to its left.
+    const int numberX = L + W - 50;
     auto pageNumberItem = [&](int number) {
-        out.emplace_back(QStringLiteral("Page ") + QString::number(number), W - 50, 890, H, 790, false, 8);
+        add(QPdfPlaceholder(ReportData::pageText(number), numberX, 890, H, 790, false, 8),
+            rightEnd + 8 - numberX);
     };
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
-                    int size) {
-        GeneratePlaceholder(QLatin1String(label), value, x, y, w, h, &out, pen, size);
+                    int size, int end) {
+        GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &out, pen, size);
+        QPdfPlaceholder& valueItem = out.back();
+        fit(valueItem, end - valueItem.rect.left());
+        QPdfPlaceholder& labelItem = out[out.size() - 2];
+        fit(labelItem, valueItem.rect.left() - 4 - labelItem.rect.left());
     };
     auto heading = [&](const char* text, int y, int h) {
-        out.emplace_back(trReport(text), L + 10, y, H, h, true, 12);
+        add(QPdfPlaceholder(ReportData::text(text), L + 10, y, H, h, true, 12), rightEnd - L - 10);
     };
 
     // ---- page 1 ----
     out.emplace_back(QString::fromLatin1(QPdfPlaceholder::kImageMarker), L + 10, 70, H, 800, false, 10);
     pageRule();
     pageTitle(title);
-    pair("Process Status:", p.Status, L + 10, 110, H, 120,
-         p.Status == QLatin1String("Completed") ? green : red, 12);
-    const QString mode = p.EraserType == QLatin1String("0")   ? QStringLiteral("Right Click")
-                         : p.EraserType == QLatin1String("1") ? QStringLiteral("Standard")
-                         : p.EraserType == QLatin1String("2") ? QStringLiteral("Scheduled")
-                                                              : QString();
-    pair("Process Mode:", mode, L + 2 * Q + 10, 110, H, 120, green, 12);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Status:"), ReportData::statusText(p.Status), L + 10,
+         110, H, 120, p.Status == QLatin1String("Completed") ? green : red, 12, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Mode:"), ReportData::modeText(p.EraserType),
+         L + 2 * Q + 10, 110, H, 120, green, 12, rightEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Report Information:"), 170, 155);
-    pair("Report ID:", p.ProcessID, L + 10, 190, H, 172, black, 10);
-    pair("Digital Identifier:", u.DigitalSignature, L + 10, 210, H - 10, 187, black, 10);
-    pair("Report Date:", p.ProcessEndTime, L + 2 * Q + 10, 190, H, 172, black, 10);
-    pair("Software Version:", u.SoftwareVersion, L + 2 * Q + 10, 210, H, 187, black, 10);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Report ID:"), p.ProcessID, L + 10, 190, H, 172, black, 10,
+         leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Digital Identifier:"), u.DigitalSignature, L + 10, 210,
+         H - 10, 187, black, 10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Report Date:"), ReportData::reportDate(p), L + 2 * Q + 10,
+         190, H, 172, black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Software Version:"), u.SoftwareVersion, L + 2 * Q + 10, 210,
+         H, 187, black, 10, rightEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Erasure Summary:"), 270, 160);
     const QString& type = p.ProcessType;
-    const char* typeLabel = type == QLatin1String("2")   ? "Erase File & Folders:"
-                            : type == QLatin1String("1") ? "Erase Free Space:"
-                            : type == QLatin1String("0") ? "Erase Traces:"
-                            : type == QLatin1String("4") ? "Erased by Scheduler:"
-                                                         : "";
-    pair(typeLabel, p.TotalFiles, L + 10, 290, H, 177, black, 10);
-    pair("Successful:", p.SuccesfullErased, L + 2 * Q + 10, 290, H - 60, 177, green, 10);
-    pair("Failed:", p.FailedToErase, L + 2 * T + 60, 290, H - 50, 177, red, 10);
+    const char* typeLabel =
+        type == QLatin1String("2")   ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase File & Folders:")
+        : type == QLatin1String("1") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Free Space:")
+        : type == QLatin1String("0") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Traces:")
+        : type == QLatin1String("4") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erased by Scheduler:")
+                                     : "";
+    pair(typeLabel, p.TotalFiles, L + 10, 290, H, 177, black, 10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Successful:"), p.SuccesfullErased, L + 2 * Q + 10, 290,
+         H - 60, 177, green, 10, L + 2 * T + 56);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Failed:"), p.FailedToErase, L + 2 * T + 60, 290, H - 50, 177,
+         red, 10, rightEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Hardware/Software Information:"), 330, 155);
-    pair("OS:", u.OSName, L + 10, 350, H, 155, black, 10);
-    pair("Computer Name:", u.ComputerName, L + 10, 370, H, 172, black, 10);
-    pair("OS Version:", u.OSVersion, L + 2 * Q + 10, 350, H, 172, black, 10);
-    pair("Mac Address:", u.MacAddress, L + 2 * Q + 10, 370, H, 172, black, 10);
-    pair("Manufacturer:", u.Manufacturer, L + 10, 390, H, 202, black, 10);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "OS:"), u.OSName, L + 10, 350, H, 155, black, 10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Computer Name:"), u.ComputerName, L + 10, 370, H, 172, black,
+         10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "OS Version:"), u.OSVersion, L + 2 * Q + 10, 350, H, 172,
+         black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Mac Address:"), u.MacAddress, L + 2 * Q + 10, 370, H, 172,
+         black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Manufacturer:"), u.Manufacturer, L + 10, 390, H, 202, black,
+         10, leftEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Summary:"), 450, 230);
-    pair("Start Time:", p.ProcessStartTime, L + 10, 470, H, 247, black, 10);
-    pair("End Time:", p.ProcessEndTime, L + 2 * Q + 10, 470, H, 247, black, 10);
-    pair("Method:", ReportData::shortMethod(input.methodName), L + 10, 490, H, 262, black, 10);
-    pair("Verification:", input.verificationName, L + 2 * Q + 10, 490, H, 262, black, 10);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Start Time:"), p.ProcessStartTime, L + 10, 470, H, 247, black,
+         10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "End Time:"), p.ProcessEndTime, L + 2 * Q + 10, 470, H, 247,
+         black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Method:"), ReportData::shortMethod(input.methodName), L + 10,
+         490, H, 262, black, 10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Verification:"),
+         ReportData::verificationText(input.verificationName), L + 2 * Q + 10, 490, H, 262, black, 10,
+         rightEnd);
     heading(QT_TRANSLATE_NOOP("ReportsaveDialog", "Erasure & Validation Details:"), 550, 287);
-    pair("Erased By:", u.ErasurePerson, L + 10, 570, H, 304, black, 10);
-    pair("Department:", u.DepartmentName, L + 2 * Q + 10, 570, H, 304, black, 10);
-    pair("Validated By:", u.ValidatorPerson, L + 10, 590, H, 320, black, 10);
-    pair("Department:", u.DepartmentAddress, L + 2 * Q + 10, 590, H, 320, black, 10);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Erased By:"), u.ErasurePerson, L + 10, 570, H, 304, black, 10,
+         leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Department:"), u.DepartmentName, L + 2 * Q + 10, 570, H, 304,
+         black, 10, rightEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Validated By:"), u.ValidatorPerson, L + 10, 590, H, 320,
+         black, 10, leftEnd);
+    pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Department:"), u.DepartmentAddress, L + 2 * Q + 10, 590, H,
+         320, black, 10, rightEnd);
     QPdfPlaceholder declaration(
-        trReport(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                   "I hearby state that the data erasure process has been "
-                                   "carried out in accordance with given specification.")),
+        ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                           "I hearby state that the data erasure process has been "
+                                           "carried out in accordance with given specification.")),
         L + 10, 670, W, 600, false, 10);
     declaration.flags = Qt::TextSingleLine;
-    out.push_back(declaration);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
-                         QLocale().toString(now, QStringLiteral(" MMMM' 'dd,' 'yyyy hh:mm:ss")),
-                     L + 10, 790, W, 700, false, 10);
+    add(declaration, rightEnd - L - 10);
+    const int signatureX = L + T + 7;
+    add(QPdfPlaceholder(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
+                            ReportData::reportLocale().toString(
+                                now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                                                        " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
+                        L + 10, 790, W, 700, false, 10),
+        signatureX - 4 - L - 10);
     const QString signatureLine = QStringLiteral("-----------------------------------");
-    out.emplace_back(signatureLine, L + T + 7, 790, H, 700, false, 10);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Data Erasure Technician")), L + T + 10,
-                     805, H, 700, false, 10);
-    out.emplace_back(signatureLine, L + 2 * T - 23, 790, H, 700, false, 10);
-    out.emplace_back(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Validator")), L + 2 * T + 10, 805, H,
-                     715, false, 10);
+    out.emplace_back(signatureLine, signatureX, 790, H, 700, false, 10);
+    const int validatorX = L + 2 * T - 23;
+    add(QPdfPlaceholder(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Data Erasure Technician")),
+                        L + T + 10, 805, H, 700, false, 10),
+        validatorX - 4 - L - T - 10);
+    out.emplace_back(signatureLine, validatorX, 790, H, 700, false, 10);
+    add(QPdfPlaceholder(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Validator")), L + 2 * T + 10,
+                        805, H, 715, false, 10),
+        rightEnd - L - 2 * T - 10);
     out.emplace_back(QString(), 0, 860, W, 860, false, -1);
-    out.emplace_back(
-        trReport(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                   "The information contained in this report is digitally "
-                                   "protected and has been generated by the Vantor profiling "
-                                   "process.")) +
-            trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Vantor is an innovation from Kestrel.")),
-        L + Q - 15, 880, W - 150, 780, false, 8);
+    add(QPdfPlaceholder(ReportData::text(QT_TRANSLATE_NOOP(
+                            "ReportsaveDialog", "The information contained in this report is digitally "
+                                                "protected and has been generated by the Vantor profiling "
+                                                "process.")) +
+                            ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                                               "Vantor is an innovation from Kestrel.")),
+                        L + Q - 15, 880, W - 150, 780, false, 8),
+        numberX - 8 - (L + Q - 15));
     pageNumberItem(1);
     out.push_back(QPdfPlaceholder::pageBreak());
 
     // ---- detail pages ----
     pageRule();
-    pageTitle(trReport(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
-    QString summary;
-    if (type == QLatin1String("2"))
-        summary = QStringLiteral("Erase File & Folders ( Total: ");
-    else if (type == QLatin1String("1"))
-        summary = QStringLiteral("Erase Free Space (Total: ");
-    else if (type == QLatin1String("0"))
-        summary = QStringLiteral("Erase Traces (Total: ");
-    else if (type == QLatin1String("4"))
-        summary = QStringLiteral("Erased by Scheduler (Total: ");
-    int a = 0;
-    if (!summary.isEmpty()) {
-        summary += p.TotalFiles + QLatin1Char(',');
-        out.emplace_back(summary, L + 10, 100, W - 170, 80, true, 12);
-        a = measure(summary);
-    }
-    const QString successful = QStringLiteral("Successful: ") + p.SuccesfullErased + QLatin1Char(',');
-    out.emplace_back(successful, L + a + 33, 100, W, 80, true, 12, green);
-    const int b = measure(successful);
-    const QString failed = QStringLiteral("Failed: ") + p.FailedToErase;
-    out.emplace_back(failed, L + a + b + 47, 100, W, 80, true, 12,
+    pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
+    const char* summarySource =
+        type == QLatin1String("2")   ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase File & Folders ( Total: ")
+        : type == QLatin1String("1") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Free Space (Total: ")
+        : type == QLatin1String("0") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erase Traces (Total: ")
+        : type == QLatin1String("4") ? QT_TRANSLATE_NOOP("ReportsaveDialog", "Erased by Scheduler (Total: ")
+                                     : nullptr;
+    const QString summary =
+        summarySource ? ReportData::text(summarySource) + p.TotalFiles + QLatin1Char(',') : QString();
+    const QString successful = ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Successful: ")) +
+                               p.SuccesfullErased + QLatin1Char(',');
+    const QString failed =
+        ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Failed: ")) + p.FailedToErase;
+    // The summary line keeps to one line on the paper: a long translation takes a smaller type.
+    int size = 12;
+    auto lineWidth = [&](int pt) {
+        return measure(summary, pt) + measure(successful, pt) + measure(failed, pt) +
+               measure(QStringLiteral(")"), pt) + 55;
+    };
+    while (size > 8 && lineWidth(size) > rightEnd - L)
+        --size;
+    const int a = summary.isEmpty() ? 0 : measure(summary, size);
+    if (!summary.isEmpty())
+        out.emplace_back(summary, L + 10, 100, a + 4, 80, true, size);
+    const int b = measure(successful, size);
+    out.emplace_back(successful, L + a + 33, 100, b + 4, 80, true, size, green);
+    const int e = measure(failed, size);
+    out.emplace_back(failed, L + a + b + 47, 100, e + 4, 80, true, size,
                      p.FailedToErase == QLatin1String("0") ? black : red);
-    const int e = measure(failed);
-    out.emplace_back(QStringLiteral(")"), L + a + b + e + 55, 100, W, 80, true, 12);
+    out.emplace_back(QStringLiteral(")"), L + a + b + e + 55, 100, 10, 80, true, size);
 
-    // Rows go on from page to page; a full page gets its number and the next starts.
-    int origin = 150;
-    int offset = 0;
-    int rowsOnPage = 0;
-    auto nextRow = [&] {
-        if (++rowsOnPage == kRowsPerPage) {
+    // Rows: the status at the right edge, the size before it, the path in
+    // the rest, broken into lines when it is longer. A row that would reach
+    // the footer starts the next page, which repeats the page head.
+    int statusWidth = 0;
+    for (const char* status : {"Completed", "Aborted", "Failed"})
+        statusWidth =
+            qMax(statusWidth, measure(ReportData::statusText(QLatin1String(status)), 10, false) + 4);
+    const int statusX = rightEnd - statusWidth;
+    const int sizeWidth = measure(QStringLiteral("999999999 KB"), 10, false);
+    const int sizeX = statusX - 10 - sizeWidth;
+    const int rowsBottom = 850;
+    int y = 150;
+    auto row = [&](QPdfPlaceholder text, int textWidth, const QString& status, const QString& stored,
+                   const QString& sizeText) {
+        fit(text, textWidth);
+        text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
+        const int height = qMax(14, textHeight(text));
+        if (y + height > rowsBottom) {
             pageNumberItem(pageNumber);
             out.push_back(QPdfPlaceholder::pageBreak());
             ++pageNumber;
-            origin = 30;
-            offset = 0;
-            rowsOnPage = 0;
+            pageRule();
+            pageTitle(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Detailed Erasure Report")));
+            y = 110;
         }
-        offset += 30;
+        text.rect = QRect(text.rect.left(), y, text.rect.width(), height);
+        out.push_back(text);
+        if (!sizeText.isEmpty()) {
+            QPdfPlaceholder size(sizeText, sizeX, y, sizeWidth, 14, false, 10);
+            size.flags = Qt::AlignRight;
+            add(size, sizeWidth);
+        }
+        add(QPdfPlaceholder(ReportData::statusText(status), statusX, y, statusWidth, 14, false, 10,
+                            stored == QLatin1String("Completed") ? green : red),
+            statusWidth + 2);
+        y += qMax(30, height + 16);
     };
-    if (type == QLatin1String("2")) {
+    if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
         for (const FileDataInfo& file : input.files) {
             if (file.FilePath.isEmpty())
                 continue;
-            const int y = origin + offset;
-            out.emplace_back(file.FileSize + QStringLiteral(" KB"), L + 3 * Q + 10, y, W - 170, 80, false,
-                             10);
-            out.emplace_back(file.FilePath, L + 10, y, W - 190, 80, false, 10);
-            out.emplace_back(file.FileStatus, L + 3 * Q + 97, y, W - 170, 80, false, 10,
-                             file.FileStatus == QLatin1String("Completed") ? green : red);
-            nextRow();
+            row(QPdfPlaceholder(file.FilePath, L + 10, y, W - 190, 80, false, 10), sizeX - 10 - (L + 10),
+                file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize));
         }
     } else if (type == QLatin1String("1")) {
         QString previous;
         for (const DeletedDataInfo& space : input.spaces) {
-            const QString line = space.DriveLabel + QStringLiteral(", ") +
-                                 QStringLiteral("Total Free Space: ") + space.TotalUnusedSpace +
-                                 QStringLiteral(" bytes,") + QStringLiteral(" Erased Free Space: ") +
-                                 space.ErasedUnusedSpace + QStringLiteral(" bytes,");
+            const QString line =
+                ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                                   "%1, Total Free Space: %2 bytes, Erased Free Space: "
+                                                   "%3 bytes,"))
+                    .arg(space.DriveLabel, space.TotalUnusedSpace, space.ErasedUnusedSpace);
             if (line == previous)
                 continue;
             previous = line;
-            const int y = origin + offset;
-            out.emplace_back(line, L + 10, y, W - 170, 80, false, 10);
-            out.emplace_back(space.Status, L + 3 * Q + 10, y, W - 170, 80, false, 10,
-                             space.Status == QLatin1String("Completed") ? green : red);
-            nextRow();
+            row(QPdfPlaceholder(line, L + 10, y, W - 170, 80, false, 10), statusX - 10 - (L + 10),
+                space.Status, space.Status, QString());
         }
     }
     pageNumberItem(pageNumber);
@@ -356,11 +438,10 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
             ok = false;
             break;
         }
+        // Every detail page carries the head of the second page.
         drawFitted(painter, QRectF(165, 250, 275, 300), watermark);
-        if (pageCount == 0) {
-            drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
-            drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
-        }
+        drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
+        drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
         ++pageCount;
     }
     ok = painter.end() && ok;
@@ -382,7 +463,8 @@ bool ReportsaveDialog::OnCreateReportsinXML(const QString& reportId, const QStri
     if (!readReport(reportId, folder, "xml", &input, &path))
         return false;
     app->m_reportHeaderCopy = reportSetting("ReportHeader");
-    const QString document = ReportData::xmlReport(input, app->m_reportHeaderCopy, GetDateTime());
+    const QString document =
+        ReportData::xmlReport(input, app->m_reportHeaderCopy, ReportData::reportDate(input.process));
     QString error;
     if (!ReportData::writeNewFile(path, document.toUtf8(), &error)) {
         qWarning() << "Cannot write the report" << path << error;

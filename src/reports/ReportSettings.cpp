@@ -165,8 +165,12 @@ void ReportSettings::retranslateUi()
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_5->setText(tr("Report Settings"));
     label_3->setText(tr("Customize Report"));
-    label->setText(tr("Please specify the details in the fields below. These values will be displayed in the "
-                      "reports that are generated henceforth. Previous reports will remain unchanged."));
+    // Names and departments are stored with each erasure; the header and the
+    // pictures are not, so every report saved later shows the current ones.
+    label->setText(
+        tr("Please specify the details in the fields below. These values will be displayed in the "
+           "reports that are generated henceforth. Names and departments stay as recorded with each "
+           "erasure; the header and images apply to every report saved from now on."));
     label_2->setText(tr("Erasure Person"));
     label_4->setText(tr("Validator Person"));
     ErasurePersonName->setText(tr("Name"));

@@ -64,7 +64,7 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     applyTheme(Theme::isDark());
     // Open while the look changes, it follows at once.
     connect(Theme::instance(), &Theme::changed, this, [this](bool dark) { applyTheme(dark); });
-    label_4->setText(QStringLiteral("Select location:"));
+    label_4->setText(tr("Select location:"));
     lineEdit->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     Frameless::placeRightOfCentre(this);
 
@@ -86,7 +86,7 @@ void ReportsaveDialog::retranslateUi()
     pushButton_3->setText(tr("Save"));
     // A longer caption or button text moves the folder field, never runs under it.
     const int captionEnd = 20 +
-                           qMax(label_4->fontMetrics().horizontalAdvance(QStringLiteral("Select location:")),
+                           qMax(label_4->fontMetrics().horizontalAdvance(tr("Select location:")),
                                 label_4->fontMetrics().horizontalAdvance(label_3->text())) +
                            8;
     const int browseWidth =
@@ -187,7 +187,7 @@ void ReportsaveDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange && VantorApp::GetInstance()->m_bStartupComplete) {
         retranslateUi();
-        label_4->setText(QStringLiteral("Select location:"));
+        label_4->setText(tr("Select location:"));
         setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();
     }

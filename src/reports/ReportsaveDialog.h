@@ -47,8 +47,6 @@ public:
     static void GeneratePlaceholder(const QString& label, const QString& value, int x, int y, int width,
                                     int height, std::vector<QPdfPlaceholder>* out, const QPen& valuePen,
                                     int labelSize);
-    // How many file or volume rows a detail page holds before the next one starts.
-    static const int kRowsPerPage = 26;
 
     // ---- form widgets ----
     QFrame* frame = nullptr;

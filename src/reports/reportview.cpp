@@ -126,14 +126,14 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     applyLanguageLayout(false);
     table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
                                       tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
-                                      QStringLiteral("Preview"), QStringLiteral("Upload")});
+                                      tr("Preview"), tr("Upload")});
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
     setColumnWidths(Theme::isDark());
 
     pushButton_Search->setToolTip(
-        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>Search "
-                       "Report</p></body></html>"));
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
+        tr("Search report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 
     connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
     connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
@@ -205,9 +205,9 @@ void reportview::fill(bool searchButton)
                                             p.TotalFiles,
                                             p.SuccesfullErased,
                                             p.FailedToErase,
-                                            p.Status,
-                                            QStringLiteral("View"),
-                                            QStringLiteral("Upload")};
+                                            ReportData::statusText(p.Status),
+                                            tr("View"),
+                                            tr("Upload")};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             if (column == ColCheck) {
@@ -261,12 +261,11 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         return;
     }
     if (app->m_cloudConnected != 1) {
-        tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+        tellUser(tr("Upload Report"), tr(kUploadFailed));
         return;
     }
     if (!id.startsWith(QLatin1String("Local"))) {
-        tellUser(QStringLiteral("Upload Report"),
-                 QStringLiteral("Erasure report already synced with Vantor cloud."));
+        tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }
     startUpload(id);
@@ -291,15 +290,13 @@ void reportview::startUpload(const QString& reportId)
         m_cloudId = result->cloudId;
         switch (result->outcome) {
         case LocalDb::UploadOutcome::Synced:
-            tellUser(QStringLiteral("Upload Report"),
-                     QStringLiteral("Erasure report successfully synced with Vantor cloud."));
+            tellUser(tr("Upload Report"), tr("Erasure report successfully synced with Vantor cloud."));
             break;
         case LocalDb::UploadOutcome::AlreadySynced:
-            tellUser(QStringLiteral("Upload Report"),
-                     QStringLiteral("Erasure report already synced with Vantor cloud."));
+            tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
             break;
         default:
-            tellUser(QStringLiteral("Upload Report"), tr(kUploadFailed));
+            tellUser(tr("Upload Report"), tr(kUploadFailed));
             break;
         }
         OnSearchReport();
@@ -339,6 +336,13 @@ void reportview::setColumnWidths(bool dark)
 {
     for (int c = 0; c < ColumnCount; ++c)
         tableWidget_Report->setColumnWidth(c, dark ? kDarkWidths[c] : kLightWidths[c]);
+    // The links keep their whole word, icon included, in every language.
+    const QFontMetrics metrics(tableWidget_Report->font());
+    const int icon = tableWidget_Report->iconSize().width() > 0 ? tableWidget_Report->iconSize().width() : 16;
+    for (const auto& link : {qMakePair(int(ColPreview), tr("View")), qMakePair(int(ColUpload), tr("Upload"))})
+        tableWidget_Report->setColumnWidth(link.first,
+                                           qMax(tableWidget_Report->columnWidth(link.first),
+                                                metrics.horizontalAdvance(link.second) + icon + 12));
     tableWidget_Report->horizontalHeader()->setStretchLastSection(true);
     tableWidget_Report->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -470,7 +470,7 @@ void Setting::OnSvaeTracesSettings()
             QTreeWidgetItem* item = *it;
             if (!item->data(0, Qt::CheckStateRole).isValid() || item->checkState(0) != Qt::Checked)
                 continue;
-            selected << TraceTree::fullPath(item);
+            selected << TraceTree::keyPath(item);
             patterns += SchedulerList::patternsOf(item->text(2).toInt(), *lists[row], app->m_appList);
         }
     }
@@ -697,6 +697,7 @@ void Setting::loadLanguage(int languageType)
     }
     QCoreApplication::installTranslator(&app->m_appTranslators[languageType]);
     QCoreApplication::installTranslator(&app->m_qtTranslators[languageType]);
+    QLocale::setDefault(VantorApp::localeOf(languageType));
     s_languageSwitched = true;
 }
 

@@ -570,8 +570,8 @@ bool internetactivity::FreeAppUserProfileList()
 bool internetactivity::InetrnetApplicationList(int parentId)
 {
     for (const BrowserDef& browser : OnMacOSTables() ? kBrowsers : kBrowsersLinux) {
-        const QString name = QCoreApplication::translate("QApplication", browser.name);
-        if (DetectApplication(name, browser.steps, parentId, browser.id, QLatin1String(browser.icon))) {
+        if (DetectApplication(browser.name, browser.steps, parentId, browser.id,
+                              QLatin1String(browser.icon))) {
             m_flatpak = browser.flatpak;
             m_snap = browser.snap;
             (this->*browser.addList)();

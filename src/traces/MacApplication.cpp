@@ -293,8 +293,7 @@ bool macapplication::MacApplicationList(int parentId)
     const std::size_t count = mac ? kMacApplicationCount : kMacApplicationLinuxCount;
     for (std::size_t i = 0; i < count; ++i) {
         const MacApplicationDef& app = table[i];
-        const QString name = QCoreApplication::translate(kContext, app.name);
-        if (DetectApplication(name, app.steps, parentId, app.id, QLatin1String(app.icon), kContext))
+        if (DetectApplication(app.name, app.steps, parentId, app.id, QLatin1String(app.icon), kContext))
             AddCategoriesFor(app.id);
     }
     return true;

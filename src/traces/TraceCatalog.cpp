@@ -251,21 +251,24 @@ void TraceCatalog::AssembleCategory(const EntryDef* table, std::size_t count, in
 }
 
 bool TraceCatalog::SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates,
-                                          int parentId, int id, const QString& iconPath)
+                                          int parentId, int id, const QString& iconPath,
+                                          const QStringList& names)
 {
     const bool installed = !candidates.isEmpty() && CheckApplicationInstallation(candidates.first().path);
     m_pathList.clear();
     if (!installed)
         return false;
     // An installed application's record carries no paths of its own: they live in its categories.
-    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true);
+    return SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, true, names);
 }
 
 bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
-                                            int id, const QString& iconPath, bool installed)
+                                            int id, const QString& iconPath, bool installed,
+                                            const QStringList& names)
 {
     APPLICATIONINFO record;
     record.name = name;
+    record.names = names;
     record.paths = paths;
     record.parentId = parentId;
     record.id = id;
@@ -276,9 +279,9 @@ bool TraceCatalog::SetUntestedAppAttributes(const QString& name, const QVector<P
 }
 
 bool TraceCatalog::SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId,
-                                        int id, const QString& iconPath)
+                                        int id, const QString& iconPath, const QStringList& names)
 {
-    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true);
+    SetUntestedAppAttributes(name, paths, parentId, id, iconPath, true, names);
     m_pathList.clear();
     return true;
 }
@@ -287,7 +290,8 @@ bool TraceCatalog::AddCategoryRecord(const char* context, const CategoryDef& cat
 {
     const QString label = QCoreApplication::translate(context, category.label.source, category.label.comment);
     return SetContentAttributes(label, m_pathList, parentId, category.id,
-                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"),
+                                TranslatedNames(context, category.label.source, category.label.comment));
 }
 
 bool TraceCatalog::FindFilesContaining(const QString& pattern)
@@ -325,10 +329,34 @@ QString ChooseLabel(const LabelDef& label, const char* order)
     return QString::fromUtf8(label.en);
 }
 
+QStringList LabelNames(const LabelDef& label)
+{
+    const char* const byType[LanguageCount] = {label.en, label.de, label.fr, label.it,
+                                               label.es, label.ja, label.nl};
+    QStringList names;
+    for (const char* text : byType)
+        names << QString::fromUtf8(text ? text : label.en);
+    return names;
+}
+
+QStringList TranslatedNames(const char* context, const char* source, const char* comment)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    QStringList names;
+    for (int language = 0; language < LanguageCount; ++language) {
+        const QString text = language == LangEnglish
+                                 ? QString()
+                                 : app->m_appTranslators[language].translate(context, source, comment);
+        names << (text.isEmpty() ? QString::fromUtf8(source) : text);
+    }
+    return names;
+}
+
 bool TraceCatalog::AddLabelledCategory(const LabelDef& label, int parentId, int id, const char* order)
 {
     return SetContentAttributes(ChooseLabel(label, order), m_pathList, parentId, id,
-                                QStringLiteral(":/images/images/Applications/img_Folder.png"));
+                                QStringLiteral(":/images/images/Applications/img_Folder.png"),
+                                LabelNames(label));
 }
 
 bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::size_t count,
@@ -342,11 +370,6 @@ bool TraceCatalog::AddLabelledCategories(const LabelledCategoryDef* table, std::
     }
     m_matchList.clear();
     return true;
-}
-
-QString TraceCatalog::TranslatedName(const char* name)
-{
-    return QCoreApplication::translate("QApplication", name);
 }
 
 bool TraceCatalog::FreeRecordList()
@@ -394,16 +417,18 @@ bool TraceCatalog::LinuxStepFinds(const InstallStep& step)
     }
 }
 
-bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
+bool TraceCatalog::DetectApplication(const char* name, const InstallStep* steps, int parentId, int id,
                                      const QString& iconPath, const char* nameContext)
 {
+    auto sourceOf = [&](const InstallStep& step) { return step.name ? step.name : name; };
     auto nameOf = [&](const InstallStep& step) {
-        return step.name ? QCoreApplication::translate(nameContext, step.name) : name;
+        return QCoreApplication::translate(nameContext, sourceOf(step));
     };
+    auto namesOf = [&](const InstallStep& step) { return TranslatedNames(nameContext, sourceOf(step)); };
     auto tryPath = [&](const InstallStep& step, const QString& path) {
         PATHINFO candidate;
         candidate.path = path;
-        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath);
+        return SetTestedAppAttributes(nameOf(step), {candidate}, parentId, id, iconPath, namesOf(step));
     };
     for (int i = 0; i < kMaxInstallSteps && steps[i].kind != InstallStepKind::None; ++i) {
         const InstallStep& step = steps[i];
@@ -421,9 +446,11 @@ bool TraceCatalog::DetectApplication(const QString& name, const InstallStep* ste
             continue;
         }
         if (LinuxStepFinds(step))
-            return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true);
+            return SetUntestedAppAttributes(nameOf(step), QVector<PATHINFO>(), parentId, id, iconPath, true,
+                                            namesOf(step));
     }
-    SetUntestedAppAttributes(name, QVector<PATHINFO>(), parentId, id, iconPath, false);
+    SetUntestedAppAttributes(QCoreApplication::translate(nameContext, name), QVector<PATHINFO>(), parentId,
+                             id, iconPath, false, TranslatedNames(nameContext, name));
     if (steps[0].kind == InstallStepKind::None)
         m_recordList.last().unavailable = NoSuchProgramText();
     return false;

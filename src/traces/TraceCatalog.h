@@ -94,6 +94,12 @@ struct LabelDef
 // flags are tested, first set flag wins: j(apanese) f(rench) d(German)
 // s(panish) i(talian) n (Dutch); no flag set gives English.
 QString ChooseLabel(const LabelDef& label, const char* order = "jfdsin");
+// A label in every interface language, in "LanguageType" order.
+QStringList LabelNames(const LabelDef& label);
+// A text translated in context into every interface language, in
+// "LanguageType" order, through the catalogues start-up loaded; the source
+// text where a catalogue has none.
+QStringList TranslatedNames(const char* context, const char* source, const char* comment = nullptr);
 
 // One category row of a family table whose labels are fixed per language;
 // order is the flag test order of ChooseLabel.
@@ -200,13 +206,14 @@ public:
     // installed gives a record with installed 1 and no paths. The working
     // path list is empty afterwards either way.
     bool SetTestedAppAttributes(const QString& name, const QVector<PATHINFO>& candidates, int parentId,
-                                int id, const QString& iconPath);
+                                int id, const QString& iconPath, const QStringList& names = QStringList());
     // An application record with no test; paths become the record's.
     bool SetUntestedAppAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                                  const QString& iconPath, bool installed);
+                                  const QString& iconPath, bool installed,
+                                  const QStringList& names = QStringList());
     // A category record (installed 1) that takes over paths, which may be empty.
     bool SetContentAttributes(const QString& name, const QVector<PATHINFO>& paths, int parentId, int id,
-                              const QString& iconPath);
+                              const QString& iconPath, const QStringList& names = QStringList());
     // Appends the category record of a table row: its label translated in
     // context, the working path list as its paths, the folder icon.
     bool AddCategoryRecord(const char* context, const CategoryDef& category, int parentId);
@@ -226,8 +233,7 @@ public:
     {
         for (std::size_t i = 0; i < count; ++i) {
             const ApplicationDef& app = table[i];
-            if (DetectApplication(TranslatedName(app.name), app.steps, parentId, app.id,
-                                  QString::fromUtf8(app.icon))) {
+            if (DetectApplication(app.name, app.steps, parentId, app.id, QString::fromUtf8(app.icon))) {
                 m_flatpak = app.flatpak;
                 m_snap = app.snap;
                 addCategories(app.id);
@@ -236,7 +242,6 @@ public:
         }
         return true;
     }
-    static QString TranslatedName(const char* name);
     // Appends every file directly in the pattern's folder whose name contains
     // the pattern's last segment, case-blind, in folder order. Always true.
     bool FindFilesContaining(const QString& pattern);
@@ -248,9 +253,10 @@ public:
     // installed (installed argument of the untested builder false). Fixed
     // paths are root-prefixed; a key is looked up in the installed-application
     // list, whose paths are tried in list order. True when found.
-    // A step's own name is translated in nameContext. Without any step the
-    // application does not exist here: its record says so in unavailable.
-    bool DetectApplication(const QString& name, const InstallStep* steps, int parentId, int id,
+    // The name (and a step's own name) is English and translated in
+    // nameContext. Without any step the application does not exist here: its
+    // record says so in unavailable.
+    bool DetectApplication(const char* name, const InstallStep* steps, int parentId, int id,
                            const QString& iconPath, const char* nameContext = "QApplication");
     // Runs one Linux install step (package, Flatpak, Snap); a name holding "/" never matches.
     static bool LinuxStepFinds(const InstallStep& step);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QTreeWidgetItem;
@@ -20,8 +21,13 @@ struct PATHINFO
 struct APPLICATIONINFO
 {
     QString name;
-    QVector<PATHINFO> paths;              // implicitly shared between a record and its copies
-    QTreeWidgetItem* treeItem = nullptr;  // set only in a tree's private copies
+    // The name in every interface language, in "LanguageType" order; the
+    // first, the program's own (source) text, is what a saved selection keeps
+    // whatever the language. Empty for a name that is no translated text (a
+    // profile, a volume): it stands for itself in every language.
+    QStringList names;
+    QVector<PATHINFO> paths;             // implicitly shared between a record and its copies
+    QTreeWidgetItem* treeItem = nullptr; // set only in a tree's private copies
     int parentId = 0;
     int id = 0;
     bool installed = false;
@@ -36,6 +42,7 @@ struct APPLICATIONINFO
 struct CATEGORYINFO
 {
     QString name;
+    QStringList names; // as in APPLICATIONINFO
     QString second;
     QString third;
     int parentId = 0;

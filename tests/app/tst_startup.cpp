@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
+#include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
@@ -53,6 +54,8 @@ private slots:
     void firstStartTheme();
     void storedThemeIsKept();
     void defaultFiles();
+    void firstStartLanguage_data();
+    void firstStartLanguage();
     void secondInstance_data();
     void secondInstance();
     void consentAskedOnceAccepted();
@@ -99,6 +102,8 @@ void tst_Startup::init()
     // The single-instance keys are tied to files in the temporary folder; a
     // private one keeps parallel test runs apart.
     qputenv("TMPDIR", QFile::encodeName(m_root->base()));
+    // A first start takes its language from the locale; the tests choose it.
+    qputenv("LC_ALL", "C");
     m_launches.clear();
     bFileEraserLauncher = bTracesLauncher = bFileFolderEraserLauncher = false;
     QDir().mkpath(m_root->path(QStringLiteral("/var/tmp")));
@@ -451,6 +456,105 @@ void tst_Startup::defaultFiles()
     QCOMPARE(app->m_localReportPath, data + QStringLiteral("/LocalReport"));
     QCOMPARE(app->m_updateSchedule, 1);
     QVERIFY(app->m_bCheckUpdate);
+}
+
+void tst_Startup::firstStartLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // LANGUAGE
+    QTest::addColumn<QString>("all");      // LC_ALL
+    QTest::addColumn<QString>("messages"); // LC_MESSAGES
+    QTest::addColumn<QString>("lang");     // LANG
+    QTest::addColumn<int>("expected");
+    QTest::newRow("German") << ""
+                            << ""
+                            << ""
+                            << "de_DE.UTF-8" << int(LangGerman);
+    QTest::newRow("German, euro") << ""
+                                  << ""
+                                  << ""
+                                  << "de_AT@euro" << int(LangGerman);
+    QTest::newRow("French, Canada") << ""
+                                    << ""
+                                    << ""
+                                    << "fr_CA.UTF-8" << int(LangFrench);
+    QTest::newRow("Italian, Switzerland") << ""
+                                          << ""
+                                          << ""
+                                          << "it_CH.UTF-8" << int(LangItalian);
+    QTest::newRow("Spanish, Mexico") << ""
+                                     << ""
+                                     << ""
+                                     << "es_MX.UTF-8" << int(LangSpanish);
+    QTest::newRow("Japanese") << ""
+                              << ""
+                              << ""
+                              << "ja_JP.UTF-8" << int(LangJapanese);
+    QTest::newRow("Dutch, Belgium") << ""
+                                    << ""
+                                    << ""
+                                    << "nl_BE.UTF-8" << int(LangDutch);
+    QTest::newRow("English, UK") << ""
+                                 << ""
+                                 << ""
+                                 << "en_GB.UTF-8" << int(LangEnglish);
+    QTest::newRow("Portuguese") << ""
+                                << ""
+                                << ""
+                                << "pt_BR.UTF-8" << int(LangEnglish);
+    QTest::newRow("C") << ""
+                       << ""
+                       << ""
+                       << "C.UTF-8" << int(LangEnglish);
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "" << int(LangEnglish);
+    QTest::newRow("LC_ALL before LANG") << ""
+                                        << "fr_FR.UTF-8"
+                                        << ""
+                                        << "de_DE.UTF-8" << int(LangFrench);
+    QTest::newRow("LC_MESSAGES before LANG") << ""
+                                             << ""
+                                             << "ja_JP.UTF-8"
+                                             << "de_DE.UTF-8" << int(LangJapanese);
+    QTest::newRow("LANGUAGE list") << "pt_BR:it:de"
+                                   << ""
+                                   << ""
+                                   << "pt_BR.UTF-8" << int(LangItalian);
+    QTest::newRow("LANGUAGE under C") << "de"
+                                      << ""
+                                      << ""
+                                      << "C" << int(LangEnglish);
+}
+
+void tst_Startup::firstStartLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, all);
+    QFETCH(QString, messages);
+    QFETCH(QString, lang);
+    QFETCH(int, expected);
+    const char* const names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    const QString values[] = {language, all, messages, lang};
+    QByteArray saved[4];
+    for (int i = 0; i < 4; ++i) {
+        saved[i] = qgetenv(names[i]);
+        qputenv(names[i], values[i].toUtf8());
+    }
+    VantorApp* app = VantorApp::GetInstance();
+    Startup::prepareDataFolder(app, kMacOsDir);
+    Startup::applyLanguage(app);
+    QCOMPARE(app->languageType(), expected);
+    // The settings window shows the same language.
+    QCOMPARE(Setting::languageTypeOf(app->m_languageIndex), expected);
+
+    // A later start keeps the stored language whatever the locale says now.
+    qputenv("LC_ALL", expected == LangDutch ? "de_DE.UTF-8" : "nl_NL.UTF-8");
+    Startup::prepareDataFolder(app, kMacOsDir);
+    Startup::applyLanguage(app);
+    QCOMPARE(app->languageType(), expected);
+    for (int i = 0; i < 4; ++i)
+        qputenv(names[i], saved[i]);
 }
 
 void tst_Startup::secondInstance_data()

@@ -611,9 +611,10 @@ private slots:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("text");
-        QTest::newRow("0") << qint64(0) << "0.00";
-        QTest::newRow("500") << qint64(500) << "0.50";
-        QTest::newRow("999") << qint64(999) << "1.00";
+        QTest::newRow("0") << qint64(0) << "0.000";
+        QTest::newRow("3") << qint64(3) << "0.003";
+        QTest::newRow("500") << qint64(500) << "0.500";
+        QTest::newRow("999") << qint64(999) << "0.999";
         QTest::newRow("1000") << qint64(1000) << "1";
         QTest::newRow("1999") << qint64(1999) << "1";
         QTest::newRow("2500000") << qint64(2500000) << "2500";

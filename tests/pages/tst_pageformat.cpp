@@ -1,5 +1,8 @@
 #include "pages/PageFormat.h"
 
+#include "app/Startup.h"
+#include "app/VantorApp.h"
+
 #include <QtTest>
 
 class TestPageFormat : public QObject
@@ -12,6 +15,8 @@ private slots:
     void cardSize();
     void summarySize_data();
     void summarySize();
+    void bytesInTheInterfaceLanguage_data();
+    void bytesInTheInterfaceLanguage();
     void shortenPath_data();
     void shortenPath();
     void percent_data();
@@ -74,8 +79,8 @@ void TestPageFormat::summarySize_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("text");
-    QTest::newRow("bytes") << qint64(500) << "500 bytes";
-    QTest::newRow("zero") << qint64(0) << "0 bytes";
+    QTest::newRow("bytes") << qint64(500) << "500 Bytes";
+    QTest::newRow("zero") << qint64(0) << "0 Bytes";
     QTest::newRow("KB") << qint64(1536) << "1.50 KB";
     QTest::newRow("MB") << qint64(3 * 1048576) << "3.00 MB";
     QTest::newRow("GB") << qint64(5LL << 30) << "5.00 GB";
@@ -87,6 +92,39 @@ void TestPageFormat::summarySize()
     QFETCH(qint64, bytes);
     QFETCH(QString, text);
     QCOMPARE(PageFormat::summarySizeText(bytes, QLocale::c()), text);
+}
+
+void TestPageFormat::bytesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("binary");
+    QTest::newRow("English") << int(LangEnglish) << "3 Bytes"
+                             << "3 Bytes";
+    QTest::newRow("German") << int(LangGerman) << "3 Byte"
+                            << "3 Byte";
+    QTest::newRow("French") << int(LangFrench) << "3 octets"
+                            << "3 octets";
+    QTest::newRow("Japanese") << int(LangJapanese) << QString::fromUtf8("3 バイト")
+                              << QString::fromUtf8("3 バイト");
+}
+
+// Both size rules use one word for bytes, the interface language's.
+void TestPageFormat::bytesInTheInterfaceLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, decimal);
+    QFETCH(QString, binary);
+    VantorApp* app = VantorApp::GetInstance();
+    Startup::removeTranslators(app);
+    app->setLanguageType(language);
+    Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    const QString decimalText = PageFormat::formatDecimalSize(3);
+    const QString binaryText = PageFormat::summarySizeText(3, VantorApp::localeOf(language));
+    Startup::removeTranslators(app);
+    app->setLanguageType(LangEnglish);
+    QCOMPARE(decimalText, decimal);
+    QCOMPARE(binaryText, binary);
 }
 
 void TestPageFormat::shortenPath_data()

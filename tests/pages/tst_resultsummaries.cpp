@@ -161,7 +161,7 @@ void TestResultSummaries::emptyRun()
     page.updateFileFolderErasureSummary();
     page.updateTracesErasureSummary();
     QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
-    QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 bytes removed"));
+    QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
     QVERIFY(column(page.tracesSummary(), 0).isEmpty());
 }
 

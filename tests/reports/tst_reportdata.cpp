@@ -62,7 +62,7 @@ private slots:
             "<Component name = \"Process Mode :\" type = \"string\"> Standard </Component>"
             "<Component name = \"Report Information\" >"
             "<Component name = \"Report ID :\" type = \"string\">Local1</Component>"
-            "<Component name = \"Report Date :\" type = \"string\">DATE</Component>"
+            "<Component name = \"Report Date :\" type = \"string\">2026-03-01 23:00:00</Component>"
             "<Component name = \"Digital Identifier :\" type = \"string\">SIG123</Component>"
             "<Component name = \"Software Version :\" type = \"string\">6.0.0.0</Component></Component>"
             "<Component name = \"Erasure Summary\" >"
@@ -101,12 +101,8 @@ private slots:
         expected.replace(QStringLiteral(">P<"), QLatin1Char('>') + people + QLatin1Char('<'));
         expected.replace(QStringLiteral("METHOD"), ReportData::xmlText(app->OnGetAlgorithm(1)));
 
-        QString written = xmlOf(QStringLiteral("Local1"));
-        const QRegularExpression date(QStringLiteral("Report Date :\" type = \"string\">([0-9: -]{19})<"));
-        const QRegularExpressionMatch match = date.match(written);
-        QVERIFY(match.hasMatch());
-        written.replace(match.captured(1), QStringLiteral("DATE"));
-        QCOMPARE(written, expected);
+        // The report is dated by the end of the run, as the PDF and the preview are.
+        QCOMPARE(xmlOf(QStringLiteral("Local1")), expected);
     }
 
     void xmlOtherKinds_data()

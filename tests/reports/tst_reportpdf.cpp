@@ -1,10 +1,13 @@
 #include "ReportFixture.h"
 
+#include "app/Startup.h"
 #include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <unistd.h>
@@ -71,6 +74,47 @@ private:
         return all ? double(hits) / all : 0;
     }
 
+    struct Word
+    {
+        QRectF box;
+        QString text;
+    };
+
+    // The words of every page where pdftotext finds them, and the paper's size.
+    static QVector<QVector<Word>> words(const QString& pdf, QSizeF* paper)
+    {
+        const QString html = QString::fromUtf8(ReportFixture::run(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+        const QRegularExpression pageRe(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+        const QRegularExpression wordRe(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                           "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QVector<QVector<Word>> pages;
+        for (const QString& line : html.split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch page = pageRe.match(line);
+            if (page.hasMatch()) {
+                *paper = QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble());
+                pages.append(QVector<Word>());
+                continue;
+            }
+            const QRegularExpressionMatch word = wordRe.match(line);
+            if (word.hasMatch() && !pages.isEmpty())
+                pages.last().append(
+                    {QRectF(QPointF(word.captured(1).toDouble(), word.captured(2).toDouble()),
+                            QPointF(word.captured(3).toDouble(), word.captured(4).toDouble())),
+                     word.captured(5)});
+        }
+        return pages;
+    }
+
+    static void useLanguage(int language)
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        Startup::removeTranslators(app);
+        app->setLanguageType(language);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    }
+
     static QString solidImage(const QString& path, QColor colour, QSize size)
     {
         QImage image(size, QImage::Format_RGB32);
@@ -129,10 +173,10 @@ private slots:
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("pageCount");
-        QTest::newRow("25 rows") << 25 << 2;
-        QTest::newRow("26 rows") << 26 << 3;
-        QTest::newRow("27 rows") << 27 << 3;
-        QTest::newRow("53 rows") << 53 << 4;
+        QTest::newRow("page 2 full") << 23 << 2;
+        QTest::newRow("one more") << 24 << 3;
+        QTest::newRow("page 3 full") << 48 << 3;
+        QTest::newRow("one more again") << 49 << 4;
     }
 
     void fileRowsBreakPages()
@@ -147,11 +191,29 @@ private slots:
         for (int page = 2; page <= pageCount; ++page) {
             const QString t = text(pdf, page);
             QVERIFY2(t.contains(QStringLiteral("Page %1").arg(page)), qPrintable(t));
+            // Every detail page starts with the page head.
+            QVERIFY2(t.contains(QStringLiteral("Detailed Erasure Report")), qPrintable(t));
             all += t;
         }
         for (int i = 0; i < rows; ++i)
             QVERIFY2(all.contains(QStringLiteral("/data/a&b <%1>/f%1.txt").arg(i)),
                      qPrintable(QString::number(i)));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    void tracesRunListsItsItems()
+    {
+        LocalDb db;
+        for (const char* path :
+             {"/home/u/.cache/thumbnails/a.png", "/home/u/.local/share/recently-used.xbel"})
+            QVERIFY(db.OnInsertIntoVantorFileData(
+                QStringLiteral("Local2"), QFileInfo(QLatin1String(path)).fileName(), QLatin1String(path),
+                QStringLiteral("Completed"), {}, {}, QStringLiteral("0.003"), {}));
+        const QString two = text(pdfOf(QStringLiteral("Local2")), 2);
+        QVERIFY2(two.contains(QStringLiteral("/home/u/.cache/thumbnails/a.png")), qPrintable(two));
+        QVERIFY(two.contains(QStringLiteral("/home/u/.local/share/recently-used.xbel")));
+        // A three-byte file shows its bytes.
+        QVERIFY2(two.contains(QStringLiteral("3 Bytes")), qPrintable(two));
         QVERIFY(ReportFixture::seed(db));
     }
 
@@ -167,6 +229,95 @@ private slots:
         const QString all = text(pdf, 2) + text(pdf, 3);
         for (int i = 0; i < 30; ++i)
             QVERIFY(all.contains(QStringLiteral("Vol%1, Total Free Space: %2 bytes").arg(i).arg(5000 + i)));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    void textsStayInsideTheirBoxes_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("texts"); // a label, the status, the second page's number
+        QTest::newRow("English, page 2 full")
+            << int(LangEnglish) << 23 << QStringList{"Report Date:", "Completed", "Page 2"};
+        QTest::newRow("English, one row more")
+            << int(LangEnglish) << 24 << QStringList{"Report Date:", "Completed", "Page 2"};
+        QTest::newRow("German") << int(LangGerman) << 23
+                                << QStringList{"Berichtsdatum:", "Abgeschlossen", "Seite 2"};
+        QTest::newRow("French") << int(LangFrench) << 23
+                                << QStringList{QString::fromUtf8("Date du rapport :"),
+                                               QString::fromUtf8("Terminé"), "Page 2"};
+        QTest::newRow("Japanese") << int(LangJapanese) << 23
+                                  << QStringList{QString::fromUtf8("レポート日付:"),
+                                                 QString::fromUtf8("完了"), QString::fromUtf8("2 ページ")};
+    }
+
+    // No text runs into another or off the paper: a 32-character identifier
+    // beside "Software Version", the last row of a full page above its page
+    // number, the status column at the right edge.
+    void textsStayInsideTheirBoxes()
+    {
+        QFETCH(int, language);
+        QFETCH(int, rows);
+        QFETCH(QStringList, texts);
+        LocalDb db;
+        QVERIFY(ReportFixture::seed(db, rows));
+        const QString identifier = QStringLiteral("9F86D081884C7D659A2FEAA0C55AD015");
+        {
+            QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("boxes"));
+            sql.setDatabaseName(LocalDb::databasePath());
+            QVERIFY(sql.open());
+            QSqlQuery update(sql);
+            QVERIFY(update.exec(QStringLiteral("UPDATE VantorUserData SET DigitalSignature = '%1' "
+                                               "WHERE ProcessID = 'Local1'")
+                                    .arg(identifier)));
+            // A path far longer than its column.
+            QVERIFY(update.exec(QStringLiteral("UPDATE VantorFileData SET FilePath = '/data/%1/end.txt' "
+                                               "WHERE FileName = 'f&0.txt'")
+                                    .arg(QString(30, QLatin1Char('x')).repeated(6))));
+            sql.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("boxes"));
+        useLanguage(language);
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        useLanguage(LangEnglish);
+        QVERIFY(!pdf.isEmpty());
+        // The report speaks the interface language, the date line included.
+        const QString one = text(pdf, 1);
+        const QString month = VantorApp::localeOf(language).monthName(QDate::currentDate().month());
+        for (const QString& t : {texts.at(0), texts.at(1), month})
+            QVERIFY2(one.contains(t), qPrintable(t + QLatin1Char('\n') + one));
+        QVERIFY(text(pdf, 2).contains(texts.at(2)));
+
+        QSizeF paper;
+        const QVector<QVector<Word>> pages = words(pdf, &paper);
+        QVERIFY(pages.size() >= 2);
+        QString identifierShown;
+        for (int page = 0; page < pages.size(); ++page) {
+            const QVector<Word>& list = pages.at(page);
+            for (int i = 0; i < list.size(); ++i) {
+                const Word& w = list.at(i);
+                const QString where = QStringLiteral("page %1: \"%2\" at %3,%4-%5,%6")
+                                          .arg(page + 1)
+                                          .arg(w.text)
+                                          .arg(w.box.left())
+                                          .arg(w.box.top())
+                                          .arg(w.box.right())
+                                          .arg(w.box.bottom());
+                QVERIFY2(w.box.left() >= 5 && w.box.right() <= paper.width() - 5 && w.box.top() >= 0 &&
+                             w.box.bottom() <= paper.height() - 5,
+                         qPrintable(where));
+                if (page == 0 && w.text.size() >= 4 && identifier.contains(w.text))
+                    identifierShown += w.text;
+                for (int j = i + 1; j < list.size(); ++j) {
+                    const QRectF a = w.box.adjusted(0.5, 0.5, -0.5, -0.5);
+                    const QRectF b = list.at(j).box.adjusted(0.5, 0.5, -0.5, -0.5);
+                    QVERIFY2(!a.intersects(b), qPrintable(where + QStringLiteral(" meets \"") +
+                                                          list.at(j).text + QStringLiteral("\"")));
+                }
+            }
+        }
+        // The identifier is all there, whether on one line or broken.
+        QCOMPARE(identifierShown, identifier);
         QVERIFY(ReportFixture::seed(db));
     }
 

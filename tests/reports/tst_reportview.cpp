@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
 
+#include "app/Startup.h"
 #include "cloud/VantorCloudService.h"
+#include "reports/Preview.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
@@ -228,6 +230,59 @@ private slots:
         page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColPreview);
         QCOMPARE(launches.opened().size(), 1);
         QCOMPARE(VantorApp::GetInstance()->m_processId, QStringLiteral("Local1"));
+    }
+
+    void speaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts"); // status, view link, upload link, "Report ID:"
+        QTest::newRow("English") << int(LangEnglish)
+                                 << QStringList{"Completed", "View", "Upload", "Report ID:"};
+        QTest::newRow("German") << int(LangGerman)
+                                << QStringList{"Abgeschlossen", "Ansehen", "Hochladen", "Berichts-ID:"};
+        QTest::newRow("Japanese") << int(LangJapanese)
+                                  << QStringList{QString::fromUtf8("完了"), QString::fromUtf8("表示"),
+                                                 QString::fromUtf8("アップロード"),
+                                                 QString::fromUtf8("レポート ID:")};
+    }
+
+    // The list and the preview speak the interface language; the XML report
+    // keeps its element names and stored values in every language, and all
+    // three are dated by the end of the run.
+    void speaksTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        VantorApp* app = VantorApp::GetInstance();
+        QTemporaryDir out;
+        QString englishXml;
+        QVERIFY(ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), out.path(), &englishXml));
+        Startup::removeTranslators(app);
+        app->setLanguageType(language);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+
+        reportview page;
+        page.OnSearchReport();
+        const int row = rowOf(page, QStringLiteral("Local1"));
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColStatus)->text(), texts.at(0));
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColPreview)->text(), texts.at(1));
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColUpload)->text(), texts.at(2));
+
+        LaunchRecorder launches;
+        QVERIFY(Preview().OnCreateHTMLPreview(QStringLiteral("Local1")));
+        const QString html = QString::fromUtf8(TestRoot::readFile(Preview::previewPath()));
+        QVERIFY2(html.contains(texts.at(3)) && html.contains(texts.at(0)), qPrintable(html));
+        const QString endOfRun = QStringLiteral("2026-03-01 23:00:00");
+        QVERIFY(html.contains(QStringLiteral(">") + endOfRun + QStringLiteral("<")));
+
+        QString xml;
+        QVERIFY(ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), out.path(), &xml));
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangEnglish);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        QCOMPARE(TestRoot::readFile(xml), TestRoot::readFile(englishXml));
+        QVERIFY(TestRoot::readFile(xml).contains(
+            "<Component name = \"Report Date :\" type = \"string\">2026-03-01 23:00:00</Component>"));
     }
 
     void uploadLoggedOutPostsNothing()

@@ -1,11 +1,15 @@
+#include "app/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"
 #include "pages/ErasureSummary.h"
+#include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
+#include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "settings/Setting.h"
 #include "shell/TracesMain.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScriptedDiskTool.h"
@@ -18,6 +22,7 @@
 #include "pages/DialogScript.h"
 
 #include <QPushButton>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -132,6 +137,28 @@ class TestLinuxCatalog : public QObject
         m_getvolumes.FreeGetVolumesInfo();
         m_getvolumes.m_diskList.clear();
         QVERIFY(app()->GetVXFInfo());
+    }
+
+    // The catalog as a program started in `language` builds it.
+    void buildIn(int language)
+    {
+        Startup::removeTranslators(app());
+        app()->setLanguageType(language);
+        app()->m_languageIndex = Setting::languageIndexOf(language);
+        Startup::loadTranslators(app(), QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        build();
+    }
+
+    // The settings window's item of a catalog node.
+    static QTreeWidgetItem* settingsItem(Setting& window, int id)
+    {
+        for (int row = 0; row < 3; ++row) {
+            for (QTreeWidgetItemIterator it(window.tree(row)); *it; ++it) {
+                if ((*it)->text(2).toInt() == id)
+                    return *it;
+            }
+        }
+        return nullptr;
     }
 
     const APPLICATIONINFO* find(int id) const
@@ -304,6 +331,69 @@ private slots:
             QVERIFY(!r->installed);
             QVERIFY(r->paths.isEmpty());
             QCOMPARE(r->unavailable, TraceCatalog::AdministratorOnlyText());
+        }
+    }
+
+    void selectionSurvivesLanguageChange_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(LangGerman);
+        QTest::newRow("French") << int(LangFrench);
+        QTest::newRow("Italian") << int(LangItalian);
+        QTest::newRow("Spanish") << int(LangSpanish);
+        QTest::newRow("Japanese") << int(LangJapanese);
+        QTest::newRow("Dutch") << int(LangDutch);
+    }
+
+    // What the settings window saved in one language stays selected, and is
+    // saved again byte for byte, in another.
+    void selectionSurvivesLanguageChange()
+    {
+        QFETCH(int, language);
+        makeFixture();
+        QVERIFY(app()->InitSettings(false));
+        QFile::remove(TraceTree::selectionFilePath());
+        // The trash, a labelled family category, a browser profile's category
+        // and an application found under its desktop name.
+        const int chosen[] = {601000, 501001, 2041, 303000};
+        buildIn(LangEnglish);
+        QByteArray selection, schedule;
+        {
+            Setting window;
+            for (int id : chosen) {
+                QTreeWidgetItem* item = settingsItem(window, id);
+                QVERIFY2(item, qPrintable(QString::number(id)));
+                item->setCheckState(0, Qt::Checked);
+            }
+            window.on_ok_btn_clicked();
+            selection = TestRoot::readFile(TraceTree::selectionFilePath());
+            schedule = TestRoot::readFile(app()->m_tracesSchedulerPath);
+            QVERIFY(selection.contains("<string>System Traces/Trash</string>"));
+            QVERIFY(schedule.contains("Trash/files/*"));
+        }
+
+        buildIn(language);
+        {
+            Setting window;
+            QTreeWidgetItem* trash = settingsItem(window, 601000);
+            QVERIFY(trash);
+            QVERIFY2(trash->text(0) != QLatin1String("Trash"), qPrintable(trash->text(0)));
+            for (int id : chosen)
+                QCOMPARE(settingsItem(window, id)->checkState(0), Qt::Checked);
+            window.on_ok_btn_clicked();
+            QCOMPARE(TestRoot::readFile(TraceTree::selectionFilePath()), selection);
+            QCOMPARE(TestRoot::readFile(app()->m_tracesSchedulerPath), schedule);
+
+            // A selection saved earlier under the labels of this language still
+            // holds, in this language and after a switch back to English.
+            QSettings old(TraceTree::selectionFilePath(), PlistFormat::format());
+            old.setValue(QStringLiteral("selectedItems"), QStringList{TraceTree::fullPath(trash)});
+        }
+        for (int shown : {language, int(LangEnglish)}) {
+            buildIn(shown);
+            Setting window;
+            QCOMPARE(settingsItem(window, 601000)->checkState(0), Qt::Checked);
+            QCOMPARE(settingsItem(window, 2041)->checkState(0), Qt::Unchecked);
         }
     }
 

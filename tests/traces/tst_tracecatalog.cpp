@@ -263,8 +263,7 @@ private slots:
             {InstallStepKind::FixedPath, "/System/Applications/Preview.app"},
             {InstallStepKind::ListKey, previewKey.constData()}};
         Catalog c;
-        QCOMPARE(c.DetectApplication(QStringLiteral("Preview"), steps, 20, 306000, QStringLiteral(":/p.png")),
-                 installed);
+        QCOMPARE(c.DetectApplication("Preview", steps, 20, 306000, QStringLiteral(":/p.png")), installed);
         QCOMPARE(c.m_recordList.size(), 1);
         QCOMPARE(c.m_recordList[0].installed, installed);
         QCOMPARE(c.m_recordList[0].id, 306000);
