@@ -219,7 +219,8 @@ void reportview::fill(bool searchButton)
                                                             : int(Qt::AlignCenter));
             }
             if (column == ColPreview || column == ColUpload) {
-                item->setForeground(Theme::color(QStringLiteral("brand")));
+                // A link's blue, readable on the table of either look.
+                item->setForeground(Theme::color(QStringLiteral("link")));
                 if (column == ColPreview)
                     item->setIcon(preview);
                 else
