@@ -264,7 +264,7 @@ void tst_Theme::darkTextContrast_data()
         {"volume card size", "cardText", "field"},
         {"page text", "bodyText", "tile"},
         {"hints", "hintText", "field"},
-        {"white on a filled button", "white", "fill"},
+        {"white on a filled button and the chosen page's button", "white", "fill"},
         {"white on a list selection", "white", "selection"},
     };
     for (const auto& p : placed)

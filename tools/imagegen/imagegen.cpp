@@ -28,6 +28,8 @@ namespace {
 
 const QColor kBlue(0x17, 0x5C, 0x9F);
 const QColor kBlueDark(0x29, 0x79, 0xFF);
+// The dark look's ground for white text ("fill" in the palette): the brighter blue is too light for it.
+const QColor kFillDark(0x1A, 0x66, 0xD9);
 const QColor kInk(0x30, 0x30, 0x30);
 const QColor kInkDark(0xF0, 0xF0, 0xF0);
 const QColor kPanel(0xE9, 0xEF, 0xF6);
@@ -530,7 +532,7 @@ QImage drawButton(const Picture& s)
         else if (has(s.base, "press"))
             fill = QColor(0x38, 0x38, 0x38);
         else if (has(s.base, "2"))
-            fill = kBlueDark;
+            fill = kFillDark;
         roundedFill(p, r, 10, fill, QColor(0x6A, 0x6A, 0x6A));
     } else {
         roundedFill(p, r, 10, has(s.base, "2") ? kPanel : QColor(0xF4, 0xF4, 0xF4), QColor(0xB8, 0xC4, 0xD2));
@@ -578,7 +580,7 @@ QImage drawPageButton(const Picture& s, bool selected)
     p.setRenderHint(QPainter::Antialiasing);
     QColor fg = ink(s.dark);
     if (selected) {
-        roundedFill(p, QRectF(0, 0, 326, 60), 10, accent(s.dark));
+        roundedFill(p, QRectF(0, 0, 326, 60), 10, s.dark ? kFillDark : kBlue);
         fg = Qt::white;
     }
     drawGlyph(p, QRectF(14, 14, 32, 32), glyphForSection(s.name), fg);
