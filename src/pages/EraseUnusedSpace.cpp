@@ -268,7 +268,7 @@ void EraseUnusedSpace::OnShowRightPanel()
                         other->setChecked(false);
                 }
             });
-            grid->addWidget(card, row, column);
+            grid->addWidget(card, row, column, Qt::AlignTop);
             if (column == 0) {
                 column = 1;
             } else {
@@ -282,6 +282,9 @@ void EraseUnusedSpace::OnShowRightPanel()
     // The cards keep to the left; what the page has to spare stays empty on the right and below.
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(m_cards.size() / 2 + 1, 1);
+    // The area sizes its scroll bar from the new grid now, also when the page was filled while hidden.
+    grid->activate();
+    m_scroll->setWidgetResizable(true);
 }
 
 void EraseUnusedSpace::OnDeviceChangeDetected()

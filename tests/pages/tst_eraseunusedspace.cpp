@@ -33,6 +33,7 @@ private:
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -219,12 +220,19 @@ void TestEraseUnusedSpace::tenVolumes()
                            qint64(i + 1) << 30, qint64(20) << 30, "ext4", QStringLiteral("/dev/sd%1").arg(QChar('b' + i)));
         return list;
     });
-    EraseUnusedSpace page;
-    page.resize(738, 520);
-    page.show();
-    page.OnShowRightPanel();
+    // Made a child of a shown window, then filled, as the working window does.
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    auto* built = new EraseUnusedSpace(nullptr);
+    built->setParent(&window);
+    built->move(100, 50);
+    built->show();
+    built->OnShowRightPanel();
     QCoreApplication::processEvents();
-    QCOMPARE(page.cards().size(), 10);
+    EraseUnusedSpace& page = *built;
+    QVERIFY(page.cardArea()->verticalScrollBar()->isVisible());
+    QVERIFY(page.cardArea()->verticalScrollBar()->maximum() > 0);
     QScrollArea* area = page.cardArea();
     QWidget* viewport = area->viewport();
     const QRect shownArea(viewport->mapTo(&page, QPoint(0, 0)), viewport->size());
