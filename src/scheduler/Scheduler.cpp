@@ -89,10 +89,6 @@ Scheduler::Scheduler(QWidget* parent) : QWidget(parent)
     m_labelSelectFiles->setText(tr("Select Files/Folders"));
     m_labelSelectFiles->hide();
 
-    checkBox->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:checked { image: url(:/images/images/Scheduler/img_PasswordShow.png); }"
-                       "QCheckBox::indicator:unchecked { image: url(:/images/images/Scheduler/img_PasswordHide.png); }"));
-
     GetUserName1();
     lineEditUserName->setText(userName);
     setTimesToNow();
@@ -294,6 +290,7 @@ void Scheduler::applyTheme(bool dark)
     const Theme::Sheets sheet("Scheduler", dark);
     setStyleSheet(sheet("page"));
     label_Scheduler_1->setStyleSheet(sheet("title"));
+    checkBox->setStyleSheet(sheet("passwordEye"));
     for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
                       label_13, label})
         l->setStyleSheet(sheet("text"));
