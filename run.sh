@@ -12,7 +12,9 @@ LAUNCHER="$ROOT/build/bundle/KestrelFileEraser.app/Contents/MacOS/KestrelFileEra
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     # A machine without a desktop (a server, a container): the windows go to a
     # virtual screen instead of the program failing to start.
-    echo "No display found: starting on a virtual screen (xvfb-run)." >&2
+    echo "No display found: starting on a virtual screen (xvfb-run), which nothing here shows." >&2
+    echo "To see the windows, run ./run.sh from a desktop session (or over 'ssh -X')." >&2
+    echo "To stop the program and the virtual screen, press Ctrl+C in this terminal." >&2
     exec xvfb-run -a "$LAUNCHER" "$@"
 fi
 exec "$LAUNCHER" "$@"

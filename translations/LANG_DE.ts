@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Geben Sie Ihre Benutzer-ID und Ihr Passwort ein, um sich anzumelden.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Formular</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Vorgang fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>Möchten Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Ausgewähltes Volume:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Ausgewählte Volumes:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Bitte schreiben Sie an:
         <source>Only an administrator may remove these files.</source>
         <translation>Nur ein Administrator darf diese Dateien entfernen.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Dieses Programm ist auf diesem Computer nicht installiert.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Bitte schreiben Sie an:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Es konnte nicht nach Aktualisierungen gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Updates können nicht gesucht werden: Für diese Installation ist keine Update-Adresse eingerichtet.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>Die Löschaufgabe konnte nicht geplant werden: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Benutzerkontos, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Das System wird gemäß den festgelegten Einstellungen bereinigt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Damit der Planer automatisch läuft, empfiehlt es sich, das Passwort Ihres Benutzerkontos zu speichern.</translation>
     </message>
 </context>
 <context>

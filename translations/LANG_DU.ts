@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Voer uw gebruikers-ID en wachtwoord in om u aan te melden.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Formulier</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Proces mislukt</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>Weet u zeker dat u wilt doorgaan?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Geselecteerd volume:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Geselecteerde volumes:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Schrijf naar:
         <source>Only an administrator may remove these files.</source>
         <translation>Alleen een beheerder mag deze bestanden verwijderen.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Dit programma is niet op deze computer geïnstalleerd.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Schrijf naar:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Kan niet controleren op updates. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Kan niet naar updates zoeken: voor deze installatie is geen updateadres ingesteld.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>De wistaak kon niet worden gepland: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen die tijdens het gebruik ontstaan zoekt en wist.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw account op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. Het systeem wordt geoptimaliseerd volgens de opgegeven instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw account op te slaan.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Enter your user ID and password to log in.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Form</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Process Failed</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>Are you sure you want to proceed?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Selected volume:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Selected volumes:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Please write to:
         <source>Only an administrator may remove these files.</source>
         <translation>Only an administrator may remove these files.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>This program is not installed on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Please write to:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Could not check for updates. Please check your internet connection and try again later.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Updates cannot be checked: no update address is set up for this installation.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>The erasure task could not be scheduled: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Introduzca su ID de usuario y su contraseña para iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Formulario</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Proceso fallido</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>¿Seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Volumen seleccionado:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Volúmenes seleccionados:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Escriba a:
         <source>Only an administrator may remove these files.</source>
         <translation>Solo un administrador puede eliminar estos archivos.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Este programa no está instalado en este equipo.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Escriba a:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>No se pudo buscar actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ninguna dirección de actualización configurada para esta instalación.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>No se pudo programar la tarea de borrado: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configure una tarea de borrado que busque y borre periódicamente los rastros del sistema, del navegador y de las aplicaciones generados durante el uso.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su cuenta para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se iniciará automáticamente a la hora programada. El sistema se optimizará según la configuración especificada. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su cuenta.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Saisissez votre identifiant et votre mot de passe pour vous connecter.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Formulaire</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Processus échoué</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Volume sélectionné :</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Volumes sélectionnés :</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Veuillez écrire à :
         <source>Only an administrator may remove these files.</source>
         <translation>Seul un administrateur peut supprimer ces fichiers.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Ce programme n&apos;est pas installé sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Veuillez écrire à :
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Impossible de rechercher des mises à jour. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée : %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configurez une tâche d&apos;effacement qui recherche et efface régulièrement les traces du système, du navigateur et des applications générées pendant l&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre compte pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le système est nettoyé selon les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre compte.</translation>
     </message>
 </context>
 <context>

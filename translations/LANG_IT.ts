@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Inserisci ID utente e password per accedere.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">Modulo</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Processo non riuscito</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>Vuoi davvero procedere?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Volume selezionato:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Volumi selezionati:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Scrivere a:
         <source>Only an administrator may remove these files.</source>
         <translation>Solo un amministratore può rimuovere questi file.</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Questo programma non è installato su questo computer.</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Scrivere a:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>Impossibile pianificare l&apos;attività di cancellazione: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configura un&apos;attività di cancellazione che cerchi e cancelli regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. Il sistema viene ottimizzato secondo le impostazioni specificate. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>ログインするには、ユーザーIDとパスワードを入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -445,6 +449,10 @@
         <source>Form</source>
         <translation type="vanished">フォーム</translation>
     </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>処理に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>EraseFileFolderSummary</name>
@@ -485,7 +493,7 @@
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;履歴の消去&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;痕跡の消去&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>    Application Traces     </source>
@@ -560,6 +568,14 @@
     <message>
         <source>Are you sure you want to proceed?</source>
         <translation>続行してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>選択したボリューム:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>選択したボリューム:</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1394,10 @@ Please write to:
         <source>Only an administrator may remove these files.</source>
         <translation>これらのファイルを削除できるのは管理者だけです。</translation>
     </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>このプログラムはこのコンピューターにインストールされていません。</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -2084,6 +2104,10 @@ Please write to:
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>アップデートを確認できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>アップデートを確認できません。このインストールにはアップデートのアドレスが設定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateOffer</name>
@@ -2428,6 +2452,22 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
         <translation>消去タスクをスケジュールできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにアカウントのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。システムの最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>スケジューラーを自動で実行するには、アカウントのパスワードを保存することをお勧めします。</translation>
     </message>
 </context>
 <context>

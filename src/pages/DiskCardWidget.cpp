@@ -3,50 +3,31 @@
 
 #include "app/VantorApp.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kCardWidth = 230;
+constexpr int kCardWidth = DiskCardWidget::kWidth;
 constexpr int kCardHeight = 176;
 constexpr int kMargin = 10;
 
 // Labels are frames too: without a sheet of their own they would draw the card's border and background.
 const char* const kPlainLabel = "background: transparent;border:none;";
 
-// Sets a rich-text title on label, cut short with an ellipsis where it would
-// not fit in width (a long media name would otherwise run off the card); the
-// whole text is then the label's tool tip. The colours of the text stay.
-void setElidedTitle(QLabel* label, const QString& html, int width)
+QFont titleFont(QFont font)
 {
-    QTextDocument doc;
-    doc.setDefaultFont(label->font());
-    doc.setDocumentMargin(0);
-    doc.setHtml(html);
-    const QString plain = doc.toPlainText();
-    QFont bold = label->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    if (metrics.horizontalAdvance(plain) <= width) {
-        label->setText(html);
-        return;
-    }
-    const QString elided = metrics.elidedText(plain, Qt::ElideRight, width);
-    const QChar ellipsis(0x2026);
-    const int keep = elided.endsWith(ellipsis) ? elided.size() - 1 : elided.size();
-    QTextCursor cursor(&doc);
-    cursor.setPosition(keep);
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    cursor.insertText(QString(ellipsis));
-    label->setText(doc.toHtml());
-    label->setToolTip(plain);
+    font.setPointSize(11);
+    font.setBold(true);
+    return font;
 }
+
+const QChar kBreak(0x200B); // zero width space: a place to break, nothing drawn
 
 } // namespace
 
@@ -54,21 +35,19 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
                                QWidget* parent)
     : QFrame(parent)
 {
-    setFixedSize(kCardWidth, kCardHeight);
-
     auto* iconLabel = new QLabel(this);
     iconLabel->setPixmap(icon.pixmap(40, 40, QIcon::Normal, QIcon::Off));
     iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto* titleLabel = new QLabel(this);
+    titleLabel->setObjectName(QStringLiteral("label_Title"));
     titleLabel->setAlignment(Qt::AlignLeft);
-    // A long volume name goes on to a second line instead of being cut at the card's edge.
+    // A long volume name goes on to further lines instead of being cut at the card's edge.
     titleLabel->setWordWrap(true);
-    QFont titleFont = titleLabel->font();
-    titleFont.setPointSize(11);
-    titleLabel->setFont(titleFont);
-    setElidedTitle(titleLabel, QStringLiteral("<b>") + title + QStringLiteral("</b>"),
-                   kCardWidth - 2 * kMargin);
+    QFont font = titleLabel->font();
+    font.setPointSize(11);
+    titleLabel->setFont(font);
+    titleLabel->setText(QStringLiteral("<b>") + title + QStringLiteral("</b>"));
 
     auto* bar = new QProgressBar(this);
     bar->setRange(0, 100);
@@ -78,6 +57,8 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     bar->setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/bar"), false));
 
     auto* subtitleLabel = new QLabel(subtitle, this);
+    subtitleLabel->setObjectName(QStringLiteral("label_Size"));
+    subtitleLabel->setWordWrap(true);
     subtitleLabel->setAlignment(Qt::AlignLeft);
     QFont subtitleFont = subtitleLabel->font();
     subtitleFont.setPointSize(10);
@@ -87,9 +68,8 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     subtitleLabel->setStyleSheet(QLatin1String(kPlainLabel));
     iconLabel->setStyleSheet(QLatin1String(kPlainLabel));
 
-    // The box sits in the lower right corner, outside the layout.
+    // The box sits in the lower right corner, outside the layout (see resizeEvent).
     m_checkBox = new QCheckBox(this);
-    m_checkBox->move(kCardWidth - 30, kCardHeight - 36);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -103,6 +83,7 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     layout->addStretch();
 
     connect(m_checkBox, &QCheckBox::toggled, this, [this](bool checked) {
+        showChecked(checked);
         if (checked)
             emit cardChecked(this);
     });
@@ -111,6 +92,46 @@ DiskCardWidget::DiskCardWidget(const QString& title, const QString& subtitle, in
     const bool dark = Theme::isDark();
     setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/card"), dark));
     m_checkBox->setStyleSheet(Theme::sheet(QStringLiteral("DiskCardWidget/checkBox"), dark));
+    showChecked(false);
+
+    // As wide as every card; as tall as the whole title needs, never shorter than the usual card.
+    setFixedWidth(kCardWidth);
+    setFixedHeight(qMax(kCardHeight, layout->heightForWidth(kCardWidth) + 16));
+}
+
+QString DiskCardWidget::breakableTitle(const QString& plain)
+{
+    const QFontMetrics metrics(titleFont(QApplication::font("QLabel")));
+    const int width = kCardWidth - 2 * kMargin;
+    QStringList words = plain.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        QStringList parts = word.split(QLatin1Char('/'));
+        for (QString& part : parts) {
+            if (metrics.horizontalAdvance(part) <= width)
+                continue;
+            QString spread;
+            for (const QChar c : qAsConst(part))
+                spread += QString(c) + kBreak;
+            part = spread;
+        }
+        word = parts.join(QStringLiteral("/") + kBreak);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+void DiskCardWidget::showChecked(bool checked)
+{
+    setProperty("checked", checked);
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void DiskCardWidget::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_checkBox->move(width() - 30, height() - 36);
 }
 
 void DiskCardWidget::setChecked(bool checked)

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -73,6 +75,20 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     listWidget->setIconSize(QSize(25, 25));
     listWidget->setSpacing(20);
     listWidget->setGeometry(0, 0, 0, 0);
+    // However many volumes there are, the cards scroll inside the page instead of piling up.
+    m_scroll = new QScrollArea(groupBox);
+    m_scroll->setObjectName(QStringLiteral("scrollArea_Cards"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_cardHost = new QWidget;
+    m_cardHost->setObjectName(QStringLiteral("widget_Cards"));
+    m_scroll->setWidget(m_cardHost);
+    // Two cards, the gap between them and the scroll bar beside them.
+    m_scroll->setFixedWidth(2 * DiskCardWidget::kWidth + 20 + 24);
+    auto* frame = new QVBoxLayout(groupBox);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(m_scroll, 0, Qt::AlignLeft);
     widget_UnusedSpace = new QWidget(this);
     widget_UnusedSpace->setObjectName(QStringLiteral("widget_UnusedSpace"));
     progressBar_UnusedSpace = new QProgressBar(widget_UnusedSpace);
@@ -87,6 +103,7 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
+    m_scroll->verticalScrollBar()->setStyleSheet(QLatin1String(kScrollBar));
 
     m_watcher = new QFileSystemWatcher(this);
     const QString volumes = Root::path(QStringLiteral("/Volumes"));
@@ -127,6 +144,7 @@ void EraseUnusedSpace::applyTheme(bool dark, bool pageBorder)
     }
     listWidget->setStyleSheet(sheet("list"));
     groupBox->setStyleSheet(QStringLiteral("QGroupBox { border: none; background: transparent; }"));
+    m_scroll->setStyleSheet(sheet("cards"));
 }
 
 bool EraseUnusedSpace::lightCards() const
@@ -201,7 +219,7 @@ QString EraseUnusedSpace::GetSizeString(qint64 bytes)
 
 void EraseUnusedSpace::OnShowRightPanel()
 {
-    if (QLayout* old = groupBox->layout()) {
+    if (QLayout* old = m_cardHost->layout()) {
         while (QLayoutItem* item = old->takeAt(0)) {
             if (QWidget* w = item->widget()) {
                 w->hide();
@@ -212,10 +230,12 @@ void EraseUnusedSpace::OnShowRightPanel()
         delete old;
     }
     m_cards.clear();
-    auto* grid = new QGridLayout(groupBox);
+    auto* grid = new QGridLayout(m_cardHost);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(18);
-    grid->setContentsMargins(0, 10, 140, 10);
+    grid->setContentsMargins(0, 10, 0, 10);
+    // The host is as tall as all its rows: the scroll area scrolls it instead of squeezing the cards.
+    grid->setSizeConstraint(QLayout::SetMinimumSize);
     listWidget->clear();
 
     ScanDiskInformation();
@@ -226,17 +246,18 @@ void EraseUnusedSpace::OnShowRightPanel()
     int column = 0;
     for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
         for (const PARTITIONINFO& part : disk.volumes) {
-            const QString title =
-                QStringLiteral("<span style='color:%1'>")
-                    .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
-                (disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')')).toHtmlEscaped() +
-                QStringLiteral("</span>");
+            const QString plain = disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')');
+            const QString title = QStringLiteral("<span style='color:%1'>")
+                                      .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
+                                  DiskCardWidget::breakableTitle(plain).toHtmlEscaped() +
+                                  QStringLiteral("</span>");
             const QString subtitle = QStringLiteral("<span style='color:%1'>")
                                          .arg(Theme::name(QStringLiteral("cardText"), !light)) +
                                      GetSizeString(part.freeBytes) + tr(" Free of ") +
                                      GetSizeString(part.totalBytes) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;
             auto* card = new DiskCardWidget(title, subtitle, percent, icon);
+            card->setToolTip(plain);
             card->setProperty("volumeId", part.mountPoint);
             card->setProperty("mediaName", disk.mediaName);
             card->setProperty("volumeName", part.volumeName);
@@ -247,7 +268,7 @@ void EraseUnusedSpace::OnShowRightPanel()
                         other->setChecked(false);
                 }
             });
-            grid->addWidget(card, row, column);
+            grid->addWidget(card, row, column, Qt::AlignTop);
             if (column == 0) {
                 column = 1;
             } else {
@@ -258,7 +279,12 @@ void EraseUnusedSpace::OnShowRightPanel()
     }
     if (column == 1)
         grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), row, 1, 1, 1);
+    // The cards keep to the left; what the page has to spare stays empty on the right and below.
+    grid->setColumnStretch(2, 1);
     grid->setRowStretch(m_cards.size() / 2 + 1, 1);
+    // The area sizes its scroll bar from the new grid now, also when the page was filled while hidden.
+    grid->activate();
+    m_scroll->setWidgetResizable(true);
 }
 
 void EraseUnusedSpace::OnDeviceChangeDetected()

@@ -13,9 +13,10 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QProgressBar;
+class QScrollArea;
 
 // The "Erase Free Space" page: one card per volume whose unused space can be
-// erased, two to a row, at most one checked. Rebuilt from the mounted volumes
+// erased, two to a row in a scrolling area, at most one checked. Rebuilt from the mounted volumes
 // whenever it is shown, a drive comes or goes, or the theme or language changes.
 class EraseUnusedSpace : public QWidget
 {
@@ -32,6 +33,7 @@ public:
     // The cards now shown, in grid order. Each carries "volumeId" (the
     // canonical mount point), "mediaName" and "volumeName".
     const QList<DiskCardWidget*>& cards() const { return m_cards; }
+    QScrollArea* cardArea() const { return m_scroll; }
 
     // Whether a volume may have its unused space erased: mounted, writable,
     // backed by a device, and neither a virtual nor a network file system.
@@ -63,6 +65,8 @@ private:
     QLabel* label_UnusedSpace4 = nullptr;
     QLabel* label_UnusedSpace5 = nullptr;
     QListWidget* listWidget = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_cardHost = nullptr; // the grid of cards, inside m_scroll
     QWidget* widget_UnusedSpace = nullptr;
     QProgressBar* progressBar_UnusedSpace = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;

@@ -88,6 +88,12 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     widget->setObjectName(QStringLiteral("widget"));
     widget->setGeometry(20, 47, 17, 17);
     widget->setStyleSheet(QStringLiteral("image: url(:/images/images/Message/Question.png); border: none;"));
+    m_volumes = new QLabel(frame);
+    m_volumes->setObjectName(QStringLiteral("label_Volumes"));
+    m_volumes->setFont(PageFormat::pageFont(12, QFont::Bold));
+    m_volumes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_volumes->setStyleSheet(sheet("text", false));
+    m_volumes->hide();
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 
@@ -102,7 +108,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     if (Theme::isDark()) {
         frame->setStyleSheet(sheet("frame", true));
         frame_2->setStyleSheet(sheet("header", true));
-        for (QLabel* l : {label, label_2, label_3, Application_name_lbl})
+        for (QLabel* l : {label, label_2, label_3, Application_name_lbl, m_volumes})
             l->setStyleSheet(sheet("label", true));
         next_btn->setStyleSheet(sheet("next", true));
         pushButton_Cancel_2->setStyleSheet(sheet("cancel", true));
@@ -148,6 +154,36 @@ ErasureSummary::~ErasureSummary()
     // A cancelled request leaves nothing for a later run to remove.
     if (result() != 1)
         RootFolderPath.clear();
+}
+
+void ErasureSummary::setVolumeNames(const QStringList& names)
+{
+    m_volumeNames = names;
+    placeVolumeNames();
+}
+
+void ErasureSummary::placeVolumeNames()
+{
+    m_volumes->setVisible(!m_volumeNames.isEmpty());
+    if (m_volumeNames.isEmpty())
+        return;
+    // One line a volume; a long name loses its middle, never its mount point's end.
+    const int width = 330;
+    QStringList lines{m_volumeNames.size() == 1 ? tr("Selected volume:") : tr("Selected volumes:")};
+    for (const QString& name : m_volumeNames)
+        lines << m_volumes->fontMetrics().elidedText(name, Qt::ElideMiddle, width);
+    m_volumes->setText(lines.join(QLatin1Char('\n')));
+    m_volumes->setToolTip(m_volumeNames.join(QLatin1Char('\n')));
+    const int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;
+    const int height = m_volumes->fontMetrics().lineSpacing() * lines.size() + 4;
+    m_volumes->setGeometry(45, top, width, height);
+    // The buttons move below the names; the dialog grows by what they need.
+    const int buttonsTop = top + height + 8;
+    const int grow = qMax(0, buttonsTop - 118);
+    setFixedSize(386, 157 + grow);
+    frame->setGeometry(0, 0, 386, 157 + grow);
+    next_btn->move(next_btn->x(), 118 + grow);
+    pushButton_Cancel_2->move(pushButton_Cancel_2->x(), 118 + grow + (pushButton_Cancel_2->height() == 23 ? 2 : 0));
 }
 
 QString ErasureSummary::freeSpaceText(int languageType)
@@ -314,6 +350,7 @@ void ErasureSummary::changeEvent(QEvent* event)
             applyPageTexts();
             layoutLabels();
             fitButtons();
+            placeVolumeNames();
         }
         setFont(PageFormat::languageChangeFont(true));
         emit languageChanged();

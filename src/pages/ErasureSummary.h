@@ -21,6 +21,10 @@ public:
     // The literal free-space warning for a language ("LanguageType" numbering).
     static QString freeSpaceText(int languageType);
 
+    // Names the volumes whose free space the run will fill, under the warning;
+    // the dialog grows for them.
+    void setVolumeNames(const QStringList& names);
+
 signals:
     void languageChanged();
 
@@ -43,6 +47,7 @@ private:
     // Japanese lines evened out so none holds a lone syllable.
     void balanceMainText();
     void fitButtons();
+    void placeVolumeNames();
 
     QFrame* frame = nullptr;
     QFrame* frame_2 = nullptr;
@@ -54,5 +59,7 @@ private:
     QPushButton* pushButton_Cancel_2 = nullptr;
     QLabel* label_3 = nullptr;
     QWidget* widget = nullptr;
+    QLabel* m_volumes = nullptr;
+    QStringList m_volumeNames;
     WindowDrag m_drag;
 };

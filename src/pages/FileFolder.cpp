@@ -301,7 +301,8 @@ void FileFolder::showFilled(bool filled)
 {
     groupBox_DragDrop->setVisible(!filled);
     tableWidget_FilesFolders->setVisible(filled);
-    pushButton_AddItems_2->setVisible(filled || m_dark);
+    // The drop area has its own button; this one belongs under a list.
+    pushButton_AddItems_2->setVisible(filled);
 }
 
 void FileFolder::emptyPage()
@@ -340,8 +341,8 @@ void FileFolder::themechange2()
 {
     const bool dark = Theme::isDark();
     applyTheme(dark);
+    pushButton_AddItems_2->setVisible(tableWidget_FilesFolders->rowCount() > 0);
     if (dark) {
-        pushButton_AddItems_2->show();
         m_search->Darktheme();
     } else {
         m_search->whitetheme();

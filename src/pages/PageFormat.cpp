@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <cmath>
 
@@ -162,25 +161,78 @@ bool hasWideScript(const QString& text)
     return false;
 }
 
-// The lines a word-wrapping label would show for text at width.
+bool isHiragana(QChar c)
+{
+    return c.unicode() >= 0x3041 && c.unicode() <= 0x309F;
+}
+
+// Characters a Japanese line must not start with: closing marks, small kana, the long-vowel mark.
+bool mayNotStartLine(QChar c)
+{
+    static const QString closing = QStringLiteral("、。，．・：；？！）」』】〕〉》ー”’)]}!?:;,.%") +
+                                   QStringLiteral("ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ");
+    return closing.contains(c);
+}
+
+// Whether a line may end between text[i] and text[i + 1]. Japanese has no
+// spaces, but a word is never cut: a line may end after punctuation or a
+// space, after the particles and endings written in hiragana where a word in
+// another script follows, and before an opening bracket. Never inside a run
+// of katakana, of kanji or of Latin letters.
+bool mayBreakAfter(const QString& text, int i)
+{
+    const QChar a = text.at(i);
+    const QChar b = text.at(i + 1);
+    if (mayNotStartLine(b))
+        return false;
+    static const QString opening = QStringLiteral("「『（【〔〈《(“‘");
+    if (opening.contains(b))
+        return !opening.contains(a);
+    if (a.isSpace() || QStringLiteral("、。，．！？!?）」』】〕〉》)").contains(a))
+        return true;
+    return isHiragana(a) && !isHiragana(b) && !b.isSpace();
+}
+
+// The lines a word-wrapping label would show for text at width; Japanese and
+// Chinese text breaks only where mayBreakAfter allows, a piece wider than a
+// line breaks where it must.
 QStringList wrappedLines(const QString& text, const QFont& font, int width)
 {
+    const QFontMetrics metrics(font);
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         if (paragraph.isEmpty()) {
             lines << QString();
             continue;
         }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength());
+        // The pieces between break opportunities.
+        QStringList pieces;
+        int start = 0;
+        for (int i = 0; i + 1 < paragraph.size(); ++i) {
+            if (mayBreakAfter(paragraph, i)) {
+                pieces << paragraph.mid(start, i + 1 - start);
+                start = i + 1;
+            }
         }
-        layout.endLayout();
+        pieces << paragraph.mid(start);
+        QString line;
+        for (const QString& piece : qAsConst(pieces)) {
+            if (line.isEmpty() || metrics.horizontalAdvance(line + piece) <= width) {
+                line += piece;
+            } else {
+                lines << line;
+                line = piece;
+            }
+            // A piece that alone is wider than a line is cut where it has to be.
+            while (metrics.horizontalAdvance(line) > width && line.size() > 1) {
+                int fit = line.size() - 1;
+                while (fit > 1 && metrics.horizontalAdvance(line.left(fit)) > width)
+                    --fit;
+                lines << line.left(fit);
+                line = line.mid(fit);
+            }
+        }
+        lines << line;
     }
     return lines;
 }

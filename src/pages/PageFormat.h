@@ -55,10 +55,12 @@ QString darkTableScrollBar();
 bool isCompletedStatus(const QString& status);
 
 // Japanese and Chinese text wraps between any two characters, so a line
-// often ends one syllable or a lone "。" short of the width and leaves that
-// remainder alone on the last line. For such plain text this picks the line
-// breaks of the narrowest width that still needs the same number of lines,
-// which evens the lines out, and writes them into the text. Other text, rich
+// often ends inside a word, or one syllable or a lone "。" short of the width
+// and leaves that remainder alone on the last line. For such plain text this
+// breaks lines only between words (after punctuation and after the hiragana
+// particles and endings, never inside a katakana, kanji or Latin word), picks
+// the breaks of the narrowest width that still needs the same number of
+// lines, which evens the lines out, and writes them into the text. Other text, rich
 // text and text that fits on its lines come back unchanged.
 QString balanceWrappedText(const QString& text, const QFont& font, int width);
 

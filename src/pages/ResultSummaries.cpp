@@ -33,7 +33,8 @@ QLabel* makeIcon(QWidget* parent, const char* name)
     auto* icon = new QLabel(parent);
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(311, 14, 31, 31);
-    icon->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png")));
+    icon->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png"))
+                        .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }
@@ -166,11 +167,45 @@ void addNote(QTableWidget* table, const APPWIPINGINFO& item, QStringList& lines)
         lines << line;
 }
 
+enum class RunHeading { Completed, Failed, Aborted };
+
+// What the run's own status says: a stopped run was aborted, a run that left
+// any item not erased failed, only a run that erased everything completed.
+RunHeading runHeading()
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    if (app->m_bAborted)
+        return RunHeading::Aborted;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        if (!item.status.trimmed().isEmpty() && !PageFormat::isCompletedStatus(item.status))
+            return RunHeading::Failed;
+    }
+    return RunHeading::Completed;
+}
+
 QString titleText()
 {
-    return VantorApp::GetInstance()->m_bAborted
-               ? QCoreApplication::translate("EraseFileFolder", "Process Aborted")
-               : QCoreApplication::translate("EraseFileFolder", "Process Completed");
+    switch (runHeading()) {
+    case RunHeading::Aborted:
+        return QCoreApplication::translate("EraseFileFolder", "Process Aborted");
+    case RunHeading::Failed:
+        return QCoreApplication::translate("EraseFileFolder", "Process Failed");
+    case RunHeading::Completed:
+        break;
+    }
+    return QCoreApplication::translate("EraseFileFolder", "Process Completed");
+}
+
+// The green tick belongs to a completed run only; any other run shows the warning sign.
+void showHeading(QLabel* icon, QLabel* title)
+{
+    const bool completed = runHeading() == RunHeading::Completed;
+    const QString image = completed        ? QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png")
+                          : Theme::isDark() ? QStringLiteral(":/images/images/Message/WarningD.png")
+                                            : QStringLiteral(":/images/images/Message/Warning.png");
+    icon->setPixmap(QPixmap(image).scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setProperty("completed", completed);
+    title->setText(titleText());
 }
 
 QString removedText(const QString& size)
@@ -232,7 +267,7 @@ void EraseFileFolderSummary::render()
             total += item.size;
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    label_ProcessCompleted->setText(titleText());
+    showHeading(label, label_ProcessCompleted);
     label_2Process->setText(removedText(formatDecimalSize(total)));
 }
 
@@ -282,7 +317,7 @@ void FreeSpaceSummary::render()
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    label_ProcessCompleted->setText(titleText());
+    showHeading(label, label_ProcessCompleted);
 }
 
 void FreeSpaceSummary::changeEvent(QEvent* event)
@@ -343,7 +378,7 @@ void TracesSummary::render()
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    label->setText(titleText());
+    showHeading(label_3, label);
     label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));
 }
 

@@ -21,6 +21,11 @@
 
 using PageFormat::makeChild;
 
+namespace {
+// The folder of the last save that wrote its reports, for the next save in this session.
+QString s_lastFolder;
+} // namespace
+
 ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReportSaveDlg"));
@@ -47,7 +52,6 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     comboBox = makeChild<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
     label_4 = makeChild<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
     lineEdit = makeChild<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
-    lineEdit->setReadOnly(true);
     pushButton_browse = makeChild<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
     pushButton_3 = makeChild<QPushButton>(frame, "pushButton_3", QRect(405, 180, 79, 24));
     for (QWidget* w :
@@ -65,7 +69,8 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     // Open while the look changes, it follows at once.
     connect(Theme::instance(), &Theme::changed, this, [this](bool dark) { applyTheme(dark); });
     label_4->setText(tr("Select location:"));
-    lineEdit->setText(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    lineEdit->setText(!s_lastFolder.isEmpty() && QFileInfo(s_lastFolder).isDir() ? s_lastFolder
+                                                                                  : defaultFolder());
     Frameless::placeRightOfCentre(this);
 
     connect(pushButton_close, &QPushButton::clicked, this, &QDialog::close);
@@ -124,6 +129,27 @@ QString ReportsaveDialog::GetDateTime(bool)
     return VantorApp::OnChangeDateTime();
 }
 
+QString ReportsaveDialog::defaultFolder()
+{
+    // The desktop's own names (user-dirs.dirs) are what these give; a folder
+    // named there may still be missing, and then the next one is taken.
+    for (const QStandardPaths::StandardLocation place :
+         {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = QStandardPaths::writableLocation(place);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    }
+    return QDir::homePath();
+}
+
+QString ReportsaveDialog::chosenFolder() const
+{
+    QString folder = lineEdit->text().trimmed();
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    return folder.isEmpty() ? folder : QDir::cleanPath(folder);
+}
+
 QString ReportsaveDialog::getFileName(const ProcessDataInfo& record)
 {
     return ReportData::fileBaseName(record, QDateTime::currentDateTime(), QLocale::system());
@@ -132,7 +158,10 @@ QString ReportsaveDialog::getFileName(const ProcessDataInfo& record)
 void ReportsaveDialog::OnButtonbrowseclicked()
 {
     QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Please select a folder from the tree below:"), lineEdit->text());
+        this, tr("Please select a folder from the tree below:"), chosenFolder());
+    // Cancelled: the field keeps what it had.
+    if (folder.isEmpty())
+        return;
     // A program running as root sees root's own folders; the reports belong to the user.
     if (userName != QLatin1String("root")) {
         for (const char* place : {"Desktop", "Documents", "Downloads"}) {
@@ -154,7 +183,7 @@ void ReportsaveDialog::on_pushButton_close_clicked()
 void ReportsaveDialog::OnButtonSaveFile()
 {
     const int type = comboBox->currentIndex();
-    const QString folder = lineEdit->text();
+    const QString folder = chosenFolder();
     if (folder == QLatin1String("/") || folder.isEmpty() || !QFileInfo(folder).isDir()) {
         MessageBox box(tr("Invalid Location"), tr("Select a valid location path to save the report."),
                        MessageIcon::Information, ButtonRole::Ok, nullptr);
@@ -177,6 +206,7 @@ void ReportsaveDialog::OnButtonSaveFile()
         box.exec();
         return;
     }
+    s_lastFolder = folder;
     MessageBox box(tr("Save Complete"), tr("Selected report saved successfully."), MessageIcon::Information,
                    ButtonRole::Ok, nullptr);
     box.exec();

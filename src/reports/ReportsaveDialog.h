@@ -47,6 +47,9 @@ public:
     static void GeneratePlaceholder(const QString& label, const QString& value, int x, int y, int width,
                                     int height, std::vector<QPdfPlaceholder>* out, const QPen& valuePen,
                                     int labelSize);
+    // Where saving starts: the desktop folder as the desktop names it, else
+    // the documents folder, else the home folder; the first that exists.
+    static QString defaultFolder();
 
     // ---- form widgets ----
     QFrame* frame = nullptr;
@@ -77,4 +80,6 @@ protected:
 private:
     void retranslateUi();
     void applyTheme(bool dark);
+    // The folder typed or chosen in the field, "~" standing for the home folder.
+    QString chosenFolder() const;
 };

@@ -35,7 +35,8 @@ QString reportImage(const char* name)
 }
 
 const int kLightWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 65, 70};
-const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 70, 70};
+// The dark table draws outlined tick boxes, whose room every cell keeps: the date needs more width.
+const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 92, 60, 63, 40, 90, 70, 70};
 
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
@@ -219,7 +220,8 @@ void reportview::fill(bool searchButton)
                                                             : int(Qt::AlignCenter));
             }
             if (column == ColPreview || column == ColUpload) {
-                item->setForeground(Theme::color(QStringLiteral("brand")));
+                // A link's blue, readable on the table of either look.
+                item->setForeground(Theme::color(QStringLiteral("link")));
                 if (column == ColPreview)
                     item->setIcon(preview);
                 else

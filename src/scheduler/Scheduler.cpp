@@ -83,15 +83,11 @@ Scheduler::Scheduler(QWidget* parent) : QWidget(parent)
     tableWidget_scheduler2->hide();
     lineEditUserName->show();
     label_Scheduler_2->setText(tr("Setup erasure task to regularly scan and erase system, browser and application "
-                                  "traces that are generate during usage."));
+                                  "traces that are generated during usage."));
 
     m_labelSelectFiles = makeLabel(groupBox, "m_labelSelectFiles", QRect(20, 15, 300, 20));
     m_labelSelectFiles->setText(tr("Select Files/Folders"));
     m_labelSelectFiles->hide();
-
-    checkBox->setStyleSheet(
-        QStringLiteral("QCheckBox::indicator:checked { image: url(:/images/images/Scheduler/img_PasswordShow.png); }"
-                       "QCheckBox::indicator:unchecked { image: url(:/images/images/Scheduler/img_PasswordHide.png); }"));
 
     GetUserName1();
     lineEditUserName->setText(userName);
@@ -228,13 +224,13 @@ void Scheduler::retranslateUi()
     label_5->setText(tr("Run :"));
     label_7->setText(tr("<html><head/><body><p>Save Password for Scheduled Erasure Task :</p></body></html>"));
     pushButton->setText(tr("Browse"));
-    label_10->setText(tr("<html><head/><body><p>Save your Mac's password here, to let scheduled erasure task run "
+    label_10->setText(tr("<html><head/><body><p>Save your account's password here, to let scheduled erasure task run "
                          "automatically. This will run the erasure task without waiting for you to enter "
                          "password.</p></body></html>"));
     label_11->setText(tr("Username:"));
     label_12->setText(tr("Password:"));
     label_13->setText(tr("<html><head/><body><p>Task will start automatically at scheduled time. Optimization of "
-                         "Mac will be done as per the specific settings. </p></body></html>"));
+                         "the system will be done as per the specific settings. </p></body></html>"));
     checkBox->setText(QString());
     // The caption names its size in points; the pages measure text in pixels, as everywhere else here.
     label->setText(tr("<html><head/><body><p><span style=\" font-size:12pt;\">Choose items:</span></p></body></html>")
@@ -294,6 +290,7 @@ void Scheduler::applyTheme(bool dark)
     const Theme::Sheets sheet("Scheduler", dark);
     setStyleSheet(sheet("page"));
     label_Scheduler_1->setStyleSheet(sheet("title"));
+    checkBox->setStyleSheet(sheet("passwordEye"));
     for (QLabel* l : {label_Scheduler_2, label_4, label_5, label_8, label_9, label_10, label_11, label_12,
                       label_13, label})
         l->setStyleSheet(sheet("text"));
@@ -435,8 +432,7 @@ void Scheduler::setBottomButton(const char* name, bool visible)
 
 void Scheduler::GetUserName1()
 {
-    userName = QDir(QDir::homePath()).dirName();
-    userPath = userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
+    TracesMain::GetUserName();
 }
 
 void Scheduler::LoadSchedularSettings()
@@ -475,7 +471,7 @@ void Scheduler::OnBtnClickEraseTraces()
     bEraseFileFolder = false;
     applyModeSwitch(m_dark, false);
     label_Scheduler_2->setText(tr("Setup erasure task to regularly scan and erase system, browser and application "
-                                  "traces that are generate during usage."));
+                                  "traces that are generated during usage."));
     for (QWidget* w : std::initializer_list<QWidget*>{pushButton_SearchErase, label_3, label_4, comboBox, label_8,
                                                       timeEdit, label_7, label_10, label_11, lineEditUserName,
                                                       label_12, lineEditPassWord, checkBox, label_13})
@@ -521,8 +517,8 @@ void Scheduler::SetUserIDPasswordForFileFolder()
 {
     m_filefolderclick = true;
     for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
-                                                      checkBox, pushButton_SearchErase, label_13, label_3, label_4,
-                                                      comboBox, label_8, timeEdit})
+                                                      pushButton_SearchErase, label_13, label_3, label_4, comboBox,
+                                                      label_8, timeEdit})
         w->hide();
     label_6->setGeometry(20, 15, 100, 20);
     label_5->setGeometry(20, 40, 59, 25);
@@ -530,9 +526,10 @@ void Scheduler::SetUserIDPasswordForFileFolder()
     label_9->setGeometry(20, 80, 60, 25);
     timeEdit_2->setGeometry(130, 80, 150, 25);
     placeBrowseRow();
+    // The password can be hidden and shown here as on the traces step.
     for (QWidget* w : std::initializer_list<QWidget*>{label_6, label_5, comboBox_2, label_9, timeEdit_2, label_7,
                                                       label_10, label_11, lineEditUserName, label_12,
-                                                      lineEditPassWord})
+                                                      lineEditPassWord, checkBox})
         w->show();
     fitTexts();
     setTimesToNow();
@@ -671,7 +668,7 @@ bool Scheduler::SetVantorSchedularSettings()
         }
         if (m_filefolderclick && lineEditPassWord->text().isEmpty()) {
             inform(tr("Save password"),
-                   tr("To let the scheduler run automatically, it is advisable to save your Mac's password."));
+                   tr("To let the scheduler run automatically, it is advisable to save your account's password."));
             bPassword = true;
             m_saveTask = false;
             return false;
@@ -704,7 +701,7 @@ bool Scheduler::SetVantorSchedularSettings()
     }
     if (lineEditPassWord->text().isEmpty()) {
         inform(tr("Save password"),
-               tr("To let the scheduler run automatically, it is advisable to save your Mac's password."));
+               tr("To let the scheduler run automatically, it is advisable to save your account's password."));
         bPassword = true;
     }
     const int frequency = comboBox->currentIndex();

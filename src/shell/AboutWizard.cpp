@@ -94,7 +94,7 @@ void AboutWizard::fillSupportLink()
     ui->Contactus_lbl->show();
     ui->Contactus_lbl->setText(
         QStringLiteral("<a href=\"") + link.toHtmlEscaped() +
-        QStringLiteral("\" style=\"color: %1;\"> ").arg(Theme::name(QStringLiteral("brand"), false)) +
+        QStringLiteral("\" style=\"color: %1;\"> ").arg(Theme::name(QStringLiteral("link"), Theme::isDark())) +
         tr(" Contact Support") + QStringLiteral("</a>"));
     connect(ui->Contactus_lbl, &QLabel::linkActivated, this, &AboutWizard::BrowseForAbout,
             Qt::UniqueConnection);

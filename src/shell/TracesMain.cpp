@@ -9,6 +9,7 @@
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
 #include "pages/ResultSummaries.h"
+#include "platform/SystemFacts.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
@@ -544,7 +545,8 @@ void TracesMain::GetDriveRefresh()
 
 void TracesMain::GetUserName()
 {
-    userName = QDir(QDir::homePath()).dirName();
+    // The account's own name: the home folder may be named anything ("home", "/srv/u1").
+    userName = SystemFacts::userName();
     userPath =
         userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
     qDebug() << userName;

@@ -338,6 +338,11 @@ void TracesMain::OnclickedRegister()
     }
 
     auto* summary = new ErasureSummary(this);
+    if (app->CurrentProcess == PageUnusedSpace) {
+        QStringList volumes = m_selectedVolumes.values();
+        volumes.sort();
+        summary->setVolumeNames(volumes);
+    }
     const int answer = summary->exec();
     delete summary;
     if (answer != 1)

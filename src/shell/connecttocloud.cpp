@@ -274,6 +274,11 @@ void connecttocloud::on_Cloud_Login_btn_clicked()
                     MessageIcon::Warning);
         return;
     }
+    // Nothing to check: asking the service would only end in a misleading "Unable to connect."
+    if (ui->Cloud_UserID_textEdit->text().trimmed().isEmpty() || ui->Cloud_Pwd_LineEdit->text().isEmpty()) {
+        showMessage(tr("Connect to cloud"), tr("Enter your user ID and password to log in."), MessageIcon::Warning);
+        return;
+    }
 
     // The typed account is only kept here until the service accepts it: a
     // refused or unanswered log-in changes neither the stored account nor

@@ -112,6 +112,11 @@ QString TraceCatalog::NoSuchProgramText()
     return QCoreApplication::translate("TraceCatalog", "This program does not exist for this computer.");
 }
 
+QString TraceCatalog::NotInstalledText()
+{
+    return QCoreApplication::translate("TraceCatalog", "This program is not installed on this computer.");
+}
+
 QString TraceCatalog::NoSuchTracesText()
 {
     return QCoreApplication::translate("TraceCatalog", "This computer does not keep these traces.");
@@ -451,7 +456,7 @@ bool TraceCatalog::DetectApplication(const char* name, const InstallStep* steps,
     }
     SetUntestedAppAttributes(QCoreApplication::translate(nameContext, name), QVector<PATHINFO>(), parentId,
                              id, iconPath, false, TranslatedNames(nameContext, name));
-    if (steps[0].kind == InstallStepKind::None)
-        m_recordList.last().unavailable = NoSuchProgramText();
+    m_recordList.last().unavailable =
+        steps[0].kind == InstallStepKind::None ? NoSuchProgramText() : NotInstalledText();
     return false;
 }

@@ -168,6 +168,7 @@ public:
 
     // Why a node cannot be chosen on this system (the tooltip of its greyed item).
     static QString NoSuchProgramText();
+    static QString NotInstalledText();
     static QString NoSuchTracesText();
     static QString AdministratorOnlyText();
     // True when the user may erase what the pattern names: a missing path
@@ -254,8 +255,8 @@ public:
     // paths are root-prefixed; a key is looked up in the installed-application
     // list, whose paths are tried in list order. True when found.
     // The name (and a step's own name) is English and translated in
-    // nameContext. Without any step the application does not exist here: its
-    // record says so in unavailable.
+    // nameContext. A record not found says why in unavailable: not installed,
+    // or (without any step) no such program for this system.
     bool DetectApplication(const char* name, const InstallStep* steps, int parentId, int id,
                            const QString& iconPath, const char* nameContext = "QApplication");
     // Runs one Linux install step (package, Flatpak, Snap); a name holding "/" never matches.

@@ -1,8 +1,12 @@
 #include "updates/UpdateNotice.h"
 
+#include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
 #include "shell/MessageBox.h"
+#include "updates/UpdateVersion.h"
 
 #include <QCoreApplication>
+#include <QSettings>
 
 namespace UpdateNotice {
 
@@ -16,12 +20,21 @@ void showUpToDate()
 
 void showCheckFailed()
 {
-    MessageBox box(
-        QCoreApplication::translate("UpdateNotice", "Update"),
-        QCoreApplication::translate(
-            "UpdateNotice",
-            "Could not check for updates. Please check your internet connection and try again later."),
-        MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    // Without an address to ask, the connection is not to blame: the
+    // installation was shipped without one.
+    const QString base = QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format())
+                             .value(QStringLiteral("UpdateLink"))
+                             .toString();
+    const bool configured = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName()).isValid();
+    const QString text =
+        configured ? QCoreApplication::translate(
+                         "UpdateNotice",
+                         "Could not check for updates. Please check your internet connection and try again later.")
+                   : QCoreApplication::translate("UpdateNotice",
+                                                 "Updates cannot be checked: no update address is set up for this "
+                                                 "installation.");
+    MessageBox box(QCoreApplication::translate("UpdateNotice", "Update"), text, MessageIcon::Warning,
+                   ButtonRole::Ok, nullptr);
     box.exec();
 }
 

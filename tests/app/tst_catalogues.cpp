@@ -106,6 +106,33 @@ private slots:
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
 
+    void pageTitlesMatchTheSidebar_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "DU"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    // A page is called the same in its own title and in the sidebar button that opens it.
+    void pageTitlesMatchTheSidebar()
+    {
+        QFETCH(QString, language);
+        bool ok = false;
+        const QList<Message> messages =
+            readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_") + language + ".ts", &ok);
+        QVERIFY(ok);
+        auto shown = [&messages](const char* context, const char* source) {
+            for (const Message& m : messages) {
+                if (m.context == QLatin1String(context) && m.source == QLatin1String(source))
+                    return plain(m.translation).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            }
+            return QStringLiteral("<missing %1>").arg(QLatin1String(source));
+        };
+        QCOMPARE(shown("EraseTraces", "<html><head/><body><p>Erase Traces</p></body></html>"),
+                 shown("TracesMain", "          Erase Traces"));
+        QCOMPARE(shown("EraseUnusedSpace", "Erase Free Space"), shown("TracesMain", "          Erase Free Space"));
+    }
+
     void englishCatalogueComplete()
     {
         bool ok = false;

@@ -170,6 +170,32 @@ private slots:
         QCOMPARE(m_app->m_activeCloudPassword, QString("earlier"));
     }
 
+    void emptyLogInAsksForTheAccount_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("both empty") << QString() << QString();
+        QTest::newRow("no password") << "me@example.com" << QString();
+        QTest::newRow("no user") << QString() << "pw";
+        QTest::newRow("blank user") << "   " << "pw";
+    }
+
+    // Nothing typed is not a connection problem: the panel asks for the
+    // account and asks the service nothing.
+    void emptyLogInAsksForTheAccount()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        connecttocloud panel;
+        panel.show();
+        ModalAnswerer answerer;
+        logIn(panel, user, password);
+        QCOMPARE(answerer.messages(), QStringList{"Connect to cloud|Enter your user ID and password to log in."});
+        QVERIFY(m_server.requests().isEmpty());
+        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
+    }
+
     // A silent service: the click returns at once, the panel says it waits and
     // Cancel ends the wait without a message, a change or a late answer.
     void waitingLogInCanBeCancelled()
@@ -218,6 +244,8 @@ private slots:
         {
             auto* panel = new connecttocloud;
             panel->show();
+            QTest::keyClicks(child<QLineEdit>(panel, "Cloud_UserID_textEdit"), "me@example.com");
+            QTest::keyClicks(child<QLineEdit>(panel, "Cloud_Pwd_LineEdit"), "pw");
             QTest::mouseClick(child<QPushButton>(panel, "Cloud_Login_btn"), Qt::LeftButton);
             QVERIFY(m_server.waitForRequests(1, 2000));
             timer.start();

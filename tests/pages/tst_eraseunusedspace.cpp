@@ -17,6 +17,8 @@ private slots:
     void cardTexts();
     void oneCheckedAtATime();
     void noVolumes();
+    void tenVolumes_data();
+    void tenVolumes();
     void volumeGoneAtStart();
 
 private:
@@ -30,6 +32,8 @@ private:
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -47,12 +51,13 @@ VolumeFacts volume(const QString& mount, const QString& name, qint64 free, qint6
     return v;
 }
 
+// What a card shows and its tool tip, without the invisible break marks of long words.
 QString labelTexts(QWidget* card)
 {
-    QStringList texts;
+    QStringList texts{card->toolTip()};
     for (QLabel* l : card->findChildren<QLabel*>())
         texts << l->text() << l->toolTip();
-    return texts.join(QLatin1Char('|'));
+    return texts.join(QLatin1Char('|')).remove(QChar(0x200B));
 }
 
 } // namespace
@@ -121,7 +126,7 @@ void TestEraseUnusedSpace::grid()
     EraseUnusedSpace page;
     page.OnShowRightPanel();
     QCOMPARE(page.cards().size(), 3);
-    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QGroupBox*>("groupBox")->layout());
+    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QWidget*>("widget_Cards")->layout());
     QVERIFY(grid);
     int row, column, rs, cs;
     const QList<QPoint> cells = {{0, 0}, {0, 1}, {1, 0}};
@@ -150,7 +155,7 @@ void TestEraseUnusedSpace::cardTexts()
     QCOMPARE(page.cards().at(0)->findChild<QProgressBar*>()->value(), 25);
     const QString second = labelTexts(page.cards().at(1));
     // Without a label the device names the volume; no card shows empty brackets.
-    // A title too long for the card is cut short on it; the tool tip holds all of it.
+    // The card's tool tip holds the whole title as well.
     QVERIFY2(second.contains("sdb1 (" + m_b + ")"), qPrintable(second));
     QVERIFY(!second.contains("()"));
     QCOMPARE(page.cards().at(1)->findChild<QProgressBar*>()->value(), 0);
@@ -185,8 +190,76 @@ void TestEraseUnusedSpace::noVolumes()
     page.OnShowRightPanel();
     QVERIFY(page.cards().isEmpty());
     QVERIFY(VantorApp::GetInstance()->m_diskList.isEmpty());
-    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QGroupBox*>("groupBox")->layout());
+    auto* grid = qobject_cast<QGridLayout*>(page.findChild<QWidget*>("widget_Cards")->layout());
     QCOMPARE(grid->rowStretch(1), 1);
+}
+
+void TestEraseUnusedSpace::tenVolumes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Any number of volumes: every card can be scrolled to and seen whole inside
+// the page, no two overlap, and a ticked card looks ticked.
+void TestEraseUnusedSpace::tenVolumes()
+{
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    QStringList mounts;
+    for (int i = 0; i < 10; ++i) {
+        mounts << m_root.base() + QStringLiteral("/media/volume-with-a-rather-long-mount-name-%1").arg(i);
+        QVERIFY(QDir().mkpath(mounts.last()));
+    }
+    EraseUnusedSpace::setVolumeSource([mounts] {
+        QList<VolumeFacts> list;
+        for (int i = 0; i < mounts.size(); ++i)
+            list << volume(mounts.at(i), i % 3 ? QStringLiteral("Disk %1").arg(i)
+                                               : QStringLiteral("WDC WD10EZEX-08WN4A0 SATA Disk Device %1").arg(i),
+                           qint64(i + 1) << 30, qint64(20) << 30, "ext4", QStringLiteral("/dev/sd%1").arg(QChar('b' + i)));
+        return list;
+    });
+    // Made a child of a shown window, then filled, as the working window does.
+    QWidget window;
+    window.resize(900, 600);
+    window.show();
+    auto* built = new EraseUnusedSpace(nullptr);
+    built->setParent(&window);
+    built->move(100, 50);
+    built->show();
+    built->OnShowRightPanel();
+    QCoreApplication::processEvents();
+    EraseUnusedSpace& page = *built;
+    QVERIFY(page.cardArea()->verticalScrollBar()->isVisible());
+    QVERIFY(page.cardArea()->verticalScrollBar()->maximum() > 0);
+    QScrollArea* area = page.cardArea();
+    QWidget* viewport = area->viewport();
+    const QRect shownArea(viewport->mapTo(&page, QPoint(0, 0)), viewport->size());
+    QVERIFY(QRect(QPoint(0, 0), page.size()).contains(shownArea));
+    for (int i = 0; i < page.cards().size(); ++i) {
+        DiskCardWidget* card = page.cards().at(i);
+        for (int j = i + 1; j < page.cards().size(); ++j)
+            QVERIFY2(!card->geometry().intersects(page.cards().at(j)->geometry()),
+                     qPrintable(QStringLiteral("cards %1 and %2").arg(i).arg(j)));
+        area->ensureWidgetVisible(card, 0, 0);
+        QCoreApplication::processEvents();
+        const QRect seen(card->mapTo(viewport, QPoint(0, 0)), card->size());
+        QVERIFY2(viewport->rect().contains(seen), qPrintable(QString::number(i)));
+        const QString texts = labelTexts(card);
+        QVERIFY2(texts.contains(mounts.at(i)), qPrintable(texts));
+        QVERIFY2(texts.contains(QStringLiteral("%1.00 GB Free of 20.00 GB").arg(i + 1)), qPrintable(texts));
+    }
+    // Ticking the last card: it is checked and drawn differently from before.
+    DiskCardWidget* last = page.cards().last();
+    const QImage before = last->grab().toImage();
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() / 2, 8));
+    QVERIFY(last->isChecked());
+    const QImage after = last->grab().toImage();
+    QVERIFY(before.pixelColor(1, last->height() / 2) != after.pixelColor(1, last->height() / 2));
+    if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+        page.grab().save(qEnvironmentVariable("VANTOR_GRAB") + (dark ? "/space-dark.png" : "/space-light.png"));
+    Theme::apply(0);
 }
 
 void TestEraseUnusedSpace::volumeGoneAtStart()

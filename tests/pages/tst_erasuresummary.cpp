@@ -20,6 +20,8 @@ private slots:
     void freeSpaceText_data();
     void freeSpaceText();
     void placement();
+    void namesTheVolumes_data();
+    void namesTheVolumes();
 
 private:
     TestRoot m_root;
@@ -129,6 +131,46 @@ void TestErasureSummary::placement()
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(dialog.pos(), QPoint((desk.width() - 386) / 2 + 52, (desk.height() - 157) / 2));
     QCOMPARE(dialog.size(), QSize(386, 157));
+}
+
+void TestErasureSummary::namesTheVolumes_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("one") << int(LangEnglish) << QStringList{"Data (/media/usb)"};
+    QTest::newRow("long, German")
+        << int(LangGerman)
+        << QStringList{"WDC WD10EZEX-08WN4A0 SATA Disk Device (/media/someone/a-very-long-volume-label-here)"};
+    QTest::newRow("two, Japanese") << int(LangJapanese) << QStringList{"A (/mnt/a)", "B (/mnt/b)"};
+}
+
+// The warning is followed by the volumes it is about, inside the dialog and above its buttons.
+void TestErasureSummary::namesTheVolumes()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, names);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(language);
+    app->CurrentProcess = PageUnusedSpace;
+    ErasureSummary dialog;
+    dialog.setVolumeNames(names);
+    dialog.show();
+    auto* volumes = dialog.findChild<QLabel*>(QStringLiteral("label_Volumes"));
+    QVERIFY(volumes->isVisible());
+    for (const QString& name : names) {
+        const QString shown = volumes->fontMetrics().elidedText(name, Qt::ElideMiddle, volumes->width());
+        QVERIFY2(volumes->text().contains(shown), qPrintable(volumes->text()));
+        QVERIFY(shown.endsWith(name.right(3)));
+    }
+    QVERIFY(volumes->toolTip().contains(names.first()));
+    const QRect text = dialog.findChild<QLabel*>(QStringLiteral("label_2"))->geometry();
+    QVERIFY(volumes->y() >= text.y() + dialog.findChild<QLabel*>(QStringLiteral("label_2"))->heightForWidth(text.width()));
+    QVERIFY(volumes->heightForWidth(volumes->width()) <= volumes->height());
+    for (const char* button : {"next_btn", "pushButton_Cancel_2"}) {
+        const QRect b = dialog.findChild<QPushButton*>(QLatin1String(button))->geometry();
+        QVERIFY2(b.top() >= volumes->geometry().bottom(), button);
+        QVERIFY2(b.bottom() < dialog.height(), button);
+    }
 }
 
 QTEST_MAIN(TestErasureSummary)

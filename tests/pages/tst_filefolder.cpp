@@ -4,6 +4,7 @@
 #include "pages/Search_erase.h"
 #include "platform/Root.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
 #include "DialogScript.h"
 
@@ -57,6 +58,8 @@ private slots:
     void searchDialogChecks();
     void searchButtonLooksDisabled_data();
     void searchButtonLooksDisabled();
+    void addItemsOnlyUnderAList_data();
+    void addItemsOnlyUnderAList();
 
 private:
     QString home() const { return m_root.home(); }
@@ -357,6 +360,38 @@ void TestFileFolder::searchButtonLooksDisabled()
     const QImage disabled = search->grab().toImage();
     const QPoint middle(enabled.width() / 4, enabled.height() / 2);
     QVERIFY(enabled.pixelColor(middle) != disabled.pixelColor(middle));
+}
+
+void TestFileFolder::addItemsOnlyUnderAList_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The empty page shows its drop area with its own button; "Add Items" belongs
+// under a list, in either look and after the look changes.
+void TestFileFolder::addItemsOnlyUnderAList()
+{
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    FileFolder page;
+    page.show();
+    page.render();
+    auto* add = page.findChild<QPushButton*>(QStringLiteral("pushButton_AddItems_2"));
+    QVERIFY(!add->isVisible());
+    Theme::apply(dark ? 0 : 1);
+    page.themechange2();
+    QVERIFY(!add->isVisible());
+    Theme::apply(dark ? 1 : 0);
+    page.themechange2();
+    QVERIFY(!add->isVisible());
+    DialogScript answers;
+    page.addChosenPaths({m_folder + "/a.txt"});
+    QVERIFY(add->isVisible());
+    page.themechange2();
+    QVERIFY(add->isVisible());
+    Theme::apply(0);
 }
 
 QTEST_MAIN(TestFileFolder)

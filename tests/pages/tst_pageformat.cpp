@@ -206,6 +206,14 @@ void TestPageFormat::balancedWrapping_data()
     QTest::newRow("english") << QStringLiteral("Select a volume to erase free space, then click Erase Now.") << false << 5;
     QTest::newRow("rich text") << QString::fromUtf8("<b>空き領域を消去するボリュームを選択してください。</b>") << false << 2;
     QTest::newRow("fits") << QString::fromUtf8("完了") << false << 0;
+    // The closing question and the messages after a run, as the message box wrapped them mid-word.
+    QTest::newRow("japanese log-out question")
+        << QString::fromUtf8("クラウドアカウントからログアウトしてもよろしいですか?") << true << 6;
+    QTest::newRow("japanese restart")
+        << QString::fromUtf8("履歴の消去が完了しました。\n変更を有効にするにはシステムを再起動してください。") << true << 8;
+    QTest::newRow("japanese with latin words")
+        << QString::fromUtf8("Vantor File Eraser の新しいバージョンをインストールすると、古いバージョンのファイルはすべて削除されます。")
+        << true << 20;
 }
 
 void TestPageFormat::balancedWrapping()
@@ -229,9 +237,20 @@ void TestPageFormat::balancedWrapping()
     // or two characters.
     QString joined = balanced;
     QCOMPARE(joined.remove('\n'), QString(text).remove('\n'));
-    for (const QString& line : balanced.split('\n')) {
+    // No line ends inside a word: between two katakana, two kanji or two Latin letters.
+    auto script = [](QChar c) {
+        const ushort u = c.unicode();
+        return u >= 0x30A0 && u <= 0x30FF ? 1 : u >= 0x4E00 && u <= 0x9FFF ? 2 : c.isLetter() && u < 0x80 ? 3 : 0;
+    };
+    const QStringList lines = balanced.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
         QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
         QVERIFY2(line.size() > 2, qPrintable(balanced));
+        if (i + 1 < lines.size() && !line.isEmpty() && !lines.at(i + 1).isEmpty()) {
+            const int before = script(line.back());
+            QVERIFY2(before == 0 || before != script(lines.at(i + 1).front()), qPrintable(balanced));
+        }
     }
 }
 

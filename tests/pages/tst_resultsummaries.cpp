@@ -45,6 +45,8 @@ private slots:
     void traces();
     void freeSpace();
     void emptyRun();
+    void headingByStatus_data();
+    void headingByStatus();
     void sizeCounterAtConstruction();
     void reasonsUnderTheTable();
 
@@ -95,7 +97,7 @@ void TestResultSummaries::traces()
     QCOMPARE(column(s, 2).first(), QStringLiteral("1.50 KB"));
     QCOMPARE(column(s, 4), QStringList({"Completed", "Failed"}));
     QCOMPARE(labelText(s, "label_2Process"), QStringLiteral("5.50 KB removed"));
-    QCOMPARE(labelText(s, "label"), QStringLiteral("Process Completed"));
+    QCOMPARE(labelText(s, "label"), QStringLiteral("Process Failed"));
     QVERIFY(!page.fileFolderSummary()->isVisibleTo(&page));
 }
 
@@ -163,6 +165,63 @@ void TestResultSummaries::emptyRun()
     QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
     QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
     QVERIFY(column(page.tracesSummary(), 0).isEmpty());
+}
+
+void TestResultSummaries::headingByStatus_data()
+{
+    QTest::addColumn<int>("kind"); // 0 files and folders, 1 unused space, 2 traces
+    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<bool>("aborted");
+    QTest::addColumn<QString>("heading");
+    const QString done = QStringLiteral("Process Completed");
+    const QString failed = QStringLiteral("Process Failed");
+    const QString aborted = QStringLiteral("Process Aborted");
+    for (int kind = 0; kind < 3; ++kind) {
+        const QByteArray k = QByteArray::number(kind);
+        QTest::newRow(k + " all completed") << kind << QStringList{"Completed", " completed "} << false << done;
+        QTest::newRow(k + " one failed") << kind << QStringList{"Completed", "Failed"} << false << failed;
+        QTest::newRow(k + " all failed") << kind << QStringList{"Failed"} << false << failed;
+        QTest::newRow(k + " stopped") << kind << QStringList{"Completed", "Aborted"} << true << aborted;
+        QTest::newRow(k + " stopped with a failure") << kind << QStringList{"Failed", "Aborted"} << true << aborted;
+        QTest::newRow(k + " nothing listed") << kind << QStringList{} << false << done;
+    }
+    // An older run stored the status in the interface language.
+    QTest::newRow("German word") << 0 << QStringList{"Abgeschlossen"} << false << done;
+}
+
+// The heading and its sign say what the statuses say: the green tick and
+// "Process Completed" only when every item was erased.
+void TestResultSummaries::headingByStatus()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, statuses);
+    QFETCH(bool, aborted);
+    QFETCH(QString, heading);
+    VantorApp* app = VantorApp::GetInstance();
+    for (int i = 0; i < statuses.size(); ++i)
+        app->m_wipingList << item(QStringLiteral("/h/%1").arg(i), 100, statuses.at(i), 1000);
+    app->m_bAborted = aborted;
+    EraseFileFolder page;
+    QWidget* summary = nullptr;
+    const char* title = "label_ProcessCompleted";
+    const char* icon = "label";
+    if (kind == 0) {
+        page.updateFileFolderErasureSummary();
+        summary = page.fileFolderSummary();
+    } else if (kind == 1) {
+        page.updateFreeSpaceErasureSummary();
+        summary = page.freeSpaceSummary();
+    } else {
+        page.updateTracesErasureSummary();
+        summary = page.tracesSummary();
+        title = "label";
+        icon = "label_3";
+    }
+    QCOMPARE(labelText(summary, title), heading);
+    auto* sign = summary->findChild<QLabel*>(QLatin1String(icon));
+    QCOMPARE(sign->property("completed").toBool(), heading == QStringLiteral("Process Completed"));
+    QVERIFY(!sign->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(sign->pixmap(Qt::ReturnByValue).width() <= sign->width());
 }
 
 void TestResultSummaries::sizeCounterAtConstruction()

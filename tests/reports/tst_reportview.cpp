@@ -220,6 +220,64 @@ private slots:
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
+    void startFolder_data()
+    {
+        QTest::addColumn<QByteArray>("userDirs"); // the desktop's user-dirs.dirs, empty for none
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("expected");
+        const QByteArray german = "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+        QTest::newRow("desktop as the desktop names it")
+            << german << QStringList{"Schreibtisch", "Dokumente", "Desktop"} << "Schreibtisch";
+        QTest::newRow("named desktop missing") << german << QStringList{"Dokumente", "Desktop"} << "Dokumente";
+        QTest::newRow("plain desktop") << QByteArray() << QStringList{"Desktop", "Documents"} << "Desktop";
+        QTest::newRow("documents only") << QByteArray() << QStringList{"Documents"} << "Documents";
+        QTest::newRow("neither") << german << QStringList{} << "";
+    }
+
+    // The field starts in a folder that exists, never in a missing ~/Desktop.
+    void startFolder()
+    {
+        QFETCH(QByteArray, userDirs);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, expected);
+        const QString home = m_root.home();
+        const QString config = home + QStringLiteral("/.config/user-dirs.dirs");
+        QFile::remove(config);
+        if (!userDirs.isEmpty())
+            QVERIFY(TestRoot::writeFile(config, userDirs));
+        for (const char* name : {"Schreibtisch", "Dokumente", "Desktop", "Documents"})
+            QDir(home).rmdir(QLatin1String(name));
+        for (const QString& name : existing)
+            QVERIFY(QDir(home).mkpath(name));
+        const QString want = expected.isEmpty() ? home : home + QLatin1Char('/') + expected;
+        QCOMPARE(ReportsaveDialog::defaultFolder(), want);
+        ReportsaveDialog dialog;
+        QCOMPARE(dialog.lineEdit->text(), want);
+        QFile::remove(config);
+        for (const QString& name : existing)
+            QDir(home).rmdir(name);
+    }
+
+    // A folder typed into the field is used, and the next save starts there.
+    void typedFolderKept()
+    {
+        const QString folder = m_root.home() + QStringLiteral("/saved reports");
+        QVERIFY(QDir().mkpath(folder));
+        VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1"};
+        ModalAnswerer answers;
+        auto* dialog = new ReportsaveDialog(nullptr);
+        dialog->show();
+        QVERIFY(!dialog->lineEdit->isReadOnly());
+        dialog->lineEdit->clear();
+        QTest::keyClicks(dialog->lineEdit, QStringLiteral(" ~/saved reports "));
+        dialog->OnButtonSaveFile();
+        QTRY_COMPARE(answers.messages(), QStringList{"Save Complete|Selected report saved successfully."});
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ReportsaveDialog next;
+        QCOMPARE(next.lineEdit->text(), folder);
+    }
+
     void previewOpensTheReport()
     {
         LaunchRecorder launches;

@@ -11,14 +11,18 @@
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestScheduler : public QObject
 {
@@ -42,6 +46,9 @@ private slots:
     void rowsAndSizes();
     void languagePlaces_data();
     void languagePlaces();
+    void accountWording_data();
+    void accountWording();
+    void passwordHiddenInStepTwo();
 
 private:
     TracesMain* openPage();
@@ -97,6 +104,60 @@ void TestScheduler::cleanup()
     CommandRunner::setInstance(nullptr);
     TracesMain::DestroyInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestScheduler::accountWording_data()
+{
+    QTest::addColumn<int>("language");
+    for (int language = LangEnglish; language <= LangDutch; ++language)
+        QTest::newRow(qPrintable(QString::number(language))) << language;
+}
+
+// The page speaks of this system and shows the account that saves the task,
+// not the last part of its home folder (here "home").
+void TestScheduler::accountWording()
+{
+    QFETCH(int, language);
+    VantorApp::GetInstance()->setLanguageType(language);
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    const passwd* account = ::getpwuid(::geteuid());
+    QVERIFY(account);
+    auto* user = page->findChild<QLineEdit*>(QStringLiteral("lineEditUserName"));
+    QCOMPARE(user->text(), QString::fromLocal8Bit(account->pw_name));
+    QStringList texts;
+    for (const QLabel* label : page->findChildren<QLabel*>())
+        texts << label->text();
+    ModalAnswerer answers;
+    page->OnBtnClickedEraseFilesFolders();
+    page->addItem(fixture("a.txt", 10));
+    button(window, "pushButton_Next")->click();
+    page->passwordField()->clear();
+    button(window, "pushButton_OK")->click();
+    texts << answers.messages();
+    for (const QString& text : texts) {
+        QVERIFY2(!text.contains(QLatin1String("Mac")), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("are generate ")), qPrintable(text));
+    }
+}
+
+// The files task's second step asks for the password too, and it can be hidden again.
+void TestScheduler::passwordHiddenInStepTwo()
+{
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    auto* eye = page->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+    eye->setChecked(true); // shown on the traces step
+    page->OnBtnClickedEraseFilesFolders();
+    page->addItem(fixture("a.txt", 10));
+    button(window, "pushButton_Next")->click();
+    QVERIFY(page->passwordField()->isVisible());
+    QVERIFY(eye->isVisible());
+    QVERIFY(eye->geometry().left() >= page->passwordField()->geometry().right());
+    QTest::mouseClick(eye, Qt::LeftButton, {}, QPoint(eye->width() / 2, eye->height() / 2));
+    QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Password);
+    QTest::mouseClick(eye, Qt::LeftButton, {}, QPoint(eye->width() / 2, eye->height() / 2));
+    QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Normal);
 }
 
 QString TestScheduler::fixture(const QString& name, int bytes)
@@ -249,7 +310,7 @@ void TestScheduler::emptyPasswordRefusesFilesTask()
     button(window, "pushButton_OK")->click();
     QCOMPARE(answers.messages(),
              QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
-                         "Mac's password."});
+                         "account's password."});
     QVERIFY(bPassword);
     QVERIFY(!m_saveTask);
     QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
@@ -270,7 +331,7 @@ void TestScheduler::tracesTask_data()
     QTest::newRow("selected, no password: advice, still created")
         << QStringList{"System Traces/Logs"} << ""
         << QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
-                       "Mac's password."}
+                       "account's password."}
         << true;
 }
 

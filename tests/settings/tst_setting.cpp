@@ -9,8 +9,10 @@
 #include "shell/VantorMain.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 #include "ui_TracesMain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,8 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+
+#include <cmath>
 
 namespace {
 
@@ -116,6 +120,8 @@ private slots:
     void resetThenCloseChangesNothing();
     void windowsOpenTheSettings();
     void languageSwitchAsksForRestart();
+    void dropDownListsReadable_data();
+    void dropDownListsReadable();
 
 private:
     QString dataPath(const QString& name) const { return VantorApp::GetInstance()->m_dataPath + "/" + name; }
@@ -524,6 +530,57 @@ void TestSetting::languageSwitchAsksForRestart()
     QCOMPARE(form->m_Verification_comboBox->currentText(), QStringLiteral("Vollständige Überprüfung"));
     QVERIFY(!form->m_Verification_comboBox->isEnabled());
     QCOMPARE(form->comboBox_Language->currentText(), QStringLiteral("German"));
+}
+
+
+void TestSetting::dropDownListsReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("combo");
+    for (bool dark : {false, true}) {
+        for (const char* combo : {"m_Algo_comboBox", "m_Verification_comboBox"})
+            QTest::addRow("%s %s", dark ? "dark" : "light", combo) << dark << QString::fromLatin1(combo);
+    }
+}
+
+// Every item of the open drop-down list stands out from its ground (4.5:1),
+// measured on the list as drawn.
+void TestSetting::dropDownListsReadable()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, combo);
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    Theme::apply(dark ? 1 : 0);
+    Setting window;
+    window.show();
+    auto* box = window.findChild<QComboBox*>(combo);
+    QVERIFY(box);
+    box->setEnabled(true);
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QImage shot = view->viewport()->grab().toImage();
+    QVERIFY(box->count() > 0);
+    for (int row = 0; row < box->count(); ++row) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0)) & shot.rect();
+        if (rect.isEmpty())
+            continue;
+        const QColor ground = shot.pixelColor(rect.right() - 1, rect.center().y());
+        double best = 1.0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x < rect.left() + rect.width() / 2; ++x) {
+                const double a = luminance(shot.pixelColor(x, y));
+                const double b = luminance(ground);
+                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        }
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 row %2: %3").arg(combo).arg(row).arg(best)));
+    }
+    box->hidePopup();
+    Theme::apply(0);
 }
 
 QTEST_MAIN(TestSetting)

@@ -36,6 +36,7 @@ namespace {
 struct Seen
 {
     bool confirmation = false;
+    QString confirmationText; // what the confirmation shows, label by label
     QStringList items;
     QStringList files, volumes, traces;
     QStringList messages;
@@ -206,6 +207,10 @@ Seen TestEraseRequest::request(int confirmAnswer)
         if (qobject_cast<ErasureSummary*>(dialog)) {
             VantorApp* app = VantorApp::GetInstance();
             seen.confirmation = true;
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->isVisibleTo(dialog))
+                    seen.confirmationText += label->text() + QLatin1Char('|') + label->toolTip() + QLatin1Char('|');
+            }
             for (const APPWIPINGINFO& item : app->m_wipingList)
                 seen.items << describe(item);
             seen.files = app->m_selectedFilesFolders;
@@ -454,8 +459,12 @@ void TestEraseRequest::freeSpace()
     const Seen seen = request();
     QCOMPARE(seen.items, items);
     QCOMPARE(seen.confirmation, !items.isEmpty());
-    if (!items.isEmpty())
+    if (!items.isEmpty()) {
         QCOMPARE(seen.volumes, QStringList{"Fixture/Fixture (" + m_root.base() + "/vol)"});
+        // The confirmation names the volume that will be filled (whole in its tool tip).
+        QVERIFY2(seen.confirmationText.contains("Fixture (" + m_root.base() + "/vol)"),
+                 qPrintable(seen.confirmationText));
+    }
     if (message.isEmpty())
         QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
     else

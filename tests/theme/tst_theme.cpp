@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const QString kSourceRoot = QStringLiteral(VANTOR_FIXTURES_DIR "/../../src");
@@ -20,6 +22,34 @@ const QRegularExpression& colourLiteral()
 {
     static const QRegularExpression re(QStringLiteral("#[0-9A-Fa-f]{6}\\b|\\brgba?\\s*\\("));
     return re;
+}
+
+// WCAG 2 contrast ratio of two opaque colours.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A solid colour a sheet names ("#rrggbb", "white", "rgb(...)"); invalid for
+// anything else (transparent, gradients, images).
+QColor sheetColour(const QString& value)
+{
+    const QString v = value.trimmed();
+    static const QRegularExpression rgb(QStringLiteral("^rgb\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*\\)"));
+    const QRegularExpressionMatch m = rgb.match(v);
+    if (m.hasMatch())
+        return QColor(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QString word = v.section(QLatin1Char(' '), 0, 0);
+    if (word == QLatin1String("transparent") || !QColor::isValidColor(word))
+        return QColor();
+    const QColor c(word);
+    return c.alpha() == 255 ? c : QColor();
 }
 
 } // namespace
@@ -38,6 +68,8 @@ private slots:
     void decisionFromStoredFlag();
     void switchRestylesOpenWindows();
     void noColourLiteralsOutsideTheme();
+    void darkTextContrast_data();
+    void darkTextContrast();
 
 private:
     TestRoot m_root;
@@ -180,6 +212,76 @@ void tst_Theme::noColourLiteralsOutsideTheme()
     }
     QVERIFY(scanned > 50);
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
+}
+
+void tst_Theme::darkTextContrast_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    // Every rule of the dark sheets that gives its text a colour on a solid ground of its own.
+    // Disabled controls are left out: their dimness is what says they cannot be used.
+    static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^{}]*)\\}"));
+    for (const QString& name : Theme::sheetNames()) {
+        if (Theme::rawSheet(name, true) == Theme::rawSheet(name, false))
+            continue; // one sheet for both looks: drawn on the light look's grounds
+        const QString sheet = Theme::sheet(name, true);
+        QList<QPair<QString, QString>> rules;
+        QRegularExpressionMatchIterator it = rule.globalMatch(sheet);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            rules << qMakePair(m.captured(1).trimmed(), m.captured(2));
+        }
+        if (rules.isEmpty())
+            rules << qMakePair(QString(), sheet);
+        for (const auto& r : qAsConst(rules)) {
+            if (r.first.contains(QLatin1String(":disabled")))
+                continue;
+            QHash<QString, QString> declared;
+            for (const QString& part : r.second.split(QLatin1Char(';'))) {
+                const int colon = part.indexOf(QLatin1Char(':'));
+                if (colon > 0)
+                    declared.insert(part.left(colon).trimmed().toLower(), part.mid(colon + 1));
+            }
+            const QColor text = sheetColour(declared.value(QStringLiteral("color")));
+            const QColor ground = sheetColour(declared.value(QStringLiteral("background-color"),
+                                                             declared.value(QStringLiteral("background"))));
+            if (text.isValid() && ground.isValid())
+                QTest::addRow("%s %s", qPrintable(name), qPrintable(r.first.left(60))) << text << ground;
+        }
+    }
+    // Text whose ground is the surface it sits on: links and the colours the windows give items in code.
+    const struct
+    {
+        const char* what;
+        const char* text;
+        const char* ground;
+    } placed[] = {
+        {"report list View and Upload links", "link", "field"},
+        {"Contact Support link", "link", "tile"},
+        {"scheduler settings link", "link", "tile"},
+        {"traces tree items", "itemText", "field"},
+        {"volume card title", "cardTitle", "field"},
+        {"volume card size", "cardText", "field"},
+        {"page text", "bodyText", "tile"},
+        {"hints", "hintText", "field"},
+        {"white on a filled button and the chosen page's button", "white", "fill"},
+        {"white on a list selection", "white", "selection"},
+    };
+    for (const auto& p : placed)
+        QTest::newRow(p.what) << Theme::color(QLatin1String(p.text), true)
+                              << Theme::color(QLatin1String(p.ground), true);
+}
+
+// Every text of the dark look is readable: a contrast of at least 4.5:1 with its ground.
+void tst_Theme::darkTextContrast()
+{
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QVERIFY(text.isValid() && background.isValid());
+    const double ratio = contrast(text, background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                          .arg(text.name(), background.name())
+                                          .arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(tst_Theme)

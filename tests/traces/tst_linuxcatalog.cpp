@@ -307,9 +307,32 @@ private slots:
         got.sort();
         paths.sort();
         QCOMPARE(got, paths);
-        // A node that is not found says why only when the system has no such thing.
-        const bool noCounterpart = id == 4000 || id == 401000 || id == 308000 || id == 627000;
-        QCOMPARE(!r->unavailable.isEmpty(), noCounterpart);
+        // A greyed node says why: the system has no such thing, or it is not installed.
+        const bool noCounterpart = id == 4000 || id == 401000 || id == 308000;
+        if (installed)
+            QVERIFY(r->unavailable.isEmpty());
+        else if (id == 627000)
+            QCOMPARE(r->unavailable, TraceCatalog::NoSuchTracesText());
+        else if (noCounterpart)
+            QCOMPARE(r->unavailable, TraceCatalog::NoSuchProgramText());
+        else
+            QCOMPARE(r->unavailable, TraceCatalog::NotInstalledText());
+    }
+
+    // The desktop's own programs show a picture of their task, not the letter
+    // icon of the macOS program they stand in for.
+    void desktopProgramIcons()
+    {
+        makeFixture();
+        build();
+        for (const auto& pair : QList<QPair<int, const char*>>{
+                 {301000, "apple_menu"}, {305000, "quicktime"}, {306000, "preview"}}) {
+            const APPLICATIONINFO* r = find(pair.first);
+            QVERIFY(r);
+            QVERIFY2(!r->icon.contains(QLatin1String(pair.second)), qPrintable(r->icon));
+            const QImage icon(r->icon);
+            QVERIFY2(!icon.isNull(), qPrintable(r->icon));
+        }
     }
 
     // Logs only an administrator may remove are offered to nobody else.

@@ -268,22 +268,31 @@ void TestUpdateCheck::windowsTellTheOutcome_data()
 {
     QTest::addColumn<int>("starter");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("link"); // "server": the test server's update folder
     QTest::addColumn<QString>("message");
     const QString upToDate = QStringLiteral("Update|Application has all latest updates.");
     const QString failed = QStringLiteral(
         "Update|Could not check for updates. Please check your internet connection and try again later.");
+    // Shipped without an address: the connection is not the reason.
+    const QString noAddress =
+        QStringLiteral("Update|Updates cannot be checked: no update address is set up for this installation.");
     for (int starter : {0, 1, 2}) {
         const char* name = starter == 0 ? "home screen" : starter == 1 ? "home command" : "working window";
-        QTest::addRow("%s, up to date", name) << starter << 200 << upToDate;
-        QTest::addRow("%s, 404", name) << starter << 404 << failed;
+        QTest::addRow("%s, up to date", name) << starter << 200 << "server" << upToDate;
+        QTest::addRow("%s, 404", name) << starter << 404 << "server" << failed;
+        QTest::addRow("%s, no address", name) << starter << 200 << "" << noAddress;
     }
+    QTest::addRow("not a web address") << 0 << 200 << "file:///etc/" << noAddress;
 }
 
 void TestUpdateCheck::windowsTellTheOutcome()
 {
     QFETCH(int, starter);
     QFETCH(int, status);
+    QFETCH(QString, link);
     QFETCH(QString, message);
+    if (link != QLatin1String("server"))
+        setSetting(QStringLiteral("UpdateLink"), link);
     m_server.setResponse(kVersionPath, status, "6.0.0.0");
     VantorApp::GetInstance()->m_bCheckUpdate = false;
     ModalAnswerer answerer;

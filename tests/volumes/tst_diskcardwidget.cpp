@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -170,34 +171,37 @@ private slots:
         QCOMPARE(spyA.count(), 1);
     }
 
-    // A long media name is cut short on the card, never run off its edge; its colour stays.
-    void longTitleFitsTheCard_data()
+    // A long media name or mount point is shown whole: it wraps inside the card,
+    // which grows for it, never runs off its edge or loses its end; its colour stays.
+    void longTitleShownWhole_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("cut");
-        QTest::newRow("short") << "vda (/)" << false;
-        QTest::newRow("long") << "WDC WD10EZEX-08WN4A0 SATA Disk Device (Backup Drive 2024)" << true;
+        QTest::newRow("short") << "vda (/)";
+        QTest::newRow("long words") << "WDC WD10EZEX-08WN4A0 SATA Disk Device (Backup Drive 2024)";
+        QTest::newRow("long mount point")
+            << "sdb1 (/media/someone/0123456789ABCDEF0123456789ABCDEF/mounted-volume-with-a-long-name)";
+        QTest::newRow("one long word") << "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ (/x)";
     }
 
-    void longTitleFitsTheCard()
+    void longTitleShownWhole()
     {
         QFETCH(QString, name);
-        QFETCH(bool, cut);
-        DiskCardWidget card(QStringLiteral("<span style='color:rgb(72,72,72)'>%1</span>").arg(name),
+        DiskCardWidget card(QStringLiteral("<span style='color:rgb(72,72,72)'>%1</span>")
+                                .arg(DiskCardWidget::breakableTitle(name).toHtmlEscaped()),
                             QStringLiteral("1 GB Free of 2 GB"), 50, volumeIcon());
         card.show();
-        QLabel* title = nullptr;
-        for (QLabel* label : card.findChildren<QLabel*>()) {
-            if (label->text().contains(QLatin1String("<b>")) || label->text().contains(QLatin1String("600")))
-                title = label;
-        }
-        QVERIFY(title);
-        QVERIFY2(title->geometry().left() + title->sizeHint().width() <= card.width() - 10,
-                 qPrintable(title->text()));
+        auto* title = card.findChild<QLabel*>(QStringLiteral("label_Title"));
+        auto* size = card.findChild<QLabel*>(QStringLiteral("label_Size"));
+        QVERIFY(title && size);
+        QVERIFY2(title->geometry().right() <= card.width() - 10, qPrintable(title->text()));
+        QVERIFY2(title->heightForWidth(title->width()) <= title->height(), qPrintable(title->text()));
+        QVERIFY(size->geometry().top() >= title->geometry().bottom());
+        QVERIFY(size->geometry().bottom() <= card.height());
         QVERIFY(title->text().contains(QLatin1String("#484848")) ||
                 title->text().contains(QLatin1String("rgb(72,72,72)")));
-        QCOMPARE(title->toolTip(), cut ? name : QString());
-        QCOMPARE(title->text().contains(QChar(0x2026)), cut);
+        QTextDocument shown;
+        shown.setHtml(title->text());
+        QCOMPARE(shown.toPlainText().remove(QChar(0x200B)), name);
     }
 
     void missingIconDoesNoHarm()

@@ -28,6 +28,8 @@ namespace {
 
 const QColor kBlue(0x17, 0x5C, 0x9F);
 const QColor kBlueDark(0x29, 0x79, 0xFF);
+// The dark look's ground for white text ("fill" in the palette): the brighter blue is too light for it.
+const QColor kFillDark(0x1A, 0x66, 0xD9);
 const QColor kInk(0x30, 0x30, 0x30);
 const QColor kInkDark(0xF0, 0xF0, 0xF0);
 const QColor kPanel(0xE9, 0xEF, 0xF6);
@@ -69,6 +71,10 @@ enum class Glyph {
     Lock,
     Monitor,
     Chat,
+    Play,
+    Note,
+    Calculator,
+    Photo,
     Logo
 };
 
@@ -344,6 +350,38 @@ void drawGlyph(QPainter& p, const QRectF& r0, Glyph g, const QColor& c)
         p.drawPolyline(QVector<QPointF>{at(0.3, 0.68), at(0.28, 0.84), at(0.46, 0.68)});
         break;
     }
+    case Glyph::Play: {
+        p.drawRoundedRect(box(0.12, 0.2, 0.76, 0.6), s * 0.06, s * 0.06);
+        QPainterPath triangle;
+        triangle.moveTo(at(0.42, 0.36));
+        triangle.lineTo(at(0.64, 0.5));
+        triangle.lineTo(at(0.42, 0.64));
+        triangle.closeSubpath();
+        p.fillPath(triangle, c);
+        break;
+    }
+    case Glyph::Note:
+        p.drawLine(at(0.38, 0.7), at(0.38, 0.2));
+        p.drawLine(at(0.72, 0.62), at(0.72, 0.14));
+        p.drawLine(at(0.38, 0.2), at(0.72, 0.14));
+        p.setBrush(c);
+        p.drawEllipse(box(0.2, 0.62, 0.18, 0.14));
+        p.drawEllipse(box(0.54, 0.54, 0.18, 0.14));
+        break;
+    case Glyph::Calculator:
+        p.drawRoundedRect(box(0.22, 0.1, 0.56, 0.8), s * 0.06, s * 0.06);
+        p.drawRect(box(0.3, 0.18, 0.4, 0.16));
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j)
+                p.drawPoint(at(0.34 + i * 0.16, 0.48 + j * 0.14));
+        break;
+    case Glyph::Photo: {
+        p.drawRoundedRect(box(0.12, 0.2, 0.76, 0.6), s * 0.05, s * 0.05);
+        p.drawEllipse(box(0.24, 0.3, 0.12, 0.12));
+        p.drawPolyline(QVector<QPointF>{at(0.16, 0.74), at(0.42, 0.48), at(0.56, 0.62), at(0.66, 0.52),
+                                        at(0.84, 0.72)});
+        break;
+    }
     case Glyph::Logo: {
         // The product mark: a shield with a "V" cut into it.
         QPainterPath shield;
@@ -494,7 +532,7 @@ QImage drawButton(const Picture& s)
         else if (has(s.base, "press"))
             fill = QColor(0x38, 0x38, 0x38);
         else if (has(s.base, "2"))
-            fill = kBlueDark;
+            fill = kFillDark;
         roundedFill(p, r, 10, fill, QColor(0x6A, 0x6A, 0x6A));
     } else {
         roundedFill(p, r, 10, has(s.base, "2") ? kPanel : QColor(0xF4, 0xF4, 0xF4), QColor(0xB8, 0xC4, 0xD2));
@@ -542,7 +580,7 @@ QImage drawPageButton(const Picture& s, bool selected)
     p.setRenderHint(QPainter::Antialiasing);
     QColor fg = ink(s.dark);
     if (selected) {
-        roundedFill(p, QRectF(0, 0, 326, 60), 10, accent(s.dark));
+        roundedFill(p, QRectF(0, 0, 326, 60), 10, s.dark ? kFillDark : kBlue);
         fg = Qt::white;
     }
     drawGlyph(p, QRectF(14, 14, 32, 32), glyphForSection(s.name), fg);
@@ -594,7 +632,17 @@ QImage drawAppIcon(const Picture& s)
     const QColor fill = QColor::fromHsv(int(quint8(h[0])) * 360 / 256, 150, 190);
     roundedFill(p, QRectF(2, 2, 60, 60), 14, fill);
     Glyph g = Glyph::None;
-    if (has(s.base, "Folder"))
+    // The Linux desktops' own programs get a picture of what they do, not a letter of a macOS name.
+    if (s.name.startsWith(QLatin1String("Applications/Linux/"))) {
+        static const QList<QPair<const char*, Glyph>> kinds = {
+            {"desktop", Glyph::Monitor},  {"disks", Glyph::Disk},       {"files", Glyph::Folder},
+            {"music", Glyph::Note},       {"videos", Glyph::Play},      {"documents", Glyph::Document},
+            {"calculator", Glyph::Calculator}, {"photos", Glyph::Photo}};
+        for (const auto& kind : kinds) {
+            if (s.base == QLatin1String(kind.first))
+                g = kind.second;
+        }
+    } else if (has(s.base, "Folder"))
         g = Glyph::Folder;
     else if (has(s.base, "profile"))
         g = Glyph::Person;
