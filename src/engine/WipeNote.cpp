@@ -42,6 +42,14 @@ QString wipeNoteText(const APPWIPINGINFO& item)
     case NoteUncovered:
         return QCoreApplication::translate("WipeNote", "%1 of free space that the file system keeps back could not be overwritten.")
             .arg(bytesText(item.noteBytes));
+    case NoteJournalKept:
+        return QCoreApplication::translate("WipeNote", "The log of the file system of %1, which may still hold names of "
+                  "deleted files, could not be written over.")
+            .arg(item.noteSubject);
+    case NoteUnconfirmed:
+        return QCoreApplication::translate("WipeNote", "Overwritten, but %1 lies on a network or user-space file system, "
+                  "which does not show whether the overwrite reached the stored data.")
+            .arg(item.noteSubject);
     default:
         return QString();
     }

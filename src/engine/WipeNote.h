@@ -19,6 +19,8 @@ enum WipeNote {
     NoteNotEmpty,       // the folder still holds entries
     NoteReservedByUser, // the part the file system keeps for the administrator was not reached
     NoteUncovered,      // free space the fill could not reach for another reason
+    NoteJournalKept,    // the file system's log, which may hold old names, could not be written over
+    NoteUnconfirmed,    // overwritten, but the file system does not show where the data lies
 };
 
 // The note in the language of the interface; empty for NoteNone.

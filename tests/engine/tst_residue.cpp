@@ -119,9 +119,10 @@ private:
     QString m_noNamespace;
     int m_case = 0;
 
-    // A new file system in an image, loop-mounted; empty when it is mounted,
-    // else why that cannot be done here.
-    QString makeVolume(const QString& fs, qint64 megabytes, QString* image, QString* mnt)
+    // A new file system in an image on a loop device that ignores discard,
+    // mounted; empty when it is mounted, else why that cannot be done here.
+    // *device is the loop device to detach afterwards, also when it failed.
+    QString makeVolume(const QString& fs, qint64 megabytes, QString* image, QString* mnt, QString* device)
     {
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
         *image = base + QStringLiteral("/volume.img");
@@ -132,11 +133,17 @@ private:
         f.close();
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                         QFileDevice::ExeOther);
+        QString discardStaysOn;
+        *device = attachWithoutDiscard(*image, &discardStaysOn);
+        if (device->isEmpty())
+            return QStringLiteral("no loop device here");
+        if (!discardStaysOn.isEmpty())
+            qWarning() << discardStaysOn << "- freed blocks may vanish from the image by themselves";
+        const bool ext4 = fs == QLatin1String("ext4");
         if (!runTool(QStringLiteral("mkfs.") + fs,
-                     {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
-                      QStringLiteral("-q"), *image}))
+                     {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), *device}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
-        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), *image, *mnt}))
+        if (!runTool(QStringLiteral("mount"), {*device, *mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
         return QString();
     }
@@ -170,7 +177,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who))))
                 << "xfs" << qint64(300) << user;
             QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who))))
-                << "btrfs" << qint64(256) << user;
+                << "btrfs" << qint64(128) << user;
         }
     }
 
@@ -183,25 +190,35 @@ private slots:
             QSKIP(qPrintable(m_noNamespace));
         QString image;
         QString mnt;
-        const QString cannot = makeVolume(fs, megabytes, &image, &mnt);
-        if (!cannot.isEmpty())
-            QSKIP(qPrintable(cannot));
-        bool mounted = true;
-        const auto unmount = qScopeGuard([&] {
+        QString device;
+        bool mounted = false;
+        const auto release = qScopeGuard([&] {
             if (mounted)
                 runTool(QStringLiteral("umount"), {mnt});
+            detachLoop(device);
         });
+        const QString cannot = makeVolume(fs, megabytes, &image, &mnt, &device);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        mounted = true;
         QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
 
-        // Deleted files: their blocks are free, their content still there.
+        // Deleted files: their blocks are free, their content still there;
+        // their names too, wherever the file system kept them. A short text
+        // file may live inside the file system's own bookkeeping.
         const QByteArray deleted = marker("DEL");
-        for (int i = 0; i < 6; ++i) {
-            const QString old = mnt + QStringLiteral("/old%1").arg(i);
-            QVERIFY(writeAt(old, repeated(deleted, 1024 * 1024), 0));
-        }
-        ::sync();
+        const QByteArray note = marker("NOTE");
+        const QByteArray name = marker("NAME");
+        QStringList old;
         for (int i = 0; i < 6; ++i)
-            QVERIFY(QFile::remove(mnt + QStringLiteral("/old%1").arg(i)));
+            old << mnt + QLatin1Char('/') + QString::fromLatin1(name) + QString::number(i);
+        old << mnt + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".txt");
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(writeAt(old.at(i), repeated(deleted, 1024 * 1024), 0));
+        QVERIFY(writeAt(old.last(), repeated(note, 312).left(312), 0));
+        ::sync();
+        for (const QString& f : old)
+            QVERIFY(QFile::remove(f));
         // A sparse file whose size is far beyond the volume, with data at its end.
         const QByteArray sparse = marker("SPARSE");
         const QString sparseFile = mnt + QStringLiteral("/sparse");
@@ -289,22 +306,31 @@ private slots:
         QCOMPARE(files.at(0).note, copyOnWrite ? int(NoteCopyOnWrite) : int(NoteNone));
         // The superuser gets the whole free space, reserve included; a normal
         // user is told what was kept from him.
-        if (!asUser && fs != QLatin1String("btrfs"))
+        if (!asUser)
             QVERIFY2(clean(space), qPrintable(wipeNoteText(space)));
-        if (asUser && fs == QLatin1String("ext4"))
+        if (asUser && fs != QLatin1String("btrfs"))
             QCOMPARE(space.note, int(NoteReservedByUser));
         const struct
         {
             QByteArray mark;
             bool owned; // the file item that held it claims it erased
-        } found[] = {{deleted, false}, {sparse, clean(files.at(0))}, {grown, clean(files.at(1))}};
+        } found[] = {{deleted, false},
+                     {note, false},
+                     {name, false},
+                     {sparse, clean(files.at(0))},
+                     {grown, clean(files.at(1))}};
+        QByteArrayList left;
+        for (const auto& f : found) {
+            if (medium.contains(f.mark))
+                left << f.mark;
+        }
+        qInfo() << "left on the medium:" << left;
         for (const auto& f : found) {
             if (!medium.contains(f.mark))
                 continue;
-            QVERIFY2(
-                !clean(space),
-                qPrintable(
-                    QStringLiteral("%1 left, unused space says Completed").arg(QString::fromLatin1(f.mark))));
+            QVERIFY2(space.status == QLatin1String("Failed") && space.note != NoteNone,
+                     qPrintable(QStringLiteral("%1 left, unused space says %2")
+                                    .arg(QString::fromLatin1(f.mark), space.status)));
             QVERIFY2(
                 !f.owned,
                 qPrintable(
@@ -332,10 +358,14 @@ private slots:
             QSKIP(qPrintable(m_noNamespace));
         QString image;
         QString mnt;
-        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt);
+        QString device;
+        const auto release = qScopeGuard([&] {
+            runTool(QStringLiteral("umount"), {mnt});
+            detachLoop(device);
+        });
+        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt, &device);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
-        const auto unmount = qScopeGuard([&] { runTool(QStringLiteral("umount"), {mnt}); });
         const QString path = mnt + QStringLiteral("/file");
         QVERIFY(writeAt(path, QByteArray(3 * 1024 * 1024 / 2, 'x'), 0));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDebug>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -33,4 +34,28 @@ inline QString enterOwnMountNamespace()
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
         return QStringLiteral("no private mount namespace here");
     return QString();
+}
+
+// Attaches an image to a free loop device that ignores discard requests, as
+// many disks do: whatever a file system frees keeps its bytes in the image
+// until something overwrites them. The device's name, empty when the machine
+// has no loop device for it; *why says when discard could not be switched off.
+inline QString attachWithoutDiscard(const QString& image, QString* why)
+{
+    QProcess p;
+    p.start(QStringLiteral("losetup"), {QStringLiteral("--find"), QStringLiteral("--show"), image});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    const QString device = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    QFile limit(
+        QStringLiteral("/sys/block/%1/queue/discard_max_bytes").arg(device.section(QLatin1Char('/'), -1)));
+    if (!limit.open(QIODevice::WriteOnly) || limit.write("0") != 1 || !limit.flush())
+        *why = QStringLiteral("discard stays on for %1").arg(device);
+    return device;
+}
+
+inline void detachLoop(const QString& device)
+{
+    if (!device.isEmpty())
+        runTool(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
 }
