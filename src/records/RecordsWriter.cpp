@@ -1,5 +1,7 @@
 #include "records/RecordsWriter.h"
 
+#include "engine/WipeNote.h"
+
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 
@@ -148,8 +150,10 @@ bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow
     switch (item.type) {
     case APPWIPINGINFO::File:
     case APPWIPINGINFO::Folder:
+        // A file's note (what the overwrite could not reach, why it was
+        // left) stands beside its status in the record and its reports.
         *row = fileItem(processId, outcome.fileName, item.path, item.status, outcome.startTime,
-                        outcome.endTime, outcome.sizeText, QString());
+                        outcome.endTime, outcome.sizeText, wipeNoteRecordText(item));
         return true;
     case APPWIPINGINFO::UnusedSpace:
         // The volume's path names it twice: there is no drive letter here.

@@ -271,6 +271,12 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             out.emplace_back(file.FileStatus, L + 3 * Q + 97, y, W - 170, 80, false, 10,
                              file.FileStatus == QLatin1String("Completed") ? green : red);
             nextRow();
+            if (!file.Error.isEmpty()) {
+                // The file's note under its line, taking the room of a row.
+                out.emplace_back(file.Error, L + 20, y + 14, W - 60, 30, false, 8,
+                                 QPen(QColor(0xB3, 0x59, 0x00)));
+                nextRow();
+            }
         }
     } else if (type == QLatin1String("1")) {
         QString previous;

@@ -3,15 +3,20 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
+#include "records/LocalDb.h"
+#include "reports/ReportsaveDialog.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -158,6 +163,8 @@ private slots:
         // Every mount of this test lives in a mount namespace of its own, so
         // nothing is left mounted on the machine whatever happens to the test.
         m_noNamespace = enterOwnMountNamespace();
+        MainWipeThread::s_livePauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
         // The normal user must be able to reach the volumes inside the test's root.
         QFile::setPermissions(m_root.base(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ExeOther);
@@ -336,6 +343,96 @@ private slots:
                 qPrintable(
                     QStringLiteral("%1 left, its file says Completed").arg(QString::fromLatin1(f.mark))));
         }
+    }
+
+    // A file overwritten where the file system may keep what the overwrite
+    // did not reach: its status stays "Completed", and the reason stands in
+    // its record and in the report of the run.
+    void fileNoteInRecordAndReport_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<int>("note");
+        QTest::newRow("btrfs: earlier copies") << "btrfs" << int(NoteCopyOnWrite);
+        QTest::newRow("overlay: not known") << "overlay" << int(NoteUnconfirmed);
+        QTest::newRow("ext4: none") << "ext4" << int(NoteNone);
+    }
+
+    void fileNoteInRecordAndReport()
+    {
+        QFETCH(QString, fs);
+        QFETCH(int, note);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        QString image;
+        QString mnt;
+        QString device;
+        const auto release = qScopeGuard([&] {
+            runTool(QStringLiteral("umount"), {mnt});
+            detachLoop(device);
+        });
+        if (fs == QLatin1String("overlay")) {
+            // The file lies in the lower layer; writing it through the
+            // merged view copies it up and leaves the original below.
+            const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+            mnt = base + QStringLiteral("/mnt");
+            for (const char* d : {"/lower", "/upper", "/work", "/mnt"})
+                QVERIFY(QDir().mkpath(base + QLatin1String(d)));
+            QVERIFY(writeAt(base + QStringLiteral("/lower/secret.txt"), QByteArray(5000, 's'), 0));
+            if (!runTool(QStringLiteral("mount"),
+                         {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("overlay"),
+                          QStringLiteral("-o"),
+                          QStringLiteral("lowerdir=%1/lower,upperdir=%1/upper,workdir=%1/work").arg(base), mnt}))
+                QSKIP("no overlay file system here");
+        } else {
+            const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, &image, &mnt, &device);
+            if (!cannot.isEmpty())
+                QSKIP(qPrintable(cannot));
+            QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
+        }
+
+        VantorApp* app = VantorApp::GetInstance();
+        const QString id = QStringLiteral("Local%1").arg(m_case);
+        {
+            LocalDb::Connection c(QStringLiteral("test"));
+            QSqlQuery q(c.db());
+            q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessType, ProcessStartTime) "
+                                     "VALUES (?, '2', ?)"));
+            q.addBindValue(id);
+            q.addBindValue(VantorApp::OnChangeDateTime());
+            QVERIFY(q.exec());
+        }
+        app->m_processId = id;
+        app->ErasureKind = 2;
+        APPWIPINGINFO file;
+        file.path = mnt + QStringLiteral("/secret.txt");
+        file.type = APPWIPINGINFO::File;
+        file.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setItems({file});
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(writeWorkerRecords(worker, id));
+        const APPWIPINGINFO& done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(done.note, note);
+        QVERIFY(!QFile::exists(file.path));
+
+        LocalDb db;
+        QVERIFY(db.OnSelectFromFileDataInfo(id));
+        QCOMPARE(db.m_fileDataInfo.size(), 1);
+        QCOMPARE(db.m_fileDataInfo.at(0).FileStatus, QStringLiteral("Completed"));
+        const QString error = db.m_fileDataInfo.at(0).Error;
+        QCOMPARE(error, wipeNoteRecordText(done));
+        QCOMPARE(error.contains(mnt), note != NoteNone);
+
+        QString written;
+        QVERIFY(ReportsaveDialog::OnCreateReportsinXML(id, m_root.base(), &written));
+        const QByteArray xml = TestRoot::readFile(written);
+        QVERIFY(xml.contains("<Component name = \"File Status:\" type =\"string\">Completed</Component>"));
+        QCOMPARE(xml.contains(("<Component name = \"File Note:\" type =\"string\">" + error +
+                               "</Component>").toUtf8()),
+                 note != NoteNone);
+        QCOMPARE(xml.contains("File Note:"), note != NoteNone);
     }
 
     // One byte changes on the medium after the chunk was flushed, while the
