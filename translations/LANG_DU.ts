@@ -886,6 +886,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid, met een opmerking:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1861,6 +1865,14 @@ Schrijf naar:
     <message>
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk-, gebruikersruimte- of gelaagd bestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
     </message>
 </context>
 <context>

@@ -886,6 +886,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1861,6 +1865,14 @@ Veuillez écrire à :
     <message>
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Le journal du système de fichiers de %1, qui peut encore contenir des noms de fichiers supprimés, n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 (réseau, en espace utilisateur ou en couches) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
     </message>
 </context>
 <context>

@@ -886,6 +886,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1861,6 +1865,14 @@ Scrivere a:
     <message>
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sovrascritto, ma il file system di %1 (di rete, in spazio utente o a livelli) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
     </message>
 </context>
 <context>
