@@ -1871,8 +1871,8 @@ Bitte schreiben Sie an:
         <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk-, Benutzerbereichs- oder geschichtetes Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk- oder Benutzerbereichs-Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
     </message>
 </context>
 <context>

@@ -1871,8 +1871,8 @@ Schrijf naar:
         <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk-, gebruikersruimte- of gelaagd bestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk- of gebruikersruimtebestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
     </message>
 </context>
 <context>

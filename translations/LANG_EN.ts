@@ -1871,8 +1871,8 @@ Please write to:
         <translation>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</translation>
     </message>
 </context>
 <context>

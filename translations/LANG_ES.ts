@@ -1871,8 +1871,8 @@ Escriba a:
         <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Sobrescrito, pero el sistema de archivos de %1 (de red, en espacio de usuario o por capas) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 (de red o en espacio de usuario) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
     </message>
 </context>
 <context>

@@ -1871,8 +1871,8 @@ Veuillez écrire à :
         <translation>Le journal du système de fichiers de %1, qui peut encore contenir des noms de fichiers supprimés, n&apos;a pas pu être écrasé.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Écrasé, mais le système de fichiers de %1 (réseau, en espace utilisateur ou en couches) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 (réseau ou en espace utilisateur) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
     </message>
 </context>
 <context>

@@ -1871,8 +1871,8 @@ Scrivere a:
         <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Sovrascritto, ma il file system di %1 (di rete, in spazio utente o a livelli) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
     </message>
 </context>
 <context>

@@ -1871,8 +1871,8 @@ Please write to:
         <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
     </message>
     <message>
-        <source>Overwritten, but the file system of %1 (a network, user-space or layered file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>上書きしましたが、%1 のファイルシステム（ネットワーク、ユーザー空間、または階層型のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>上書きしましたが、%1 のファイルシステム（ネットワークまたはユーザー空間のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
     </message>
 </context>
 <context>

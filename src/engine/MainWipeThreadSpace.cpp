@@ -27,11 +27,19 @@ const int kMaxFillFiles = 4096;
 // many are written between two commits (each holds a data block until then).
 const qint64 kTreeRoom = 8 * 1024 * 1024;
 const quint64 kTreeFilesPerCommit = 512;
+// The sizes of a tree fill's files: data btrfs keeps inline (up to 2048
+// bytes unless mounted otherwise), the longest name, and an attribute that
+// takes most of a default 16 KiB tree block.
+const int kInlineBytes = 2000;
+const int kTreeNameBytes = 255;
+const int kTreeAttributeBytes = 15000;
 
-// Free space a full volume may still show without old data being left in it
-// worth speaking of: the last partial blocks and what the file system needs
-// for its own bookkeeping while the fill files are removed.
-const qint64 kUncoveredSlack = 1024 * 1024;
+// What a volume the fill has made full may still show a user as free: the
+// last partial blocks no new file takes. Free blocks the fill did not write
+// are another matter: the last pieces a file system keeps back are the small
+// gaps between its files, just where small deleted files lay, so any of them
+// left means old data may be left.
+const qint64 kFullSlack = 1024 * 1024;
 
 // The record of a lowered file-system reserve, kept in the work folder until
 // the reserve is back, so the next start can put it back after a crash.
@@ -141,14 +149,14 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
                                    ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
                                    : 0;
         qDebug() << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
-        if (left < 0 || left > kUncoveredSlack) {
+        if (left != 0) {
             // Old data may lie in what nobody could write: never an erased volume.
             fill.failed = true;
             // The share the file system keeps for the administrator (ext4's
             // root share, XFS's reserve pool) is reached with his rights;
             // what else a file system keeps back nobody's fill reaches.
             const bool rootShare =
-                ::geteuid() != 0 && forUser <= kUncoveredSlack && hasAdministratorShare(volume);
+                ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
             setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
         } else if (!logRewritten) {
             fill.failed = true;
@@ -170,8 +178,9 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
     if (!journalHead(volume, &startRound, &startUnit))
         return true; // no log of that kind: nothing to go round
     // Changes to the extended attributes of a few files of our own fill the
-    // log fastest: each change puts a whole attribute block into it, and a
-    // flush now and then writes what gathered.
+    // log fastest: a value too large to sit beside its name (more than three
+    // quarters of a block) is replaced whole each time, and a flush now and
+    // then writes what gathered.
     const QByteArray folder = QFile::encodeName(m_workFolder) + "/log";
     if (::mkdir(folder.constData(), 0700) != 0)
         return false;
@@ -184,7 +193,7 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
             break;
         files.push_back(fd);
     }
-    QByteArray value(2000, '\0');
+    QByteArray value(3500, '\0');
     bool done = false;
     bool failed = files.size() != size_t(kFiles);
     qint64 lastRound = startRound;
@@ -239,17 +248,20 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
         fill.released = spare;
         ::syncfs(dir);
     }
-    QByteArray content(1900, '\0');
-    QByteArray name(200, '\0');
+    QByteArray content(kInlineBytes, '\0');
+    QByteArray name(kTreeNameBytes, '\0');
+    // Each file also gets an attribute as large as a tree block takes: far
+    // fewer files then fill the trees, and near a full tree, where btrfs
+    // works hard for every change it still lets in, that counts. Once no
+    // attribute fits, plain small files fill the last gaps.
+    QByteArray attribute(kTreeAttributeBytes, '\0');
     qint64 written = 0;
     quint64 made = 0;
     // A commit often gives back room kept for changes in flight, so after a
     // full tree there is one more round for as long as a round still adds.
     for (quint64 before = ~0ULL; made != before && !m_bStop.load();) {
         before = made;
-        for (;;) {
-            if (m_bStop.load())
-                break;
+        while (!m_bStop.load()) {
             m_ctx.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
             const QByteArray number = QByteArray::number(made, 36) + '-';
             for (int i = 0; i < name.size(); ++i)
@@ -258,12 +270,25 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
                 ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             if (fd < 0)
                 break;
-            const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            if (ok)
+                written += content.size();
+            while (ok && !attribute.isEmpty()) {
+                m_ctx.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
+                if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
+                    written += attribute.size();
+                    break;
+                }
+                // Too large for this tree's blocks: smaller; no room or no
+                // attributes at all: none from now on.
+                attribute.resize(errno == E2BIG || errno == ERANGE ? attribute.size() / 2 : 0);
+                if (attribute.size() < kInlineBytes)
+                    attribute.clear();
+            }
             ::close(fd);
             if (!ok)
                 break;
             ++made;
-            written += content.size();
             if (made % kTreeFilesPerCommit == 0)
                 ::syncfs(dir);
         }

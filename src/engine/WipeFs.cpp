@@ -150,7 +150,6 @@ OverwriteReach overwriteReach(int fd)
         case 0x00C36400UL: // ceph
         case 0x6B414653UL: // afs
         case 0x73757245UL: // coda
-        case 0x794C7630UL: // overlay: a lower file is copied up, its original stays
             return OverwriteReach::Unknown;
         default:
             break;

@@ -43,8 +43,8 @@ enum class OverwriteReach {
     InPlace,       // the new bytes land where the old ones lay
     EarlierCopies, // earlier copies stay: a copy-on-write file system, or
                    // extents the file shares with another file or a snapshot
-    Unknown,       // the file system does not show it: a network, user-space
-                   // (FUSE) or layered file system decides where bytes go
+    Unknown,       // the file system does not show it: a network or user-space
+                   // (FUSE) file system decides where bytes go
 };
 OverwriteReach overwriteReach(int fd);
 

@@ -35,8 +35,8 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "The log of the file system of %1, which may still hold names of "
                   "deleted files, could not be written over.");
     case NoteUnconfirmed:
-        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network, user-space or "
-                  "layered file system) does not show whether the overwrite reached the stored data.");
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
+                  "system) does not show whether the overwrite reached the stored data.");
     default:
         return nullptr;
     }

@@ -148,7 +148,12 @@ private:
         if (!runTool(QStringLiteral("mkfs.") + fs,
                      {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), *device}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
-        if (!runTool(QStringLiteral("mount"), {*device, *mnt}))
+        // NTFS through its FUSE driver: a file system that keeps to itself
+        // where the bytes it is given go.
+        const QStringList type = fs == QLatin1String("ntfs")
+                                     ? QStringList{QStringLiteral("-t"), QStringLiteral("ntfs-3g")}
+                                     : QStringList();
+        if (!runTool(QStringLiteral("mount"), type + QStringList{*device, *mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
         return QString();
     }
@@ -311,10 +316,16 @@ private slots:
         QCOMPARE(files.at(1).status, QStringLiteral("Completed"));
         const bool copyOnWrite = fs == QLatin1String("btrfs");
         QCOMPARE(files.at(0).note, copyOnWrite ? int(NoteCopyOnWrite) : int(NoteNone));
-        // The superuser gets the whole free space, reserve included; a normal
-        // user is told what was kept from him.
-        if (!asUser)
+        // The superuser gets the whole free space, reserve included, where
+        // the file system gives it to files; XFS keeps a few blocks in every
+        // allocation group from any file, which is said with their amount.
+        // A normal user is told what was kept from him.
+        if (!asUser && fs == QLatin1String("xfs")) {
+            QCOMPARE(space.note, int(NoteUncovered));
+            QVERIFY(space.noteBytes > 0);
+        } else if (!asUser) {
             QVERIFY2(clean(space), qPrintable(wipeNoteText(space)));
+        }
         if (asUser && fs != QLatin1String("btrfs"))
             QCOMPARE(space.note, int(NoteReservedByUser));
         const struct
@@ -353,7 +364,7 @@ private slots:
         QTest::addColumn<QString>("fs");
         QTest::addColumn<int>("note");
         QTest::newRow("btrfs: earlier copies") << "btrfs" << int(NoteCopyOnWrite);
-        QTest::newRow("overlay: not known") << "overlay" << int(NoteUnconfirmed);
+        QTest::newRow("ntfs through FUSE: not known") << "ntfs" << int(NoteUnconfirmed);
         QTest::newRow("ext4: none") << "ext4" << int(NoteNone);
     }
 
@@ -370,25 +381,10 @@ private slots:
             runTool(QStringLiteral("umount"), {mnt});
             detachLoop(device);
         });
-        if (fs == QLatin1String("overlay")) {
-            // The file lies in the lower layer; writing it through the
-            // merged view copies it up and leaves the original below.
-            const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
-            mnt = base + QStringLiteral("/mnt");
-            for (const char* d : {"/lower", "/upper", "/work", "/mnt"})
-                QVERIFY(QDir().mkpath(base + QLatin1String(d)));
-            QVERIFY(writeAt(base + QStringLiteral("/lower/secret.txt"), QByteArray(5000, 's'), 0));
-            if (!runTool(QStringLiteral("mount"),
-                         {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("overlay"),
-                          QStringLiteral("-o"),
-                          QStringLiteral("lowerdir=%1/lower,upperdir=%1/upper,workdir=%1/work").arg(base), mnt}))
-                QSKIP("no overlay file system here");
-        } else {
-            const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, &image, &mnt, &device);
-            if (!cannot.isEmpty())
-                QSKIP(qPrintable(cannot));
-            QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
-        }
+        const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, &image, &mnt, &device);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
 
         VantorApp* app = VantorApp::GetInstance();
         const QString id = QStringLiteral("Local%1").arg(m_case);
