@@ -429,6 +429,18 @@ private slots:
                                "</Component>").toUtf8()),
                  note != NoteNone);
         QCOMPARE(xml.contains("File Note:"), note != NoteNone);
+        // The PDF puts the note under its file's line, the preview beside the run's status.
+        QVERIFY(ReportsaveDialog::OnCreateReportsinPdf(id, m_root.base(), &written));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {written, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString pdf = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY(note == NoteNone ? !pdf.contains(QLatin1String("Overwritten")) : pdf.contains(error));
+        ReportInput input;
+        QVERIFY(ReportData::load(db, id, &input));
+        const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
+        QVERIFY(note == NoteNone ? !preview.contains(QLatin1String("Overwritten"))
+                                 : preview.contains(error.toHtmlEscaped()));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the
@@ -487,5 +499,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResidue)
+QTEST_MAIN(TestResidue)
 #include "tst_residue.moc"
