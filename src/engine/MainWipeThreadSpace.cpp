@@ -175,8 +175,10 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
 {
     qint64 startRound = 0;
     qint64 startUnit = 0;
-    if (!journalHead(volume, &startRound, &startUnit))
+    if (!keepsChangesInLogRing(volume))
         return true; // no log of that kind: nothing to go round
+    if (!journalHead(volume, &startRound, &startUnit))
+        return false;
     // Changes to the extended attributes of a few files of our own fill the
     // log fastest: a value too large to sit beside its name (more than three
     // quarters of a block) is replaced whole each time, and a flush now and

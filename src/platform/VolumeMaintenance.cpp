@@ -225,10 +225,13 @@ bool keepsSmallFilesInTrees(const QString& pathOnVolume)
     return fsType(pathOnVolume) == kBtrfsMagic;
 }
 
+bool keepsChangesInLogRing(const QString& pathOnVolume)
+{
+    return fsType(pathOnVolume) == kXfsMagic;
+}
+
 bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit)
 {
-    if (fsType(pathOnVolume) != kXfsMagic)
-        return false;
     QFile file(deviceTuningFile(pathOnVolume, "xfs", "log/log_head_lsn"));
     if (!file.open(QIODevice::ReadOnly))
         return false;

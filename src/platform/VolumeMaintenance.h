@@ -41,8 +41,11 @@ qint64 unwrittenFreeBytes(const QString& pathOnVolume);
 // inside its own trees, whose free room no data fill reaches (btrfs).
 bool keepsSmallFilesInTrees(const QString& pathOnVolume);
 
-// Where the file system's log writes next (XFS): the round and the 512-byte
-// unit within it. False when the volume has no such log or it cannot be read.
+// True for a file system whose log, a fixed ring on the volume, keeps what
+// recent changes wrote, names of deleted files among them (XFS).
+bool keepsChangesInLogRing(const QString& pathOnVolume);
+// Where that log writes next: the round and the 512-byte unit within it.
+// False when it cannot be read.
 bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit);
 
 // True for a file system that keeps part of its free space for the
