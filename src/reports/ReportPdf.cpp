@@ -65,6 +65,15 @@ int measure(const QString& text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// The height a file's note takes in the detail rows' note font, wrapped to width.
+int noteHeight(const QString& text, int width)
+{
+    QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+    font.setPixelSize(8);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return QFontMetrics(font).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+}
+
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
 const char kLeftLogo[] = ":/images/images/Report/left-logo.png";
 const char kRightLogo[] = ":/images/images/Report/right-logo.png";
@@ -272,10 +281,12 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                              file.FileStatus == QLatin1String("Completed") ? green : red);
             nextRow();
             if (!file.Error.isEmpty()) {
-                // The file's note under its line, taking the room of a row.
-                out.emplace_back(file.Error, L + 20, y + 14, W - 60, 30, false, 8,
+                // The file's note under its line, whole, taking the room of as many rows as it needs.
+                const int height = noteHeight(file.Error, W - 60);
+                out.emplace_back(file.Error, L + 20, y + 14, W - 60, height, false, 8,
                                  QPen(QColor(0xB3, 0x59, 0x00)));
-                nextRow();
+                for (int room = 30; room < 14 + height + 4; room += 30)
+                    nextRow();
             }
         }
     } else if (type == QLatin1String("1")) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -112,6 +113,28 @@ bool flipByteOnMedium(const QString& image, qint64 at)
     return ok;
 }
 
+// A file system in an image on a loop device, mounted in the test's own
+// folder; unmounted and detached when it goes, whatever the test did.
+struct LoopVolume
+{
+    QString image;
+    QString mnt;
+    QString device;
+    bool mounted = false;
+
+    bool unmount()
+    {
+        if (mounted)
+            mounted = !runTool(QStringLiteral("umount"), {mnt});
+        return !mounted;
+    }
+    ~LoopVolume()
+    {
+        unmount();
+        detachLoop(device);
+    }
+};
+
 } // namespace
 
 class TestResidue : public QObject
@@ -126,35 +149,35 @@ private:
 
     // A new file system in an image on a loop device that ignores discard,
     // mounted; empty when it is mounted, else why that cannot be done here.
-    // *device is the loop device to detach afterwards, also when it failed.
-    QString makeVolume(const QString& fs, qint64 megabytes, QString* image, QString* mnt, QString* device)
+    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v)
     {
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
-        *image = base + QStringLiteral("/volume.img");
-        *mnt = base + QStringLiteral("/mnt");
-        QFile f(*image);
-        if (!QDir().mkpath(*mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+        v.image = base + QStringLiteral("/volume.img");
+        v.mnt = base + QStringLiteral("/mnt");
+        QFile f(v.image);
+        if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
             return QStringLiteral("cannot make an image in %1").arg(base);
         f.close();
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                         QFileDevice::ExeOther);
         QString discardStaysOn;
-        *device = attachWithoutDiscard(*image, &discardStaysOn);
-        if (device->isEmpty())
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty())
             return QStringLiteral("no loop device here");
         if (!discardStaysOn.isEmpty())
             qWarning() << discardStaysOn << "- freed blocks may vanish from the image by themselves";
         const bool ext4 = fs == QLatin1String("ext4");
         if (!runTool(QStringLiteral("mkfs.") + fs,
-                     {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), *device}))
+                     {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), v.device}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
         // NTFS through its FUSE driver: a file system that keeps to itself
         // where the bytes it is given go.
         const QStringList type = fs == QLatin1String("ntfs")
                                      ? QStringList{QStringLiteral("-t"), QStringLiteral("ntfs-3g")}
                                      : QStringList();
-        if (!runTool(QStringLiteral("mount"), type + QStringList{*device, *mnt}))
+        if (!runTool(QStringLiteral("mount"), type + QStringList{v.device, v.mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
+        v.mounted = true;
         return QString();
     }
 
@@ -200,19 +223,11 @@ private slots:
         QFETCH(bool, asUser);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        QString image;
-        QString mnt;
-        QString device;
-        bool mounted = false;
-        const auto release = qScopeGuard([&] {
-            if (mounted)
-                runTool(QStringLiteral("umount"), {mnt});
-            detachLoop(device);
-        });
-        const QString cannot = makeVolume(fs, megabytes, &image, &mnt, &device);
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
-        mounted = true;
+        const QString& mnt = volume.mnt;
         QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
 
         // Deleted files: their blocks are free, their content still there;
@@ -305,9 +320,8 @@ private slots:
                 QDir(mnt)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                     .size());
-        QVERIFY(runTool(QStringLiteral("umount"), {mnt}));
-        mounted = false;
-        QFile raw(image);
+        QVERIFY(volume.unmount());
+        QFile raw(volume.image);
         QVERIFY(raw.open(QIODevice::ReadOnly));
         const QByteArray medium = raw.readAll();
 
@@ -374,16 +388,11 @@ private slots:
         QFETCH(int, note);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        QString image;
-        QString mnt;
-        QString device;
-        const auto release = qScopeGuard([&] {
-            runTool(QStringLiteral("umount"), {mnt});
-            detachLoop(device);
-        });
-        const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, &image, &mnt, &device);
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
         QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
 
         VantorApp* app = VantorApp::GetInstance();
@@ -434,8 +443,11 @@ private slots:
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {written, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
-        const QString pdf = QString::fromUtf8(text.readAllStandardOutput()).simplified();
-        QVERIFY(note == NoteNone ? !pdf.contains(QLatin1String("Overwritten")) : pdf.contains(error));
+        // The note wraps where the line ends, inside its path too, and the
+        // text tool joins a word broken at a hyphen.
+        const auto unwrapped = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s-]"))); };
+        const QString pdf = unwrapped(QString::fromUtf8(text.readAllStandardOutput()));
+        QVERIFY(note == NoteNone ? !pdf.contains(QLatin1String("Overwritten")) : pdf.contains(unwrapped(error)));
         ReportInput input;
         QVERIFY(ReportData::load(db, id, &input));
         const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
@@ -461,16 +473,11 @@ private slots:
         QFETCH(bool, erased);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        QString image;
-        QString mnt;
-        QString device;
-        const auto release = qScopeGuard([&] {
-            runTool(QStringLiteral("umount"), {mnt});
-            detachLoop(device);
-        });
-        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt, &device);
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
         const QString path = mnt + QStringLiteral("/file");
         QVERIFY(writeAt(path, QByteArray(3 * 1024 * 1024 / 2, 'x'), 0));
 
@@ -488,7 +495,7 @@ private slots:
             QByteArray cached(int(length), '\0');
             const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY);
             flipped = other >= 0 && ::pread(other, cached.data(), size_t(length), offset) == length &&
-                      flipByteOnMedium(image, physicalOffset(ctx.fd, at));
+                      flipByteOnMedium(volume.image, physicalOffset(ctx.fd, at));
             if (other >= 0)
                 ::close(other);
         };
