@@ -121,6 +121,7 @@ struct LoopVolume
     QString mnt;
     QString device;
     bool mounted = false;
+    bool detachesItself = false; // the kernel detaches it once it is unmounted
 
     bool unmount()
     {
@@ -130,8 +131,9 @@ struct LoopVolume
     }
     ~LoopVolume()
     {
-        unmount();
-        detachLoop(device);
+        // A device that detached itself may already be someone else's.
+        if (unmount() && !detachesItself)
+            detachLoop(device);
     }
 };
 
@@ -178,6 +180,8 @@ private:
         if (!runTool(QStringLiteral("mount"), type + QStringList{v.device, v.mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
         v.mounted = true;
+        // Even a test that dies leaves no loop device behind.
+        v.detachesItself = detachWhenUnused(v.device);
         return QString();
     }
 

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <linux/loop.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -52,6 +55,22 @@ inline QString attachWithoutDiscard(const QString& image, QString* why)
     if (!limit.open(QIODevice::WriteOnly) || limit.write("0") != 1 || !limit.flush())
         *why = QStringLiteral("discard stays on for %1").arg(device);
     return device;
+}
+
+// Lets the kernel detach the loop device by itself once nothing uses it any
+// more: after the file system mounted from it is unmounted, also when the
+// test dies and its mount namespace goes with it. Set once it is mounted.
+inline bool detachWhenUnused(const QString& device)
+{
+    const int fd = ::open(QFile::encodeName(device).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    loop_info64 info = {};
+    bool ok = ::ioctl(fd, LOOP_GET_STATUS64, &info) == 0;
+    info.lo_flags |= LO_FLAGS_AUTOCLEAR;
+    ok = ok && ::ioctl(fd, LOOP_SET_STATUS64, &info) == 0;
+    ::close(fd);
+    return ok;
 }
 
 inline void detachLoop(const QString& device)
