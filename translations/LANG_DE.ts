@@ -902,6 +902,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen, mit einem Hinweis:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: %1.</source>
         <translation>Nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk- oder Benutzerbereichs-Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid, met een opmerking:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Schrijf naar:
     <message>
         <source>Not erased: %1.</source>
         <translation>Niet gewist: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk- of gebruikersruimtebestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
     </message>
 </context>
 <context>

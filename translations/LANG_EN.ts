@@ -902,6 +902,10 @@ Restart system to allow changes to take effect.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Erasure process for selected files &amp; folders completed, with a note:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Please write to:
     <message>
         <source>Not erased: %1.</source>
         <translation>Not erased: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</translation>
     </message>
 </context>
 <context>

@@ -902,6 +902,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado, con una nota:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Escriba a:
     <message>
         <source>Not erased: %1.</source>
         <translation>No borrado: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 (de red o en espacio de usuario) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
     </message>
 </context>
 <context>

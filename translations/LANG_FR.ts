@@ -902,6 +902,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Veuillez écrire à :
     <message>
         <source>Not erased: %1.</source>
         <translation>Non effacé : %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Le journal du système de fichiers de %1, qui peut encore contenir des noms de fichiers supprimés, n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 (réseau ou en espace utilisateur) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
     </message>
 </context>
 <context>

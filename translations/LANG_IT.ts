@@ -902,6 +902,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Scrivere a:
     <message>
         <source>Not erased: %1.</source>
         <translation>Non cancellato: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
     </message>
 </context>
 <context>

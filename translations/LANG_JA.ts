@@ -902,6 +902,10 @@ Restart system to allow changes to take effect.</source>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
     </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>選択したファイルとフォルダーの消去が完了しました。注意事項があります:</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -2081,6 +2085,14 @@ Please write to:
     <message>
         <source>Not erased: %1.</source>
         <translation>消去されていません: %1。</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>上書きしましたが、%1 のファイルシステム（ネットワークまたはユーザー空間のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
     </message>
 </context>
 <context>

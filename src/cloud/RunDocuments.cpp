@@ -31,11 +31,11 @@ namespace RunDocuments {
 
 QString fileDocument(const CloudUser& user, const QString& fileName, const QString& filePath,
                      const QString& statusCode, const QString& startTime, const QString& endTime,
-                     const QString& sizeText, int processId)
+                     const QString& sizeText, int processId, const QString& error)
 {
     return document("EraseFileData",
                     JsonCreate().OnCreateVantorFileData(fileName, filePath, statusCode, startTime, endTime,
-                                                        sizeText, QString(), processId),
+                                                        sizeText, error, processId),
                     user);
 }
 

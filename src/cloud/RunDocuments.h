@@ -16,10 +16,11 @@ struct CloudUser
     QString scrambledPassword;
 };
 
-// One erased file or folder ("EraseFileData"); status is the outcome code 0, 1 or 2.
+// One erased file or folder ("EraseFileData"); status is the outcome code 0, 1 or 2,
+// error the item's note as its record keeps it.
 QString fileDocument(const CloudUser& user, const QString& fileName, const QString& filePath,
                      const QString& statusCode, const QString& startTime, const QString& endTime,
-                     const QString& sizeText, int processId);
+                     const QString& sizeText, int processId, const QString& error = QString());
 // One erased unused space ("EraseDeletedData").
 QString deletedDocument(const CloudUser& user, const QString& driveLetter, const QString& volume,
                         qint64 totalBytes, qint64 erasedBytes, const QString& statusCode,

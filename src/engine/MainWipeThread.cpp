@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "cloud/RunDocuments.h"
+#include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
@@ -255,6 +256,10 @@ void MainWipeThread::run()
 void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 {
     item.status = outcomeText(outcome);
+    // The note goes with the outcome, so the item's record carries it.
+    item.note = m_note;
+    item.noteSubject = m_noteSubject;
+    item.noteBytes = m_noteBytes;
     ++m_result.total;
     ++(outcome == Completed ? m_result.completed : m_result.failed);
     m_itemEndTime = VantorApp::OnChangeDateTime();
@@ -269,7 +274,7 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
     if (m_run.cloud) {
         emit OnSendLiveData(RunDocuments::fileDocument(cloudUser(), fileName, item.path, itemCode(outcome),
                                                        m_itemStartTime, m_itemEndTime, sizeText,
-                                                       m_run.processId.toInt()));
+                                                       m_run.processId.toInt(), wipeNoteRecordText(item)));
         pause(s_livePauseMs);
     }
     reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText, fileName, 0});

@@ -136,6 +136,9 @@ private:
     {
         qint64 written = 0;
         bool failed = false;
+        QString largest; // the fill file that took the most
+        qint64 largestSize = 0;
+        qint64 released = 0; // bytes of the fill given back before the end
     };
 
     bool prepareBuffers();
@@ -156,6 +159,13 @@ private:
     int namesAccounted(quint64 device, quint64 inode) const;
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
+    // Makes the volume's log (XFS) come round once, so what it kept of
+    // earlier changes, names of deleted files among them, is written over.
+    // True when it came round or the volume has no such log.
+    bool rewriteJournal(const QString& volume);
+    // Fills the free room of the file system's own trees (btrfs) with small
+    // files in the work folder; the bytes they hold.
+    qint64 fillTrees(FillResult& fill);
     int OnCreateFile(QString* createdPath);
 
     // Outcomes: one per file, folder and volume item, and the run's result at

@@ -258,7 +258,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         covered = opened.st_size;
     }
     m_ctx.fd = -1;
-    const bool earlierCopies = keepsEarlierCopies(fd);
+    const OverwriteReach reach = overwriteReach(fd);
 
     if (stopped || !settled) {
         // Stopped, or still growing: the file stays under its name, so the
@@ -268,8 +268,9 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
         return finish(false, kFailure);
     }
-    if (earlierCopies)
-        setNote(NoteCopyOnWrite, volumeOf(displayPath));
+    if (reach != OverwriteReach::InPlace)
+        setNote(reach == OverwriteReach::EarlierCopies ? NoteCopyOnWrite : NoteUnconfirmed,
+                volumeOf(displayPath));
 
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.

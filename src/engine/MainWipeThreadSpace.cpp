@@ -10,22 +10,36 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
 
 const int kMaxFillFiles = 4096;
 
-// Free space a full volume may still show without old data being left in it
-// worth speaking of: the last partial blocks and what the file system needs
-// for its own bookkeeping while the fill files are removed.
-const qint64 kUncoveredSlack = 1024 * 1024;
+// The data room the small files of a tree fill are written through, and how
+// many are written between two commits (each holds a data block until then).
+const qint64 kTreeRoom = 8 * 1024 * 1024;
+const quint64 kTreeFilesPerCommit = 512;
+// The sizes of a tree fill's files: data btrfs keeps inline (up to 2048
+// bytes unless mounted otherwise), the longest name, and an attribute that
+// takes most of a default 16 KiB tree block.
+const int kInlineBytes = 2000;
+const int kTreeNameBytes = 255;
+const int kTreeAttributeBytes = 15000;
+
+// What a volume the fill has made full may still show a user as free: the
+// last partial blocks no new file takes. Free blocks the fill did not write
+// are another matter: the last pieces a file system keeps back are the small
+// gaps between its files, just where small deleted files lay, so any of them
+// left means old data may be left.
+const qint64 kFullSlack = 1024 * 1024;
 
 // The record of a lowered file-system reserve, kept in the work folder until
 // the reserve is back, so the next start can put it back after a crash.
@@ -116,27 +130,37 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     const QByteArray reserve = lowerReserve(volume);
     if (!reserve.isEmpty() && !writeReserveRecord(QFile::encodeName(m_workFolder), reserve))
         restoreReserve(volume, reserve);
+    // The log goes round first, while there is still room for the changes
+    // that move it.
+    const bool logRewritten = rewriteJournal(volume);
     FillResult fill = FillDataInFile(volume, size, algorithm, verification);
+    if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
+        fill.written += fillTrees(fill);
     if (!m_bStop.load() && !fill.failed) {
         // While the fill holds every block a file can get, what is still
         // free is only what the file system keeps back.
         checkpointJournal(volume);
         discardFreeSpace(volume);
+        // What the fill gave back itself holds nothing but the fill's bytes.
+        const qint64 reported = unwrittenFreeBytes(volume);
+        const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
         struct statvfs vfs;
-        if (::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0) {
-            const qint64 left = qint64(vfs.f_bfree) * qint64(vfs.f_frsize);
-            const qint64 forUser = qint64(vfs.f_bavail) * qint64(vfs.f_frsize);
-            qDebug() << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
-            if (left > kUncoveredSlack) {
-                // Old data may lie in what nobody could write: never an erased volume.
-                fill.failed = true;
-                // ext4 keeps its share for the superuser, who can reach it; what
-                // other file systems keep back nobody's fill reaches.
-                struct statfs fs;
-                const bool rootShare = ::statfs(QFile::encodeName(volume).constData(), &fs) == 0 &&
-                                       fs.f_type == 0xEF53 && ::geteuid() != 0 && forUser <= kUncoveredSlack;
-                setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, left);
-            }
+        const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
+                                   ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
+                                   : 0;
+        qDebug() << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
+        if (left != 0) {
+            // Old data may lie in what nobody could write: never an erased volume.
+            fill.failed = true;
+            // The share the file system keeps for the administrator (ext4's
+            // root share, XFS's reserve pool) is reached with his rights;
+            // what else a file system keeps back nobody's fill reaches.
+            const bool rootShare =
+                ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
+            setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
+        } else if (!logRewritten) {
+            fill.failed = true;
+            setNote(NoteJournalKept, volume);
         }
     }
     if (!reserve.isEmpty())
@@ -145,6 +169,136 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     const bool removed = OnMakeandRemoveDir(volume, true);
     qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
+}
+
+bool MainWipeThread::rewriteJournal(const QString& volume)
+{
+    qint64 startRound = 0;
+    qint64 startUnit = 0;
+    if (!keepsChangesInLogRing(volume))
+        return true; // no log of that kind: nothing to go round
+    if (!journalHead(volume, &startRound, &startUnit))
+        return false;
+    // Changes to the extended attributes of a few files of our own fill the
+    // log fastest: a value too large to sit beside its name (more than three
+    // quarters of a block) is replaced whole each time, and a flush now and
+    // then writes what gathered.
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/log";
+    if (::mkdir(folder.constData(), 0700) != 0)
+        return false;
+    constexpr int kFiles = 64;
+    std::vector<int> files;
+    for (int i = 0; i < kFiles; ++i) {
+        const QByteArray path = folder + '/' + QByteArray::number(i);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            break;
+        files.push_back(fd);
+    }
+    QByteArray value(3500, '\0');
+    bool done = false;
+    bool failed = files.size() != size_t(kFiles);
+    qint64 lastRound = startRound;
+    qint64 lastUnit = startUnit;
+    int still = 0; // flushes after which the log did not move
+    for (quint64 n = 0; !done && !failed && !m_bStop.load(); ++n) {
+        const int fd = files[n % kFiles];
+        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), value.size());
+        if (::fsetxattr(fd, "user.v", value.constData(), size_t(value.size()), 0) != 0) {
+            qWarning() << "MainWipeThread: cannot write the log of" << volume << ::strerror(errno);
+            failed = true;
+            break;
+        }
+        if (n % kFiles != kFiles - 1)
+            continue;
+        qint64 round = 0;
+        qint64 unit = 0;
+        if (::fsync(fd) != 0 || !journalHead(volume, &round, &unit)) {
+            failed = true;
+            break;
+        }
+        done = round > startRound + 1 || (round > startRound && unit >= startUnit);
+        still = round == lastRound && unit == lastUnit ? still + 1 : 0;
+        failed = still > 64;
+        lastRound = round;
+        lastUnit = unit;
+    }
+    for (const int fd : files)
+        ::close(fd);
+    removeTreeAt(AT_FDCWD, folder.constData());
+    qDebug() << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
+    return done;
+}
+
+qint64 MainWipeThread::fillTrees(FillResult& fill)
+{
+    // btrfs keeps names, and the data of a file of up to about two
+    // kilobytes, in its trees; the room they take up again when freed is
+    // no data fill's. Small files of our own fill it until none fits.
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/trees";
+    if (::mkdir(folder.constData(), 0700) != 0)
+        return 0;
+    const int dir = openFolderAt(AT_FDCWD, folder.constData());
+    if (dir < 0)
+        return 0;
+    // Until it is stored in the tree, each small file's data holds a data
+    // block in reserve; the full volume has none left, so the end of the
+    // largest fill file (its blocks hold nothing but the fill) is given
+    // back for that. A commit now and then returns the reservations.
+    const qint64 spare = std::min(kTreeRoom, fill.largestSize);
+    if (spare > 0 && ::truncate(QFile::encodeName(fill.largest).constData(), fill.largestSize - spare) == 0) {
+        fill.released = spare;
+        ::syncfs(dir);
+    }
+    QByteArray content(kInlineBytes, '\0');
+    QByteArray name(kTreeNameBytes, '\0');
+    // Each file also gets an attribute as large as a tree block takes: far
+    // fewer files then fill the trees, and near a full tree, where btrfs
+    // works hard for every change it still lets in, that counts. Once no
+    // attribute fits, plain small files fill the last gaps.
+    QByteArray attribute(kTreeAttributeBytes, '\0');
+    qint64 written = 0;
+    quint64 made = 0;
+    // A commit often gives back room kept for changes in flight, so after a
+    // full tree there is one more round for as long as a round still adds.
+    for (quint64 before = ~0ULL; made != before && !m_bStop.load();) {
+        before = made;
+        while (!m_bStop.load()) {
+            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
+            const QByteArray number = QByteArray::number(made, 36) + '-';
+            for (int i = 0; i < name.size(); ++i)
+                name[i] = i < number.size() ? number.at(i) : char('a' + (m_ctx.rng.next() % 26));
+            const int fd =
+                ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0)
+                break;
+            bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            if (ok)
+                written += content.size();
+            while (ok && !attribute.isEmpty()) {
+                m_ctx.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
+                if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
+                    written += attribute.size();
+                    break;
+                }
+                // Too large for this tree's blocks: smaller; no room or no
+                // attributes at all: none from now on.
+                attribute.resize(errno == E2BIG || errno == ERANGE ? attribute.size() / 2 : 0);
+                if (attribute.size() < kInlineBytes)
+                    attribute.clear();
+            }
+            ::close(fd);
+            if (!ok)
+                break;
+            ++made;
+            if (made % kTreeFilesPerCommit == 0)
+                ::syncfs(dir);
+        }
+        ::syncfs(dir);
+    }
+    ::close(dir);
+    qDebug() << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
+    return written;
 }
 
 bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
@@ -278,6 +432,10 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
         OnCloseDisk(fd);
         if (!m_ctx.volumeFull && !m_ctx.fileLimitHit)
             break; // stopped, or a failure
+        if (offset > result.largestSize) {
+            result.largest = path;
+            result.largestSize = offset;
+        }
         if (offset == 0)
             break; // a new file took nothing: the volume is full
         basis = std::max<qint64>(freeBytes(volume), chunk);

@@ -132,7 +132,7 @@ std::vector<std::pair<qint64, qint64>> dataRanges(int fd, qint64 from, qint64 to
     return ranges;
 }
 
-bool keepsEarlierCopies(int fd)
+OverwriteReach overwriteReach(int fd)
 {
     struct statfs fs;
     if (::fstatfs(fd, &fs) == 0) {
@@ -140,7 +140,17 @@ bool keepsEarlierCopies(int fd)
         case 0x9123683EUL: // btrfs
         case 0x2FC12FC1UL: // zfs
         case 0xCA451A4EUL: // bcachefs
-            return true;
+            return OverwriteReach::EarlierCopies;
+        case 0x6969UL:     // nfs
+        case 0x517BUL:     // smb
+        case 0xFF534D42UL: // cifs
+        case 0xFE534D42UL: // smb2
+        case 0x65735546UL: // fuse
+        case 0x01021997UL: // 9p
+        case 0x00C36400UL: // ceph
+        case 0x6B414653UL: // afs
+        case 0x73757245UL: // coda
+            return OverwriteReach::Unknown;
         default:
             break;
         }
@@ -157,13 +167,13 @@ bool keepsEarlierCopies(int fd)
         map->fm_length = ~0ULL;
         map->fm_extent_count = kBatch;
         if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
-            return false;
+            return OverwriteReach::InPlace;
         for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
             const struct fiemap_extent& e = map->fm_extents[i];
             if (e.fe_flags & FIEMAP_EXTENT_SHARED)
-                return true;
+                return OverwriteReach::EarlierCopies;
             if (e.fe_flags & FIEMAP_EXTENT_LAST)
-                return false;
+                return OverwriteReach::InPlace;
             start = e.fe_logical + e.fe_length;
         }
     }

@@ -38,10 +38,15 @@ bool isSameEntry(int dirFd, const char* name, quint64 device, quint64 inode);
 // file are skipped. A file system that cannot tell gives the whole range.
 std::vector<std::pair<qint64, qint64>> dataRanges(int fd, qint64 from, qint64 to);
 
-// True when overwriting the open file in place leaves earlier copies of its
-// data on the medium: a copy-on-write file system, or extents the file shares
-// with another file or a snapshot.
-bool keepsEarlierCopies(int fd);
+// What overwriting the open file in place does to the data on the medium.
+enum class OverwriteReach {
+    InPlace,       // the new bytes land where the old ones lay
+    EarlierCopies, // earlier copies stay: a copy-on-write file system, or
+                   // extents the file shares with another file or a snapshot
+    Unknown,       // the file system does not show it: a network or user-space
+                   // (FUSE) file system decides where bytes go
+};
+OverwriteReach overwriteReach(int fd);
 
 // The mount point of the volume that holds path: its highest ancestor on the same device.
 QByteArray mountPointOf(const QByteArray& path);

@@ -7,8 +7,8 @@ struct APPWIPINGINFO;
 
 // What the worker tells about an item beyond its stored status: the reason a
 // file was refused or left, or what is still to do for a volume. The records
-// keep the three status words; these notes travel with the job list to the
-// summary and the closing message.
+// keep the three status words, and a file's note beside its status; the
+// notes travel with the job list to the summary and the closing message.
 enum WipeNote {
     NoteNone = 0,
     NotePathChanged,    // the path no longer leads to what was listed: nothing touched
@@ -20,11 +20,20 @@ enum WipeNote {
     NoteReservedByUser, // the part the file system keeps for the administrator was not reached
     NoteUncovered,      // free space the fill could not reach for another reason
     NoteRefused,        // refused before the run, the reason in noteSubject: nothing touched
+    NoteJournalKept,    // the file system's log, which may hold old names, could not be written over
+    NoteUnconfirmed,    // overwritten, but the file system does not show where the data lies
 };
 
 // The note in the language of the interface; empty for NoteNone.
 QString wipeNoteText(const APPWIPINGINFO& item);
+// The note as the item's record keeps it, in English like the stored status.
+QString wipeNoteRecordText(const APPWIPINGINFO& item);
 
 // The text the closing message of a stopped run adds: which items were left
 // partly overwritten and should be erased again. Empty when there is none.
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items);
+
+// What the closing message of a run adds about items that were overwritten
+// but whose note says what the overwrite could not reach, each note once.
+// Empty when there is none.
+QString completedWithNotesText(const QList<APPWIPINGINFO>& items);

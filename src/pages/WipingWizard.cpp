@@ -335,16 +335,22 @@ void WipingWizard::showOutcome()
     }
     // A run that left items behind never says it completed.
     const bool failed = m_run->outcome() == RunController::Outcome::Failed;
+    // Items overwritten where the file system may keep what the overwrite
+    // did not reach: the message names that, never a plain completion.
+    const QString noted = completedWithNotesText(app->m_wipingList);
+    const QString notedPart = noted.isEmpty() ? QString() : QStringLiteral("\n\n") + noted;
     if (failed)
         MessageBox(tr("Erasure Failed"),
                    tr("The erasure process ended, but some items could not be erased. The summary shows "
-                      "which."),
+                      "which.") +
+                       notedPart,
                    MessageIcon::Warning, ButtonRole::Ok)
             .exec();
     if (kind == 0) {
         // Whatever was erased of the traces still needs the restart.
         if (askRestart(
-                tr("Process to erase traces completed.\nRestart system to allow changes to take effect.")))
+                tr("Process to erase traces completed.\nRestart system to allow changes to take effect.") +
+                notedPart))
             CommandRunner::instance()->run(QStringLiteral("shutdown"),
                                            {QStringLiteral("-r"), QStringLiteral("now")});
         return;
@@ -353,6 +359,13 @@ void WipingWizard::showOutcome()
         return;
     const QString text = kind == 1 ? tr("Erasure process for free space of selected volume completed.")
                                    : tr("Erasure process for selected files & folders completed.");
+    if (!noted.isEmpty()) {
+        MessageBox(tr("Erasure Complete"),
+                   tr("Erasure process for selected files & folders completed, with a note:") + notedPart,
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
+        return;
+    }
     MessageBox(tr("Erasure Complete"), text, MessageIcon::Information, ButtonRole::Ok).exec();
 }
 

@@ -60,6 +60,7 @@ namespace {
 
 constexpr unsigned long kExt4Magic = 0xEF53;
 constexpr unsigned long kXfsMagic = 0x58465342;
+constexpr unsigned long kBtrfsMagic = 0x9123683E;
 
 // XFS's reserve pool request, as its header declares it.
 struct XfsReserve
@@ -71,6 +72,21 @@ constexpr unsigned long kXfsSetReserve = _IOWR('X', 114, XfsReserve);
 constexpr unsigned long kXfsGetReserve = _IOR('X', 115, XfsReserve);
 constexpr quint64 kXfsWorkingReserve = 64;
 
+// What XFS tells anyone about one of its allocation groups, as its header declares it.
+struct XfsGroup
+{
+    quint32 number;
+    quint32 length;
+    quint32 freeBlocks;
+    quint32 inodes;
+    quint32 freeInodes;
+    quint32 sick;
+    quint32 checked;
+    quint32 flags;
+    quint64 reserved[12];
+};
+constexpr unsigned long kXfsGroupGeometry = _IOWR('X', 61, XfsGroup);
+
 unsigned long fsType(const QString& path)
 {
     struct statfs fs;
@@ -80,7 +96,8 @@ unsigned long fsType(const QString& path)
 }
 
 // The ext4 tuning file of the volume's block device: /sys/fs/ext4/<device>/reserved_clusters.
-QString ext4ReserveFile(const QString& path)
+// The file of the volume's block device below /sys/fs/<type>/<device>/; empty when there is none.
+QString deviceTuningFile(const QString& path, const char* type, const char* name)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -90,8 +107,14 @@ QString ext4ReserveFile(const QString& path)
             .canonicalFilePath();
     if (device.isEmpty())
         return QString();
-    const QString file = QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
+    const QString file = QStringLiteral("/sys/fs/%1/%2/%3")
+                             .arg(QLatin1String(type), QFileInfo(device).fileName(), QLatin1String(name));
     return QFileInfo::exists(file) ? file : QString();
+}
+
+QString ext4ReserveFile(const QString& path)
+{
+    return deviceTuningFile(path, "ext4", "reserved_clusters");
 }
 
 bool writeNumber(const QString& file, quint64 value)
@@ -162,4 +185,68 @@ bool restoreReserve(const QString& pathOnVolume, const QByteArray& record)
         return xfsReserve(pathOnVolume, kXfsSetReserve, &reserve);
     }
     return false;
+}
+
+qint64 unwrittenFreeBytes(const QString& pathOnVolume)
+{
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(pathOnVolume).constData(), &fs) != 0)
+        return -1;
+    const qint64 unit = qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case kXfsMagic: {
+        // The groups' own free counts hold every free block, also those the
+        // reserve pool and the groups' metadata reserves keep from files.
+        const int fd = openVolume(pathOnVolume);
+        if (fd < 0)
+            return -1;
+        qint64 blocks = 0;
+        bool any = false;
+        for (quint32 group = 0;; ++group) {
+            XfsGroup g = {};
+            g.number = group;
+            if (::ioctl(fd, kXfsGroupGeometry, &g) != 0)
+                break;
+            any = true;
+            blocks += g.freeBlocks;
+        }
+        ::close(fd);
+        return any ? blocks * qint64(fs.f_bsize) : qint64(fs.f_bfree) * unit;
+    }
+    case kBtrfsMagic:
+        return qint64(fs.f_bavail) * unit;
+    default:
+        return qint64(fs.f_bfree) * unit;
+    }
+}
+
+bool keepsSmallFilesInTrees(const QString& pathOnVolume)
+{
+    return fsType(pathOnVolume) == kBtrfsMagic;
+}
+
+bool keepsChangesInLogRing(const QString& pathOnVolume)
+{
+    return fsType(pathOnVolume) == kXfsMagic;
+}
+
+bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit)
+{
+    QFile file(deviceTuningFile(pathOnVolume, "xfs", "log/log_head_lsn"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> parts = file.readAll().trimmed().split(':');
+    bool roundOk = false;
+    bool unitOk = false;
+    if (parts.size() == 2) {
+        *round = parts.at(0).toLongLong(&roundOk);
+        *unit = parts.at(1).toLongLong(&unitOk);
+    }
+    return roundOk && unitOk;
+}
+
+bool hasAdministratorShare(const QString& pathOnVolume)
+{
+    const unsigned long type = fsType(pathOnVolume);
+    return type == kExt4Magic || type == kXfsMagic;
 }

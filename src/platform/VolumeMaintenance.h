@@ -28,3 +28,26 @@ bool discardFreeSpace(const QString& pathOnVolume);
 // a run that crashed can still put it back. Both need the superuser.
 QByteArray lowerReserve(const QString& pathOnVolume);
 bool restoreReserve(const QString& pathOnVolume, const QByteArray& record);
+
+// The bytes still free on the volume, counted the way its file system gives
+// space to files, and at the end of a fill the bytes the fill did not reach:
+// on XFS the free blocks of every allocation group (its reserve pool included,
+// which the free count of statvfs leaves out), on btrfs what a file can still
+// get (its free figure counts room kept for the file system's own trees), on
+// others the free blocks. -1 when the volume cannot be asked.
+qint64 unwrittenFreeBytes(const QString& pathOnVolume);
+
+// True for a file system that keeps the data of small files, and every name,
+// inside its own trees, whose free room no data fill reaches (btrfs).
+bool keepsSmallFilesInTrees(const QString& pathOnVolume);
+
+// True for a file system whose log, a fixed ring on the volume, keeps what
+// recent changes wrote, names of deleted files among them (XFS).
+bool keepsChangesInLogRing(const QString& pathOnVolume);
+// Where that log writes next: the round and the 512-byte unit within it.
+// False when it cannot be read.
+bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit);
+
+// True for a file system that keeps part of its free space for the
+// administrator, which a fill with his rights reaches (ext4, XFS).
+bool hasAdministratorShare(const QString& pathOnVolume);

@@ -45,13 +45,15 @@ struct UserDataInfo
     QString DigitalSignatureBase64;
 };
 
-// One row of VantorFileData; the times and the error are not read back.
+// One row of VantorFileData; the times are not read back. Error holds the
+// item's note, empty for most rows.
 struct FileDataInfo
 {
     QString FileName;
     QString FilePath;
     QString FileStatus;
     QString FileSize;
+    QString Error;
 };
 
 // One row of VantorDeletedData; DriveLetter is never read back and stays empty.

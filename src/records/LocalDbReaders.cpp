@@ -149,6 +149,7 @@ bool LocalDb::OnSelectFromFileDataInfo(const QString& processId)
                           info.FilePath = textOf(row, "FilePath");
                           info.FileSize = textOf(row, "FileSize");
                           info.FileStatus = textOf(row, "FileStatus");
+                          info.Error = textOf(row, "Error");
                           m_fileDataInfo.append(info);
                       });
 }

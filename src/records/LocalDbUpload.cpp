@@ -140,7 +140,7 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
                 path.replace(QLatin1String("\\"), QLatin1String("\\\\"));
                 records.append(app->m_jsonCreate.OnCreateVantorFileData(
                     file.FileName, path, statusCode(file.FileStatus), QString(), QString(), file.FileSize,
-                    QString(), cloudNumber));
+                    file.Error, cloudNumber));
             }
         } else {
             OnSelectFromEraseDeletedDataInfo(localId);

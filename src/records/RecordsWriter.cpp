@@ -149,10 +149,10 @@ bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow
     switch (item.type) {
     case APPWIPINGINFO::File:
     case APPWIPINGINFO::Folder:
-        // A failed item keeps its reason, when the worker knows one.
+        // A file's note (what the overwrite could not reach, why it was
+        // left) stands beside its status in the record and its reports.
         *row = fileItem(processId, outcome.fileName, item.path, item.status, outcome.startTime,
-                        outcome.endTime, outcome.sizeText,
-                        item.status == QLatin1String("Failed") ? wipeNoteText(item) : QString());
+                        outcome.endTime, outcome.sizeText, wipeNoteRecordText(item));
         return true;
     case APPWIPINGINFO::UnusedSpace:
         // The volume's path names it twice: there is no drive letter here.

@@ -368,6 +368,8 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
             piece("<Component name = \"File Path:\" type =\"string\">", f.FilePath);
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
+            if (!f.Error.isEmpty())
+                piece("<Component name = \"File Note:\" type =\"string\">", f.Error);
             x += end;
         }
     } else if (type == QLatin1String("1")) {
@@ -454,6 +456,17 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
         h += QStringLiteral("<td class=\"width-4 heading green-text\"> ") + html(mode) +
              QStringLiteral("</td>");
     h += QStringLiteral("</tr>");
+    // The notes of the run's files stand beside its status: what an
+    // overwrite could not reach is part of the outcome.
+    QStringList notes;
+    for (const FileDataInfo& f : input.files) {
+        if (!f.Error.isEmpty() && !notes.contains(f.Error))
+            notes << f.Error;
+    }
+    if (!notes.isEmpty())
+        h += QStringLiteral("<tr><td colspan=\"4\" class=\"sub-heading orange-text\">") +
+             html(notes.join(QLatin1Char('\n'))).replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+             QStringLiteral("</td></tr>");
 
     heading("Report Information:");
     row("Report ID:", p.ProcessID, "Report Date:", reportDate);

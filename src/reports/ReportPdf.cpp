@@ -324,12 +324,18 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     const int sizeX = statusX - 10 - sizeWidth;
     const int rowsBottom = 850;
     int y = 150;
+    // A file's note (what the overwrite could not reach, why it was left)
+    // goes under its row, whole, in a small type.
+    const int noteX = L + 20;
     auto row = [&](QPdfPlaceholder text, int textWidth, const QString& status, const QString& stored,
-                   const QString& sizeText) {
+                   const QString& sizeText, const QString& note) {
         fit(text, textWidth);
         text.flags = text.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
         const int height = qMax(14, textHeight(text));
-        if (y + height > rowsBottom) {
+        QPdfPlaceholder noteItem(note, noteX, 0, rightEnd - noteX, 10, false, 8, QPen(QColor(0xB3, 0x59, 0x00)));
+        noteItem.flags = Qt::TextWordWrap;
+        const int noteHeight = note.isEmpty() ? 0 : textHeight(noteItem) + 2;
+        if (y + height + noteHeight > rowsBottom) {
             pageNumberItem(pageNumber);
             out.push_back(QPdfPlaceholder::pageBreak());
             ++pageNumber;
@@ -347,14 +353,18 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
         add(QPdfPlaceholder(ReportData::statusText(status), statusX, y, statusWidth, 14, false, 10,
                             stored == QLatin1String("Completed") ? green : red),
             statusWidth + 2);
-        y += qMax(30, height + 16);
+        if (noteHeight > 0) {
+            noteItem.rect = QRect(noteX, y + height + 2, rightEnd - noteX, noteHeight - 2);
+            out.push_back(noteItem);
+        }
+        y += qMax(30, height + noteHeight + 16);
     };
     if (type == QLatin1String("2") || type == QLatin1String("0") || type == QLatin1String("4")) {
         for (const FileDataInfo& file : input.files) {
             if (file.FilePath.isEmpty())
                 continue;
             row(QPdfPlaceholder(file.FilePath, L + 10, y, W - 190, 80, false, 10), sizeX - 10 - (L + 10),
-                file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize));
+                file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize), file.Error);
         }
     } else if (type == QLatin1String("1")) {
         QString previous;
@@ -368,7 +378,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                 continue;
             previous = line;
             row(QPdfPlaceholder(line, L + 10, y, W - 170, 80, false, 10), statusX - 10 - (L + 10),
-                space.Status, space.Status, QString());
+                space.Status, space.Status, QString(), QString());
         }
     }
     pageNumberItem(pageNumber);

@@ -3,15 +3,21 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
+#include "records/LocalDb.h"
+#include "reports/ReportsaveDialog.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
+#include "support/WorkerRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <algorithm>
@@ -107,6 +113,30 @@ bool flipByteOnMedium(const QString& image, qint64 at)
     return ok;
 }
 
+// A file system in an image on a loop device, mounted in the test's own
+// folder; unmounted and detached when it goes, whatever the test did.
+struct LoopVolume
+{
+    QString image;
+    QString mnt;
+    QString device;
+    bool mounted = false;
+    bool detachesItself = false; // the kernel detaches it once it is unmounted
+
+    bool unmount()
+    {
+        if (mounted)
+            mounted = !runTool(QStringLiteral("umount"), {mnt});
+        return !mounted;
+    }
+    ~LoopVolume()
+    {
+        // A device that detached itself may already be someone else's.
+        if (unmount() && !detachesItself)
+            detachLoop(device);
+    }
+};
+
 } // namespace
 
 class TestResidue : public QObject
@@ -119,25 +149,39 @@ private:
     QString m_noNamespace;
     int m_case = 0;
 
-    // A new file system in an image, loop-mounted; empty when it is mounted,
-    // else why that cannot be done here.
-    QString makeVolume(const QString& fs, qint64 megabytes, QString* image, QString* mnt)
+    // A new file system in an image on a loop device that ignores discard,
+    // mounted; empty when it is mounted, else why that cannot be done here.
+    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v)
     {
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
-        *image = base + QStringLiteral("/volume.img");
-        *mnt = base + QStringLiteral("/mnt");
-        QFile f(*image);
-        if (!QDir().mkpath(*mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+        v.image = base + QStringLiteral("/volume.img");
+        v.mnt = base + QStringLiteral("/mnt");
+        QFile f(v.image);
+        if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
             return QStringLiteral("cannot make an image in %1").arg(base);
         f.close();
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                         QFileDevice::ExeOther);
+        QString discardStaysOn;
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty())
+            return QStringLiteral("no loop device here");
+        if (!discardStaysOn.isEmpty())
+            qWarning() << discardStaysOn << "- freed blocks may vanish from the image by themselves";
+        const bool ext4 = fs == QLatin1String("ext4");
         if (!runTool(QStringLiteral("mkfs.") + fs,
-                     {fs == QLatin1String("ext4") ? QStringLiteral("-F") : QStringLiteral("-f"),
-                      QStringLiteral("-q"), *image}))
+                     {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), v.device}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
-        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), *image, *mnt}))
+        // NTFS through its FUSE driver: a file system that keeps to itself
+        // where the bytes it is given go.
+        const QStringList type = fs == QLatin1String("ntfs")
+                                     ? QStringList{QStringLiteral("-t"), QStringLiteral("ntfs-3g")}
+                                     : QStringList();
+        if (!runTool(QStringLiteral("mount"), type + QStringList{v.device, v.mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
+        v.mounted = true;
+        // Even a test that dies leaves no loop device behind.
+        v.detachesItself = detachWhenUnused(v.device);
         return QString();
     }
 
@@ -151,6 +195,8 @@ private slots:
         // Every mount of this test lives in a mount namespace of its own, so
         // nothing is left mounted on the machine whatever happens to the test.
         m_noNamespace = enterOwnMountNamespace();
+        MainWipeThread::s_livePauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
         // The normal user must be able to reach the volumes inside the test's root.
         QFile::setPermissions(m_root.base(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ExeOther);
@@ -170,7 +216,7 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who))))
                 << "xfs" << qint64(300) << user;
             QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who))))
-                << "btrfs" << qint64(256) << user;
+                << "btrfs" << qint64(128) << user;
         }
     }
 
@@ -181,27 +227,29 @@ private slots:
         QFETCH(bool, asUser);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        QString image;
-        QString mnt;
-        const QString cannot = makeVolume(fs, megabytes, &image, &mnt);
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
-        bool mounted = true;
-        const auto unmount = qScopeGuard([&] {
-            if (mounted)
-                runTool(QStringLiteral("umount"), {mnt});
-        });
+        const QString& mnt = volume.mnt;
         QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
 
-        // Deleted files: their blocks are free, their content still there.
+        // Deleted files: their blocks are free, their content still there;
+        // their names too, wherever the file system kept them. A short text
+        // file may live inside the file system's own bookkeeping.
         const QByteArray deleted = marker("DEL");
-        for (int i = 0; i < 6; ++i) {
-            const QString old = mnt + QStringLiteral("/old%1").arg(i);
-            QVERIFY(writeAt(old, repeated(deleted, 1024 * 1024), 0));
-        }
-        ::sync();
+        const QByteArray note = marker("NOTE");
+        const QByteArray name = marker("NAME");
+        QStringList old;
         for (int i = 0; i < 6; ++i)
-            QVERIFY(QFile::remove(mnt + QStringLiteral("/old%1").arg(i)));
+            old << mnt + QLatin1Char('/') + QString::fromLatin1(name) + QString::number(i);
+        old << mnt + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".txt");
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(writeAt(old.at(i), repeated(deleted, 1024 * 1024), 0));
+        QVERIFY(writeAt(old.last(), repeated(note, 312).left(312), 0));
+        ::sync();
+        for (const QString& f : old)
+            QVERIFY(QFile::remove(f));
         // A sparse file whose size is far beyond the volume, with data at its end.
         const QByteArray sparse = marker("SPARSE");
         const QString sparseFile = mnt + QStringLiteral("/sparse");
@@ -276,9 +324,8 @@ private slots:
                 QDir(mnt)
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                     .size());
-        QVERIFY(runTool(QStringLiteral("umount"), {mnt}));
-        mounted = false;
-        QFile raw(image);
+        QVERIFY(volume.unmount());
+        QFile raw(volume.image);
         QVERIFY(raw.open(QIODevice::ReadOnly));
         const QByteArray medium = raw.readAll();
 
@@ -287,29 +334,129 @@ private slots:
         QCOMPARE(files.at(1).status, QStringLiteral("Completed"));
         const bool copyOnWrite = fs == QLatin1String("btrfs");
         QCOMPARE(files.at(0).note, copyOnWrite ? int(NoteCopyOnWrite) : int(NoteNone));
-        // The superuser gets the whole free space, reserve included; a normal
-        // user is told what was kept from him.
-        if (!asUser && fs != QLatin1String("btrfs"))
+        // The superuser gets the whole free space, reserve included, where
+        // the file system gives it to files; XFS keeps a few blocks in every
+        // allocation group from any file, which is said with their amount.
+        // A normal user is told what was kept from him.
+        if (!asUser && fs == QLatin1String("xfs")) {
+            QCOMPARE(space.note, int(NoteUncovered));
+            QVERIFY(space.noteBytes > 0);
+        } else if (!asUser) {
             QVERIFY2(clean(space), qPrintable(wipeNoteText(space)));
-        if (asUser && fs == QLatin1String("ext4"))
+        }
+        if (asUser && fs != QLatin1String("btrfs"))
             QCOMPARE(space.note, int(NoteReservedByUser));
         const struct
         {
             QByteArray mark;
             bool owned; // the file item that held it claims it erased
-        } found[] = {{deleted, false}, {sparse, clean(files.at(0))}, {grown, clean(files.at(1))}};
+        } found[] = {{deleted, false},
+                     {note, false},
+                     {name, false},
+                     {sparse, clean(files.at(0))},
+                     {grown, clean(files.at(1))}};
+        QByteArrayList left;
+        for (const auto& f : found) {
+            if (medium.contains(f.mark))
+                left << f.mark;
+        }
+        qInfo() << "left on the medium:" << left;
         for (const auto& f : found) {
             if (!medium.contains(f.mark))
                 continue;
-            QVERIFY2(
-                !clean(space),
-                qPrintable(
-                    QStringLiteral("%1 left, unused space says Completed").arg(QString::fromLatin1(f.mark))));
+            QVERIFY2(space.status == QLatin1String("Failed") && space.note != NoteNone,
+                     qPrintable(QStringLiteral("%1 left, unused space says %2")
+                                    .arg(QString::fromLatin1(f.mark), space.status)));
             QVERIFY2(
                 !f.owned,
                 qPrintable(
                     QStringLiteral("%1 left, its file says Completed").arg(QString::fromLatin1(f.mark))));
         }
+    }
+
+    // A file overwritten where the file system may keep what the overwrite
+    // did not reach: its status stays "Completed", and the reason stands in
+    // its record and in the report of the run.
+    void fileNoteInRecordAndReport_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<int>("note");
+        QTest::newRow("btrfs: earlier copies") << "btrfs" << int(NoteCopyOnWrite);
+        QTest::newRow("ntfs through FUSE: not known") << "ntfs" << int(NoteUnconfirmed);
+        QTest::newRow("ext4: none") << "ext4" << int(NoteNone);
+    }
+
+    void fileNoteInRecordAndReport()
+    {
+        QFETCH(QString, fs);
+        QFETCH(int, note);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
+        QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
+
+        VantorApp* app = VantorApp::GetInstance();
+        const QString id = QStringLiteral("Local%1").arg(m_case);
+        {
+            LocalDb::Connection c(QStringLiteral("test"));
+            QSqlQuery q(c.db());
+            q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessType, ProcessStartTime) "
+                                     "VALUES (?, '2', ?)"));
+            q.addBindValue(id);
+            q.addBindValue(VantorApp::OnChangeDateTime());
+            QVERIFY(q.exec());
+        }
+        app->m_processId = id;
+        app->ErasureKind = 2;
+        APPWIPINGINFO file;
+        file.path = mnt + QStringLiteral("/secret.txt");
+        file.type = APPWIPINGINFO::File;
+        file.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setItems({file});
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(writeWorkerRecords(worker, id));
+        const APPWIPINGINFO& done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QCOMPARE(done.note, note);
+        QVERIFY(!QFile::exists(file.path));
+
+        LocalDb db;
+        QVERIFY(db.OnSelectFromFileDataInfo(id));
+        QCOMPARE(db.m_fileDataInfo.size(), 1);
+        QCOMPARE(db.m_fileDataInfo.at(0).FileStatus, QStringLiteral("Completed"));
+        const QString error = db.m_fileDataInfo.at(0).Error;
+        QCOMPARE(error, wipeNoteRecordText(done));
+        QCOMPARE(error.contains(mnt), note != NoteNone);
+
+        QString written;
+        QVERIFY(ReportsaveDialog::OnCreateReportsinXML(id, m_root.base(), &written));
+        const QByteArray xml = TestRoot::readFile(written);
+        QVERIFY(xml.contains("<Component name = \"File Status:\" type =\"string\">Completed</Component>"));
+        QCOMPARE(xml.contains(("<Component name = \"File Note:\" type =\"string\">" + error +
+                               "</Component>").toUtf8()),
+                 note != NoteNone);
+        QCOMPARE(xml.contains("File Note:"), note != NoteNone);
+        // The PDF puts the note under its file's line, the preview beside the run's status.
+        QVERIFY(ReportsaveDialog::OnCreateReportsinPdf(id, m_root.base(), &written));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {written, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        // The note wraps where the line ends, inside its path too, and the
+        // text tool joins a word broken at a hyphen.
+        const auto unwrapped = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s-]"))); };
+        const QString pdf = unwrapped(QString::fromUtf8(text.readAllStandardOutput()));
+        QVERIFY(note == NoteNone ? !pdf.contains(QLatin1String("Overwritten")) : pdf.contains(unwrapped(error)));
+        ReportInput input;
+        QVERIFY(ReportData::load(db, id, &input));
+        const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
+        QVERIFY(note == NoteNone ? !preview.contains(QLatin1String("Overwritten"))
+                                 : preview.contains(error.toHtmlEscaped()));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the
@@ -330,12 +477,11 @@ private slots:
         QFETCH(bool, erased);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
-        QString image;
-        QString mnt;
-        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, &image, &mnt);
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
-        const auto unmount = qScopeGuard([&] { runTool(QStringLiteral("umount"), {mnt}); });
+        const QString& mnt = volume.mnt;
         const QString path = mnt + QStringLiteral("/file");
         QVERIFY(writeAt(path, QByteArray(3 * 1024 * 1024 / 2, 'x'), 0));
 
@@ -353,7 +499,7 @@ private slots:
             QByteArray cached(int(length), '\0');
             const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY);
             flipped = other >= 0 && ::pread(other, cached.data(), size_t(length), offset) == length &&
-                      flipByteOnMedium(image, physicalOffset(ctx.fd, at));
+                      flipByteOnMedium(volume.image, physicalOffset(ctx.fd, at));
             if (other >= 0)
                 ::close(other);
         };
@@ -364,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestResidue)
+QTEST_MAIN(TestResidue)
 #include "tst_residue.moc"

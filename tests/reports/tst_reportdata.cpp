@@ -182,7 +182,7 @@ private slots:
         input.process.ProcessType = QStringLiteral("2");
         input.hasUser = true;
         input.methodName = QStringLiteral("Pseudo-random & Zeroes (2 passes)");
-        input.files = {{nasty, nasty, nasty, nasty}};
+        input.files = {{nasty, nasty, nasty, nasty, nasty}};
         const QString xml = ReportData::xmlReport(input, header, QStringLiteral("2026-03-05 10:00:00"));
         QVERIFY(xml.startsWith(QLatin1Char('<') + root + QLatin1Char('>')));
         QVERIFY(xml.endsWith(QStringLiteral("</") + root + QLatin1Char('>')));
