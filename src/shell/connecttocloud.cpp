@@ -51,6 +51,9 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->Application_logo->hide();
+    // The status line can carry the service's own reply: it is shown as the
+    // words it is, never as markup (tables, colours or links of the server's).
+    ui->Cloud_Status_textLabel->setTextFormat(Qt::PlainText);
 
     VantorApp* app = VantorApp::GetInstance();
     // The form's own sheet is meant for the dark look; the light one must be
