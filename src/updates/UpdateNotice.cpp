@@ -14,14 +14,12 @@ void showUpToDate()
     box.exec();
 }
 
-void showCheckFailed()
+void showCheckFailed(const QString& reason)
 {
-    MessageBox box(
-        QCoreApplication::translate("UpdateNotice", "Update"),
-        QCoreApplication::translate(
-            "UpdateNotice",
-            "Could not check for updates. Please check your internet connection and try again later."),
-        MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    MessageBox box(QCoreApplication::translate("UpdateNotice", "Update"),
+                   QCoreApplication::translate("UpdateNotice", "Could not check for updates.") +
+                       QLatin1Char(' ') + reason,
+                   MessageIcon::Warning, ButtonRole::Ok, nullptr);
     box.exec();
 }
 
