@@ -9,6 +9,7 @@
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/MessageBox.h"
@@ -553,6 +554,9 @@ int start(const QString& taskName, const QString& applicationDir)
                        MessageIcon::Warning, ButtonRole::Ok, nullptr);
         box.exec();
     }
+    // A run the program did not live to end is closed honestly before any
+    // window lists it.
+    UnendedRuns::closeAll();
 
     SingleInstance instance;
     const bool onlyInstance = instance.claim();
