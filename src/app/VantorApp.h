@@ -225,11 +225,15 @@ private:
     static VantorApp* m_instance;
     struct SettingsNotice
     {
-        enum Kind { None, Damaged, NotRegular, NotMoved } kind = None;
-        QString keptAs;
+        enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
+        QString keptAs; // OutOfRange: the keys whose values were replaced
     };
+    // Replaces values no part of the program can use (an algorithm that does
+    // not exist, a language past the list) by their defaults, in the file.
+    void fixValuesOutOfRange();
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
+    QString m_settingsRangesStamp; // the file's size and time when its values were last checked
 };
 
 // The operating-system version of the running system, e.g. "12"; empty when unknown.

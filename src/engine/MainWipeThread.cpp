@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "cloud/RunDocuments.h"
+#include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
@@ -212,6 +213,9 @@ void MainWipeThread::run()
             recorded = false;
             break;
         }
+        // A failure always says why, also where no step named its reason.
+        if (recorded && outcome == Failed && m_note == NoteNone)
+            setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
         item.note = m_note;
         item.noteSubject = m_noteSubject;
         item.noteBytes = m_noteBytes;

@@ -6,11 +6,38 @@
 #include <QList>
 #include <QLocale>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QString bytesText(qint64 bytes)
 {
     return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+// Why the system refused, in the user's words for the errors erasing meets.
+QString refusalText(int error)
+{
+    switch (error) {
+    case EPERM:
+        return QCoreApplication::translate("WipeNote", "the system does not allow changing it (it may be marked immutable or append-only)");
+    case EACCES:
+        return QCoreApplication::translate("WipeNote", "no permission to change it (it or its folder is read-only)");
+    case EROFS:
+        return QCoreApplication::translate("WipeNote", "its volume is read-only");
+    case ENOENT:
+        return QCoreApplication::translate("WipeNote", "it no longer exists");
+    case EBUSY:
+    case ETXTBSY:
+        return QCoreApplication::translate("WipeNote", "it is in use");
+    case ENOSPC:
+        return QCoreApplication::translate("WipeNote", "its volume is full");
+    case EIO:
+        return QCoreApplication::translate("WipeNote", "the device reported an input/output error");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 } // namespace
@@ -42,6 +69,13 @@ QString wipeNoteText(const APPWIPINGINFO& item)
     case NoteUncovered:
         return QCoreApplication::translate("WipeNote", "%1 of free space that the file system keeps back could not be overwritten.")
             .arg(bytesText(item.noteBytes));
+    case NoteRefused:
+        return QCoreApplication::translate("WipeNote", "Not erased: %1: %2.").arg(item.noteSubject, refusalText(int(item.noteBytes)));
+    case NoteUnknownMethod:
+        return QCoreApplication::translate("WipeNote", "Not erased: the erasure method chosen for %1 is unknown; nothing was written.")
+            .arg(item.noteSubject);
+    case NoteIncomplete:
+        return QCoreApplication::translate("WipeNote", "Not erased: %1 could not be erased completely.").arg(item.noteSubject);
     default:
         return QString();
     }

@@ -19,6 +19,9 @@ enum WipeNote {
     NoteNotEmpty,       // the folder still holds entries
     NoteReservedByUser, // the part the file system keeps for the administrator was not reached
     NoteUncovered,      // free space the fill could not reach for another reason
+    NoteRefused,        // the system refused a step; noteBytes holds the error number
+    NoteUnknownMethod,  // the item's erasure method is not one the program has: nothing written
+    NoteIncomplete,     // any other failure: the item could not be erased completely
 };
 
 // The note in the language of the interface; empty for NoteNone.

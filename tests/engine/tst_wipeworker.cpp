@@ -140,7 +140,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const QString& path : m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-ia"), path});
         CommandRunner::setInstance(nullptr);
     }
 
@@ -319,16 +319,72 @@ private slots:
     // Between the listing and the erasure a folder on an item's path is
     // replaced by a link to another folder holding a file of the same name:
     // the item fails and says why, and the other file is not touched.
+    // Every item that ends "Failed" says why, in words naming what was refused.
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("words");
+        const bool root = ::geteuid() == 0;
+        const QString locked =
+            root ? QStringLiteral("does not allow changing it") : QStringLiteral("no permission");
+        QTest::newRow("unwritable file") << "file" << int(NoteRefused) << locked;
+        QTest::newRow("unwritable file in a chosen folder") << "folder" << int(NoteRefused) << locked;
+        QTest::newRow("unknown erasure method") << "method" << int(NoteUnknownMethod) << "method";
+        QTest::newRow("missing file") << "missing" << int(NoteRefused) << "no longer exists";
+        if (root)
+            QTest::newRow("folder that only takes new names") << "append-only" << int(NoteRefused) << locked;
+    }
+
+    void failuresSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, note);
+        QFETCH(QString, words);
+        const QString base = dir(QStringLiteral("refused/%1").arg(QTest::currentDataTag()));
+        const QString file = base + QStringLiteral("/in/f.txt");
+        QVERIFY(TestRoot::writeFile(file, "keep me"));
+        if (kind == QLatin1String("file") || kind == QLatin1String("folder"))
+            QVERIFY(makeUnwritable(file));
+        if (kind == QLatin1String("append-only")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), base + "/in"}), 0);
+            m_immutable << base + QStringLiteral("/in");
+        }
+        if (kind == QLatin1String("missing"))
+            QVERIFY(QFile::remove(file));
+        APPWIPINGINFO job = kind == QLatin1String("folder") ? item(APPWIPINGINFO::Folder, base + "/in")
+                                                            : item(APPWIPINGINFO::File, file);
+        if (kind == QLatin1String("method"))
+            job.algorithmId = 1215752191; // what 99999999999 becomes in an int
+        newProcess();
+        MainWipeThread worker;
+        worker.setItems({job});
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        const APPWIPINGINFO& done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, note);
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(words) && text.contains(file.left(file.lastIndexOf('/'))), qPrintable(text));
+        if (kind != QLatin1String("missing") && kind != QLatin1String("append-only"))
+            QCOMPARE(TestRoot::readFile(file), QByteArray("keep me"));
+    }
+
     void pathChangedAfterListing_data()
     {
-        QTest::addColumn<QString>("chosen");   // what the user chose, below the case folder
-        QTest::addColumn<QString>("item");     // the item the listing made of it
+        QTest::addColumn<QString>("chosen"); // what the user chose, below the case folder
+        QTest::addColumn<QString>("item");   // the item the listing made of it
         QTest::addColumn<bool>("folderItem");
         QTest::addColumn<QString>("replaced"); // the folder that becomes a link
-        QTest::newRow("sub-folder of a chosen folder") << "c" << "c/sub/f" << false << "c/sub";
-        QTest::newRow("the chosen folder itself") << "c" << "c/sub/f" << false << "c";
-        QTest::newRow("folder of a chosen file") << "c/sub/f" << "c/sub/f" << false << "c/sub";
-        QTest::newRow("folder item below a chosen folder") << "c" << "c/sub" << true << "c/sub";
+        QTest::newRow("sub-folder of a chosen folder") << "c"
+                                                       << "c/sub/f" << false << "c/sub";
+        QTest::newRow("the chosen folder itself") << "c"
+                                                  << "c/sub/f" << false << "c";
+        QTest::newRow("folder of a chosen file") << "c/sub/f"
+                                                 << "c/sub/f" << false << "c/sub";
+        QTest::newRow("folder item below a chosen folder") << "c"
+                                                           << "c/sub" << true << "c/sub";
     }
 
     void pathChangedAfterListing()
@@ -354,7 +410,8 @@ private slots:
         // The swap, as it could happen while the confirmation is open.
         const QString swapped = base + QLatin1Char('/') + replaced;
         QVERIFY(QDir().rename(swapped, swapped + QStringLiteral(".moved")));
-        QVERIFY(QFile::link(replaced == QLatin1String("c") ? other : other + QStringLiteral("/sub"), swapped));
+        QVERIFY(
+            QFile::link(replaced == QLatin1String("c") ? other : other + QStringLiteral("/sub"), swapped));
         if (replaced == QLatin1String("c/sub") && folderItem)
             QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
 
@@ -400,14 +457,16 @@ private slots:
         newProcess();
         app->m_wipingList.clear();
         for (const QString& c : chosen)
-            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
+            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder
+                                                                     : APPWIPINGINFO::File,
                                       base + QLatin1Char('/') + c.mid(2));
         MainWipeThread worker;
         worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
-        QCOMPARE(worker.items().at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(0).status,
+                 erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
         QCOMPARE(QFile::exists(base + QStringLiteral("/out/b")), !erased);
         if (!erased) {
@@ -558,7 +617,8 @@ private slots:
         QVERIFY(TestRoot::writeFile(next, "untouched"));
         const QString id = newProcess();
         MainWipeThread worker;
-        worker.setItems({item(APPWIPINGINFO::File, big, algorithm), item(APPWIPINGINFO::File, next, algorithm)});
+        worker.setItems(
+            {item(APPWIPINGINFO::File, big, algorithm), item(APPWIPINGINFO::File, next, algorithm)});
         worker.context().setBlockSize(4096);
         worker.setChunkSize(chunk);
         QStringList passes;
