@@ -373,18 +373,14 @@ private slots:
 
     void pathChangedAfterListing_data()
     {
-        QTest::addColumn<QString>("chosen"); // what the user chose, below the case folder
-        QTest::addColumn<QString>("item");   // the item the listing made of it
+        QTest::addColumn<QString>("chosen");   // what the user chose, below the case folder
+        QTest::addColumn<QString>("item");     // the item the listing made of it
         QTest::addColumn<bool>("folderItem");
         QTest::addColumn<QString>("replaced"); // the folder that becomes a link
-        QTest::newRow("sub-folder of a chosen folder") << "c"
-                                                       << "c/sub/f" << false << "c/sub";
-        QTest::newRow("the chosen folder itself") << "c"
-                                                  << "c/sub/f" << false << "c";
-        QTest::newRow("folder of a chosen file") << "c/sub/f"
-                                                 << "c/sub/f" << false << "c/sub";
-        QTest::newRow("folder item below a chosen folder") << "c"
-                                                           << "c/sub" << true << "c/sub";
+        QTest::newRow("sub-folder of a chosen folder") << "c" << "c/sub/f" << false << "c/sub";
+        QTest::newRow("the chosen folder itself") << "c" << "c/sub/f" << false << "c";
+        QTest::newRow("folder of a chosen file") << "c/sub/f" << "c/sub/f" << false << "c/sub";
+        QTest::newRow("folder item below a chosen folder") << "c" << "c/sub" << true << "c/sub";
     }
 
     void pathChangedAfterListing()
@@ -410,8 +406,7 @@ private slots:
         // The swap, as it could happen while the confirmation is open.
         const QString swapped = base + QLatin1Char('/') + replaced;
         QVERIFY(QDir().rename(swapped, swapped + QStringLiteral(".moved")));
-        QVERIFY(
-            QFile::link(replaced == QLatin1String("c") ? other : other + QStringLiteral("/sub"), swapped));
+        QVERIFY(QFile::link(replaced == QLatin1String("c") ? other : other + QStringLiteral("/sub"), swapped));
         if (replaced == QLatin1String("c/sub") && folderItem)
             QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
 
@@ -457,16 +452,14 @@ private slots:
         newProcess();
         app->m_wipingList.clear();
         for (const QString& c : chosen)
-            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder
-                                                                     : APPWIPINGINFO::File,
+            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
                                       base + QLatin1Char('/') + c.mid(2));
         MainWipeThread worker;
         worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
-        QCOMPARE(worker.items().at(0).status,
-                 erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
+        QCOMPARE(worker.items().at(0).status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(0).note, erased ? int(NoteNone) : int(NoteOtherNames));
         QCOMPARE(QFile::exists(base + QStringLiteral("/out/b")), !erased);
         if (!erased) {
@@ -617,8 +610,7 @@ private slots:
         QVERIFY(TestRoot::writeFile(next, "untouched"));
         const QString id = newProcess();
         MainWipeThread worker;
-        worker.setItems(
-            {item(APPWIPINGINFO::File, big, algorithm), item(APPWIPINGINFO::File, next, algorithm)});
+        worker.setItems({item(APPWIPINGINFO::File, big, algorithm), item(APPWIPINGINFO::File, next, algorithm)});
         worker.context().setBlockSize(4096);
         worker.setChunkSize(chunk);
         QStringList passes;
