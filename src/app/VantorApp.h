@@ -34,6 +34,7 @@ enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces 
 // cross threads are atomic.
 class VantorApp : public QObject
 {
+    Q_OBJECT
 public:
     static VantorApp* GetInstance();
     ~VantorApp() override;
@@ -85,7 +86,9 @@ public:
     QString m_cloudUserId;     // "CloudUserId"
     QString m_cloudPassword;   // "CloudPassword"
     QString m_cloudUrlCopy;
-    std::atomic<int> m_cloudConnected{0};
+    std::atomic<int> m_cloudConnected{0}; // 1: the next run posts to the cloud
+    // Sets the flag and, when it changes, tells the windows that show it.
+    void setCloudConnected(int connected);
     QString m_apiBaseUrl;
 
     // ---- report texts: as loaded, and the copies the records and writers use ----
@@ -219,6 +222,10 @@ public:
     static QString dataFolder();     // "/Applications/VantorFileEraser"
     // Sets the path fields from the data folder, as start-up does.
     void setDefaultPaths();
+
+signals:
+    // The cloud state changed: what the windows show follows the flag.
+    void cloudConnectedChanged(int connected);
 
 private:
     VantorApp();

@@ -1,6 +1,7 @@
 #include "run/RunController.h"
 
 #include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
@@ -8,6 +9,7 @@
 #include "volumes/ErasableVolumes.h"
 
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -114,6 +116,19 @@ bool RunController::start()
             RunDocuments::initialDocument(RunRecords::cloudUser(),
                                           RunRecords::initialFacts(m_options.processType, m_options.eraserType)));
         m_pendingPosts.insert(m_initialTicket);
+        // The answer is waited for no longer than one post may take, even when
+        // the post waits behind earlier ones: then the run goes on locally.
+        m_initialLimit = new QTimer(this);
+        m_initialLimit->setSingleShot(true);
+        connect(m_initialLimit, &QTimer::timeout, this, [this] {
+            if (m_workerStarted || m_finished || !m_pendingPosts.remove(m_initialTicket))
+                return;
+            settleProcessAndStart(QString());
+            checkSettled();
+        });
+        m_initialLimit->start(VantorCloudService::postTimeLimitMs());
+        m_contactingCloud = true;
+        emit contactingCloudChanged(true);
     } else {
         settleProcessAndStart(QString());
     }
@@ -146,12 +161,18 @@ void RunController::onPosterReply(quint64 ticket, const QString& operation, cons
 
 void RunController::settleProcessAndStart(const QString& initialReply)
 {
+    if (m_initialLimit)
+        m_initialLimit->stop();
+    if (m_contactingCloud) {
+        m_contactingCloud = false;
+        emit contactingCloudChanged(false);
+    }
     VantorApp* app = VantorApp::GetInstance();
     const QString cloudId =
         app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
         app->m_processId = cloudId;
-        app->m_cloudConnected = 1;
+        app->setCloudConnected(1);
     } else {
         RunRecords::numberLocally();
     }
