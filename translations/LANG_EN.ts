@@ -886,6 +886,10 @@ Restart system to allow changes to take effect.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Contacting Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1400,6 +1404,10 @@ Please write to:
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</translation>
     </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsJournal</name>
@@ -1862,6 +1870,46 @@ Please write to:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Left in place, partly overwritten; erase again:</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>the system does not allow changing it (it may be marked immutable or append-only)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>no permission to change it (it or its folder is read-only)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>its volume is read-only</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>it no longer exists</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>its volume is full</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>the device reported an input/output error</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Not erased: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Not erased: %1 could not be erased completely.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -1883,6 +1931,10 @@ Please write to:
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Could not check for updates. Please check your internet connection and try again later.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Could not check for updates.</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2084,10 @@ Please write to:
     <message>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser was not changed.</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2280,33 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Select traces to schedule erasure.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>The update address does not use a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>The update server redirected to an address without a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>The certificate of the update server could not be verified.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>The update server sent more than expected.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>The download could not be saved on this computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Please check your internet connection and try again later.</translation>
     </message>
 </context>
 </TS>

@@ -886,6 +886,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Conectando con Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1400,6 +1404,10 @@ Escriba a:
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
     </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsJournal</name>
@@ -1862,6 +1870,46 @@ Escriba a:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Dejados en su lugar, sobrescritos en parte; bórrelos de nuevo:</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>el sistema no permite modificarlo (puede estar marcado como inmutable o de solo anexado)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>sin permiso para modificarlo (el elemento o su carpeta es de solo lectura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>su volumen es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>su volumen está lleno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>el dispositivo informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>No borrado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>No borrado: el método de borrado elegido para %1 es desconocido; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>No borrado: %1 no se pudo borrar por completo.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -1883,6 +1931,10 @@ Escriba a:
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>No se pudo buscar actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2084,10 @@ Escriba a:
     <message>
         <source>Update</source>
         <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2280,33 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Seleccione rastros para programar el borrado.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>La dirección de actualización no usa una conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>No se pudo guardar la descarga en este equipo.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 </TS>

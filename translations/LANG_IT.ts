@@ -886,6 +886,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connessione a Vantor Cloud in corso...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1400,6 +1404,10 @@ Scrivere a:
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
     </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
+    </message>
 </context>
 <context>
     <name>RecordsJournal</name>
@@ -1862,6 +1870,46 @@ Scrivere a:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>nessuna autorizzazione a modificarlo (l&apos;elemento o la sua cartella è di sola lettura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>il suo volume è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>il suo volume è pieno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non cancellato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -1883,6 +1931,10 @@ Scrivere a:
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2084,10 @@ Scrivere a:
     <message>
         <source>Update</source>
         <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2280,33 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare il download su questo computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
 </context>
 </TS>

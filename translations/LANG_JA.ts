@@ -886,6 +886,10 @@ Restart system to allow changes to take effect.</source>
         <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
         <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Vantor Cloud に接続しています...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1400,6 +1404,10 @@ Please write to:
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>設定ファイル &quot;%1&quot; を読み込めず、別の名前で退避することもできませんでした。プログラムは既定の設定で動作し、設定を保存しません。</translation>
     </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
+    </message>
 </context>
 <context>
     <name>RecordsJournal</name>
@@ -1862,6 +1870,46 @@ Please write to:
         <source>Left in place, partly overwritten; erase again:</source>
         <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>システムが変更を許可していません (変更不可または追記専用に設定されている可能性があります)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>変更する権限がありません (項目またはそのフォルダーが読み取り専用です)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>ボリュームが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>ボリュームがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>デバイスが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>消去されませんでした: %1: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>消去されませんでした: %1 に選択された消去方式が不明です。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -1883,6 +1931,10 @@ Please write to:
     <message>
         <source>Could not check for updates. Please check your internet connection and try again later.</source>
         <translation>アップデートを確認できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>アップデートを確認できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2032,6 +2084,10 @@ Please write to:
     <message>
         <source>Update</source>
         <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -2224,6 +2280,33 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Select traces to schedule erasure.</source>
         <translation>スケジュール消去する痕跡を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>更新アドレスが安全な接続 (https) を使用していません。</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>更新サーバーの証明書を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>ダウンロードをこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
 </context>
 </TS>
