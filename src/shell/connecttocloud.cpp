@@ -167,6 +167,7 @@ void connecttocloud::fitTexts()
 
 void connecttocloud::setConnectedLook(bool connected)
 {
+    ui->Cloud_Status_textLabel->setToolTip(QString());
     if (connected) {
         ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
         ui->Cloud_Status_textLabel->setText(tr("Connected"));
@@ -382,6 +383,8 @@ void connecttocloud::onAccountChecked()
     if (reply.contains(QLatin1String(kRejectedText)) || reply.contains(tr(kRejectedText))) {
         ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
         ui->Cloud_Status_textLabel->setText(reply);
+        // A long reply runs past the line: the whole of it, as words, on hovering.
+        ui->Cloud_Status_textLabel->setToolTip(reply.toHtmlEscaped());
     } else {
         showMessage(tr("Connect to cloud"), tr("Unable to connect."), MessageIcon::Information);
     }
