@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -10,6 +11,8 @@
 
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace {
 
@@ -85,8 +88,15 @@ bool RunController::start()
     m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
     if (!m_worker) {
         m_nothingErased = true;
-        for (APPWIPINGINFO& item : m_items)
+        for (APPWIPINGINFO& item : m_items) {
             item.status = QStringLiteral("Failed");
+            // Each item says why: its volume went away, or the erasure could not start at all.
+            const bool gone =
+                item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path);
+            item.note = gone ? NoteRefused : NoteIncomplete;
+            item.noteSubject = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+            item.noteBytes = gone ? ENOENT : 0;
+        }
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return true;
     }

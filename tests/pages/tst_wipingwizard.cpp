@@ -716,6 +716,7 @@ void TestWipingWizard::volumeGoneBeforeStart()
     answers.answer(0);
     delete runToEnd(answers);
     QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
+    QVERIFY(wipeNoteText(app->m_wipingList.first()).contains(QStringLiteral("no longer exists")));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
 }
