@@ -906,6 +906,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen, mit einem Hinweis:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Verbindung zu Vantor Cloud wird hergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Bitte schreiben Sie an:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>Die Einstellungsdatei &quot;%1&quot; kann weder gelesen noch beiseitegelegt werden. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Bitte schreiben Sie an:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk- oder Benutzerbereichs-Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>das System lässt keine Änderung zu (es ist möglicherweise als unveränderlich oder nur anfügbar markiert)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>keine Berechtigung zum Ändern (es selbst oder sein Ordner ist schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>sein Volume ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>es existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>es wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>sein Volume ist voll</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>das Gerät hat einen Ein-/Ausgabefehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Nicht gelöscht: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Nicht gelöscht: Die für %1 gewählte Löschmethode ist unbekannt; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>Updates können nicht gesucht werden: Für diese Installation ist keine Update-Adresse eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Es konnte nicht nach Aktualisierungen gesucht werden.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Update</source>
         <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>Bytes</source>
         <translation>Byte</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>Die Update-Adresse verwendet keine sichere Verbindung (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Der Update-Server hat auf eine Adresse ohne sichere Verbindung (https) umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Das Zertifikat des Update-Servers konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Der Update-Server hat mehr Daten gesendet als erwartet.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Der Download konnte auf diesem Computer nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
     </message>
 </context>
 </TS>

@@ -906,6 +906,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid, met een opmerking:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Verbinding maken met Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Schrijf naar:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet. Het programma werkt met de standaardinstellingen en slaat ze niet op.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Schrijf naar:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk- of gebruikersruimtebestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>het systeem staat geen wijziging toe (het is mogelijk gemarkeerd als onveranderbaar of alleen-toevoegen)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>geen toestemming om het te wijzigen (het item of de map is alleen-lezen)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>het volume is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>het bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>het is in gebruik</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>het volume is vol</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Niet gewist: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Niet gewist: de wismethode die voor %1 is gekozen is onbekend; er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Schrijf naar:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>Kan niet naar updates zoeken: voor deze installatie is geen updateadres ingesteld.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Kan niet controleren op updates.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Schrijf naar:
     <message>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser is niet gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>Bytes</source>
         <translation>bytes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>Het updateadres gebruikt geen beveiligde verbinding (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>De updateserver verwees door naar een adres zonder beveiligde verbinding (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Het certificaat van de updateserver kon niet worden geverifieerd.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>De updateserver stuurde meer gegevens dan verwacht.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>De download kon niet op deze computer worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controleer uw internetverbinding en probeer het later opnieuw.</translation>
     </message>
 </context>
 </TS>

@@ -906,6 +906,10 @@ Restart system to allow changes to take effect.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>Erasure process for selected files &amp; folders completed, with a note:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Contacting Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Please write to:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Please write to:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>the system does not allow changing it (it may be marked immutable or append-only)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>no permission to change it (it or its folder is read-only)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>its volume is read-only</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>it no longer exists</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>its volume is full</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>the device reported an input/output error</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Not erased: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Not erased: %1 could not be erased completely.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Please write to:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>Updates cannot be checked: no update address is set up for this installation.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Could not check for updates.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Please write to:
     <message>
         <source>Update</source>
         <translation>Update</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser was not changed.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Bytes</source>
         <translation>Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>The update address does not use a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>The update server redirected to an address without a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>The certificate of the update server could not be verified.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>The update server sent more than expected.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>The download could not be saved on this computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Please check your internet connection and try again later.</translation>
     </message>
 </context>
 </TS>

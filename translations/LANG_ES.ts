@@ -906,6 +906,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>El borrado de los archivos y carpetas seleccionados ha finalizado, con una nota:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Conectando con Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Escriba a:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Escriba a:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Sobrescrito, pero el sistema de archivos de %1 (de red o en espacio de usuario) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>el sistema no permite modificarlo (puede estar marcado como inmutable o de solo anexado)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>sin permiso para modificarlo (el elemento o su carpeta es de solo lectura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>su volumen es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>su volumen está lleno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>el dispositivo informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>No borrado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>No borrado: el método de borrado elegido para %1 es desconocido; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>No borrado: %1 no se pudo borrar por completo.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Escriba a:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>No se pueden buscar actualizaciones: no hay ninguna dirección de actualización configurada para esta instalación.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Escriba a:
     <message>
         <source>Update</source>
         <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser no se ha modificado.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>Bytes</source>
         <translation>bytes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>La dirección de actualización no usa una conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>No se pudo guardar la descarga en este equipo.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 </TS>

@@ -906,6 +906,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connexion à Vantor Cloud...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Veuillez écrire à :
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>Le fichier de paramètres &quot;%1&quot; ne peut être ni lu ni mis de côté. Le programme fonctionne avec ses paramètres par défaut et ne les enregistre pas.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Veuillez écrire à :
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Écrasé, mais le système de fichiers de %1 (réseau ou en espace utilisateur) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>le système ne permet pas de le modifier (il est peut-être marqué immuable ou en ajout seul)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>pas d&apos;autorisation de le modifier (lui ou son dossier est en lecture seule)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>son volume est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>il est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>son volume est plein</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non effacé : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non effacé : la méthode d&apos;effacement choisie pour %1 est inconnue ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Veuillez écrire à :
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Veuillez écrire à :
     <message>
         <source>Update</source>
         <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>Bytes</source>
         <translation>octets</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;adresse de mise à jour n&apos;utilise pas de connexion sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Le serveur de mise à jour a redirigé vers une adresse sans connexion sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Le certificat du serveur de mise à jour n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Le serveur de mise à jour a envoyé plus de données que prévu.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Le téléchargement n&apos;a pas pu être enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Vérifiez votre connexion Internet et réessayez plus tard.</translation>
     </message>
 </context>
 </TS>

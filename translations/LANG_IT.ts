@@ -906,6 +906,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connessione a Vantor Cloud in corso...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Scrivere a:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Scrivere a:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>nessuna autorizzazione a modificarlo (l&apos;elemento o la sua cartella è di sola lettura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>il suo volume è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>il suo volume è pieno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non cancellato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Scrivere a:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Scrivere a:
     <message>
         <source>Update</source>
         <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>Bytes</source>
         <translation>byte</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare il download su questo computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
     </message>
 </context>
 </TS>

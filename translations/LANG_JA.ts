@@ -906,6 +906,10 @@ Restart system to allow changes to take effect.</source>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
         <translation>選択したファイルとフォルダーの消去が完了しました。注意事項があります:</translation>
     </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Vantor Cloud に接続しています...</translation>
+    </message>
 </context>
 <context>
     <name>AboutWizard</name>
@@ -1431,6 +1435,10 @@ Please write to:
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
         <translation>設定ファイル &quot;%1&quot; を読み込めず、別の名前で退避することもできませんでした。プログラムは既定の設定で動作し、設定を保存しません。</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2102,46 @@ Please write to:
         <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
         <translation>上書きしましたが、%1 のファイルシステム（ネットワークまたはユーザー空間のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
     </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>システムが変更を許可していません (変更不可または追記専用に設定されている可能性があります)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>変更する権限がありません (項目またはそのフォルダーが読み取り専用です)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>ボリュームが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>ボリュームがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>デバイスが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>消去されませんでした: %1: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>消去されませんでした: %1 に選択された消去方式が不明です。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CheckUpdate</name>
@@ -2119,6 +2167,10 @@ Please write to:
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
         <translation>アップデートを確認できません。このインストールにはアップデートのアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>アップデートを確認できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2320,10 @@ Please write to:
     <message>
         <source>Update</source>
         <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser は変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -2529,6 +2585,33 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Bytes</source>
         <translation>バイト</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>更新アドレスが安全な接続 (https) を使用していません。</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>更新サーバーの証明書を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>ダウンロードをこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>インターネット接続を確認して、後でもう一度お試しください。</translation>
     </message>
 </context>
 </TS>

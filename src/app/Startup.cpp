@@ -10,6 +10,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "run/CloudPoster.h"
+#include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
@@ -636,6 +637,9 @@ int start(const QString& taskName, const QString& applicationDir)
     const QString settingsNotice = app->takeSettingsNotice();
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
+    // A run the program did not live to end is closed honestly before any
+    // window lists it.
+    UnendedRuns::closeAll();
 
     SingleInstance instance;
     const bool onlyInstance = instance.claim();

@@ -27,6 +27,12 @@ VantorApp::VantorApp() : QObject(nullptr)
 
 VantorApp::~VantorApp() = default;
 
+void VantorApp::setCloudConnected(int connected)
+{
+    if (m_cloudConnected.exchange(connected) != connected)
+        emit cloudConnectedChanged(connected);
+}
+
 QString VantorApp::dataFolder()
 {
     return DataFolder::path();

@@ -35,6 +35,7 @@ enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces 
 // cross threads are atomic.
 class VantorApp : public QObject
 {
+    Q_OBJECT
 public:
     static VantorApp* GetInstance();
     ~VantorApp() override;
@@ -86,7 +87,9 @@ public:
     QString m_cloudUserId;     // "CloudUserId"
     QString m_cloudPassword;   // "CloudPassword"
     QString m_cloudUrlCopy;
-    std::atomic<int> m_cloudConnected{0};
+    std::atomic<int> m_cloudConnected{0}; // 1: the next run posts to the cloud
+    // Sets the flag and, when it changes, tells the windows that show it.
+    void setCloudConnected(int connected);
     QString m_apiBaseUrl;
 
     // ---- report texts: as loaded, and the copies the records and writers use ----
@@ -225,16 +228,24 @@ public:
     // Sets the path fields from the data folder, as start-up does.
     void setDefaultPaths();
 
+signals:
+    // The cloud state changed: what the windows show follows the flag.
+    void cloudConnectedChanged(int connected);
+
 private:
     VantorApp();
     static VantorApp* m_instance;
     struct SettingsNotice
     {
-        enum Kind { None, Damaged, NotRegular, NotMoved } kind = None;
-        QString keptAs;
+        enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
+        QString keptAs; // OutOfRange: the keys whose values were replaced
     };
+    // Replaces values no part of the program can use (an algorithm that does
+    // not exist, a language past the list) by their defaults, in the file.
+    void fixValuesOutOfRange();
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
+    QString m_settingsRangesStamp; // the file's size and time when its values were last checked
 };
 
 // The operating-system version of the running system, e.g. "12"; empty when unknown.

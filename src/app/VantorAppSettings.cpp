@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 
+#include "engine/WipeIo.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
@@ -58,6 +59,20 @@ bool VantorApp::checkSettingsFile()
         return false;
     QString reason;
     const PlistFormat::FileState state = PlistFormat::checkFile(m_settingsPath, &reason);
+    if (state == PlistFormat::FileState::Valid) {
+        // Once per version of the file: what it fixes stays fixed there.
+        auto stampOf = [this] {
+            const QFileInfo info(m_settingsPath);
+            return QStringLiteral("%1:%2:%3")
+                .arg(m_settingsPath)
+                .arg(info.size())
+                .arg(info.lastModified().toMSecsSinceEpoch());
+        };
+        if (stampOf() != m_settingsRangesStamp) {
+            fixValuesOutOfRange();
+            m_settingsRangesStamp = stampOf();
+        }
+    }
     if (state == PlistFormat::FileState::Missing || state == PlistFormat::FileState::Empty ||
         state == PlistFormat::FileState::Valid)
         return true;
@@ -92,6 +107,77 @@ bool VantorApp::checkSettingsFile()
 
 namespace {
 
+struct RangedKey
+{
+    const char* key;
+    int lowest;
+    int highest;
+    int fallback;
+    bool asText; // stored as a string in the shipped file, else as an integer
+};
+
+// The numbers the program acts on, with the values that mean something.
+const RangedKey kRangedKeys[] = {
+    {"VXF_Algorithm", 0, 24, 0, true},
+    {"VXF_Verification", 0, 2, 0, true},
+    {"VXF_Language", 0, LanguageCount - 1, 0, false},
+    {"LanguageType", 0, LanguageCount - 1, 0, false},
+    {"VXF_UpdateSchedule", 0, 2, 1, true},
+    {"VXF_Theme", 0, 1, 0, true},
+};
+
+bool inRange(const RangedKey& ranged, const QVariant& value)
+{
+    qlonglong number = 0;
+    if (value.type() == QVariant::Bool) {
+        number = value.toBool() ? 1 : 0;
+    } else {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        number = text.toLongLong(&ok);
+        if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+            text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+            number = text.size() == 4 ? 1 : 0;
+            ok = true;
+        }
+        if (!ok)
+            return false;
+    }
+    if (number < ranged.lowest || number > ranged.highest)
+        return false;
+    // An algorithm number is only good when the engine knows its passes.
+    return qstrcmp(ranged.key, "VXF_Algorithm") != 0 || hasPassSequence(int(number));
+}
+
+} // namespace
+
+void VantorApp::fixValuesOutOfRange()
+{
+    QSettings s(m_settingsPath, PlistFormat::format());
+    if (s.status() != QSettings::NoError)
+        return;
+    QStringList fixed;
+    for (const RangedKey& ranged : kRangedKeys) {
+        const QString key = QLatin1String(ranged.key);
+        if (!s.contains(key) || inRange(ranged, s.value(key)))
+            continue;
+        qWarning().noquote() << "Settings:" << key << "=" << s.value(key).toString()
+                             << "is out of range; the default" << ranged.fallback << "is used.";
+        if (ranged.asText)
+            s.setValue(key, QString::number(ranged.fallback));
+        else
+            s.setValue(key, ranged.fallback);
+        fixed << key;
+    }
+    if (fixed.isEmpty())
+        return;
+    s.sync();
+    if (m_settingsNotice.kind == SettingsNotice::None)
+        m_settingsNotice = {SettingsNotice::OutOfRange, fixed.join(QStringLiteral("\", \""))};
+}
+
+namespace {
+
 // The kept file's name is longer than a line of the message box: a zero-width
 // space lets the text wrap before its ".damaged-" part instead of being cut.
 QString wrappable(const QString& path)
@@ -121,6 +207,11 @@ QString VantorApp::takeSettingsNotice()
                    "VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
                                 "the program starts with its default settings.")
             .arg(m_settingsPath, wrappable(notice.keptAs));
+    case SettingsNotice::OutOfRange:
+        return QCoreApplication::translate("VantorApp",
+                                           "The settings file held a value out of range for \"%1\". The "
+                                           "default value is used instead.")
+            .arg(notice.keptAs);
     case SettingsNotice::NotMoved:
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "

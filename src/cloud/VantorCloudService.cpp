@@ -109,6 +109,11 @@ QString VantorCloudService::testApiBase()
     return QStringLiteral("http://") + testDomain() + QLatin1String(kApiPath);
 }
 
+int VantorCloudService::postTimeLimitMs()
+{
+    return s_postTimeoutMs.load();
+}
+
 void VantorCloudService::setTimeouts(int connectMs, int probeMs, int postMs)
 {
     s_connectTimeoutMs = connectMs;

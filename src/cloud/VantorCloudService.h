@@ -28,6 +28,8 @@ public:
     static constexpr int kProbeTimeoutMs = 60000;
     static constexpr int kPostTimeoutMs = 120000;
     static void setTimeouts(int connectMs, int probeMs, int postMs);
+    // The limit of one post as set now.
+    static int postTimeLimitMs();
     // The largest reply any request accepts. The service answers with a few
     // words; a longer reply (a broken or hostile server streaming without end)
     // ends the transfer as a failed request instead of growing without bound.

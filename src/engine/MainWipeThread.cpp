@@ -183,10 +183,10 @@ void MainWipeThread::run()
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
-            if (item.note == NoteRefused) {
+            if (item.note == NoteRejected) {
                 // Refused before the run (a scheduled entry that failed its checks):
                 // recorded as failed with its reason, never touched.
-                setNote(NoteRefused, item.noteSubject);
+                setNote(NoteRejected, item.noteSubject);
                 emit WipingStart(item.path);
                 m_itemStartTime = VantorApp::OnChangeDateTime();
                 outcome = Failed;
@@ -224,6 +224,9 @@ void MainWipeThread::run()
             recorded = false;
             break;
         }
+        // A failure always says why, also where no step named its reason.
+        if (recorded && outcome == Failed && m_note == NoteNone)
+            setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
         item.note = m_note;
         item.noteSubject = m_noteSubject;
         item.noteBytes = m_noteBytes;

@@ -154,8 +154,11 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
                              (parent >= 0 && ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0);
         if (parent >= 0)
             ::close(parent);
+        const int error = errno;
         if (changed)
             setNote(NotePathChanged, path);
+        else
+            setNote(NoteRefused, path, parent < 0 ? error : ENOENT);
         logItem(kFilePrefix, path, changed ? kFailure : kMissing);
         return false;
     }
@@ -204,35 +207,50 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return ok;
     };
 
+    // Every way out that fails says why, in the item's note.
+    auto refused = [&](int error, const QString& outcome) {
+        setNote(NoteRefused, displayPath, error);
+        return finish(false, outcome);
+    };
     struct stat st;
     if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return finish(false, kMissing);
+        return refused(errno, kMissing);
     if (S_ISLNK(st.st_mode)) {
         // The link itself is what was chosen; whatever it points to stays.
-        const bool removed = ::unlinkat(dirFd, name.constData(), 0) == 0;
-        return finish(removed, removed ? kSuccess : kFailure);
+        if (::unlinkat(dirFd, name.constData(), 0) != 0)
+            return refused(errno, kFailure);
+        return finish(true, kSuccess);
     }
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)) {
+        setNote(NoteIncomplete, displayPath);
         return finish(false, kAccessDenied);
+    }
     // Another name of this file outside the selection would lose its content
     // with this one: such a file is left as it is.
     if (int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
         setNote(NoteOtherNames, displayPath);
         return finish(false, kFailure);
     }
-    if (!hasPassSequence(algorithm) || !prepareBuffers())
-        return finish(false, kFailure); // nothing was written; the file stays as it is
+    // Nothing was written in these cases; the file stays as it is.
+    if (!hasPassSequence(algorithm)) {
+        setNote(NoteUnknownMethod, displayPath);
+        return finish(false, kFailure);
+    }
+    if (!prepareBuffers())
+        return refused(ENOMEM, kFailure);
 
     reportProgress(displayPath, m_bytesDone.load(), false);
     const int fd = OnOpenDiskAt(dirFd, name.constData());
     if (fd < 0)
-        return finish(false, kAccessDenied);
+        return refused(errno, kAccessDenied);
     struct stat opened;
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
         opened.st_dev != st.st_dev) {
         OnCloseDisk(fd);
+        setNote(NotePathChanged, displayPath);
         return finish(false, kAccessDenied);
     }
+    m_ctx.lastError = 0;
 
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
@@ -278,8 +296,14 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         qDebug() << "MainWipeThread: cannot truncate" << displayPath;
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
-    const bool removed = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino)) &&
-                         ::unlinkat(dirFd, name.constData(), 0) == 0;
+    const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
+    const bool removed = same && ::unlinkat(dirFd, name.constData(), 0) == 0;
+    if (!same)
+        setNote(NotePathChanged, displayPath);
+    else if (!removed)
+        setNote(NoteRefused, displayPath, errno);
+    else if (!allCounted)
+        setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
     if (displayPath.contains(QLatin1String("com.apple.LSSharedFileList.")))
         SystemCmd(QStringLiteral("killall"), {QStringLiteral("sharedfilelistd")});
 
@@ -300,12 +324,14 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
         const QString child = childPath(displayPath, name);
         struct stat st;
         if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            setNote(NoteRefused, child, errno);
             ok = false;
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
             const int sub = openFolderAt(dirFd, name.constData());
             if (sub < 0) {
+                setNote(NoteRefused, child, errno);
                 ok = false;
                 continue;
             }
@@ -313,7 +339,11 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
             ::close(sub);
             if (stopped)
                 return false;
-            ok = ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) == 0 && ok;
+            if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0) {
+                setNote(errno == ENOTEMPTY ? NoteNotEmpty : NoteRefused, child,
+                        errno == ENOTEMPTY ? 0 : errno);
+                ok = false;
+            }
         } else if (S_ISREG(st.st_mode)) {
             ok = wipeFileAt(dirFd, name, child, algorithm, verification, true) && ok;
             if (m_note == NoteLeftPartly) {
@@ -323,7 +353,10 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
-            ok = ::unlinkat(dirFd, name.constData(), 0) == 0 && ok;
+            if (::unlinkat(dirFd, name.constData(), 0) != 0) {
+                setNote(NoteRefused, child, errno);
+                ok = false;
+            }
         }
     }
     return ok;
@@ -340,6 +373,8 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (parent < 0 && (errno == ELOOP || errno == ENOTDIR))
             setNote(NotePathChanged, path);
+        else
+            setNote(NoteRefused, path, errno);
         if (parent >= 0)
             ::close(parent);
         m_expectDevice = m_expectInode = 0;
@@ -360,9 +395,17 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
         setNote(NotePathChanged, path);
         return fail();
     }
-    if (!hasPassSequence(algorithm) || !prepareBuffers())
+    if (!hasPassSequence(algorithm)) {
+        setNote(NoteUnknownMethod, path);
         return fail();
+    }
+    if (!prepareBuffers()) {
+        setNote(NoteRefused, path, ENOMEM);
+        return fail();
+    }
     const int fd = openFolderAt(parent, leaf.constData());
+    if (fd < 0)
+        setNote(NoteRefused, path, errno);
     if (fd >= 0 && !m_censusTaken) // called on its own: the folder's own names are the selection
         collectNames(parent, leaf.constData(), native, m_linkNames);
     if (fd < 0)
@@ -376,6 +419,8 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const bool removed = ::unlinkat(parent, leaf.constData(), AT_REMOVEDIR) == 0;
     if (!removed && errno == ENOTEMPTY)
         setNote(NoteNotEmpty, path);
+    else if (!removed)
+        setNote(NoteRefused, path, errno);
     ok = removed && ok;
     ::close(parent);
     logItem(kFolderPrefix, path, ok ? kSuccess : kFailure);

@@ -6,6 +6,9 @@
 #include <QList>
 #include <QLocale>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // The note's text as written in the source, or nullptr for NoteNone.
@@ -34,8 +37,14 @@ const char* noteSource(int note)
     case NoteJournalKept:
         return QT_TRANSLATE_NOOP("WipeNote", "The log of the file system of %1, which may still hold names of "
                   "deleted files, could not be written over.");
-    case NoteRefused:
+    case NoteRejected:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1.");
+    case NoteRefused:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1: %2.");
+    case NoteUnknownMethod:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the erasure method chosen for %1 is unknown; nothing was written.");
+    case NoteIncomplete:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 could not be erased completely.");
     case NoteUnconfirmed:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
                   "system) does not show whether the overwrite reached the stored data.");
@@ -44,10 +53,46 @@ const char* noteSource(int note)
     }
 }
 
-QString noteText(const APPWIPINGINFO& item, const QString& text, const QLocale& locale)
+// Why the system refused, in the user's words for the errors erasing meets;
+// nullptr for an error without words of its own.
+const char* refusalSource(int error)
 {
-    if (item.note == NoteReservedByUser || item.note == NoteUncovered)
+    switch (error) {
+    case EPERM:
+        return QT_TRANSLATE_NOOP("WipeNote", "the system does not allow changing it (it may be marked immutable or append-only)");
+    case EACCES:
+        return QT_TRANSLATE_NOOP("WipeNote", "no permission to change it (it or its folder is read-only)");
+    case EROFS:
+        return QT_TRANSLATE_NOOP("WipeNote", "its volume is read-only");
+    case ENOENT:
+        return QT_TRANSLATE_NOOP("WipeNote", "it no longer exists");
+    case EBUSY:
+    case ETXTBSY:
+        return QT_TRANSLATE_NOOP("WipeNote", "it is in use");
+    case ENOSPC:
+        return QT_TRANSLATE_NOOP("WipeNote", "its volume is full");
+    case EIO:
+        return QT_TRANSLATE_NOOP("WipeNote", "the device reported an input/output error");
+    default:
+        return nullptr;
+    }
+}
+
+QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
+{
+    const QString text = translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+    if (item.note == NoteReservedByUser || item.note == NoteUncovered) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
+    }
+    if (item.note == NoteRefused) {
+        const int error = int(item.noteBytes);
+        const char* why = refusalSource(error);
+        const QString reason = !why ? QString::fromLocal8Bit(std::strerror(error))
+                               : translated ? QCoreApplication::translate("WipeNote", why)
+                                            : QString::fromUtf8(why);
+        return text.arg(item.noteSubject, reason);
+    }
     return text.contains(QLatin1String("%1")) ? text.arg(item.noteSubject) : text;
 }
 
@@ -56,13 +101,13 @@ QString noteText(const APPWIPINGINFO& item, const QString& text, const QLocale& 
 QString wipeNoteText(const APPWIPINGINFO& item)
 {
     const char* source = noteSource(item.note);
-    return source ? noteText(item, QCoreApplication::translate("WipeNote", source), QLocale()) : QString();
+    return source ? noteText(item, source, true) : QString();
 }
 
 QString wipeNoteRecordText(const APPWIPINGINFO& item)
 {
     const char* source = noteSource(item.note);
-    return source ? noteText(item, QString::fromUtf8(source), QLocale::c()) : QString();
+    return source ? noteText(item, source, false) : QString();
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)

@@ -19,7 +19,10 @@ enum WipeNote {
     NoteNotEmpty,       // the folder still holds entries
     NoteReservedByUser, // the part the file system keeps for the administrator was not reached
     NoteUncovered,      // free space the fill could not reach for another reason
-    NoteRefused,        // refused before the run, the reason in noteSubject: nothing touched
+    NoteRefused,        // the system refused a step; noteBytes holds the error number
+    NoteUnknownMethod,  // the item's erasure method is not one the program has: nothing written
+    NoteIncomplete,     // any other failure: the item could not be erased completely
+    NoteRejected,       // refused before the run, the reason in noteSubject: nothing touched
     NoteJournalKept,    // the file system's log, which may hold old names, could not be written over
     NoteUnconfirmed,    // overwritten, but the file system does not show where the data lies
 };

@@ -137,6 +137,7 @@ QLabel* makeNotes(QWidget* parent)
     notes->setWordWrap(true);
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    notes->setTextFormat(Qt::PlainText); // the notes name files: never taken for markup
     notes->hide();
     return notes;
 }

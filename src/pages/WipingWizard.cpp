@@ -140,6 +140,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     connect(m_run, &RunController::itemStarted, this, &WipingWizard::StartWipingProcess);
     connect(m_run, &RunController::progress, this, &WipingWizard::UpdateWipingStatus);
     connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
+    connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
     if (!m_run->start()) {
         StopButton->setEnabled(false);
         return;
@@ -147,7 +148,20 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     g_activeRun = this;
     m_started = true;
     m_recordsMark = RecordsJournal::mark();
-    // From the first moment the window shows 0 % and the first item.
+    // From the first moment the window shows 0 % and the first item, or
+    // that it waits for the cloud before anything is erased.
+    showCloudContact(m_run->isContactingCloud());
+}
+
+void WipingWizard::showCloudContact(bool contacting)
+{
+    if (contacting) {
+        ErasingLabel->setText(tr("Contacting Vantor Cloud..."));
+        progressBar->setRange(0, 0); // busy: no share of the work is done yet
+        WipingLabel->clear();
+        return;
+    }
+    progressBar->setRange(0, 100);
     if (!m_run->items().isEmpty()) {
         const APPWIPINGINFO& first = m_run->items().first();
         UpdateWipingStatus(0, first.path.isEmpty() ? first.name : first.path);

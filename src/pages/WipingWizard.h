@@ -73,6 +73,8 @@ private:
     void retranslateUi();
     void applyTitle();
     void showOutcome();
+    // While the run waits for the cloud's first answer, the window says so.
+    void showCloudContact(bool contacting);
 
     QWidget* header_widget = nullptr;
     QLabel* Application_logo = nullptr;

@@ -1,13 +1,18 @@
 #include "run/RunController.h"
 
 #include "app/VantorApp.h"
+#include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
 #include "volumes/ErasableVolumes.h"
 
 #include <QThread>
+#include <QTimer>
+
+#include <cerrno>
 
 namespace {
 
@@ -83,8 +88,15 @@ bool RunController::start()
     m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
     if (!m_worker) {
         m_nothingErased = true;
-        for (APPWIPINGINFO& item : m_items)
+        for (APPWIPINGINFO& item : m_items) {
             item.status = QStringLiteral("Failed");
+            // Each item says why: its volume went away, or the erasure could not start at all.
+            const bool gone =
+                item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path);
+            item.note = gone ? NoteRefused : NoteIncomplete;
+            item.noteSubject = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+            item.noteBytes = gone ? ENOENT : 0;
+        }
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return true;
     }
@@ -114,6 +126,19 @@ bool RunController::start()
             RunDocuments::initialDocument(RunRecords::cloudUser(),
                                           RunRecords::initialFacts(m_options.processType, m_options.eraserType)));
         m_pendingPosts.insert(m_initialTicket);
+        // The answer is waited for no longer than one post may take, even when
+        // the post waits behind earlier ones: then the run goes on locally.
+        m_initialLimit = new QTimer(this);
+        m_initialLimit->setSingleShot(true);
+        connect(m_initialLimit, &QTimer::timeout, this, [this] {
+            if (m_workerStarted || m_finished || !m_pendingPosts.remove(m_initialTicket))
+                return;
+            settleProcessAndStart(QString());
+            checkSettled();
+        });
+        m_initialLimit->start(VantorCloudService::postTimeLimitMs());
+        m_contactingCloud = true;
+        emit contactingCloudChanged(true);
     } else {
         settleProcessAndStart(QString());
     }
@@ -146,12 +171,18 @@ void RunController::onPosterReply(quint64 ticket, const QString& operation, cons
 
 void RunController::settleProcessAndStart(const QString& initialReply)
 {
+    if (m_initialLimit)
+        m_initialLimit->stop();
+    if (m_contactingCloud) {
+        m_contactingCloud = false;
+        emit contactingCloudChanged(false);
+    }
     VantorApp* app = VantorApp::GetInstance();
     const QString cloudId =
         app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
         app->m_processId = cloudId;
-        app->m_cloudConnected = 1;
+        app->setCloudConnected(1);
     } else {
         RunRecords::numberLocally();
     }

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QThread;
+class QTimer;
 
 // Owns one erasure run from start to end, with no window: the items (its own
 // copy), the worker thread, the process id and cloud choice, the records
@@ -64,6 +65,9 @@ public:
     bool isFinished() const { return m_finished; }
     QString processId() const { return m_processId; }
     bool postsToCloud() const { return m_cloud; }
+    // True while the run waits for the cloud's answer to its first post;
+    // nothing is erased yet.
+    bool isContactingCloud() const { return m_contactingCloud; }
     // Whether every item of a finished run was erased.
     bool everyItemCompleted() const;
     // True once every post of the run has been answered and SendData is written.
@@ -81,6 +85,8 @@ public:
 signals:
     // The worker began an item (its path, or the property list of a trace).
     void itemStarted(const QString& text);
+    // The wait for the cloud's first answer began (true) or ended (false).
+    void contactingCloudChanged(bool contacting);
     void progress(qint64 bytesDone, const QString& path);
     void itemFinished(const WipeItemOutcome& outcome);
     // The run is over: items carry their statuses, the records and the identifier are written.
@@ -111,6 +117,8 @@ private:
     QString m_resultStatus; // the process status the worker stored
     QSet<quint64> m_pendingPosts;
     quint64 m_initialTicket = 0;
+    QTimer* m_initialLimit = nullptr;
+    bool m_contactingCloud = false;
     Outcome m_outcome = Outcome::NotStarted;
     bool m_cloud = false;
     bool m_postRefused = false;

@@ -62,7 +62,7 @@ void numberLocally()
         // from the clock lies above every counted one, and the count goes on after it.
         app->m_nextProcessNumber = QString::number(QDateTime::currentMSecsSinceEpoch());
     }
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     {
         QSettings s(app->m_settingsPath, PlistFormat::format());
         app->m_cloudDummyId += 1;

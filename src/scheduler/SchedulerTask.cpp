@@ -282,7 +282,7 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         item.algorithmId = algorithm;
         item.verification = verification;
         if (!why.isEmpty()) {
-            item.note = NoteRefused;
+            item.note = NoteRejected;
             item.noteSubject = why;
         }
         left << item;

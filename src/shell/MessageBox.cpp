@@ -61,6 +61,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
         ui->MessageString->setStyleSheet(sheet("message", true));
     }
 
+    // Messages carry names of files and answers of servers: shown as written.
+    ui->label->setTextFormat(Qt::PlainText);
+    ui->MessageString->setTextFormat(Qt::PlainText);
     ui->label->setText(title);
     ui->MessageString->ensurePolished();
     ui->MessageString->setText(PageFormat::balanceWrappedText(text, ui->MessageString->font(),

@@ -255,6 +255,11 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     connect(ui->pushButton_about, &QPushButton::clicked, this, &TracesMain::OnBtnClickedAboutWizard);
     connect(ui->pushButton_update, &QPushButton::clicked, this, &TracesMain::OnCheckUpdate);
 
+    // The icon and its tip follow the cloud state the next run will use.
+    connect(app, &VantorApp::cloudConnectedChanged, this, [this] {
+        applyCloudButton(Theme::isDark());
+        Tooltip();
+    });
     // The cloud panel refreshes the icon of whichever working window exists.
     connecttocloud::changeCloudIcon = [] {
         if (TracesMain* window = TracesMain::existingInstance())
@@ -635,7 +640,7 @@ void TracesMain::startCloudCheck()
 void TracesMain::applyCloudCheck(bool live)
 {
     VantorApp* app = VantorApp::GetInstance();
-    app->m_cloudConnected = live ? 1 : 0;
+    app->setCloudConnected(live ? 1 : 0);
     m_cloudPanel->OnResetCloudSetting(app->m_cloudConnected);
     QSettings(app->m_settingsPath, PlistFormat::format()).sync();
     Tooltip();
@@ -649,16 +654,14 @@ void TracesMain::OnChangeCloudIcon()
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
         const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
-        QString icon;
-        if (user.isEmpty() && password.isEmpty()) {
-            icon = image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
-            if (dark) {
-                settings.setValue(QStringLiteral("CloudUserId"), QString());
-                settings.setValue(QStringLiteral("CloudPassword"), QString());
-            }
-        } else {
-            icon = image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png");
+        if (user.isEmpty() && password.isEmpty() && dark) {
+            settings.setValue(QStringLiteral("CloudUserId"), QString());
+            settings.setValue(QStringLiteral("CloudPassword"), QString());
         }
+        // The icon tells whether the next run posts, not whether an account is stored.
+        const QString icon = app->m_cloudConnected == 1
+                                 ? image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png")
+                                 : image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
         ui->pushButton_cloud->setStyleSheet(headerSheet(icon));
         settings.sync();
     }
@@ -669,7 +672,7 @@ void TracesMain::OnChangeCloudIcon()
 void TracesMain::applyCloudButton(bool dark)
 {
     VantorApp* app = VantorApp::GetInstance();
-    const bool loggedIn = app->m_cloudConnected != 0 && CloudLogin;
+    const bool loggedIn = app->m_cloudConnected == 1;
     const char* name = loggedIn ? (dark ? "Home Screen Updated/img_Cloud.png" : "Cloud/img_CloudL.png")
                                 : (dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
     ui->pushButton_cloud->setStyleSheet(headerSheet(image(name)));
@@ -677,34 +680,9 @@ void TracesMain::applyCloudButton(bool dark)
 
 void TracesMain::OnBtnClickedConnecttoCloud()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
-    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
-    auto* status = m_cloudPanel->findChild<QLabel*>(QStringLiteral("Cloud_Status_textLabel"));
-    auto* userEdit = m_cloudPanel->findChild<QLineEdit*>(QStringLiteral("Cloud_UserID_textEdit"));
-    auto* passwordEdit = m_cloudPanel->findChild<QLineEdit*>(QStringLiteral("Cloud_Pwd_LineEdit"));
-    auto* logout = m_cloudPanel->findChild<QPushButton*>(QStringLiteral("Cloud_Logout_btn"));
-    auto* login = m_cloudPanel->findChild<QPushButton*>(QStringLiteral("Cloud_Login_btn"));
-    if (status && userEdit && passwordEdit && logout && login) {
-        if (user.isEmpty()) {
-            userEdit->clear();
-            status->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
-            status->setText(tr("Not Connected"));
-            logout->hide();
-            login->show();
-        } else {
-            userEdit->setText(user);
-            status->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
-            status->setText(tr("Connected"));
-            logout->show();
-            login->hide();
-        }
-        if (password.isEmpty())
-            passwordEdit->clear();
-        else
-            passwordEdit->setText(password);
-    }
+    // A stored account is not enough to say "Connected": the panel shows
+    // whether the next run will post.
+    m_cloudPanel->showCloudState();
     m_cloudPanel->show();
 }
 

@@ -168,6 +168,8 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
                                 : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
     });
     connect(m_setting, &Setting::themeChanged, this, &VantorMain::ThemeChanger);
+    connect(VantorApp::GetInstance(), &VantorApp::cloudConnectedChanged, this,
+            [this] { applyCloudButton(Theme::isDark()); });
 }
 
 VantorMain::~VantorMain()
@@ -399,7 +401,7 @@ void VantorMain::startCloudRelogin()
     VantorApp* app = VantorApp::GetInstance();
     const int generation = ++s_cloudProbeGeneration;
     if (!storedCredentials(true)) {
-        app->m_cloudConnected = 0;
+        app->setCloudConnected(0);
         m_cloudPanel->OnResetCloudSetting(0);
         return;
     }
@@ -429,7 +431,7 @@ void VantorMain::startCloudRelogin()
             return;
         // The account may have been removed in the cloud panel meanwhile.
         const int connected = (!reply->isEmpty() && storedCredentials(true)) ? 1 : 0;
-        VantorApp::GetInstance()->m_cloudConnected = connected;
+        VantorApp::GetInstance()->setCloudConnected(connected);
         if (home)
             home->m_cloudPanel->OnResetCloudSetting(connected);
     });
@@ -672,7 +674,13 @@ void VantorMain::applyLook(bool dark)
     pushButton_about->setStyleSheet(
         borderImageSheet(dark ? kImages + QStringLiteral("img_About.png")
                               : QStringLiteral(":/images/images/About/img_AboutL.png")));
-    if (storedCredentials(false))
+    applyCloudButton(dark);
+}
+
+void VantorMain::applyCloudButton(bool dark)
+{
+    // The icon tells whether the next run posts, not whether an account is stored.
+    if (VantorApp::GetInstance()->m_cloudConnected == 1)
         setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_Cloud.png")
                             : QStringLiteral(":/images/images/Cloud/img_CloudL.png"),
                        tr("Connected to Vantor Cloud"));

@@ -76,6 +76,7 @@ private:
     void applyLook(bool dark);
     void setKnob(bool dark, int x);
     void setCloudButton(const QString& image, const QString& tooltip = QString());
+    void applyCloudButton(bool dark);
     void startCloudRelogin();
     // Opens the working window on a page and leaves the home screen.
     void openWorkingWindow(void (TracesMain::*page)());

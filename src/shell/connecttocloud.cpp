@@ -51,6 +51,9 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->Application_logo->hide();
+    // The status line can carry the service's own reply: it is shown as the
+    // words it is, never as markup (tables, colours or links of the server's).
+    ui->Cloud_Status_textLabel->setTextFormat(Qt::PlainText);
 
     VantorApp* app = VantorApp::GetInstance();
     // The form's own sheet is meant for the dark look; the light one must be
@@ -98,6 +101,25 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
          {static_cast<QWidget*>(ui->Cloud_Url_textEdit), static_cast<QWidget*>(ui->Cloud_UserID_textEdit),
           static_cast<QWidget*>(ui->Cloud_Pwd_LineEdit)})
         edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // What the panel says is what the next run will do: a run whose cloud
+    // did not answer turns the flag off, and the panel follows at once.
+    connect(app, &VantorApp::cloudConnectedChanged, this, [this](int now) {
+        if (!m_check)
+            setConnectedLook(now == 1);
+    });
+}
+
+void connecttocloud::showCloudState()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings settings(app->m_settingsPath, PlistFormat::format());
+    const QString user = settings.value(QStringLiteral("CloudUserId")).toString();
+    const QString password = settings.value(QStringLiteral("CloudPassword")).toString();
+    // The stored account stays in the fields, so one click on Login connects again.
+    ui->Cloud_UserID_textEdit->setText(user);
+    ui->Cloud_Pwd_LineEdit->setText(password);
+    if (!m_check)
+        setConnectedLook(app->m_cloudConnected == 1 && !user.isEmpty());
 }
 
 connecttocloud::~connecttocloud()
@@ -145,6 +167,7 @@ void connecttocloud::fitTexts()
 
 void connecttocloud::setConnectedLook(bool connected)
 {
+    ui->Cloud_Status_textLabel->setToolTip(QString());
     if (connected) {
         ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
         ui->Cloud_Status_textLabel->setText(tr("Connected"));
@@ -165,7 +188,7 @@ void connecttocloud::OnResetCloudSetting(int connected)
     if (connected != 0) {
         ui->Cloud_UserID_textEdit->setText(app->m_cloudUserId);
         ui->Cloud_Pwd_LineEdit->setText(app->m_cloudPassword);
-        app->m_cloudConnected = 1;
+        app->setCloudConnected(1);
     }
     setConnectedLook(connected != 0);
 }
@@ -350,7 +373,7 @@ void connecttocloud::onAccountChecked()
         storeAccount(app->m_settingsPath, check->url, check->userId, check->password);
         app->m_activeCloudUser = check->userId;
         app->m_activeCloudPassword = check->password;
-        app->m_cloudConnected = 1;
+        app->setCloudConnected(1);
         setConnectedLook(true);
         showMessage(tr("Connect to cloud"), tr("You have successfully logged in to your cloud account"),
                     MessageIcon::Information);
@@ -360,11 +383,13 @@ void connecttocloud::onAccountChecked()
         return;
     }
 
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     setConnectedLook(false);
     if (reply.contains(QLatin1String(kRejectedText)) || reply.contains(tr(kRejectedText))) {
         ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
         ui->Cloud_Status_textLabel->setText(reply);
+        // A long reply runs past the line: the whole of it, as words, on hovering.
+        ui->Cloud_Status_textLabel->setToolTip(reply.toHtmlEscaped());
     } else {
         showMessage(tr("Connect to cloud"), tr("Unable to connect."), MessageIcon::Information);
     }
@@ -389,7 +414,7 @@ void connecttocloud::on_Cloud_Logout_btn_clicked()
     qDebug() << "Yes was clicked";
     VantorApp* app = VantorApp::GetInstance();
     storeAccount(app->m_settingsPath, QString(), QString(), QString());
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     ui->Cloud_UserID_textEdit->clear();
     ui->Cloud_Pwd_LineEdit->clear();
     ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));

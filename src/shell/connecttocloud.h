@@ -34,6 +34,9 @@ public:
     void OnResetCloudSetting(int connected);
     // Re-applies the theme and the look from the stored account.
     void DarkWhitetheme();
+    // The stored account in the fields, and the look of the cloud state the
+    // next run will use (the flag), without changing it.
+    void showCloudState();
 
     // Called after a log-in or log-out while CheckCloudConnected is set; the
     // working window installs its cloud-icon refresh here.

@@ -66,6 +66,7 @@ void QCheckUpdate::downloadFinishedTxt(bool ok)
 {
     if (!ok) {
         qWarning().noquote() << "Update check failed:" << m_fetch.errorText();
+        m_failure = m_fetch.failure();
         finish(UpdateOutcome::Failed);
         return;
     }
@@ -101,7 +102,7 @@ void QCheckUpdate::finish(UpdateOutcome outcome)
         return;
     case UpdateOutcome::Failed:
         UpdateFiles::removeVersionFiles();
-        emit CheckFailed();
+        emit CheckFailed(UpdateFetch::failureText(m_failure));
         return;
     }
 }

@@ -36,7 +36,8 @@ public:
 
 signals:
     void NoUpdates();
-    void CheckFailed();
+    // reason: one sentence, in the interface's language.
+    void CheckFailed(const QString& reason);
 
 private slots:
     void downloadFinishedTxt(bool ok);
@@ -49,6 +50,7 @@ private:
     UpdateFetch m_fetch;
     QString m_filePath;
     UpdateOutcome m_outcome = UpdateOutcome::Failed;
+    UpdateFetch::Failure m_failure = UpdateFetch::Failure::Connection;
     bool m_bDone = false;
     QPointer<QDialog> m_offer;
 };

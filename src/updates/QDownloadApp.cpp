@@ -221,7 +221,13 @@ void QDownloadApp::downloadFinished(bool ok)
         m_file->close();
     if (!ok) {
         qWarning().noquote() << "Update download failed:" << m_fetch.errorText();
-        showFailure(tr("The update could not be downloaded. Vantor File Eraser was not changed."));
+        const UpdateFetch::Failure failure = m_fetch.failure();
+        if (failure == UpdateFetch::Failure::None || failure == UpdateFetch::Failure::Connection ||
+            failure == UpdateFetch::Failure::Cancelled)
+            showFailure(tr("The update could not be downloaded. Vantor File Eraser was not changed."));
+        else
+            showFailure(UpdateFetch::failureText(failure) + QLatin1Char(' ') +
+                        tr("Vantor File Eraser was not changed."));
         return;
     }
     for (QWidget* w :

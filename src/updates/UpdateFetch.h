@@ -14,9 +14,11 @@ class QIODevice;
 // One GET of a file of the update location. The answer goes to a device the
 // caller keeps open (the archive) or into memory (the version file). Every
 // request ends: a server that stops sending for stallTimeoutMs is given up,
-// an error status counts as a failure, and https addresses keep Qt's
-// certificate checks (no error is ever ignored) and are never redirected to
-// plain http.
+// and an error status counts as a failure. What is fetched becomes part of
+// the installed program, so only https is used: an address of any other
+// kind is refused before anything is sent, a redirection may only lead to
+// another https address, and the server's certificate must be one the
+// system's certificate store vouches for (no certificate error is ignored).
 class UpdateFetch : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,20 @@ class UpdateFetch : public QObject
 public:
     // How long a request may go without receiving anything. Tests shorten it.
     static int stallTimeoutMs;
+
+    // Why a request failed, for the user.
+    enum class Failure {
+        None,
+        NotSecure,        // the address is not an https address
+        InsecureRedirect, // the server sent the request on to an address that is not https
+        Certificate,      // the server's certificate could not be verified
+        Connection,       // no answer, an error status, a dropped connection, too slow
+        TooLarge,         // longer than the caller allows
+        Write,            // the answer could not be stored
+        Cancelled,
+    };
+    // One sentence naming the reason, in the interface's language.
+    static QString failureText(Failure failure);
 
     explicit UpdateFetch(QObject* parent = nullptr);
     ~UpdateFetch() override;
@@ -37,6 +53,7 @@ public:
     QByteArray body() const { return m_body; }
     // Why the request failed, for the log; empty after success.
     QString errorText() const { return m_error; }
+    Failure failure() const { return m_failure; }
 
 signals:
     void progress(qint64 received, qint64 total);
@@ -45,7 +62,8 @@ signals:
 private:
     void onReadyRead();
     void onFinished();
-    void fail(const QString& why);
+    void fail(Failure failure, const QString& why);
+    void onRedirected(const QUrl& target);
 
     QNetworkAccessManager m_manager;
     QPointer<QNetworkReply> m_reply;
@@ -53,5 +71,6 @@ private:
     qint64 m_memoryLimit = 0;
     QByteArray m_body;
     QString m_error;
+    Failure m_failure = Failure::None;
     QTimer m_stall;
 };

@@ -18,7 +18,7 @@ void showUpToDate()
     box.exec();
 }
 
-void showCheckFailed()
+void showCheckFailed(const QString& reason)
 {
     // Without an address to ask, the connection is not to blame: the
     // installation was shipped without one.
@@ -27,9 +27,8 @@ void showCheckFailed()
                              .toString();
     const bool configured = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName()).isValid();
     const QString text =
-        configured ? QCoreApplication::translate(
-                         "UpdateNotice",
-                         "Could not check for updates. Please check your internet connection and try again later.")
+        configured ? QCoreApplication::translate("UpdateNotice", "Could not check for updates.") +
+                         QLatin1Char(' ') + reason
                    : QCoreApplication::translate("UpdateNotice",
                                                  "Updates cannot be checked: no update address is set up for this "
                                                  "installation.");

@@ -111,10 +111,11 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<int>("expected");
-        QTest::newRow("text") << QVariant(QStringLiteral("7")) << 7;
-        QTest::newRow("number") << QVariant(7) << 7;
+        // Values every one of the three keys can take (a verification mode is 0 to 2).
+        QTest::newRow("text") << QVariant(QStringLiteral("2")) << 2;
+        QTest::newRow("number") << QVariant(2) << 2;
         QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 0;
-        QTest::newRow("padded text") << QVariant(QStringLiteral(" 12 ")) << 12;
+        QTest::newRow("padded text") << QVariant(QStringLiteral(" 2 ")) << 2;
     }
 
     void textAndNumberFormsReadAlike()

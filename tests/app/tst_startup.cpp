@@ -59,6 +59,8 @@ private slots:
     void secondInstance_data();
     void secondInstance();
     void consentAskedOnceAccepted();
+    void valuesOutOfRangeFallBack_data();
+    void valuesOutOfRangeFallBack();
     void damagedSettingsAreKeptAside_data();
     void damagedSettingsAreKeptAside();
     void sharedTempFilesOfOthersAreNotRead_data();
@@ -107,6 +109,8 @@ void tst_Startup::init()
     m_launches.clear();
     bFileEraserLauncher = bTracesLauncher = bFileFolderEraserLauncher = false;
     QDir().mkpath(m_root->path(QStringLiteral("/var/tmp")));
+    // A notice an earlier case left untold (it read the settings without a start) is not this one's.
+    VantorApp::GetInstance()->takeSettingsNotice();
 }
 
 void tst_Startup::cleanup()
@@ -592,15 +596,28 @@ void tst_Startup::secondInstance()
     QVERIFY2(running.create(1), qPrintable(running.errorString()));
 
     QString shownTitle, shownText;
-    QTimer::singleShot(0, [&] {
+    // A language out of range is first told about (it falls back to English).
+    QStringList notices;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* box = QApplication::activeModalWidget();
-        QVERIFY(box);
-        shownTitle = box->findChild<QLabel*>(QStringLiteral("label"))->text();
-        shownText = box->findChild<QLabel*>(QStringLiteral("MessageString"))->text();
+        if (!box)
+            return;
+        const QString boxTitle = box->findChild<QLabel*>(QStringLiteral("label"))->text();
+        const QString boxText = box->findChild<QLabel*>(QStringLiteral("MessageString"))->text();
+        if (boxTitle == QLatin1String("Settings")) {
+            notices << boxText;
+        } else {
+            shownTitle = boxTitle;
+            shownText = boxText;
+        }
         box->findChild<QPushButton*>()->click();
     });
+    answer.start(0);
     // A start by hand that finds another instance leaves no marker behind.
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 1);
+    answer.stop();
+    QVERIFY2(notices.size() == (language < LanguageCount ? 0 : 1), qPrintable(notices.join("/")));
     QCOMPARE(shownTitle, title);
     // The box may break a Japanese line earlier to keep its lines even.
     if (language == LangJapanese)
@@ -755,6 +772,48 @@ void tst_Startup::damagedSettingsAreKeptAside()
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 0);
     QVERIFY(answerer.messages().isEmpty());
+}
+
+void tst_Startup::valuesOutOfRangeFallBack_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("fallback");
+    QTest::newRow("method past every int") << "VXF_Algorithm" << QVariant(QStringLiteral("99999999999")) << 0;
+    QTest::newRow("negative method") << "VXF_Algorithm" << QVariant(-1) << 0;
+    QTest::newRow("method that is no number") << "VXF_Algorithm" << QVariant(QStringLiteral("fast")) << 0;
+    QTest::newRow("method number without passes") << "VXF_Algorithm" << QVariant(21) << 0;
+    QTest::newRow("verification") << "VXF_Verification" << QVariant(QStringLiteral("7")) << 0;
+    QTest::newRow("language") << "LanguageType" << QVariant(42) << 0;
+    QTest::newRow("update schedule") << "VXF_UpdateSchedule" << QVariant(QStringLiteral("-3")) << 1;
+}
+
+// A value no part of the program can use is replaced by its default, in the
+// file, with one notice naming the key; the next start says nothing.
+void tst_Startup::valuesOutOfRangeFallBack()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, fallback);
+    writeSettings({{key, stored}, {QStringLiteral("VXF_Theme"), QStringLiteral("1")}});
+    {
+        // A start by hand tells it (the agreement's window follows and is closed unanswered).
+        ModalAnswerer answerer;
+        QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+        QCOMPARE(answerer.messages().filter(QRegularExpression(QStringLiteral("^Settings\\|"))).size(), 1);
+        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")) &&
+                     answerer.messages().first().contains(QLatin1Char('"') + key + QLatin1Char('"')),
+                 qPrintable(answerer.messages().first()));
+    }
+    QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    QCOMPARE(PlistFormat::toInt(settings.value(key)), fallback);
+    QCOMPARE(PlistFormat::toInt(settings.value(QStringLiteral("VXF_Theme"))), 1); // good values stay
+    if (key == QLatin1String("VXF_Algorithm"))
+        QCOMPARE(VantorApp::GetInstance()->m_algorithmId, fallback);
+
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(QStringLiteral("VantorLauncher"), kMacOsDir), 0);
+    QCOMPARE(answerer.messages(), QStringList());
 }
 
 void tst_Startup::sharedTempFilesOfOthersAreNotRead_data()

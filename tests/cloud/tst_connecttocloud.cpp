@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 class TestConnectToCloud : public QObject
@@ -136,6 +137,12 @@ private slots:
         QTest::newRow("account refused") << int(LoopbackHttpServer::Normal) << QByteArray("Running")
                                          << QByteArray("Either user ID or Password is not correct")
                                          << QString() << "Either user ID or Password is not correct";
+        // A reply dressed in markup (a red table with a link) is shown as the words it is.
+        const QByteArray marked = "<table bgcolor=\"red\"><tr><td>Either user ID or Password is not correct"
+                                  "</td><td><a href=\"https://example.com/\">help</a></td></tr></table>";
+        QTest::newRow("account refused, reply with markup")
+            << int(LoopbackHttpServer::Normal) << QByteArray("Running") << marked << QString()
+            << QString::fromLatin1(marked);
         QTest::newRow("other reply") << int(LoopbackHttpServer::Normal) << QByteArray("Running")
                                      << QByteArray("Error 17") << unable << "Not Connected";
     }
@@ -159,7 +166,10 @@ private slots:
         ModalAnswerer answerer;
         logIn(panel, "me@example.com", "pw");
         QCOMPARE(answerer.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), status);
+        QLabel* statusLabel = child<QLabel>(&panel, "Cloud_Status_textLabel");
+        QCOMPARE(statusLabel->text(), status);
+        // Qt would draw a text that might be markup as rich text unless told otherwise.
+        QVERIFY(statusLabel->textFormat() == Qt::PlainText || !Qt::mightBeRichText(statusLabel->text()));
         QCOMPARE(m_app->m_cloudConnected.load(), 0);
         QCOMPARE(spy.count(), 0);
         QVERIFY(!stored("CloudUserId").isValid());

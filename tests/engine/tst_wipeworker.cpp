@@ -140,7 +140,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const QString& path : m_immutable)
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-ia"), path});
         CommandRunner::setInstance(nullptr);
     }
 
@@ -319,6 +319,58 @@ private slots:
     // Between the listing and the erasure a folder on an item's path is
     // replaced by a link to another folder holding a file of the same name:
     // the item fails and says why, and the other file is not touched.
+    // Every item that ends "Failed" says why, in words naming what was refused.
+    void failuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("words");
+        const bool root = ::geteuid() == 0;
+        const QString locked =
+            root ? QStringLiteral("does not allow changing it") : QStringLiteral("no permission");
+        QTest::newRow("unwritable file") << "file" << int(NoteRefused) << locked;
+        QTest::newRow("unwritable file in a chosen folder") << "folder" << int(NoteRefused) << locked;
+        QTest::newRow("unknown erasure method") << "method" << int(NoteUnknownMethod) << "method";
+        QTest::newRow("missing file") << "missing" << int(NoteRefused) << "no longer exists";
+        if (root)
+            QTest::newRow("folder that only takes new names") << "append-only" << int(NoteRefused) << locked;
+    }
+
+    void failuresSayWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, note);
+        QFETCH(QString, words);
+        const QString base = dir(QStringLiteral("refused/%1").arg(QTest::currentDataTag()));
+        const QString file = base + QStringLiteral("/in/f.txt");
+        QVERIFY(TestRoot::writeFile(file, "keep me"));
+        if (kind == QLatin1String("file") || kind == QLatin1String("folder"))
+            QVERIFY(makeUnwritable(file));
+        if (kind == QLatin1String("append-only")) {
+            QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), base + "/in"}), 0);
+            m_immutable << base + QStringLiteral("/in");
+        }
+        if (kind == QLatin1String("missing"))
+            QVERIFY(QFile::remove(file));
+        APPWIPINGINFO job = kind == QLatin1String("folder") ? item(APPWIPINGINFO::Folder, base + "/in")
+                                                            : item(APPWIPINGINFO::File, file);
+        if (kind == QLatin1String("method"))
+            job.algorithmId = 1215752191; // what 99999999999 becomes in an int
+        newProcess();
+        MainWipeThread worker;
+        worker.setItems({job});
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        const APPWIPINGINFO& done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, note);
+        const QString text = wipeNoteText(done);
+        QVERIFY2(text.contains(words) && text.contains(file.left(file.lastIndexOf('/'))), qPrintable(text));
+        if (kind != QLatin1String("missing") && kind != QLatin1String("append-only"))
+            QCOMPARE(TestRoot::readFile(file), QByteArray("keep me"));
+    }
+
     void pathChangedAfterListing_data()
     {
         QTest::addColumn<QString>("chosen");   // what the user chose, below the case folder

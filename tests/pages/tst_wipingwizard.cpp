@@ -3,26 +3,28 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
-#include "run/CloudPoster.h"
 #include "pages/ErasureSummary.h"
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
-#include "run/RunRecords.h"
-#include "run/WipeWorkerLink.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
 #include "records/RecordsJournal.h"
-#include "support/RecordingCommandRunner.h"
+#include "run/CloudPoster.h"
+#include "run/RunRecords.h"
+#include "run/WipeWorkerLink.h"
+#include "shell/connecttocloud.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 
 #include "DialogScript.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
@@ -72,6 +74,7 @@ private slots:
     void cloudReplies();
     void slowCloudKeepsWindowResponsive();
     void stopWhileCloudSlow();
+    void unansweredFirstPost();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
     void lockedRecordsAreToldOnce();
@@ -318,7 +321,9 @@ void TestWipingWizard::undecodableNameInChosenFolder()
     QCOMPARE(::lstat(odd.constData(), &st) == 0, locked);
     QCOMPARE(worker.items().last().path, folder);
     QCOMPARE(worker.items().last().status, locked ? QStringLiteral("Failed") : QStringLiteral("Completed"));
-    QCOMPARE(worker.items().last().note, locked ? int(NoteNotEmpty) : int(NoteNone));
+    // The folder's note names the entry that kept it and why.
+    QCOMPARE(worker.items().last().note, locked ? int(NoteRefused) : int(NoteNone));
+    QCOMPARE(worker.items().last().noteBytes, locked ? qint64(EPERM) : qint64(0));
     QCOMPARE(QFileInfo::exists(folder), locked);
 }
 
@@ -575,6 +580,68 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     delete wizard;
 }
 
+// A first post the cloud never answers: the window says it contacts the
+// cloud meanwhile, the run goes on locally within the post's own limit (also
+// when the post itself hangs on), and from then on the panel says what the next
+// run does: nothing is posted.
+void TestWipingWizard::unansweredFirstPost()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QSemaphore hangUp;
+    QAtomicInt posts;
+    CloudPoster::setPostFunction([&](const QString&, const QString&) {
+        ++posts;
+        hangUp.tryAcquire(1, 30000);
+        return QString();
+    });
+    VantorCloudService::setTimeouts(2000, 2000, 1500);
+    const auto restore = qScopeGuard([&] {
+        hangUp.release(10);
+        CloudPoster::instance()->waitForIdle(30000);
+        CloudPoster::setPostFunction(nullptr);
+        VantorCloudService::setTimeouts(2000, 2000, 10000);
+        app->m_cloudUserId.clear();
+        app->m_cloudPassword.clear();
+    });
+    app->m_cloudUserId = QStringLiteral("me@example.com");
+    app->m_cloudPassword = QStringLiteral("pw");
+    connecttocloud panel;
+    auto* status = panel.findChild<QLabel*>(QStringLiteral("Cloud_Status_textLabel"));
+    QCOMPARE(status->text(), QStringLiteral("Connected"));
+    QCOMPARE(app->m_cloudConnected.load(), 1);
+
+    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    DialogScript answers;
+    answers.answer(0);
+    auto* wizard = new WipingWizard;
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    // The first post is held: nothing is erased, and the window says what it waits for.
+    QTRY_COMPARE(posts.loadAcquire(), 1);
+    QCOMPARE(wizard->findChild<QLabel*>("ErasingLabel")->text(),
+             QStringLiteral("Contacting Vantor Cloud..."));
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(posts.loadAcquire(), 1); // the post still hangs: the run did not wait for it
+    QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
+    QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
+    QCOMPARE(app->m_cloudConnected.load(), 0);
+    QCOMPARE(status->text(), QStringLiteral("Not Connected"));
+    QVERIFY(panel.findChild<QPushButton*>(QStringLiteral("Cloud_Login_btn"))->isVisibleTo(&panel));
+    delete wizard;
+
+    // The next run does as the panel says: it posts nothing.
+    hangUp.release(10);
+    QVERIFY(CloudPoster::instance()->waitForIdle(30000));
+    QVERIFY(TestRoot::writeFile(m_docs + "/b.txt", QByteArray(100, 'b')));
+    app->m_wipingList = {fileItem(m_docs + "/b.txt")};
+    DialogScript again;
+    again.answer(0);
+    delete runToEnd(again);
+    QVERIFY(CloudPoster::instance()->waitForIdle(5000));
+    QCOMPARE(posts.loadAcquire(), 1);
+    QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
+}
+
 void TestWipingWizard::stopWhileCloudSlow()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -649,6 +716,7 @@ void TestWipingWizard::volumeGoneBeforeStart()
     answers.answer(0);
     delete runToEnd(answers);
     QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
+    QVERIFY(wipeNoteText(app->m_wipingList.first()).contains(QStringLiteral("no longer exists")));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
 }

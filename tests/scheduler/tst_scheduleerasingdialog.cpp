@@ -478,7 +478,7 @@ void TestScheduleErasingDialog::scheduledListChecked()
     const EraseRequest request = SchedulerTask::scheduledRun(app->m_fileSchedulerPath, false, 0, 0);
     QCOMPARE(request.items.size(), 1);
     QCOMPARE(request.items.first().noteSubject, reason);
-    QCOMPARE(request.items.first().note == NoteRefused, !reason.isEmpty());
+    QCOMPARE(request.items.first().note == NoteRejected, !reason.isEmpty());
 
     ModalAnswerer answers;
     ScheduleErasingDialog run;

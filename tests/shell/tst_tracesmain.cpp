@@ -1,6 +1,5 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
-#include "shell/connecttocloud.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
@@ -9,12 +8,14 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "run/RunRecords.h"
 #include "scheduler/Scheduler.h"
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "shell/connecttocloud.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -99,6 +102,7 @@ private slots:
     void themeClamped();
     void menuBarAttached();
     void cloudCheckDoesNotBlock();
+    void cloudStateIsTheNextRuns();
     void backRounds();
     void schedulerLinkOpensTracesSettings();
 
@@ -640,6 +644,35 @@ void TestTracesMain::cloudCheckDoesNotBlock()
 
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
+}
+
+// A run whose first post went unanswered is numbered locally and the next run
+// posts nothing: the toolbar and the panel say so at once, though the account
+// is still stored.
+void TestTracesMain::cloudStateIsTheNextRuns()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    storeCloudAccount("user@example.com", "secret");
+    m_server.setDefaultResponse(200, "Running");
+    TracesMain* window = TracesMain::GetInstance();
+    QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
+    QPushButton* cloud = window->form()->pushButton_cloud;
+    QVERIFY(cloud->toolTip().contains("Connected to Vantor Cloud"));
+    const QString connectedLook = cloud->styleSheet();
+
+    RunRecords::numberLocally();
+    QCOMPARE(int(app->m_cloudConnected), 0);
+    QVERIFY(cloud->toolTip().contains("Connect to Vantor Cloud"));
+    QVERIFY(cloud->styleSheet() != connectedLook);
+    QTest::mouseClick(cloud, Qt::LeftButton);
+    auto* panel = window->findChild<connecttocloud*>();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->findChild<QLabel*>("Cloud_Status_textLabel")->text(), QStringLiteral("Not Connected"));
+    QVERIFY(panel->findChild<QPushButton*>("Cloud_Login_btn")->isVisible());
+    // The stored account is ready for a new log-in.
+    QCOMPARE(panel->findChild<QLineEdit*>("Cloud_UserID_textEdit")->text(),
+             QStringLiteral("user@example.com"));
+    panel->hide();
 }
 
 void TestTracesMain::schedulerLinkOpensTracesSettings()

@@ -1,12 +1,17 @@
 #include "support/LoopbackHttpServer.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // One client connection; lives in the server thread. Requests on a connection
@@ -171,6 +176,8 @@ private:
         const LoopbackHttpServer::Response r = m_server->responseFor(path);
         QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + " Status\r\n";
         out += "Content-Type: " + r.contentType + "\r\n";
+        if (!r.location.isEmpty())
+            out += "Location: " + r.location + "\r\n";
         out += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n\r\n";
         out += r.body;
         m_socket->write(out);
@@ -186,6 +193,36 @@ private:
     qint64 m_queued = 0;
     qint64 m_headBytes = 0;
 };
+
+namespace {
+
+// The secure port: every connection is a TLS server socket with the identity
+// the test gave; without one, connections are closed at once.
+class LoopbackTlsServer : public QTcpServer
+{
+public:
+    std::function<void(QSslCertificate*, QSslKey*)> identity;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        QSslCertificate certificate;
+        QSslKey key;
+        identity(&certificate, &key);
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor) || certificate.isNull() || key.isNull()) {
+            delete socket;
+            return;
+        }
+        socket->setLocalCertificate(certificate);
+        socket->setPrivateKey(key);
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        addPendingConnection(socket);
+        socket->startServerEncryption();
+    }
+};
+
+} // namespace
 
 LoopbackHttpServer::LoopbackHttpServer()
 {
@@ -207,12 +244,25 @@ void LoopbackHttpServer::run()
         while (QTcpSocket* socket = server.nextPendingConnection())
             new LoopbackHttpConnection(this, socket);
     });
+    LoopbackTlsServer secure;
+    connect(&secure, &QTcpServer::newConnection, &secure, [this, &secure] {
+        while (QTcpSocket* socket = secure.nextPendingConnection())
+            new LoopbackHttpConnection(this, socket);
+    });
+    secure.identity = [this](QSslCertificate* certificate, QSslKey* key) {
+        QMutexLocker lock(&m_mutex);
+        *certificate = m_certificate;
+        *key = m_key;
+    };
     {
         QMutexLocker lock(&m_mutex);
-        if (server.listen(QHostAddress::LocalHost, 0))
+        if (server.listen(QHostAddress::LocalHost, 0) && secure.listen(QHostAddress::LocalHost, 0)) {
             m_port = server.serverPort();
+            m_securePort = secure.serverPort();
+        }
         m_changed.wakeAll();
     }
+
     if (m_port != 0)
         exec();
 }
@@ -220,6 +270,36 @@ void LoopbackHttpServer::run()
 QString LoopbackHttpServer::url(const QString& path) const
 {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+QString LoopbackHttpServer::secureUrl(const QString& path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(m_securePort).arg(path);
+}
+
+bool LoopbackHttpServer::setTlsIdentity(const QString& certificateFile, const QString& keyFile)
+{
+    QFile certificate(certificateFile);
+    QFile key(keyFile);
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+        return false;
+    const QSslCertificate parsed(certificate.readAll(), QSsl::Pem);
+    const QByteArray keyPem = key.readAll();
+    QSslKey parsedKey(keyPem, QSsl::Ec, QSsl::Pem);
+    if (parsedKey.isNull())
+        parsedKey = QSslKey(keyPem, QSsl::Rsa, QSsl::Pem);
+    if (parsed.isNull() || parsedKey.isNull())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    m_certificate = parsed;
+    m_key = parsedKey;
+    return true;
+}
+
+void LoopbackHttpServer::setRedirect(const QByteArray& path, const QString& location)
+{
+    QMutexLocker lock(&m_mutex);
+    m_responses.insert(path, Response{302, QByteArray("moved"), QByteArray("text/plain"), location.toUtf8()});
 }
 
 void LoopbackHttpServer::setMode(Mode mode)
@@ -238,7 +318,7 @@ void LoopbackHttpServer::setResponse(const QByteArray& path, int status, const Q
                                      const QByteArray& contentType)
 {
     QMutexLocker lock(&m_mutex);
-    m_responses.insert(path, Response{status, body, contentType});
+    m_responses.insert(path, Response{status, body, contentType, QByteArray()});
 }
 
 QList<LoopbackHttpServer::Request> LoopbackHttpServer::requests() const
@@ -289,7 +369,8 @@ LoopbackHttpServer::Response LoopbackHttpServer::responseFor(const QByteArray& p
     QMutexLocker lock(&m_mutex);
     if (m_responses.contains(path))
         return m_responses.value(path);
-    return m_responses.value(QByteArray(), Response{404, QByteArray("not found"), QByteArray("text/plain")});
+    return m_responses.value(QByteArray(),
+                             Response{404, QByteArray("not found"), QByteArray("text/plain"), QByteArray()});
 }
 
 LoopbackHttpServer::Mode LoopbackHttpServer::mode() const

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
@@ -16,6 +18,8 @@
 //   server.setMode(LoopbackHttpServer::Slow);      // or Garbage, Close
 //   ... client calls server.url("/api/x") ...
 //   server.requests().first().header("authorization")
+// A second port speaks https once setTlsIdentity() gave it a certificate
+// (see TestCertificates); both ports share responses, modes and requests.
 class LoopbackHttpServer : public QThread
 {
     Q_OBJECT
@@ -49,6 +53,10 @@ public:
     quint16 port() const { return m_port; }
     // "http://127.0.0.1:<port>" followed by the path.
     QString url(const QString& path = QString()) const;
+    // "https://127.0.0.1:<secure port>" followed by the path.
+    QString secureUrl(const QString& path = QString()) const;
+    // The certificate and key (PEM files) the secure port shows its clients.
+    bool setTlsIdentity(const QString& certificateFile, const QString& keyFile);
 
     void setMode(Mode mode);
     void setDelay(int milliseconds);
@@ -57,6 +65,8 @@ public:
     void setResponse(const QByteArray& path, int status, const QByteArray& body,
                      const QByteArray& contentType = "text/plain");
     void setDefaultResponse(int status, const QByteArray& body) { setResponse(QByteArray(), status, body); }
+    // Requests of the path are sent elsewhere with "302 Found".
+    void setRedirect(const QByteArray& path, const QString& location);
 
     // Endless and Huge stop after this many body bytes and close the connection.
     static constexpr qint64 streamLimit() { return 64 * 1024 * 1024; }
@@ -73,6 +83,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType;
+        QByteArray location; // a redirection's target
     };
 
 protected:
@@ -96,4 +107,7 @@ private:
     int m_trickleBytes = 65536;
     qint64 m_streamed = 0;
     quint16 m_port = 0;
+    quint16 m_securePort = 0;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
 };

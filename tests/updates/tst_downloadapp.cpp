@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QDownloadApp.h"
 #include "updates/UpdateFetch.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -96,6 +98,8 @@ private slots:
     void installsNewBundle();
     void refusedArchives_data();
     void refusedArchives();
+    void insecureSourcesRefused_data();
+    void insecureSourcesRefused();
     void neverAnsweringServerFails();
     void foreignBundleLeftAlone();
     void progressPast2GiB();
@@ -106,6 +110,10 @@ private:
 
     TestRoot m_root;
     LoopbackHttpServer m_server;
+    TestCertificates m_certificates;
+    // An https server whose certificate no authority of ours signed.
+    LoopbackHttpServer m_stranger;
+    TestCertificates m_strangerCertificates;
     QString m_bundle;
     QStringList m_before;
 };
@@ -114,12 +122,18 @@ void TestDownloadApp::initTestCase()
 {
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
+    QVERIFY(m_certificates.isValid());
+    QVERIFY(m_server.setTlsIdentity(m_certificates.serverCertificateFile(), m_certificates.serverKeyFile()));
+    m_certificates.trustAuthority();
+    QVERIFY(m_strangerCertificates.isValid());
+    QVERIFY(m_stranger.setTlsIdentity(m_strangerCertificates.serverCertificateFile(),
+                                      m_strangerCertificates.serverKeyFile()));
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
     QSettings settings(app->m_settingsPath, PlistFormat::format());
-    settings.setValue(QStringLiteral("UpdateLink"), m_server.url("/upd/"));
+    settings.setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
     settings.sync();
     UpdateFetch::stallTimeoutMs = 600;
     m_bundle = m_root.path(kInner);
@@ -249,6 +263,64 @@ void TestDownloadApp::refusedArchives()
     QVERIFY(dialog->isVisible());
     ok->click();
     QVERIFY(!dialog->isVisible());
+}
+
+void TestDownloadApp::insecureSourcesRefused_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QByteArrayList>("asked"); // the paths any server was asked for
+    QTest::newRow("plain http") << m_server.url("/upd/")
+                                << "The update address does not use a secure connection (https)."
+                                << QByteArrayList();
+    QTest::newRow("https redirected to http")
+        << m_server.secureUrl("/moved/")
+        << "The update server redirected to an address without a secure connection (https)."
+        << QByteArrayList{"/moved/VantorFileEraser.zip"};
+    QTest::newRow("certificate of no trusted authority")
+        << m_stranger.secureUrl("/upd/") << "The certificate of the update server could not be verified."
+        << QByteArrayList();
+}
+
+void TestDownloadApp::insecureSourcesRefused()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, reason);
+    QFETCH(QByteArrayList, asked);
+    // A good bundle behind every address: only the way it would come decides.
+    const QByteArray zip = makeZip(goodBundle());
+    QVERIFY(!zip.isEmpty());
+    for (LoopbackHttpServer* server : {&m_server, &m_stranger}) {
+        server->setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+        server->clearRequests();
+    }
+    m_server.setRedirect("/moved/VantorFileEraser.zip", m_server.url("/upd/VantorFileEraser.zip"));
+    VantorApp* app = VantorApp::GetInstance();
+    QSettings(app->m_settingsPath, PlistFormat::format()).setValue(QStringLiteral("UpdateLink"), link);
+    const auto restoreLink = qScopeGuard([&] {
+        QSettings(app->m_settingsPath, PlistFormat::format())
+            .setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
+    });
+
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
+                                 dialog->state() == QDownloadApp::State::Failed,
+                             15000);
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("DownLoadLabel"))->text(),
+             QStringLiteral("Update failed"));
+    const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
+    QVERIFY2(shown.startsWith(reason) &&
+                 shown.endsWith(QStringLiteral("Vantor File Eraser was not changed.")),
+             qPrintable(shown));
+    // Nothing was asked over plain http or of a server that failed its certificate check.
+    QByteArrayList paths;
+    for (LoopbackHttpServer* server : {&m_server, &m_stranger}) {
+        for (const LoopbackHttpServer::Request& request : server->requests())
+            paths << request.path;
+    }
+    QCOMPARE(paths, asked);
 }
 
 void TestDownloadApp::neverAnsweringServerFails()

@@ -5,6 +5,7 @@
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
+#include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/QMajorUpdate.h"
@@ -62,6 +63,8 @@ private slots:
     void unreachable_data();
     void unreachable();
     void untrustedCertificateFails();
+    void insecureSourcesNamed_data();
+    void insecureSourcesNamed();
     void windowsTellTheOutcome_data();
     void windowsTellTheOutcome();
     void startupCheckFollowsSetting_data();
@@ -75,6 +78,7 @@ private slots:
 private:
     TestRoot m_root;
     LoopbackHttpServer m_server;
+    TestCertificates m_certificates;
     QWidget m_starter; // the window that starts checks
 };
 
@@ -82,6 +86,9 @@ void TestUpdateCheck::initTestCase()
 {
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
+    QVERIFY(m_certificates.isValid());
+    QVERIFY(m_server.setTlsIdentity(m_certificates.serverCertificateFile(), m_certificates.serverKeyFile()));
+    m_certificates.trustAuthority();
     qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
@@ -97,7 +104,7 @@ void TestUpdateCheck::init()
     m_server.setDelay(0);
     m_server.setResponse("/api/", 200, "Running");
     m_server.clearRequests();
-    setSetting(QStringLiteral("UpdateLink"), m_server.url("/upd/"));
+    setSetting(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
     VantorApp::GetInstance()->m_bDarkTheme = false;
 }
 
@@ -175,12 +182,14 @@ void TestUpdateCheck::unreachable_data()
     // A port nobody listens on: taken from a server that was closed again.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    const QString refused = QStringLiteral("http://127.0.0.1:%1/upd/").arg(probe.serverPort());
+    const QString refused = QStringLiteral("https://127.0.0.1:%1/upd/").arg(probe.serverPort());
     probe.close();
-    QTest::newRow("404") << m_server.url("/missing/") << int(LoopbackHttpServer::Normal) << true;
+    QTest::newRow("404") << m_server.secureUrl("/missing/") << int(LoopbackHttpServer::Normal) << true;
     QTest::newRow("refused") << refused << int(LoopbackHttpServer::Normal) << false;
-    QTest::newRow("never answers") << m_server.url("/upd/") << int(LoopbackHttpServer::Slow) << true;
-    QTest::newRow("connection dropped") << m_server.url("/upd/") << int(LoopbackHttpServer::Close) << true;
+    QTest::newRow("never answers") << m_server.secureUrl("/upd/") << int(LoopbackHttpServer::Slow) << true;
+    QTest::newRow("connection dropped")
+        << m_server.secureUrl("/upd/") << int(LoopbackHttpServer::Close) << true;
+    QTest::newRow("plain http") << m_server.url("/upd/") << int(LoopbackHttpServer::Normal) << false;
     QTest::newRow("no link") << QString() << int(LoopbackHttpServer::Normal) << false;
     QTest::newRow("not a web address")
         << QStringLiteral("file:///etc/") << int(LoopbackHttpServer::Normal) << false;
@@ -262,6 +271,37 @@ void TestUpdateCheck::untrustedCertificateFails()
     QCOMPARE(second->outcome(), UpdateOutcome::Major);
     server.kill();
     server.waitForFinished();
+}
+
+void TestUpdateCheck::insecureSourcesNamed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain http") << m_server.url("/upd/")
+                                << "Update|Could not check for updates. The update address does not use a "
+                                   "secure connection (https).";
+    QTest::newRow("https redirected to http")
+        << m_server.secureUrl("/moved/")
+        << "Update|Could not check for updates. The update server redirected to an address without a secure "
+           "connection (https).";
+}
+
+void TestUpdateCheck::insecureSourcesNamed()
+{
+    // A newer version behind every address: the refusal is the way it would come.
+    QFETCH(QString, link);
+    QFETCH(QString, message);
+    m_server.setResponse(kVersionPath, 200, "7.0.0.0");
+    m_server.setRedirect("/moved/VantorFileEraser.txt", m_server.url(QString::fromLatin1(kVersionPath)));
+    setSetting(QStringLiteral("UpdateLink"), link);
+    VantorApp::GetInstance()->m_bCheckUpdate = false;
+    ModalAnswerer answerer;
+    TracesMain* window = TracesMain::GetInstance();
+    window->findChild<QPushButton*>(QStringLiteral("pushButton_update"))->click();
+    QTRY_COMPARE(answerer.messages(), QStringList{message});
+    for (const LoopbackHttpServer::Request& request : m_server.requests())
+        QVERIFY2(request.path != kVersionPath, "the version file was asked for over plain http");
+    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt")));
 }
 
 void TestUpdateCheck::windowsTellTheOutcome_data()
