@@ -404,6 +404,11 @@ bool SingleInstance::claim()
     return !another;
 }
 
+bool SingleInstance::holdsDataFolder() const
+{
+    return m_folderLock >= 0 && m_segment.isAttached();
+}
+
 void SingleInstance::release()
 {
     if (m_segment.isAttached())
@@ -488,9 +493,13 @@ public:
 // A run that crashed during an unused-space erasure left its fill on the
 // volume; it goes before anything else, so the volume is not left full. Only
 // the volumes a fill can be run on are looked at (never a network share that
-// might not answer), and in a prefixed installation only those inside the prefix.
-void removeLeftoverFills()
+// might not answer), and in a prefixed installation only those inside the
+// prefix. Only the one running instance may take a fill away, and the engine
+// leaves it alone while a run of another process holds the run lock.
+void removeLeftoverFills(const SingleInstance& instance)
 {
+    if (!instance.holdsDataFolder())
+        return;
     const QString prefix = Root::prefix();
     QStringList volumes;
     for (const VolumeFacts& volume : EraseUnusedSpace::mountedVolumes()) {
@@ -531,6 +540,25 @@ int normalStart()
     return result;
 }
 
+bool launchRequestPending()
+{
+    return readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
+}
+
+// The warning in the language the settings name, read without writing them.
+int warnSecondInstance(VantorApp* app)
+{
+    const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
+                             PlistFormat::format());
+    const QVariant type = settings.value(QStringLiteral("LanguageType"));
+    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    QString title, text;
+    secondInstanceWarning(app, &title, &text);
+    MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    box.exec();
+    return 1;
+}
+
 } // namespace
 
 int start(const QString& taskName, const QString& applicationDir)
@@ -542,6 +570,15 @@ int start(const QString& taskName, const QString& applicationDir)
 
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+
+    FileModes::makePath(VantorApp::dataFolder());
+    SingleInstance instance;
+    const bool onlyInstance = instance.claim();
+    // A start by hand beside a running instance says so before it changes
+    // anything of that instance's files or of the work it may be doing.
+    if (role == Role::Privileged && !onlyInstance && !launchRequestPending())
+        return warnSecondInstance(app);
+
     prepareDataFolder(app, applicationDir);
     applyThemeRule(app, QGuiApplication::palette());
     applyLanguage(app);
@@ -554,28 +591,19 @@ int start(const QString& taskName, const QString& applicationDir)
         box.exec();
     }
 
-    SingleInstance instance;
-    const bool onlyInstance = instance.claim();
-
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
     // that one erases) instead of meeting the second-instance warning.
     if (role == Role::HandOff)
         return handOff(applicationDir, instance);
 
-    // Only the one running instance may take a fill away.
-    removeLeftoverFills();
+    removeLeftoverFills(instance);
 
     bFileEraserLauncher = takeLaunchRequest();
     if (bFileEraserLauncher)
         return launcherMode(app);
-    if (!onlyInstance) {
-        QString title, text;
-        secondInstanceWarning(app, &title, &text);
-        MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
-        box.exec();
-        return 1;
-    }
+    if (!onlyInstance)
+        return warnSecondInstance(app);
     return normalStart();
 }
 
