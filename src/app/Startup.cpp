@@ -6,6 +6,7 @@
 #include "run/CloudPoster.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
+#include "platform/FileNames.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
@@ -612,6 +613,8 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
+    // Names the user picks or drops are carried as the bytes they are on disk.
+    FileNames::useExactNames();
     // A scheduled start may come while its user is logged out: the erasure
     // still runs and writes its records, only nobody sees the window.
     if (roleOf(taskName) != Role::Relaunch)
