@@ -221,31 +221,23 @@ bool matchesIdentity(const QString& canonical, const ProtectedIds& ids)
     return false;
 }
 
-// What the check compares against, made again whenever the mounts change:
-// a long list of search results is checked in one go without parsing the
-// mounts and looking up the protected folders again for every path.
-struct Snapshot
-{
-    QByteArray mountInfo;
-    QList<DiskTool::MountEntry> mounts;
-    ProtectedIds ids;
-    QStringList homes;
-    QString prefix;
-};
-
-Snapshot currentSnapshot(const QStringList& homes)
+// The mounts, parsed again only when they change: a long list of search
+// results is checked in one go without parsing them for every path. The
+// protected folders are looked up afresh each time, since a folder removed
+// and made again may have the number another folder had before.
+QList<DiskTool::MountEntry> currentMounts()
 {
     QFile file(DiskTool::defaultMountInfoPath());
     const QByteArray mountInfo = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     static QMutex mutex;
-    static Snapshot cached;
-    static bool made = false;
+    static QByteArray parsedFrom;
+    static QList<DiskTool::MountEntry> parsed;
     QMutexLocker lock(&mutex);
-    if (!made || cached.mountInfo != mountInfo || cached.homes != homes || cached.prefix != Root::prefix()) {
-        cached = {mountInfo, DiskTool::parseMountInfo(mountInfo), protectedIds(homes), homes, Root::prefix()};
-        made = true;
+    if (mountInfo != parsedFrom) {
+        parsed = DiskTool::parseMountInfo(mountInfo);
+        parsedFrom = mountInfo;
     }
-    return cached;
+    return parsed;
 }
 
 // The user's home folder as written and in its real form; none without a usable one.
@@ -271,11 +263,10 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
     // a symbolic link leads to the link target's parent, not back to the link's.
     const QStringList real = {canonicalForm(clean), canonicalForm(absolute)};
     QStringList candidates = QStringList{clean} + real;
-    const QStringList homes = homeFolders();
-    const Snapshot snapshot = currentSnapshot(homes);
     // The same places reached through the other mounts of their file system.
+    const QList<DiskTool::MountEntry> mounts = currentMounts();
     for (const QString& form : real)
-        candidates += mountAliases(form, snapshot.mounts);
+        candidates += mountAliases(form, mounts);
 
     // A path under the installation's root prefix is judged by the folder it stands for.
     const QString prefix = Root::prefix();
@@ -289,12 +280,14 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
             }
         }
     }
+    const QStringList homes = homeFolders();
     for (const QString& candidate : candidates) {
         if (matchesList(QDir::cleanPath(candidate), homes))
             return true;
     }
+    const ProtectedIds ids = protectedIds(homes);
     for (const QString& form : real) {
-        if (matchesIdentity(form, snapshot.ids))
+        if (matchesIdentity(form, ids))
             return true;
     }
     return false;

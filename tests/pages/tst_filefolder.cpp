@@ -14,10 +14,6 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 QTableWidget* tableOf(FileFolder& page)
@@ -36,19 +32,6 @@ QStringList rowTexts(FileFolder& page, int row)
 bool drop(FileFolder& page, QMimeData* mime)
 {
     return page.addDroppedItems(mime);
-}
-
-// A file of `size` bytes at a path given as bytes, its folders made as needed.
-bool writeBytesFile(const QByteArray& path, int size)
-{
-    for (int slash = path.indexOf('/', 1); slash > 0; slash = path.indexOf('/', slash + 1))
-        ::mkdir(path.left(slash).constData(), 0755);
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const QByteArray data(size, 'x');
-    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(size)) == size;
-    if (fd >= 0)
-        ::close(fd);
-    return ok;
 }
 
 } // namespace
@@ -267,13 +250,13 @@ void TestFileFolder::dropKeepsExactFileNames()
     const QByteArray base = QFile::encodeName(home()) + "/exact-" + QTest::currentDataTag() + '/';
     const QByteArray path = base + dropped;
     if (dropped.startsWith("top")) {
-        QVERIFY(writeBytesFile(path + "/a.txt", 1000));
-        QVERIFY(writeBytesFile(path + "/in\xfe", 2000));
-        QVERIFY(writeBytesFile(path + "/sub\xfd/b", 500));
-        QVERIFY(writeBytesFile(base + lookAlike + "/keep", 10));
+        QVERIFY(TestRoot::writeBytesFile(path + "/a.txt", 1000));
+        QVERIFY(TestRoot::writeBytesFile(path + "/in\xfe", 2000));
+        QVERIFY(TestRoot::writeBytesFile(path + "/sub\xfd/b", 500));
+        QVERIFY(TestRoot::writeBytesFile(base + lookAlike + "/keep", 10));
     } else {
-        QVERIFY(writeBytesFile(path, 1000));
-        QVERIFY(writeBytesFile(base + lookAlike, 10));
+        QVERIFY(TestRoot::writeBytesFile(path, 1000));
+        QVERIFY(TestRoot::writeBytesFile(base + lookAlike, 10));
     }
     FileFolder page;
     QMimeData mime;

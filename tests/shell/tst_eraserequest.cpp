@@ -8,6 +8,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
@@ -22,7 +23,9 @@
 #include "ui_TracesMain.h"
 
 #include <QCryptographicHash>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -112,6 +115,8 @@ private slots:
     void proceedReplacesScheduleList();
     void refusedWhileRunning();
     void withoutFullDiskAccess();
+    void droppedFolderWithNameNotUtf8();
+    // Last: it ends with the working window out of use.
     void filesRoad();
 
 private:
@@ -134,6 +139,7 @@ void TestEraseRequest::initTestCase()
 {
     // These tests hold the catalog to its macOS tables.
     SetCatalogPlatform(TracePlatform::MacOS);
+    FileNames::useExactNames(); // as the program does at its start
     QVERIFY(m_root.isValid());
     m_home = m_root.home();
     MainWipeThread::s_startPauseMs = 0;
@@ -604,6 +610,65 @@ void TestEraseRequest::filesRoad()
     QVERIFY(home);
     home->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A folder whose name is not valid UTF-8, dropped from a file manager, beside
+// one whose name looks the same on screen: exactly the dropped folder is
+// erased, and every entry in it is counted, listed and recorded.
+void TestEraseRequest::droppedFolderWithNameNotUtf8()
+{
+    const QByteArray home = QFile::encodeName(m_home);
+    const QByteArray top = home + "/top\xff";
+    const QByteArray lookAlike = home + "/top\xef\xbf\xbd";
+    QVERIFY(TestRoot::writeBytesFile(top + "/a.txt", 1000));
+    QVERIFY(TestRoot::writeBytesFile(top + "/in\xfe", 2000));
+    QVERIFY(TestRoot::writeBytesFile(top + "/sub\xfd/b", 500));
+    QVERIFY(TestRoot::writeBytesFile(lookAlike + "/keep", 10));
+
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFilesFolders();
+    FileFolder* page = m_window->fileFolderPage();
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), "file://" + top.toPercentEncoding("/") + "\r\n");
+    // As the window system delivers a drop: the item enters, then is let go.
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &enter);
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &drop);
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(QFile::encodeName(table->item(0, 1)->text()), top);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3")); // files
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3.5 KB"));
+
+    DialogScript script;
+    script.act([](QDialog* d) {
+        QVERIFY(qobject_cast<ErasureSummary*>(d));
+        QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+    });
+    script.answer(0); // the result message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
+
+    struct stat st;
+    QVERIFY(::lstat(top.constData(), &st) != 0);
+    QCOMPARE(TestRoot::readFile(QFile::decodeName(lookAlike + "/keep")), QByteArray(10, 'x'));
+    QSet<QByteArray> erased;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+        erased << QFile::encodeName(item.path);
+    }
+    QCOMPARE(erased, (QSet<QByteArray>{top + "/a.txt", top + "/in\xfe", top + "/sub\xfd/b", top + "/sub\xfd", top}));
+    QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("3.5 KB removed"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QSet<QByteArray> recorded;
+    for (const FileDataInfo& row : qAsConst(db.m_fileDataInfo))
+        recorded << QFile::encodeName(row.FilePath);
+    QCOMPARE(recorded, erased);
 }
 
 QTEST_MAIN(TestEraseRequest)
