@@ -6,6 +6,7 @@
 #include "pages/PageFormat.h"
 #include "pages/Search_erase.h"
 #include "platform/FileNames.h"
+#include "run/EraseRequest.h"
 #include "shell/MessageBox.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -92,6 +94,8 @@ Counts countPath(const QString& path)
     if (info.isSymLink()) {
         counts.files = 1; // the link itself; what it points to is never touched
     } else if (info.isDir()) {
+        // A file with several names in the folder holds its bytes once.
+        EraseRequestBuilder::CountedFiles counted;
         QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
@@ -100,8 +104,10 @@ Counts countPath(const QString& path)
                 ++counts.folders;
             } else {
                 ++counts.files;
-                if (!entry.isSymLink())
-                    counts.bytes += entry.size();
+                struct stat st;
+                if (!entry.isSymLink() && ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 &&
+                    !EraseRequestBuilder::countedBefore(st, counted))
+                    counts.bytes += qint64(st.st_size);
             }
         }
     } else if (info.exists()) {

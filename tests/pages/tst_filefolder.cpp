@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 QTableWidget* tableOf(FileFolder& page)
@@ -138,6 +140,17 @@ void TestFileFolder::folderRowCountsHiddenAndLinks()
     QCOMPARE(rowTexts(page, 2), QStringList({"3.", m_folder + "/missing", "0", "0", "0 Bytes"}));
     QCOMPARE(VantorApp::GetInstance()->m_fileSizeTotal, qint64(2520));
     QVERIFY(tableOf(page)->isVisibleTo(&page));
+
+    // A file with a second name in the folder holds its bytes once.
+    const QString linked = home() + "/Linked";
+    QVERIFY(TestRoot::writeFile(linked + "/a.txt", QByteArray(1000, 'a')));
+    QVERIFY(TestRoot::writeFile(linked + "/b.txt", QByteArray(500, 'b')));
+    QVERIFY(QDir().mkpath(linked + "/sub"));
+    QCOMPARE(::link(QFile::encodeName(linked + "/a.txt").constData(),
+                    QFile::encodeName(linked + "/sub/again").constData()),
+             0);
+    page.ProcessFileFolderPath(linked);
+    QCOMPARE(rowTexts(page, 3), QStringList({"4.", linked, "1", "3", "1.5 KB"}));
 }
 
 void TestFileFolder::handOver()

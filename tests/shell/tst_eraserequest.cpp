@@ -32,6 +32,7 @@
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +117,7 @@ private slots:
     void refusedWhileRunning();
     void withoutFullDiskAccess();
     void droppedFolderWithNameNotUtf8();
+    void hardLinkedFileCountsOnce();
     // Last: it ends with the working window out of use.
     void filesRoad();
 
@@ -259,6 +261,14 @@ void TestEraseRequest::files_data()
         << QString();
     QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{}
                                  << QStringLiteral("The selection holds nothing that can be erased.");
+    // A file's bytes count once, under the first of its names that is chosen.
+    QTest::newRow("two names of one file")
+        << QStringList{"l.txt", "l2"}
+        << QStringList{"0 name= path=~/l.txt size=7", "0 name= path=~/l2 size=0"} << QString();
+    QTest::newRow("second name in a folder")
+        << QStringList{"l.txt", "h"}
+        << QStringList{"0 name= path=~/h/l3 size=0", "0 name= path=~/l.txt size=7", "1 name= path=~/h size=0"}
+        << QString();
 }
 
 void TestEraseRequest::files()
@@ -274,6 +284,10 @@ void TestEraseRequest::files()
     QVERIFY(QFile::link(m_home + "/odd", m_home + "/odd/loop"));
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/odd/fifo").constData(), 0600), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/pipe").constData(), 0600), 0);
+    QVERIFY(TestRoot::writeFile(m_home + "/l.txt", "lllllll"));
+    QVERIFY(QDir().mkpath(m_home + "/h"));
+    for (const char* name : {"/l2", "/h/l3"})
+        QCOMPARE(::link(QFile::encodeName(m_home + "/l.txt").constData(), QFile::encodeName(m_home + name).constData()), 0);
 
     m_window->OnClickedFilesFolders();
     for (const QString& name : chosen)
@@ -669,6 +683,40 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
     for (const FileDataInfo& row : qAsConst(db.m_fileDataInfo))
         recorded << QFile::encodeName(row.FilePath);
     QCOMPARE(recorded, erased);
+}
+
+// Both names of a file chosen: the run and its summary count its bytes once.
+void TestEraseRequest::hardLinkedFileCountsOnce()
+{
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/b.txt", QByteArray(2000, 'b')));
+    QCOMPARE(::link(QFile::encodeName(m_home + "/docs/a.txt").constData(),
+                    QFile::encodeName(m_home + "/docs/a-again.txt").constData()),
+             0);
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFilesFolders();
+    FileFolder* page = m_window->fileFolderPage();
+    page->ProcessFileFolderPath(m_home + "/docs");
+    page->ProcessFileFolderPath(m_home + "/docs/a-again.txt");
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("5 KB"));
+
+    DialogScript script;
+    script.act([](QDialog* d) {
+        QVERIFY(qobject_cast<ErasureSummary*>(d));
+        QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+    });
+    script.answer(0); // the result message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->totalBytes(), qint64(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
+    QVERIFY(!QFileInfo::exists(m_home + "/docs"));
+    for (const APPWIPINGINFO& item : app->m_wipingList)
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+    QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("5 KB removed"));
 }
 
 QTEST_MAIN(TestEraseRequest)
