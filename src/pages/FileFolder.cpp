@@ -105,7 +105,8 @@ Counts countPath(const QString& path)
             } else {
                 ++counts.files;
                 struct stat st;
-                if (!entry.isSymLink() && ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 &&
+                if (!entry.isSymLink() &&
+                    ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 &&
                     !EraseRequestBuilder::countedBefore(st, counted))
                     counts.bytes += qint64(st.st_size);
             }

@@ -75,7 +75,8 @@ EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
 {
 }
 
-qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped, CountedFiles* counted)
+qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped,
+                                        CountedFiles* counted)
 {
     CountedFiles own;
     CountedFiles& names = counted ? *counted : own;

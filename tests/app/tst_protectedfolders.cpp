@@ -64,12 +64,9 @@ private slots:
         m_noBinds = enterOwnMountNamespace();
         if (m_noBinds.isEmpty()) {
             const QList<QPair<QString, QString>> binds = {
-                {"/usr", "usr"},
-                {"/usr/share", "share"},
-                {"/var/lib", "varlib"},
-                {m_root.path("/System"), "prefixedSystem"},
-                {m_root.home(), "home"},
-                {m_root.base() + "/mine", "mine"},
+                {"/usr", "usr"},         {"/usr/share", "share"},
+                {"/var/lib", "varlib"},  {m_root.path("/System"), "prefixedSystem"},
+                {m_root.home(), "home"}, {m_root.base() + "/mine", "mine"},
             };
             for (const auto& b : binds) {
                 if (!m_binds.bind(b.first, bound(b.second)))
@@ -80,10 +77,7 @@ private slots:
             QVERIFY(QFile::link(bound("usr"), m_root.home() + "/Documents/toBoundUsr"));
     }
 
-    void cleanupTestCase()
-    {
-        m_binds.takeDown();
-    }
+    void cleanupTestCase() { m_binds.takeDown(); }
 
     void table_data()
     {

@@ -18,8 +18,8 @@
 #include <QtTest>
 
 #include <csignal>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -357,7 +357,7 @@ private slots:
     // before a new fill, but only when it is a real folder of this user.
     void leftoverWorkIsRemoved_data()
     {
-        QTest::addColumn<QString>("planted"); // own, foreign, link
+        QTest::addColumn<QString>("planted");   // own, foreign, link
         QTest::addColumn<bool>("runElsewhere"); // another process holds the run lock
         QTest::addColumn<bool>("removed");
         QTest::newRow("own folder") << "own" << false << true;

@@ -237,10 +237,10 @@ void TestFileFolder::addDialogTakesEverySelectedItem()
 
 void TestFileFolder::dropKeepsExactFileNames_data()
 {
-    QTest::addColumn<QByteArray>("dropped");  // the dropped item's name, as bytes
+    QTest::addColumn<QByteArray>("dropped");   // the dropped item's name, as bytes
     QTest::addColumn<QByteArray>("lookAlike"); // a sibling with a name that looks the same
-    QTest::addColumn<bool>("exactNames");     // the process carries every name exactly
-    QTest::addColumn<QStringList>("row");     // folders, files and size of the added row; none: refused
+    QTest::addColumn<bool>("exactNames");      // the process carries every name exactly
+    QTest::addColumn<QStringList>("row");      // folders, files and size of the added row; none: refused
     // "notes " and "notes" are two files: dropping the first must never name the second.
     QTest::newRow("trailing space") << QByteArray("notes ") << QByteArray("notes") << false
                                     << QStringList{"0", "1", "1 KB"};

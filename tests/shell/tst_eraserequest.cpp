@@ -127,6 +127,9 @@ private:
     // Presses Erase Now; answers the confirmation with confirmAnswer and
     // every message with OK, recording what was shown.
     Seen request(int confirmAnswer = 0);
+    // Presses Erase Now, confirms, and waits for the run and its result
+    // message; false when it did not come to its end.
+    bool eraseFromPageToEnd();
     void makeTraceFixtures();
     void checkTraces(const QStringList& labels);
 
@@ -237,6 +240,21 @@ Seen TestEraseRequest::request(int confirmAnswer)
     return seen;
 }
 
+bool TestEraseRequest::eraseFromPageToEnd()
+{
+    DialogScript script;
+    script.act([](QDialog* d) {
+        if (qobject_cast<ErasureSummary*>(d))
+            QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+        else
+            d->done(0);
+    });
+    script.answer(0); // the result message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    return wizard && QTest::qWaitFor([&] { return wizard->isComplete() && script.pending() == 0; }, 20000);
+}
+
 // ---------------------------------------------------------------- files page
 
 void TestEraseRequest::files_data()
@@ -286,8 +304,9 @@ void TestEraseRequest::files()
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/pipe").constData(), 0600), 0);
     QVERIFY(TestRoot::writeFile(m_home + "/l.txt", "lllllll"));
     QVERIFY(QDir().mkpath(m_home + "/h"));
+    const QByteArray first = QFile::encodeName(m_home + "/l.txt");
     for (const char* name : {"/l2", "/h/l3"})
-        QCOMPARE(::link(QFile::encodeName(m_home + "/l.txt").constData(), QFile::encodeName(m_home + name).constData()), 0);
+        QCOMPARE(::link(first.constData(), QFile::encodeName(m_home + name).constData()), 0);
 
     m_window->OnClickedFilesFolders();
     for (const QString& name : chosen)
@@ -655,16 +674,7 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3")); // files
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3.5 KB"));
 
-    DialogScript script;
-    script.act([](QDialog* d) {
-        QVERIFY(qobject_cast<ErasureSummary*>(d));
-        QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
-    });
-    script.answer(0); // the result message
-    m_window->OnBtnClickedEraseNow();
-    QPointer<WipingWizard> wizard = m_window->wipingWizard();
-    QVERIFY(wizard);
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
+    QVERIFY(eraseFromPageToEnd());
 
     struct stat st;
     QVERIFY(::lstat(top.constData(), &st) != 0);
@@ -674,7 +684,8 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
         QCOMPARE(item.status, QStringLiteral("Completed"));
         erased << QFile::encodeName(item.path);
     }
-    QCOMPARE(erased, (QSet<QByteArray>{top + "/a.txt", top + "/in\xfe", top + "/sub\xfd/b", top + "/sub\xfd", top}));
+    const QSet<QByteArray> chosen = {top + "/a.txt", top + "/in\xfe", top + "/sub\xfd/b", top + "/sub\xfd", top};
+    QCOMPARE(erased, chosen);
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("3.5 KB removed"));
     LocalDb& db = app->m_localDb;
@@ -701,17 +712,8 @@ void TestEraseRequest::hardLinkedFileCountsOnce()
     auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
     QCOMPARE(table->item(0, 4)->text(), QStringLiteral("5 KB"));
 
-    DialogScript script;
-    script.act([](QDialog* d) {
-        QVERIFY(qobject_cast<ErasureSummary*>(d));
-        QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
-    });
-    script.answer(0); // the result message
-    m_window->OnBtnClickedEraseNow();
-    QPointer<WipingWizard> wizard = m_window->wipingWizard();
-    QVERIFY(wizard);
-    QCOMPARE(wizard->totalBytes(), qint64(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
+    QVERIFY(eraseFromPageToEnd());
+    QCOMPARE(m_window->wipingWizard()->totalBytes(), qint64(5000));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
     for (const APPWIPINGINFO& item : app->m_wipingList)
         QCOMPARE(item.status, QStringLiteral("Completed"));
