@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>Keine Einträge gefunden.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt, weil ihre Namen nicht genau gelesen werden können:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

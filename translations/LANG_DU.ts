@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>Geen resultaten gevonden.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>Deze items zijn niet toegevoegd, omdat hun namen niet exact gelezen kunnen worden:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>No records found.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>These items were not added, because their names cannot be read exactly:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

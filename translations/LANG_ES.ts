@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>No se encontraron resultados.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>Estos elementos no se han añadido porque sus nombres no se pueden leer con exactitud:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>Aucun résultat trouvé.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

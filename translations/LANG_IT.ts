@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>Nessun risultato trovato.</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

@@ -680,6 +680,12 @@
         <source>No records found.</source>
         <translation>該当するファイルは見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
+%1</source>
+        <translation>次の項目は、名前を正確に読み取れないため追加されませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>

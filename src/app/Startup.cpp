@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
+#include "platform/FileNames.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
@@ -462,6 +463,11 @@ bool SingleInstance::claim()
     return !another;
 }
 
+bool SingleInstance::holdsDataFolder() const
+{
+    return m_folderLock >= 0 && m_segment.isAttached();
+}
+
 void SingleInstance::release()
 {
     if (m_segment.isAttached())
@@ -559,9 +565,13 @@ public:
 // A run that crashed during an unused-space erasure left its fill on the
 // volume; it goes before anything else, so the volume is not left full. Only
 // the volumes a fill can be run on are looked at (never a network share that
-// might not answer), and in a prefixed installation only those inside the prefix.
-void removeLeftoverFills()
+// might not answer), and in a prefixed installation only those inside the
+// prefix. Only the one running instance may take a fill away, and the engine
+// leaves it alone while a run of another process holds the run lock.
+void removeLeftoverFills(const SingleInstance& instance)
 {
+    if (!instance.holdsDataFolder())
+        return;
     const QString prefix = Root::prefix();
     QStringList volumes;
     for (const VolumeFacts& volume : EraseUnusedSpace::mountedVolumes()) {
@@ -602,6 +612,25 @@ int normalStart()
     return result;
 }
 
+bool launchRequestPending()
+{
+    return readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
+}
+
+// The warning in the language the settings name, read without writing them.
+int warnSecondInstance(VantorApp* app)
+{
+    const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
+                             PlistFormat::format());
+    const QVariant type = settings.value(QStringLiteral("LanguageType"));
+    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    QString title, text;
+    secondInstanceWarning(app, &title, &text);
+    MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
+    box.exec();
+    return 1;
+}
+
 } // namespace
 
 int start(const QString& taskName, const QString& applicationDir)
@@ -613,11 +642,17 @@ int start(const QString& taskName, const QString& applicationDir)
 
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
+    const QString dataProblem = DataFolder::make();
+    SingleInstance instance;
+    const bool onlyInstance = dataProblem.isEmpty() && instance.claim();
+    // A start by hand beside a running instance says so before it changes
+    // anything of that instance's files or of the work it may be doing.
+    if (dataProblem.isEmpty() && role == Role::Privileged && !onlyInstance && !launchRequestPending())
+        return warnSecondInstance(app);
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
     const bool unattended = role == Role::HandOff || bFileEraserLauncher;
-    const QString dataProblem = DataFolder::make();
     prepareDataFolder(app, applicationDir);
     applyThemeRule(app, QGuiApplication::palette());
     applyLanguage(app);
@@ -638,11 +673,9 @@ int start(const QString& taskName, const QString& applicationDir)
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
     // A run the program did not live to end is closed honestly before any
-    // window lists it.
-    UnendedRuns::closeAll();
-
-    SingleInstance instance;
-    const bool onlyInstance = instance.claim();
+    // window lists it; only by the one instance, never under a live run.
+    if (onlyInstance)
+        UnendedRuns::closeAll();
 
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
@@ -650,17 +683,12 @@ int start(const QString& taskName, const QString& applicationDir)
     if (role == Role::HandOff)
         return handOff(applicationDir, instance);
 
-    // Only the one running instance may take a fill away.
-    removeLeftoverFills();
+    removeLeftoverFills(instance);
 
     if (bFileEraserLauncher)
         return launcherMode(app);
-    if (!onlyInstance) {
-        QString title, text;
-        secondInstanceWarning(app, &title, &text);
-        tell(false, title, text);
-        return 1;
-    }
+    if (!onlyInstance)
+        return warnSecondInstance(app);
     return normalStart();
 }
 
@@ -669,6 +697,8 @@ int main(int argc, char** argv)
     // No setuid start: the outer bundle starts us as the user, and Qt reads
     // plug-ins and settings from paths the calling user controls.
     const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
+    // Names the user picks or drops are carried as the bytes they are on disk.
+    FileNames::useExactNames();
     // A scheduled start may come while its user is logged out: the erasure
     // still runs and writes its records, only nobody sees the window.
     if (roleOf(taskName) != Role::Relaunch)

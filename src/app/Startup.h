@@ -106,6 +106,8 @@ public:
     bool claim();
     // Gives the mark up before the process ends.
     void release();
+    // True while this process is the running instance and holds the data folder's lock.
+    bool holdsDataFolder() const;
 
 private:
     QSharedMemory m_segment;

@@ -221,6 +221,10 @@ public:
     bool OnMajorUpdate();
 
     // ---- protected system folders ----
+    // True when the path is, or lies in, a protected folder of the system:
+    // compared as written, through links and "..", through the other mounts
+    // of its file system, and by identity (device and inode) of the path and
+    // every folder above it, so a bind mount of a protected folder is one too.
     static bool RestrictSystemFolder(const QString& path);
 
     // The user's data folder (DataFolder::path), not root-prefixed.

@@ -1,9 +1,15 @@
 #include "app/VantorApp.h"
 
+#include "platform/DiskTool.h"
 #include "platform/Root.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +97,149 @@ bool matchesList(const QString& path, const QStringList& homes)
     return path == QLatin1String("/") || homes.contains(path);
 }
 
+// The rest of path below folder ("" for the folder itself); false when the
+// path does not lie there. Whole components only.
+bool restBelow(const QString& path, const QString& folder, QString* rest)
+{
+    if (folder == QLatin1String("/")) {
+        *rest = path == folder ? QString() : path.mid(1);
+        return path.startsWith(folder);
+    }
+    if (!isAtOrBelow(path, folder))
+        return false;
+    *rest = path.mid(folder.size() + 1);
+    return true;
+}
+
+QString joined(const QString& folder, const QString& rest)
+{
+    return rest.isEmpty() ? folder : QDir::cleanPath(folder + QLatin1Char('/') + rest);
+}
+
+// The other paths that reach the same place as a real (canonical) path:
+// where the part of a file system it lies in is mounted once more, as a bind
+// mount of a folder or of the whole. A bind mount of /usr/lib at /mnt/x makes
+// /usr/lib/y an alias of /mnt/x/y, and the other way round.
+QStringList mountAliases(const QString& canonical, const QList<DiskTool::MountEntry>& mounts)
+{
+    // The mount the path lies in: the longest mount point holding it, the
+    // last one where several are stacked on one point.
+    const DiskTool::MountEntry* holder = nullptr;
+    QString rest;
+    for (const DiskTool::MountEntry& m : mounts) {
+        QString below;
+        if (restBelow(canonical, m.mountPoint, &below) &&
+            (!holder || m.mountPoint.size() >= holder->mountPoint.size())) {
+            holder = &m;
+            rest = below;
+        }
+    }
+    if (!holder)
+        return {};
+    // Where the path lies inside its file system, and every other mount of that part.
+    const QString inside = joined(holder->root, rest);
+    QStringList aliases;
+    for (const DiskTool::MountEntry& m : mounts) {
+        QString below;
+        if (&m != holder && m.majorMinor == holder->majorMinor && restBelow(inside, m.root, &below))
+            aliases << joined(m.mountPoint, below);
+    }
+    return aliases;
+}
+
+// A folder's identity: the same pair however the folder is reached.
+struct FolderId
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FolderId& o) const { return device == o.device && inode == o.inode; }
+};
+
+uint qHash(const FolderId& id, uint seed = 0)
+{
+    return ::qHash(qMakePair(id.device, id.inode), seed);
+}
+
+bool identityOf(const QString& path, FolderId* id)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    *id = {quint64(st.st_dev), quint64(st.st_ino)};
+    return true;
+}
+
+// The protected folders by identity: those nothing below may be chosen in,
+// and those (the whole file system, the home folder) that may not be chosen
+// as a whole. In a prefixed installation the folders they stand for too.
+struct ProtectedIds
+{
+    QSet<FolderId> below;
+    QSet<FolderId> whole;
+};
+
+ProtectedIds protectedIds(const QStringList& homes)
+{
+    QStringList below;
+    for (const char* folder : kProtectedFolders)
+        below << QLatin1String(folder);
+    for (const char* folder : kProtectedLinuxFolders)
+        below << QLatin1String(folder);
+    if (!homes.contains(QStringLiteral("/root")))
+        below << QStringLiteral("/root");
+    const QString prefix = Root::prefix();
+    ProtectedIds ids;
+    FolderId id;
+    for (const QString& folder : qAsConst(below)) {
+        if (identityOf(folder, &id))
+            ids.below.insert(id);
+        if (!prefix.isEmpty() && identityOf(prefix + folder, &id))
+            ids.below.insert(id);
+    }
+    for (const QString& folder : homes + QStringList{QStringLiteral("/")}) {
+        if (identityOf(folder, &id))
+            ids.whole.insert(id);
+    }
+    return ids;
+}
+
+// Whether a real path is, or lies in, a protected folder by identity: the
+// path itself and every folder above it are compared, so a bind mount or any
+// other second way to a protected folder is caught.
+bool matchesIdentity(const QString& canonical, const ProtectedIds& ids)
+{
+    FolderId id;
+    if (identityOf(canonical, &id) && (ids.whole.contains(id) || ids.below.contains(id)))
+        return true;
+    QString folder = canonical;
+    while (folder.size() > 1) {
+        const int slash = folder.lastIndexOf(QLatin1Char('/'));
+        folder = slash <= 0 ? QStringLiteral("/") : folder.left(slash);
+        if (identityOf(folder, &id) && ids.below.contains(id))
+            return true;
+    }
+    return false;
+}
+
+// The mounts, parsed again only when they change: a long list of search
+// results is checked in one go without parsing them for every path. The
+// protected folders are looked up afresh each time, since a folder removed
+// and made again may have the number another folder had before.
+QList<DiskTool::MountEntry> currentMounts()
+{
+    QFile file(DiskTool::defaultMountInfoPath());
+    const QByteArray mountInfo = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    static QMutex mutex;
+    static QByteArray parsedFrom;
+    static QList<DiskTool::MountEntry> parsed;
+    QMutexLocker lock(&mutex);
+    if (mountInfo != parsedFrom) {
+        parsed = DiskTool::parseMountInfo(mountInfo);
+        parsedFrom = mountInfo;
+    }
+    return parsed;
+}
+
 // The user's home folder as written and in its real form; none without a usable one.
 QStringList homeFolders()
 {
@@ -112,7 +261,12 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
     // The text as given, with ".." folded, and the real folder behind it. The
     // real folder is also resolved from the unfolded text, because ".." after
     // a symbolic link leads to the link target's parent, not back to the link's.
-    QStringList candidates = {clean, canonicalForm(clean), canonicalForm(absolute)};
+    const QStringList real = {canonicalForm(clean), canonicalForm(absolute)};
+    QStringList candidates = QStringList{clean} + real;
+    // The same places reached through the other mounts of their file system.
+    const QList<DiskTool::MountEntry> mounts = currentMounts();
+    for (const QString& form : real)
+        candidates += mountAliases(form, mounts);
 
     // A path under the installation's root prefix is judged by the folder it stands for.
     const QString prefix = Root::prefix();
@@ -129,6 +283,11 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
     const QStringList homes = homeFolders();
     for (const QString& candidate : candidates) {
         if (matchesList(QDir::cleanPath(candidate), homes))
+            return true;
+    }
+    const ProtectedIds ids = protectedIds(homes);
+    for (const QString& form : real) {
+        if (matchesIdentity(form, ids))
             return true;
     }
     return false;

@@ -105,8 +105,9 @@ public:
 
     // Removes the work folders an earlier run left on these volumes (after a
     // crash or a power cut): only a real folder of our name owned by this
-    // user, and the file-system reserve it had lowered is put back. Returns
-    // how many were removed.
+    // user, and the file-system reserve it had lowered is put back; nothing
+    // while a run of another process holds the run lock. Returns how many
+    // were removed.
     static int removeLeftoverWork(const QStringList& mountPoints);
 
     // ---- unused space ----

@@ -4,6 +4,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QDebug>
@@ -312,8 +313,11 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
             return true;
         // A folder left by an interrupted run still holds its fill: it goes
         // first (only a real folder of ours: a planted link or file is never
-        // written through or removed), and the new fill starts afresh.
-        if (errno != EEXIST || !isOwnFolder(native) || !clearWorkFolder(volume, native))
+        // written through or removed), and the new fill starts afresh. While
+        // another process runs, the folder may be its fill in progress.
+        RunLock probe;
+        if (errno != EEXIST || !isOwnFolder(native) || !RunLock::mayClearLeftovers(probe) ||
+            !clearWorkFolder(volume, native))
             return false;
         return ::mkdir(native.constData(), 0700) == 0;
     }
@@ -330,6 +334,11 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
 
 int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
 {
+    // A work folder is left over only while no run of another process is
+    // going on: that run may be filling the volume right now.
+    RunLock probe;
+    if (!RunLock::mayClearLeftovers(probe))
+        return 0;
     int removed = 0;
     for (const QString& volume : mountPoints) {
         const QByteArray folder = joinPath(volume == QLatin1String("/") ? QString() : volume,

@@ -5,6 +5,8 @@
 #include "pages/FileSearchTask.h"
 #include "pages/PageFormat.h"
 #include "pages/Search_erase.h"
+#include "platform/FileNames.h"
+#include "run/EraseRequest.h"
 #include "shell/MessageBox.h"
 
 #include <QCheckBox>
@@ -26,6 +28,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +94,8 @@ Counts countPath(const QString& path)
     if (info.isSymLink()) {
         counts.files = 1; // the link itself; what it points to is never touched
     } else if (info.isDir()) {
+        // A file with several names in the folder holds its bytes once.
+        EraseRequestBuilder::CountedFiles counted;
         QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
@@ -99,8 +104,11 @@ Counts countPath(const QString& path)
                 ++counts.folders;
             } else {
                 ++counts.files;
-                if (!entry.isSymLink())
-                    counts.bytes += entry.size();
+                struct stat st;
+                if (!entry.isSymLink() &&
+                    ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 &&
+                    !EraseRequestBuilder::countedBefore(st, counted))
+                    counts.bytes += qint64(st.st_size);
             }
         }
     } else if (info.exists()) {
@@ -612,22 +620,35 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
 {
     // Each dropped item as given and the local path it names (empty when it names none).
     QList<QPair<QString, QString>> items;
+    // Local files whose names cannot be carried exactly: never taken as a
+    // look-alike name, which could be another file.
+    QStringList inexact;
+    auto localPath = [&inexact](const QUrl& url) {
+        const QString path = FileNames::localPath(url);
+        if (path.isEmpty() && url.isLocalFile())
+            inexact << url.toDisplayString(QUrl::PreferLocalFile);
+        return path;
+    };
     if (mime->hasUrls()) {
         // A file URL already is the exact name: trimming it would turn "notes " into "notes".
         for (const QUrl& url : mime->urls())
-            items.append({url.toString(), url.isLocalFile() ? url.toLocalFile() : QString()});
+            items.append({url.toString(), localPath(url)});
     } else {
         for (const QString& raw : mime->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString piece = raw.trimmed();
             const QUrl url(piece, QUrl::TolerantMode);
             QString path;
             if (url.isLocalFile())
-                path = url.toLocalFile();
+                path = localPath(url);
             else if (piece.startsWith(QLatin1Char('/')))
                 path = piece;
             items.append({piece, path});
         }
     }
+    if (!inexact.isEmpty())
+        inform(tr("Select to Erase"), tr("These items were not added, because their names cannot be read "
+                                         "exactly:\n%1")
+                                          .arg(inexact.join(QLatin1Char('\n'))));
     for (const auto& item : qAsConst(items)) {
         const QString& path = item.second;
         qDebug() << "Dropped path (raw):" << item.first;

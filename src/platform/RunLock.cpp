@@ -6,9 +6,19 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+
+// How many RunLocks of this process hold the mark; flock() itself cannot say
+// whether the holder is this process or another one.
+std::atomic<int> s_heldHere{0};
+
+} // namespace
 
 RunLock::~RunLock()
 {
@@ -35,6 +45,7 @@ bool RunLock::tryAcquire()
         return false;
     }
     m_fd = fd;
+    ++s_heldHere;
     return true;
 }
 
@@ -45,10 +56,21 @@ void RunLock::release()
     ::flock(m_fd, LOCK_UN);
     ::close(m_fd);
     m_fd = -1;
+    --s_heldHere;
 }
 
 bool RunLock::busy()
 {
     RunLock probe;
     return !probe.tryAcquire();
+}
+
+bool RunLock::heldHere()
+{
+    return s_heldHere.load() > 0;
+}
+
+bool RunLock::mayClearLeftovers(RunLock& probe)
+{
+    return heldHere() || probe.tryAcquire();
 }

@@ -21,6 +21,12 @@ public:
 
     // True when some run (of this or another process) holds the mark.
     static bool busy();
+    // True when a RunLock of this process holds the mark (a lock of another
+    // process never counts).
+    static bool heldHere();
+    // Work an earlier run left behind may be cleared: this process holds the
+    // mark, or nobody does (it is taken into `probe` for as long as that lives).
+    static bool mayClearLeftovers(RunLock& probe);
     static QString lockPath();
 
 private:

@@ -59,21 +59,37 @@ public:
 
 } // namespace
 
+bool EraseRequestBuilder::countedBefore(const struct stat& st, CountedFiles& counted)
+{
+    if (!S_ISREG(st.st_mode) || st.st_nlink < 2)
+        return false;
+    const auto id = qMakePair(quint64(st.st_dev), quint64(st.st_ino));
+    if (counted.contains(id))
+        return true;
+    counted.insert(id);
+    return false;
+}
+
 EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
     : m_algorithm(algorithm), m_verification(verification)
 {
 }
 
-qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped)
+qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped,
+                                        CountedFiles* counted)
 {
+    CountedFiles own;
+    CountedFiles& names = counted ? *counted : own;
     qint64 total = 0;
     QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        const QFileInfo info = it.fileInfo();
-        if (!info.isSymLink() && !skipped.contains(info.absoluteFilePath()))
-            total += info.size();
+        const QString file = it.fileInfo().absoluteFilePath();
+        struct stat st;
+        if (skipped.contains(file) || natureOf(file, &st) != Nature::RegularFile || countedBefore(st, names))
+            continue;
+        total += qint64(st.st_size);
     }
     return total;
 }
@@ -106,7 +122,8 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
     APPWIPINGINFO item;
     switch (natureOf(path, &seen)) {
     case Nature::RegularFile:
-        item = makeItem(APPWIPINGINFO::File, path, size);
+        // Another name of the file chosen earlier brings no bytes of its own.
+        item = makeItem(APPWIPINGINFO::File, path, countedBefore(seen, m_counted) ? 0 : size);
         break;
     case Nature::RealFolder:
         item = makeItem(APPWIPINGINFO::Folder, path, size);
@@ -199,16 +216,17 @@ void EraseRequestBuilder::addFolder(const QString& folder)
     if (natureOf(folder) != Nature::RealFolder || m_paths.contains(QDir::cleanPath(folder)))
         return;
     // The one walk of this folder: its size is the item's and counts toward the total.
-    const qint64 bytes = folderBytes(folder);
+    const qint64 bytes = folderBytes(folder, {}, &m_counted);
     if (append(makeItem(APPWIPINGINFO::Folder, folder, bytes)))
         m_folderBytes.insert(QDir::cleanPath(folder), bytes);
 }
 
 void EraseRequestBuilder::addPlain(const QString& path)
 {
-    switch (natureOf(path)) {
+    struct stat st;
+    switch (natureOf(path, &st)) {
     case Nature::RegularFile:
-        append(makeItem(APPWIPINGINFO::File, path, QFileInfo(path).size()));
+        append(makeItem(APPWIPINGINFO::File, path, countedBefore(st, m_counted) ? 0 : qint64(st.st_size)));
         break;
     case Nature::RealFolder:
         addFolder(path);
@@ -243,6 +261,7 @@ EraseRequest EraseRequestBuilder::finish() const
 {
     EraseRequest request = m_request;
     request.totalBytes = 0;
+    CountedFiles counted = m_counted;
     QSet<QString> listedFiles;
     for (const APPWIPINGINFO& item : request.items) {
         if (item.type == APPWIPINGINFO::File)
@@ -267,7 +286,7 @@ EraseRequest EraseRequestBuilder::finish() const
             if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path))
                 request.totalBytes += walked.value();
             else
-                request.totalBytes += folderBytes(item.path, listedFiles);
+                request.totalBytes += folderBytes(item.path, listedFiles, &counted);
         }
     }
     return request;

@@ -5,9 +5,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+struct stat;
 
 // One erase request as a value: the job items of a run in order, the bytes
 // they hold (each byte once, found by one walk of each folder) and, for
@@ -50,8 +53,15 @@ public:
     // A request of items made elsewhere (a saved schedule, a test), with their bytes
     // counted as finish() counts them.
     static EraseRequest countBytes(const QList<APPWIPINGINFO>& items);
-    // The bytes of the regular files below a folder, links not followed.
-    static qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {});
+    // The files of several names (device, inode) whose bytes are counted already.
+    using CountedFiles = QSet<QPair<quint64, quint64>>;
+    // The bytes of the regular files below a folder, links not followed; a
+    // file of several names counts once, and not at all when it is in `counted`.
+    static qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {},
+                              CountedFiles* counted = nullptr);
+    // Whether the bytes of a file (as lstat saw it) were counted already under
+    // another of its names; the first name of a file of several is remembered.
+    static bool countedBefore(const struct stat& st, CountedFiles& counted);
 
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
@@ -67,4 +77,5 @@ private:
     QSet<QString> m_paths; // the keys of the items taken
     QSet<QString> m_names;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
+    CountedFiles m_counted;               // files of several names taken so far
 };

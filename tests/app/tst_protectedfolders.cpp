@@ -1,9 +1,41 @@
 #include "app/VantorApp.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <sys/mount.h>
+
+// Read-only bind mounts for one test, taken down before the temporary root
+// goes: removing that root must never reach into the folders bound there.
+class BindMounts
+{
+public:
+    ~BindMounts() { takeDown(); }
+
+    bool bind(const QString& source, const QString& target)
+    {
+        if (!QDir().mkpath(target))
+            return false;
+        const QByteArray to = QFile::encodeName(target);
+        if (::mount(QFile::encodeName(source).constData(), to.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return false;
+        m_targets.prepend(to);
+        return ::mount(nullptr, to.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+    void takeDown()
+    {
+        for (const QByteArray& target : qAsConst(m_targets))
+            ::umount2(target.constData(), MNT_DETACH);
+        m_targets.clear();
+    }
+
+private:
+    QList<QByteArray> m_targets;
+};
 
 class TestProtectedFolders : public QObject
 {
@@ -11,6 +43,10 @@ class TestProtectedFolders : public QObject
 
 private:
     TestRoot m_root;
+    BindMounts m_binds; // after the root: taken down before it is removed
+    QString m_noBinds;  // why there are no bind mounts, if there are none
+
+    QString bound(const QString& name) const { return m_root.base() + QStringLiteral("/binds/") + name; }
 
 private slots:
     void initTestCase()
@@ -21,7 +57,27 @@ private slots:
         QVERIFY(QFile::link(m_root.path("/System/Library"), m_root.path("/Users/me/linkToSystem")));
         QVERIFY(QFile::link(QStringLiteral("/usr/bin"), m_root.path("/Users/me/linkToUsrBin")));
         QVERIFY(QFile::link(QStringLiteral("/boot"), m_root.path("/Users/me/linkToBoot")));
+
+        // Other ways to the same folders: bind mounts, in a mount namespace of the test's own.
+        QVERIFY(QDir().mkpath(m_root.base() + "/mine/sub"));
+        QVERIFY(QDir().mkpath(m_root.home() + "/Documents"));
+        m_noBinds = enterOwnMountNamespace();
+        if (m_noBinds.isEmpty()) {
+            const QList<QPair<QString, QString>> binds = {
+                {"/usr", "usr"},         {"/usr/share", "share"},
+                {"/var/lib", "varlib"},  {m_root.path("/System"), "prefixedSystem"},
+                {m_root.home(), "home"}, {m_root.base() + "/mine", "mine"},
+            };
+            for (const auto& b : binds) {
+                if (!m_binds.bind(b.first, bound(b.second)))
+                    m_noBinds = QStringLiteral("cannot bind %1 here").arg(b.first);
+            }
+        }
+        if (m_noBinds.isEmpty())
+            QVERIFY(QFile::link(bound("usr"), m_root.home() + "/Documents/toBoundUsr"));
     }
+
+    void cleanupTestCase() { m_binds.takeDown(); }
 
     void table_data()
     {
@@ -134,6 +190,40 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, isProtected);
         QCOMPARE(VantorApp::RestrictSystemFolder(path), isProtected);
+    }
+
+    // A protected folder reached through a bind mount is as protected as the
+    // folder itself; a bind mount of a folder of the user's own is not.
+    void boundElsewhere_data()
+    {
+        QTest::addColumn<QString>("name"); // under the binds folder
+        QTest::addColumn<bool>("isProtected");
+        QTest::newRow("bound usr") << "usr" << true;
+        QTest::newRow("inside bound usr") << "usr/share/doc" << true;
+        QTest::newRow("file inside bound usr") << "usr/bin/ls" << true;
+        QTest::newRow("not there yet inside bound usr") << "usr/new/x" << true;
+        QTest::newRow("bound part of usr") << "share" << true;
+        QTest::newRow("inside bound part of usr") << "share/doc" << true;
+        QTest::newRow("bound var lib") << "varlib/dpkg" << true;
+        QTest::newRow("bound prefixed System") << "prefixedSystem/Library" << true;
+        QTest::newRow("bound home as a whole") << "home" << true;
+        QTest::newRow("inside bound home") << "home/Documents" << false;
+        QTest::newRow("link in home to bound usr") << "home/Documents/toBoundUsr/lib" << true;
+        QTest::newRow("bound own folder") << "mine" << false;
+        QTest::newRow("inside bound own folder") << "mine/sub" << false;
+        // ".." forms that lead back into a bound protected folder.
+        QTest::newRow("dot dot from own into bound usr") << "mine/../usr/lib" << true;
+        QTest::newRow("dot dot inside bound usr") << "usr/lib/.." << true;
+        QTest::newRow("dot dot from bound part of usr") << "share/../share/man" << true;
+    }
+
+    void boundElsewhere()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isProtected);
+        if (!m_noBinds.isEmpty())
+            QSKIP(qPrintable(m_noBinds));
+        QCOMPARE(VantorApp::RestrictSystemFolder(bound(name)), isProtected);
     }
 };
 

@@ -1,18 +1,23 @@
 #include "app/Startup.h"
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
 #include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
+#include "platform/RunLock.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
 #include "support/ModalAnswerer.h"
+#include "support/OtherProcessLock.h"
 #include "support/TestRoot.h"
+#include "volumes/ErasableVolumes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTimer>
@@ -58,6 +63,8 @@ private slots:
     void firstStartLanguage();
     void secondInstance_data();
     void secondInstance();
+    void secondInstanceLeavesTheFillAlone_data();
+    void secondInstanceLeavesTheFillAlone();
     void consentAskedOnceAccepted();
     void valuesOutOfRangeFallBack_data();
     void valuesOutOfRangeFallBack();
@@ -596,7 +603,8 @@ void tst_Startup::secondInstance()
     QVERIFY2(running.create(1), qPrintable(running.errorString()));
 
     QString shownTitle, shownText;
-    // A language out of range is first told about (it falls back to English).
+    // The second start checks and rewrites nothing of the running one's
+    // settings: a language out of range gives English, without a notice.
     QStringList notices;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -617,7 +625,7 @@ void tst_Startup::secondInstance()
     // A start by hand that finds another instance leaves no marker behind.
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 1);
     answer.stop();
-    QVERIFY2(notices.size() == (language < LanguageCount ? 0 : 1), qPrintable(notices.join("/")));
+    QVERIFY2(notices.isEmpty(), qPrintable(notices.join("/")));
     QCOMPARE(shownTitle, title);
     // The box may break a Japanese line earlier to keep its lines even.
     if (language == LangJapanese)
@@ -626,6 +634,59 @@ void tst_Startup::secondInstance()
     QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
     QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
     QVERIFY(m_launches.opened().isEmpty());
+}
+
+// The running instance fills a volume's unused space; a second start by hand
+// (on the same or another temporary folder) warns and leaves the fill alone.
+void tst_Startup::secondInstanceLeavesTheFillAlone_data()
+{
+    QTest::addColumn<bool>("sameTemporaryFolder");
+    QTest::newRow("same temporary folder") << true;
+    QTest::newRow("another temporary folder") << false;
+}
+
+void tst_Startup::secondInstanceLeavesTheFillAlone()
+{
+    QFETCH(bool, sameTemporaryFolder);
+    const QString volume = m_root->path(QStringLiteral("/media/scratch"));
+    const QString fill = volume + QLatin1Char('/') + MainWipeThread::workFolderName() + QLatin1Char('/') +
+                         MainWipeThread::tempFilePrefix() + QStringLiteral("1");
+    QVERIFY(TestRoot::writeFile(fill, QByteArray(64 * 1024, 'f')));
+    ErasableVolumes::setVolumeSource([volume] {
+        VolumeFacts facts;
+        facts.mountPoint = volume;
+        facts.device = QStringLiteral("/dev/sdz1");
+        facts.fileSystem = QStringLiteral("ext4");
+        return QList<VolumeFacts>{facts};
+    });
+    auto restoreVolumes = qScopeGuard([] { ErasableVolumes::setVolumeSource(nullptr); });
+
+    // The first instance, in another process, holds the run lock for its fill.
+    QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
+    OtherProcessLock run(RunLock::lockPath());
+    QVERIFY(run.held());
+    std::unique_ptr<OtherProcessLock> folder;
+    QSharedMemory segment(QStringLiteral("MmgfbdcsnOccz 2>"));
+    if (sameTemporaryFolder) {
+        QVERIFY2(segment.create(1), qPrintable(segment.errorString()));
+    } else {
+        folder = std::make_unique<OtherProcessLock>(VantorApp::dataFolder());
+        QVERIFY(folder->held());
+    }
+
+    bool fillWhileWarning = false;
+    QString shownText;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        shownText = box->findChild<QLabel*>(QStringLiteral("MessageString"))->text();
+        fillWhileWarning = TestRoot::readFile(fill) == QByteArray(64 * 1024, 'f');
+        box->findChild<QPushButton*>()->click();
+    });
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 1);
+    QCOMPARE(shownText, QStringLiteral("Another instance is already running."));
+    QVERIFY(fillWhileWarning);
+    QCOMPARE(TestRoot::readFile(fill), QByteArray(64 * 1024, 'f'));
 }
 
 void tst_Startup::consentAskedOnceAccepted()

@@ -1,6 +1,8 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "platform/CommandRunner.h"
+#include "platform/RunLock.h"
+#include "support/OtherProcessLock.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
@@ -17,6 +19,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -354,16 +357,19 @@ private slots:
     // before a new fill, but only when it is a real folder of this user.
     void leftoverWorkIsRemoved_data()
     {
-        QTest::addColumn<QString>("planted"); // own, foreign, link
+        QTest::addColumn<QString>("planted");   // own, foreign, link
+        QTest::addColumn<bool>("runElsewhere"); // another process holds the run lock
         QTest::addColumn<bool>("removed");
-        QTest::newRow("own folder") << "own" << true;
-        QTest::newRow("another user's folder") << "foreign" << false;
-        QTest::newRow("link to elsewhere") << "link" << false;
+        QTest::newRow("own folder") << "own" << false << true;
+        QTest::newRow("own folder, another process's run going on") << "own" << true << false;
+        QTest::newRow("another user's folder") << "foreign" << false << false;
+        QTest::newRow("link to elsewhere") << "link" << false << false;
     }
 
     void leftoverWorkIsRemoved()
     {
         QFETCH(QString, planted);
+        QFETCH(bool, runElsewhere);
         QFETCH(bool, removed);
         const QString volume = caseDir();
         const QString elsewhere = caseDir();
@@ -379,6 +385,14 @@ private slots:
                     QSKIP("giving a folder to another user needs the superuser");
                 QCOMPARE(::chown(QFile::encodeName(work).constData(), 65534, 65534), 0);
             }
+        }
+        std::unique_ptr<OtherProcessLock> run;
+        if (runElsewhere) {
+            run = std::make_unique<OtherProcessLock>(RunLock::lockPath());
+            QVERIFY(run->held());
+            // Nor does a new fill of this process take it for its own leftover.
+            MainWipeThread worker;
+            QVERIFY(!worker.OnMakeandRemoveDir(volume, false));
         }
         QCOMPARE(MainWipeThread::removeLeftoverWork({volume, elsewhere}), removed ? 1 : 0);
         QCOMPARE(QFileInfo::exists(work) || QFileInfo(work).isSymLink(), !removed);

@@ -2,6 +2,7 @@
 #include "pages/FileFolder.h"
 #include "pages/FileSearchTask.h"
 #include "pages/Search_erase.h"
+#include "platform/FileNames.h"
 #include "platform/Root.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -49,6 +52,7 @@ private slots:
     void handOverWithNothingChecked();
     void dropStopsAtSystemPath();
     void addDialogTakesEverySelectedItem();
+    void dropKeepsExactFileNames_data();
     void dropKeepsExactFileNames();
     void dropIgnoresPlainText();
     void searchTerms_data();
@@ -139,6 +143,17 @@ void TestFileFolder::folderRowCountsHiddenAndLinks()
     QCOMPARE(rowTexts(page, 2), QStringList({"3.", m_folder + "/missing", "0", "0", "0 Bytes"}));
     QCOMPARE(VantorApp::GetInstance()->m_fileSizeTotal, qint64(2520));
     QVERIFY(tableOf(page)->isVisibleTo(&page));
+
+    // A file with a second name in the folder holds its bytes once.
+    const QString linked = home() + "/Linked";
+    QVERIFY(TestRoot::writeFile(linked + "/a.txt", QByteArray(1000, 'a')));
+    QVERIFY(TestRoot::writeFile(linked + "/b.txt", QByteArray(500, 'b')));
+    QVERIFY(QDir().mkpath(linked + "/sub"));
+    QCOMPARE(::link(QFile::encodeName(linked + "/a.txt").constData(),
+                    QFile::encodeName(linked + "/sub/again").constData()),
+             0);
+    page.ProcessFileFolderPath(linked);
+    QCOMPARE(rowTexts(page, 3), QStringList({"4.", linked, "1", "3", "1.5 KB"}));
 }
 
 void TestFileFolder::handOver()
@@ -223,18 +238,58 @@ void TestFileFolder::addDialogTakesEverySelectedItem()
     QCOMPARE(tableOf(page)->item(1, 1)->toolTip(), m_folder + "/sub/b.dat");
 }
 
+void TestFileFolder::dropKeepsExactFileNames_data()
+{
+    QTest::addColumn<QByteArray>("dropped");   // the dropped item's name, as bytes
+    QTest::addColumn<QByteArray>("lookAlike"); // a sibling with a name that looks the same
+    QTest::addColumn<bool>("exactNames");      // the process carries every name exactly
+    QTest::addColumn<QStringList>("row");      // folders, files and size of the added row; none: refused
+    // "notes " and "notes" are two files: dropping the first must never name the second.
+    QTest::newRow("trailing space") << QByteArray("notes ") << QByteArray("notes") << false
+                                    << QStringList{"0", "1", "1 KB"};
+    // Without exact names "top\xff" reads as "top" + U+FFFD, the other folder: it is refused, said once.
+    QTest::newRow("not UTF-8, names not carried exactly")
+        << QByteArray("top\xff") << QByteArray("top\xef\xbf\xbd") << false << QStringList{};
+    // With them the folder is added under its own bytes, counted with every entry in it.
+    QTest::newRow("not UTF-8") << QByteArray("top\xff") << QByteArray("top\xef\xbf\xbd") << true
+                               << QStringList{"1", "3", "3.5 KB"};
+}
+
 void TestFileFolder::dropKeepsExactFileNames()
 {
-    // "notes " and "notes" are two files: dropping the first must never name the second.
-    const QString spaced = home() + "/notes ";
-    QVERIFY(TestRoot::writeFile(spaced, "a"));
-    QVERIFY(TestRoot::writeFile(home() + "/notes", "b"));
+    QFETCH(QByteArray, dropped);
+    QFETCH(QByteArray, lookAlike);
+    QFETCH(bool, exactNames);
+    QFETCH(QStringList, row);
+    if (exactNames)
+        FileNames::useExactNames();
+    const QByteArray base = QFile::encodeName(home()) + "/exact-" + QTest::currentDataTag() + '/';
+    const QByteArray path = base + dropped;
+    if (dropped.startsWith("top")) {
+        QVERIFY(TestRoot::writeBytesFile(path + "/a.txt", 1000));
+        QVERIFY(TestRoot::writeBytesFile(path + "/in\xfe", 2000));
+        QVERIFY(TestRoot::writeBytesFile(path + "/sub\xfd/b", 500));
+        QVERIFY(TestRoot::writeBytesFile(base + lookAlike + "/keep", 10));
+    } else {
+        QVERIFY(TestRoot::writeBytesFile(path, 1000));
+        QVERIFY(TestRoot::writeBytesFile(base + lookAlike, 10));
+    }
     FileFolder page;
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(spaced)});
+    // As a file manager sends it: the name's bytes, percent-encoded.
+    mime.setData(QStringLiteral("text/uri-list"), "file://" + path.toPercentEncoding("/") + "\r\n");
+    DialogScript answers;
+    answers.answer(0);
     QVERIFY(drop(page, &mime));
+    if (row.isEmpty()) {
+        QCOMPARE(tableOf(page)->rowCount(), 0);
+        QVERIFY(answers.lastText().contains(QStringLiteral("their names cannot be read exactly")));
+        return;
+    }
     QCOMPARE(tableOf(page)->rowCount(), 1);
-    QCOMPARE(tableOf(page)->item(0, 1)->text(), spaced);
+    QCOMPARE(QFile::encodeName(tableOf(page)->item(0, 1)->text()), path);
+    QCOMPARE(rowTexts(page, 0).mid(2), row);
+    QVERIFY(answers.texts().isEmpty());
 }
 
 void TestFileFolder::dropIgnoresPlainText()

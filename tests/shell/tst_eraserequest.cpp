@@ -8,6 +8,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
 #include "platform/DiskTool.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "shell/FullDiskAccess.h"
 #include "shell/TracesMain.h"
@@ -22,13 +23,16 @@
 #include "ui_TracesMain.h"
 
 #include <QCryptographicHash>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,6 +117,9 @@ private slots:
     void proceedReplacesScheduleList();
     void refusedWhileRunning();
     void withoutFullDiskAccess();
+    void droppedFolderWithNameNotUtf8();
+    void hardLinkedFileCountsOnce();
+    // Last: it ends with the working window out of use.
     void filesRoad();
 
 private:
@@ -121,6 +128,9 @@ private:
     // Presses Erase Now; answers the confirmation with confirmAnswer and
     // every message with OK, recording what was shown.
     Seen request(int confirmAnswer = 0);
+    // Presses Erase Now, confirms, and waits for the run and its result
+    // message; false when it did not come to its end.
+    bool eraseFromPageToEnd();
     void makeTraceFixtures();
     void checkTraces(const QStringList& labels);
 
@@ -135,6 +145,7 @@ void TestEraseRequest::initTestCase()
 {
     // These tests hold the catalog to its macOS tables.
     SetCatalogPlatform(TracePlatform::MacOS);
+    FileNames::useExactNames(); // as the program does at its start
     QVERIFY(m_root.isValid());
     m_home = m_root.home();
     MainWipeThread::s_startPauseMs = 0;
@@ -173,7 +184,9 @@ void TestEraseRequest::init()
     m_runner.clear();
     EraseUnusedSpace::setVolumeSource(nullptr);
     QDir(m_home).removeRecursively();
-    QVERIFY(QDir().mkpath(m_home));
+    // The data folder lives in the home folder: the records start anew with it.
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
     m_window->fileFolderPage()->reset();
 }
 
@@ -234,6 +247,21 @@ Seen TestEraseRequest::request(int confirmAnswer)
     return seen;
 }
 
+bool TestEraseRequest::eraseFromPageToEnd()
+{
+    DialogScript script;
+    script.act([](QDialog* d) {
+        if (qobject_cast<ErasureSummary*>(d))
+            QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton);
+        else
+            d->done(0);
+    });
+    script.answer(0); // the result message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    return wizard && QTest::qWaitFor([&] { return wizard->isComplete() && script.pending() == 0; }, 20000);
+}
+
 // ---------------------------------------------------------------- files page
 
 void TestEraseRequest::files_data()
@@ -258,6 +286,14 @@ void TestEraseRequest::files_data()
         << QString();
     QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{}
                                  << QStringLiteral("The selection holds nothing that can be erased.");
+    // A file's bytes count once, under the first of its names that is chosen.
+    QTest::newRow("two names of one file")
+        << QStringList{"l.txt", "l2"}
+        << QStringList{"0 name= path=~/l.txt size=7", "0 name= path=~/l2 size=0"} << QString();
+    QTest::newRow("second name in a folder")
+        << QStringList{"l.txt", "h"}
+        << QStringList{"0 name= path=~/h/l3 size=0", "0 name= path=~/l.txt size=7", "1 name= path=~/h size=0"}
+        << QString();
 }
 
 void TestEraseRequest::files()
@@ -273,6 +309,11 @@ void TestEraseRequest::files()
     QVERIFY(QFile::link(m_home + "/odd", m_home + "/odd/loop"));
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/odd/fifo").constData(), 0600), 0);
     QCOMPARE(::mkfifo(QFile::encodeName(m_home + "/pipe").constData(), 0600), 0);
+    QVERIFY(TestRoot::writeFile(m_home + "/l.txt", "lllllll"));
+    QVERIFY(QDir().mkpath(m_home + "/h"));
+    const QByteArray first = QFile::encodeName(m_home + "/l.txt");
+    for (const char* name : {"/l2", "/h/l3"})
+        QCOMPARE(::link(first.constData(), QFile::encodeName(m_home + name).constData()), 0);
 
     m_window->OnClickedFilesFolders();
     for (const QString& name : chosen)
@@ -613,6 +654,82 @@ void TestEraseRequest::filesRoad()
     QVERIFY(home);
     home->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A folder whose name is not valid UTF-8, dropped from a file manager, beside
+// one whose name looks the same on screen: exactly the dropped folder is
+// erased, and every entry in it is counted, listed and recorded.
+void TestEraseRequest::droppedFolderWithNameNotUtf8()
+{
+    const QByteArray home = QFile::encodeName(m_home);
+    const QByteArray top = home + "/top\xff";
+    const QByteArray lookAlike = home + "/top\xef\xbf\xbd";
+    QVERIFY(TestRoot::writeBytesFile(top + "/a.txt", 1000));
+    QVERIFY(TestRoot::writeBytesFile(top + "/in\xfe", 2000));
+    QVERIFY(TestRoot::writeBytesFile(top + "/sub\xfd/b", 500));
+    QVERIFY(TestRoot::writeBytesFile(lookAlike + "/keep", 10));
+
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFilesFolders();
+    FileFolder* page = m_window->fileFolderPage();
+    QMimeData mime;
+    mime.setData(QStringLiteral("text/uri-list"), "file://" + top.toPercentEncoding("/") + "\r\n");
+    // As the window system delivers a drop: the item enters, then is let go.
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &enter);
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(page, &drop);
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(QFile::encodeName(table->item(0, 1)->text()), top);
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("3")); // files
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3.5 KB"));
+
+    QVERIFY(eraseFromPageToEnd());
+
+    struct stat st;
+    QVERIFY(::lstat(top.constData(), &st) != 0);
+    QCOMPARE(TestRoot::readFile(QFile::decodeName(lookAlike + "/keep")), QByteArray(10, 'x'));
+    QSet<QByteArray> erased;
+    for (const APPWIPINGINFO& item : app->m_wipingList) {
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+        erased << QFile::encodeName(item.path);
+    }
+    const QSet<QByteArray> chosen = {top + "/a.txt", top + "/in\xfe", top + "/sub\xfd/b", top + "/sub\xfd", top};
+    QCOMPARE(erased, chosen);
+    QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("3.5 KB removed"));
+    LocalDb& db = app->m_localDb;
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QSet<QByteArray> recorded;
+    for (const FileDataInfo& row : qAsConst(db.m_fileDataInfo))
+        recorded << QFile::encodeName(row.FilePath);
+    QCOMPARE(recorded, erased);
+}
+
+// Both names of a file chosen: the run and its summary count its bytes once.
+void TestEraseRequest::hardLinkedFileCountsOnce()
+{
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/b.txt", QByteArray(2000, 'b')));
+    QCOMPARE(::link(QFile::encodeName(m_home + "/docs/a.txt").constData(),
+                    QFile::encodeName(m_home + "/docs/a-again.txt").constData()),
+             0);
+    VantorApp* app = VantorApp::GetInstance();
+    m_window->OnClickedFilesFolders();
+    FileFolder* page = m_window->fileFolderPage();
+    page->ProcessFileFolderPath(m_home + "/docs");
+    page->ProcessFileFolderPath(m_home + "/docs/a-again.txt");
+    auto* table = page->findChild<QTableWidget*>(QStringLiteral("tableWidget_FilesFolders"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("5 KB"));
+
+    QVERIFY(eraseFromPageToEnd());
+    QCOMPARE(m_window->wipingWizard()->totalBytes(), qint64(5000));
+    QVERIFY(!QFileInfo::exists(m_home + "/docs"));
+    for (const APPWIPINGINFO& item : app->m_wipingList)
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+    QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
+             QStringLiteral("5 KB removed"));
 }
 
 QTEST_MAIN(TestEraseRequest)

@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void restore(const char* name, const QByteArray& value)
@@ -54,6 +58,18 @@ QByteArray TestRoot::readFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray();
     return f.readAll();
+}
+
+bool TestRoot::writeBytesFile(const QByteArray& nativePath, int size)
+{
+    for (int slash = nativePath.indexOf('/', 1); slash > 0; slash = nativePath.indexOf('/', slash + 1))
+        ::mkdir(nativePath.left(slash).constData(), 0755);
+    const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const QByteArray data(size, 'x');
+    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(size)) == size;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
 }
 
 int runPython(const QString& code, const QStringList& args, QByteArray* output)

@@ -31,6 +31,9 @@ public:
     // Writes a file (creating its folders); returns false on any error.
     static bool writeFile(const QString& path, const QByteArray& data);
     static QByteArray readFile(const QString& path);
+    // Writes `size` bytes to a file named by its bytes (creating its folders),
+    // for names Qt's own conversion may not carry; false on any error.
+    static bool writeBytesFile(const QByteArray& nativePath, int size);
 
 private:
     QTemporaryDir m_dir;

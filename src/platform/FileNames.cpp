@@ -1,0 +1,168 @@
+#include "platform/FileNames.h"
+
+#include <QFile>
+#include <QTextCodec>
+#include <QUrl>
+
+namespace {
+
+// The characters that stand for single bytes 0x80..0xFF that are not part of
+// valid UTF-8: U+F780..U+F7FF, in the private-use area.
+constexpr ushort kEscapeBase = 0xF700;
+
+bool isEscape(uint c)
+{
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
+}
+
+// The code point of the valid UTF-8 sequence at data[i], with its length; 0
+// length when the bytes there are no valid sequence (overlong forms,
+// surrogates and values past U+10FFFF are not valid).
+uint decodeOne(const uchar* data, int size, int i, int* length)
+{
+    const uchar b = data[i];
+    int n = 0;
+    uint c = 0;
+    uint least = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2, c = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3, c = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4, c = b & 0x07, least = 0x10000;
+    } else {
+        *length = 0;
+        return 0;
+    }
+    if (i + n > size) {
+        *length = 0;
+        return 0;
+    }
+    for (int k = 1; k < n; ++k) {
+        const uchar next = data[i + k];
+        if ((next & 0xC0) != 0x80) {
+            *length = 0;
+            return 0;
+        }
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        *length = 0;
+        return 0;
+    }
+    *length = n;
+    return c;
+}
+
+class ExactNamesCodec : public QTextCodec
+{
+public:
+    QByteArray name() const override { return QByteArrayLiteral("UTF-8 (exact file names)"); }
+    // Not UTF-8's own number: Qt takes that as leave to skip names that are not valid UTF-8.
+    int mibEnum() const override { return 32750; }
+
+protected:
+    QString convertToUnicode(const char* in, int length, ConverterState*) const override
+    {
+        // Whole names only: a sequence cut at the end of the input is bytes
+        // of their own, so no name is ever held back as incomplete.
+        const auto* data = reinterpret_cast<const uchar*>(in);
+        QString out;
+        out.reserve(length);
+        for (int i = 0; i < length;) {
+            if (data[i] < 0x80) {
+                out += QChar(ushort(data[i++]));
+                continue;
+            }
+            int n = 0;
+            const uint c = decodeOne(data, length, i, &n);
+            if (n == 0 || isEscape(c)) {
+                out += QChar(ushort(kEscapeBase + data[i++]));
+                continue;
+            }
+            if (QChar::requiresSurrogates(c)) {
+                out += QChar(QChar::highSurrogate(c));
+                out += QChar(QChar::lowSurrogate(c));
+            } else {
+                out += QChar(ushort(c));
+            }
+            i += n;
+        }
+        return out;
+    }
+
+    QByteArray convertFromUnicode(const QChar* in, int length, ConverterState* state) const override
+    {
+        QByteArray out;
+        out.reserve(length * 3);
+        for (int i = 0; i < length; ++i) {
+            uint c = in[i].unicode();
+            if (isEscape(c)) {
+                out += char(c - kEscapeBase);
+                continue;
+            }
+            if (QChar::isHighSurrogate(c) && i + 1 < length && in[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(ushort(c), in[++i].unicode());
+            } else if (QChar::isSurrogate(c)) {
+                // A lone half of a pair names nothing.
+                out += '?';
+                if (state)
+                    ++state->invalidChars;
+                continue;
+            }
+            if (c < 0x80) {
+                out += char(c);
+            } else if (c < 0x800) {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                out += char(0xE0 | (c >> 12));
+                out += char(0x80 | ((c >> 6) & 0x3F));
+                out += char(0x80 | (c & 0x3F));
+            } else {
+                out += char(0xF0 | (c >> 18));
+                out += char(0x80 | ((c >> 12) & 0x3F));
+                out += char(0x80 | ((c >> 6) & 0x3F));
+                out += char(0x80 | (c & 0x3F));
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+namespace FileNames {
+
+void useExactNames()
+{
+    static ExactNamesCodec* codec = nullptr; // codecs stay registered for the life of the process
+    QTextCodec* current = QTextCodec::codecForLocale();
+    if (current == codec || !current || current->mibEnum() != 106)
+        return;
+    if (!codec)
+        codec = new ExactNamesCodec;
+    QTextCodec::setCodecForLocale(codec);
+}
+
+bool decode(const QByteArray& bytes, QString* text)
+{
+    *text = QFile::decodeName(bytes);
+    return QFile::encodeName(*text) == bytes;
+}
+
+QString localPath(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return QString();
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return url.toLocalFile();
+    // The path's bytes as the URL carries them: percent escapes undone by
+    // byte, not by UTF-8 character.
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    QString path;
+    return decode(bytes, &path) ? path : QString();
+}
+
+} // namespace FileNames

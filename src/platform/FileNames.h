@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QUrl;
+
+// File names are bytes; the program carries them as text. Under a UTF-8
+// locale Qt turns every byte that is not valid UTF-8 into U+FFFD, so two
+// different names ("top\xff" and "top" + U+FFFD) became one text, and the
+// folder listings left such names out altogether. These functions keep the
+// way from bytes to text and back exact.
+namespace FileNames {
+
+// Makes the locale's conversion of names exact for the whole process: a byte
+// that is not part of valid UTF-8 becomes a character of its own (from a
+// private-use range no real name uses in practice) and turns back into the
+// same byte. Valid UTF-8 reads as before. Only under a UTF-8 locale; call it
+// once, early (it may be called again).
+void useExactNames();
+
+// The text of a name given as bytes, and whether that text turns back into
+// exactly those bytes (false when the name cannot be carried as text).
+bool decode(const QByteArray& bytes, QString* text);
+
+// The local path a file URL names, made from the URL's bytes (a dropped
+// "file:///a/top%FF" is the folder "top\xff", never "top" + U+FFFD). Empty
+// when the URL is no local file or its name cannot be carried exactly.
+QString localPath(const QUrl& url);
+
+} // namespace FileNames
