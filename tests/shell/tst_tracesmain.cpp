@@ -16,13 +16,13 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/LaunchRecorder.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -115,7 +115,8 @@ void TestTracesMain::initTestCase()
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
-    VantorCloudService::setTimeouts(3000, 3000, 3000);
+    CloudLimits::generous();
+    TracesMain::cloudProbeTimeoutMs = TimeBounds::kHangMs;
     MainWipeThread::s_startPauseMs = 0;
     MainWipeThread::s_livePauseMs = 0;
     MainWipeThread::s_deletedPauseMs = 0;
@@ -619,8 +620,8 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     storeCloudAccount("user@example.com", "secret");
     m_server.clearRequests();
     m_server.setDefaultResponse(200, "Running");
-    m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(1500);
+    m_server.hold();
+    const auto release = qScopeGuard([this] { m_server.release(); });
 
     // A window dropped at once, as the home screen drops the one it builds for
     // the access probe, never asks.
@@ -629,17 +630,13 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     QTest::qWait(300);
     QCOMPARE(m_server.requests().size(), 0);
 
-    QElapsedTimer clock;
-    clock.start();
+    // The window is up and asks while the service holds its answer.
     TracesMain* window = TracesMain::GetInstance();
-    QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(m_server.requests().size(), 1);
     QCOMPARE(int(app->m_cloudConnected), 0); // unchanged until the answer comes
-    QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
+    m_server.release();
+    QTRY_COMPARE(int(app->m_cloudConnected), 1);
     QVERIFY(window->form()->pushButton_cloud->toolTip().contains("Connected to Vantor Cloud"));
-
-    m_server.setMode(LoopbackHttpServer::Normal);
-    m_server.setDelay(0);
 }
 
 void TestTracesMain::schedulerLinkOpensTracesSettings()
