@@ -624,7 +624,7 @@ void tst_Startup::damagedSettingsAreKeptAside()
         QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")),
                  qPrintable(answerer.messages().first()));
     }
-    QVERIFY(timer.elapsed() < 10000);
+    QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 
     const QStringList kept =
         QDir(VantorApp::dataFolder())
@@ -696,7 +696,7 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(agreement ? Startup::agreementAccepted() : Startup::takeLaunchRequest(), taken);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 }
 
 // Two instances with different temporary folders do not see each other's

@@ -353,7 +353,8 @@ void TestWipingWizard::stopThenYes()
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     auto* stop = wizard->findChild<QPushButton*>("StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QLabel*>("ErasingLabel")->text().contains("%"),
+                             TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(30000));
     QVERIFY(!stop->isEnabled());
@@ -521,7 +522,7 @@ void TestWipingWizard::cloudReplies()
     answers.answer(0);
     WipingWizard* wizard = runToEnd(answers);
     QVERIFY(wizard->isComplete());
-    QVERIFY(CloudPoster::instance()->waitForIdle(15000));
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     QVERIFY(app->m_processId.startsWith(processId));
     QCOMPARE(paths(m_server.requests()), posts);
     LocalDb& db = app->m_localDb;

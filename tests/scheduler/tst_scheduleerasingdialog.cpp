@@ -173,7 +173,8 @@ void TestScheduleErasingDialog::stopYesIsAborted()
     run.InitScheduleProcess();
     QVERIFY(run.progressWindow());
     auto* stop = run.progressWindow()->findChild<QPushButton*>("StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"),
+                             TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(60000));
     QCOMPARE(answers.messages().size(), 1);
