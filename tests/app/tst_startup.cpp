@@ -482,8 +482,12 @@ void tst_Startup::secondInstance()
     QFETCH(QString, text);
     writeSettings({{QStringLiteral("LanguageType"), language}});
 
-    // The running instance holds the segment.
+    // The running instance holds the segment. One that a killed process left
+    // (the key comes from a file's inode, which a busy machine soon hands out
+    // again) goes first, as the program itself clears it.
     QSharedMemory running(QStringLiteral("MmgfbdcsnOccz 2>"));
+    if (running.attach())
+        running.detach();
     QVERIFY2(running.create(1), qPrintable(running.errorString()));
 
     QString shownTitle, shownText;
