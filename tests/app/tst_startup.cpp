@@ -63,6 +63,8 @@ private:
     void writeSettings(const QVariantMap& values);
     std::unique_ptr<TestRoot> m_root;
     LaunchRecorder m_launches;
+    // The temporary folder the test was started with; each case's own one goes with the case.
+    const QByteArray m_outerTmp = qgetenv("TMPDIR");
 };
 
 namespace {
@@ -100,6 +102,12 @@ void tst_Startup::init()
 void tst_Startup::cleanup()
 {
     Startup::removeTranslators(VantorApp::GetInstance());
+    // Before the case's folder goes: a TMPDIR naming a folder that is gone
+    // makes the next temporary folder land in the file system's root.
+    if (m_outerTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_outerTmp);
     m_root.reset();
 }
 
