@@ -14,8 +14,8 @@
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
 #include "records/RecordsJournal.h"
-#include "support/RecordingCommandRunner.h"
 #include "support/CloudLimits.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 

@@ -40,9 +40,9 @@ private:
                 item.write(&painter);
         }
         const QString prefix = m_out.filePath(QStringLiteral("items"));
-        ReportFixture::run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"),
-                                                        QStringLiteral("-singlefile"), QStringLiteral("-png"),
-                                                        pdf, prefix});
+        ReportFixture::run(QStringLiteral("pdftoppm"),
+                           {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-singlefile"),
+                            QStringLiteral("-png"), pdf, prefix});
         return QImage(prefix + QStringLiteral(".png"));
     }
 
@@ -129,8 +129,9 @@ private slots:
     void footerLogo()
     {
         QFETCH(QRect, item);
-        const QImage page = draw({QPdfPlaceholder(QString::fromLatin1(QPdfPlaceholder::kImageMarker), item.x(),
-                                                  item.y(), item.width(), item.height(), false, 10)});
+        const QImage page =
+            draw({QPdfPlaceholder(QString::fromLatin1(QPdfPlaceholder::kImageMarker), item.x(), item.y(),
+                                  item.width(), item.height(), false, 10)});
         QVERIFY(!page.isNull());
         const QRect logo(0, 865, 121, 38);
         QVERIFY2(ink(page, logo) > 0.02, qPrintable(QString::number(ink(page, logo))));
@@ -186,9 +187,10 @@ private slots:
     {
         const QRect plain(40, 100, 500, 100);
         const QRect bold(40, 300, 500, 100);
-        const QImage page = draw(
-            {QPdfPlaceholder(QStringLiteral("HHHH"), plain.x(), plain.y(), plain.width(), plain.height(), false, 40),
-             QPdfPlaceholder(QStringLiteral("HHHH"), bold.x(), bold.y(), bold.width(), bold.height(), true, 40)});
+        const QImage page = draw({QPdfPlaceholder(QStringLiteral("HHHH"), plain.x(), plain.y(), plain.width(),
+                                                  plain.height(), false, 40),
+                                  QPdfPlaceholder(QStringLiteral("HHHH"), bold.x(), bold.y(), bold.width(),
+                                                  bold.height(), true, 40)});
         QVERIFY(!page.isNull());
         QVERIFY2(ink(page, bold) > 1.3 * ink(page, plain),
                  qPrintable(QStringLiteral("%1 / %2").arg(ink(page, bold)).arg(ink(page, plain))));

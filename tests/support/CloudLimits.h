@@ -17,7 +17,10 @@ inline void generous()
 class Short
 {
 public:
-    explicit Short(int requestMs) { VantorCloudService::setTimeouts(TimeBounds::kHangMs, requestMs, requestMs); }
+    explicit Short(int requestMs)
+    {
+        VantorCloudService::setTimeouts(TimeBounds::kHangMs, requestMs, requestMs);
+    }
     ~Short() { generous(); }
     Short(const Short&) = delete;
     Short& operator=(const Short&) = delete;

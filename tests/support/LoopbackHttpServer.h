@@ -55,8 +55,9 @@ public:
 
     void setMode(Mode mode);
     // While held, requests are recorded but not answered; release() answers the
-    // waiting ones (by the mode then set) and every later one at once. A test
-    // shows that a window does not wait by checking it while the server holds.
+    // waiting ones (by the mode then set) and lets later ones be answered as
+    // usual. A test shows that a window does not wait by checking it while the
+    // server holds.
     void hold();
     void release();
     void setDelay(int milliseconds);

@@ -25,6 +25,6 @@ constexpr int kNeverMs = 4 * kHangMs;
 #undef QTRY_VERIFY2
 #undef QTRY_COMPARE
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TimeBounds::kHangMs)
-#define QTRY_VERIFY2(expr, messageExpression) \
+#define QTRY_VERIFY2(expr, messageExpression)                                                                \
     QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), TimeBounds::kHangMs)
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, TimeBounds::kHangMs)
