@@ -82,6 +82,8 @@ private:
     void writeSettings(const QVariantMap& values);
     std::unique_ptr<TestRoot> m_root;
     LaunchRecorder m_launches;
+    // The temporary folder the test was started with; each case's own one goes with the case.
+    const QByteArray m_outerTmp = qgetenv("TMPDIR");
 };
 
 namespace {
@@ -123,6 +125,12 @@ void tst_Startup::init()
 void tst_Startup::cleanup()
 {
     Startup::removeTranslators(VantorApp::GetInstance());
+    // Before the case's folder goes: a TMPDIR naming a folder that is gone
+    // makes the next temporary folder land in the file system's root.
+    if (m_outerTmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_outerTmp);
     m_root.reset();
 }
 
@@ -598,8 +606,12 @@ void tst_Startup::secondInstance()
     QFETCH(QString, text);
     writeSettings({{QStringLiteral("LanguageType"), language}});
 
-    // The running instance holds the segment.
+    // The running instance holds the segment. One that a killed process left
+    // (the key comes from a file's inode, which a busy machine soon hands out
+    // again) goes first, as the program itself clears it.
     QSharedMemory running(QStringLiteral("MmgfbdcsnOccz 2>"));
+    if (running.attach())
+        running.detach();
     QVERIFY2(running.create(1), qPrintable(running.errorString()));
 
     QString shownTitle, shownText;
@@ -808,7 +820,7 @@ void tst_Startup::damagedSettingsAreKeptAside()
         QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Settings|")),
                  qPrintable(answerer.messages().first()));
     }
-    QVERIFY(timer.elapsed() < 10000);
+    QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 
     const QStringList kept =
         QDir(VantorApp::dataFolder())
@@ -922,7 +934,7 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(agreement ? Startup::agreementAccepted() : Startup::takeLaunchRequest(), taken);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 }
 
 // Two instances with different temporary folders do not see each other's

@@ -105,10 +105,13 @@ private slots:
 
     void dateTimeText()
     {
+        // Whole seconds: the text's moment lies between the two taken around it.
+        const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
         const QString text = VantorApp::OnChangeDateTime();
+        const QDateTime after = QDateTime::currentDateTime();
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$")).match(text).hasMatch());
         const QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-        QVERIFY(qAbs(parsed.secsTo(QDateTime::currentDateTime())) < 5);
+        QVERIFY2(before <= parsed && parsed <= after, qPrintable(text));
     }
 
     void languageFlags_data()

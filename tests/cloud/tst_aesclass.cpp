@@ -21,7 +21,7 @@ private:
         QProcess p;
         p.start(QStringLiteral("openssl"), {"enc", "-aes-128-cbc", "-K", QString::fromLatin1(keyHex), "-iv",
                                             "00000000000000000000000000000000", "-base64", "-A"});
-        if (!p.waitForStarted(10000))
+        if (!p.waitForStarted(TimeBounds::kHangMs))
             return "openssl not started";
         p.write(plain);
         p.closeWriteChannel();

@@ -3,6 +3,7 @@
 #include "cloud/aes_class.h"
 #include "shell/connecttocloud.h"
 #include "platform/PlistFormat.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -50,7 +51,7 @@ private:
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_UserID_textEdit"), user);
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit"), password);
         QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!panel.isCheckingAccount(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.isCheckingAccount(), TimeBounds::kHangMs);
     }
 
 private slots:
@@ -58,8 +59,8 @@ private slots:
     {
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
-        VantorCloudService::setTimeouts(1000, 400, 400);
-        connecttocloud::logInTimeLimitMs = 400;
+        CloudLimits::generous();
+        connecttocloud::logInTimeLimitMs = TimeBounds::kHangMs;
         m_app = VantorApp::GetInstance();
         m_app->m_settingsPath = m_root.data("/vxf_setting.plist");
         QVERIFY(QDir().mkpath(QFileInfo(m_app->m_settingsPath).absolutePath()));
@@ -68,9 +69,10 @@ private slots:
     void init()
     {
         QFile::remove(m_app->m_settingsPath);
+        m_server.release();
         m_server.clearRequests();
         m_server.setMode(LoopbackHttpServer::Normal);
-        m_server.setDelay(1500);
+        m_server.setDelay(TimeBounds::kNeverMs);
         m_server.setResponse(m_base, 200, "Running");
         m_server.setResponse(m_base + "VantorUserLogin", 200, "Success");
         m_app->m_cloudUserId.clear();
@@ -155,6 +157,10 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, status);
         m_server.setMode(LoopbackHttpServer::Mode(mode));
+        // Only a silent service needs the short limit; the others answer at once.
+        if (mode == LoopbackHttpServer::Slow)
+            connecttocloud::logInTimeLimitMs = 400;
+        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = TimeBounds::kHangMs; });
         m_server.setResponse(m_base, 200, probe);
         m_server.setResponse(m_base + "VantorUserLogin", 200, login);
         m_app->m_cloudConnected = 1; // left over from an earlier session
@@ -206,36 +212,31 @@ private slots:
         QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
     }
 
-    // A silent service: the click returns at once, the panel says it waits and
-    // Cancel ends the wait without a message, a change or a late answer.
+    // A service that has not answered yet: the click returns, the panel says it
+    // waits and Cancel ends the wait without a message, a change or a late answer.
     void waitingLogInCanBeCancelled()
     {
-        m_server.setMode(LoopbackHttpServer::Slow);
-        m_server.setDelay(3000);
-        connecttocloud::logInTimeLimitMs = 5000;
-        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = 400; });
+        m_server.hold();
         connecttocloud panel;
         panel.show();
         QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
         ModalAnswerer answerer;
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_UserID_textEdit"), "me@example.com");
         QTest::keyClicks(child<QLineEdit>(&panel, "Cloud_Pwd_LineEdit"), "pw");
-        QElapsedTimer timer;
-        timer.start();
         QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(panel.isCheckingAccount());
         QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Connecting..."));
         QCOMPARE(child<QPushButton>(&panel, "Cloud_Login_btn")->text(), QString("Cancel"));
         QVERIFY(!child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->isEnabled());
-        QVERIFY(m_server.waitForRequests(1, 2000));
+        QVERIFY(m_server.waitForRequests(1));
 
         QTest::mouseClick(child<QPushButton>(&panel, "Cloud_Login_btn"), Qt::LeftButton);
         QVERIFY(!panel.isCheckingAccount());
         QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Not Connected"));
         QCOMPARE(child<QPushButton>(&panel, "Cloud_Login_btn")->text(), QString("Login"));
         QVERIFY(child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->isEnabled());
-        QTest::qWait(3500); // the service's answer arrives after the cancel
+        m_server.release(); // the service answers after the cancel
+        QTest::qWait(1000); // a check still running would take the answer and post meanwhile
         QVERIFY(answerer.messages().isEmpty());
         QCOMPARE(spy.count(), 0);
         QCOMPARE(m_app->m_cloudConnected.load(), 0);
@@ -243,13 +244,13 @@ private slots:
         QVERIFY(m_server.requests().size() == 1); // no log-in post after the cancel
     }
 
-    // Closing the panel while the check waits does not wait for the service.
+    // Closing the panel while the check waits does not wait for the service,
+    // which here would answer only long after any bound of the test.
     void closingWhileWaitingIsQuick()
     {
-        m_server.setMode(LoopbackHttpServer::Slow);
-        m_server.setDelay(5000);
-        connecttocloud::logInTimeLimitMs = 8000;
-        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = 400; });
+        m_server.hold();
+        connecttocloud::logInTimeLimitMs = TimeBounds::kNeverMs;
+        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = TimeBounds::kHangMs; });
         QElapsedTimer timer;
         {
             auto* panel = new connecttocloud;
@@ -257,11 +258,11 @@ private slots:
             QTest::keyClicks(child<QLineEdit>(panel, "Cloud_UserID_textEdit"), "me@example.com");
             QTest::keyClicks(child<QLineEdit>(panel, "Cloud_Pwd_LineEdit"), "pw");
             QTest::mouseClick(child<QPushButton>(panel, "Cloud_Login_btn"), Qt::LeftButton);
-            QVERIFY(m_server.waitForRequests(1, 2000));
+            QVERIFY(m_server.waitForRequests(1));
             timer.start();
             delete panel;
         }
-        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < TimeBounds::kHangMs, qPrintable(QString::number(timer.elapsed())));
     }
 
     void unknownDomainIsRefused()

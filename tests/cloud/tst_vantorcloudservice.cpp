@@ -1,10 +1,10 @@
 #include "cloud/VantorCloudService.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,7 +24,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.isListening());
-        VantorCloudService::setTimeouts(1000, 600, 600);
+        CloudLimits::generous();
     }
 
     void init()
@@ -86,15 +86,17 @@ private slots:
         QFETCH(LoopbackHttpServer::Mode, mode);
         QFETCH(int, status);
         m_server.setMode(mode);
-        m_server.setDelay(3000);
+        m_server.setDelay(TimeBounds::kNeverMs);
+        const CloudLimits::Short limits(600);
         m_server.setResponse(m_base, status, "Running");
         m_server.setResponse(m_base + "VantorFinalData", status, "Success");
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(VantorCloudService().IsServiceLive(), QString());
         QCOMPARE(VantorCloudService().POSTDATA("VantorFinalData", "{}"), QString());
-        QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(m_server.waitForRequests(2, 2000));
+        // The silent server would answer only long after this.
+        QVERIFY2(timer.elapsed() < TimeBounds::kHangMs, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(m_server.waitForRequests(2));
     }
 
     // A server that never stops answering (or announces gigabytes) costs a few
@@ -114,8 +116,6 @@ private slots:
     {
         QFETCH(LoopbackHttpServer::Mode, mode);
         QFETCH(bool, post);
-        VantorCloudService::setTimeouts(1000, 20000, 20000);
-        const auto restore = qScopeGuard([] { VantorCloudService::setTimeouts(1000, 600, 600); });
         m_server.setMode(mode);
         m_server.setResponse(m_base, 200, "Running");
         m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|X123");
@@ -152,29 +152,17 @@ private slots:
                               {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                                "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
             QSKIP("no openssl to make a certificate with");
-        quint16 port = 0;
-        {
-            QTcpServer probe;
-            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-            port = probe.serverPort();
-        }
+        const quint16 port = LoopbackHttpServer::freePort();
+        QVERIFY(port > 0);
         QProcess server;
         server.start(QStringLiteral("openssl"), {"s_server", "-accept", QString::number(port), "-cert", cert,
                                                  "-key", key, "-www", "-quiet"});
-        QVERIFY(server.waitForStarted(5000));
+        QVERIFY(server.waitForStarted(TimeBounds::kHangMs));
         const auto stop = qScopeGuard([&server] {
             server.kill();
-            server.waitForFinished(5000);
+            server.waitForFinished(TimeBounds::kHangMs);
         });
-        bool up = false;
-        for (int i = 0; i < 50 && !up; ++i) {
-            QTcpSocket socket;
-            socket.connectToHost(QHostAddress::LocalHost, port);
-            up = socket.waitForConnected(100);
-            if (!up)
-                QTest::qWait(100);
-        }
-        QVERIFY(up);
+        QVERIFY(LoopbackHttpServer::waitUntilAccepting(port));
         const QByteArray url = QStringLiteral("https://127.0.0.1:%1/api/VantorFileIn/").arg(port).toUtf8();
 
         // The server does answer a client that does not check certificates ...
@@ -184,7 +172,7 @@ private slots:
         curl_easy_setopt(curl, CURLOPT_URL, url.constData());
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 0L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 5000L);
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(TimeBounds::kHangMs));
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VantorCloudService::WriteCallback);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
         const CURLcode code = curl_easy_perform(curl);

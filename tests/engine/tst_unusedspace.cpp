@@ -94,7 +94,7 @@ public:
     {
         if (m_kind == None || !m_mounted)
             return true;
-        for (int i = 0; i < 20; ++i) {
+        for (int i = 0; i < TimeBounds::kHangMs / 100; ++i) {
             if (runTool(QStringLiteral("umount"), {m_mount})) {
                 m_mounted = false;
                 return true;

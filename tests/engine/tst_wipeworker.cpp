@@ -652,7 +652,7 @@ private slots:
         QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
-        QVERIFY(worker.wait(10000));
+        QVERIFY(worker.wait(TimeBounds::kHangMs));
         QVERIFY(writeWorkerRecords(worker, id));
         QCOMPARE(starts.size(), 0);
         QCOMPARE(complete.size(), 1);

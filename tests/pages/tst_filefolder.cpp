@@ -335,7 +335,7 @@ void TestFileFolder::searchThroughPage()
     QVERIFY(TestRoot::writeFile(home() + "/mine.conf", "x"));
     page.ProcessFileSearchErasePath(m_root.base(), QStringLiteral("conf"));
     QVERIFY(page.searchRunning() || done.count() == 1);
-    QVERIFY(done.wait(5000) || done.count() == 1);
+    QVERIFY(done.wait(TimeBounds::kHangMs) || done.count() == 1);
     QCOMPARE(tableOf(page)->rowCount(), 1);
     QCOMPARE(tableOf(page)->item(0, 1)->text(), home() + "/mine.conf");
 }

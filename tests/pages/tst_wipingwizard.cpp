@@ -11,9 +11,11 @@
 #include "platform/PlistFormat.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
+#include "run/RunController.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
 #include "shell/connecttocloud.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
@@ -97,17 +99,6 @@ private:
 
 namespace {
 
-// How late a slow cloud answers the initial post; only that post is slow, the
-// later ones are answered at once, so the test waits out one delay, not one per post.
-constexpr int kSlowReplyMs = 5000;
-
-// Makes the server answer at once from the first reply on.
-void fastAfterFirstReply(QObject* context, LoopbackHttpServer& server)
-{
-    QObject::connect(CloudPoster::instance(), &CloudPoster::replied, context,
-                     [&server] { server.setMode(LoopbackHttpServer::Normal); });
-}
-
 QStringList paths(const QList<LoopbackHttpServer::Request>& requests)
 {
     QStringList result;
@@ -133,7 +124,7 @@ void TestWipingWizard::initTestCase()
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
-    VantorCloudService::setTimeouts(2000, 2000, 10000);
+    CloudLimits::generous();
     MainWipeThread::s_startPauseMs = 0;
     MainWipeThread::s_livePauseMs = 0;
     MainWipeThread::s_deletedPauseMs = 0;
@@ -153,6 +144,7 @@ void TestWipingWizard::init()
     app->m_processId.clear();
     app->ErasureKind = 2;
     app->CurrentProcess = PageFilesFolders;
+    m_server.release();
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
     m_server.clearRequests();
@@ -366,7 +358,8 @@ void TestWipingWizard::stopThenYes()
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     auto* stop = wizard->findChild<QPushButton*>("StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->findChild<QLabel*>("ErasingLabel")->text().contains("%"),
+                             TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(30000));
     QVERIFY(!stop->isEnabled());
@@ -423,9 +416,11 @@ void TestWipingWizard::completionWhileQuestionOpen()
     // Keep the question open until the run has ended, then answer Yes: it must change nothing.
     answers.act([path](QDialog* question) {
         auto* poll = new QTimer(question);
-        QObject::connect(poll, &QTimer::timeout, question, [question, path] {
-            if (!QFileInfo::exists(path))
-                QTimer::singleShot(300, question, [question] { question->done(2); });
+        QObject::connect(poll, &QTimer::timeout, question, [question, poll, path] {
+            if (!QFileInfo::exists(path) && !RunController::active()) {
+                poll->stop();
+                question->done(2);
+            }
         });
         poll->setSingleShot(false);
         poll->start(20);
@@ -481,7 +476,7 @@ void TestWipingWizard::loginDuringRunChangesNothing()
     app->m_cloudConnected = 1;
     QVERIFY(finished.wait(20000));
     MainWipeThread::s_startPauseMs = pause;
-    QVERIFY(CloudPoster::instance()->waitForIdle(5000));
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     // The run stays a local one: nothing posted, and its row is not marked as sent.
     QCOMPARE(m_server.requests().size(), 0);
     LocalDb& db = app->m_localDb;
@@ -532,7 +527,7 @@ void TestWipingWizard::cloudReplies()
     answers.answer(0);
     WipingWizard* wizard = runToEnd(answers);
     QVERIFY(wizard->isComplete());
-    QVERIFY(CloudPoster::instance()->waitForIdle(15000));
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     QVERIFY(app->m_processId.startsWith(processId));
     QCOMPARE(paths(m_server.requests()), posts);
     LocalDb& db = app->m_localDb;
@@ -547,12 +542,9 @@ void TestWipingWizard::cloudReplies()
 void TestWipingWizard::slowCloudKeepsWindowResponsive()
 {
     VantorApp* app = VantorApp::GetInstance();
-    m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(kSlowReplyMs);
+    m_server.hold();
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
-    QObject context;
-    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
@@ -561,16 +553,15 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(50);
-    QElapsedTimer clock;
-    clock.start();
     auto* wizard = new WipingWizard;
-    // The constructor returns at once although the cloud takes five seconds to answer.
-    QVERIFY(clock.elapsed() < 1000);
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
-    QTest::qWait(1000);
-    QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+    // The constructor has returned and the window goes on while the cloud holds its answer.
+    QTRY_COMPARE(m_server.requests().size(), 1);
+    QTRY_VERIFY(ticks >= 10);
     QVERIFY(wizard->findChild<QPushButton*>("StopButton")->isEnabled());
+    QCOMPARE(m_server.requests().size(), 1);
+    m_server.release();
     QVERIFY(finished.wait(40000));
     QCOMPARE(app->m_processId, QStringLiteral("77"));
     QVERIFY(CloudPoster::instance()->waitForIdle(40000));
@@ -637,7 +628,7 @@ void TestWipingWizard::unansweredFirstPost()
     DialogScript again;
     again.answer(0);
     delete runToEnd(again);
-    QVERIFY(CloudPoster::instance()->waitForIdle(5000));
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     QCOMPARE(posts.loadAcquire(), 1);
     QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
 }
@@ -645,12 +636,9 @@ void TestWipingWizard::unansweredFirstPost()
 void TestWipingWizard::stopWhileCloudSlow()
 {
     VantorApp* app = VantorApp::GetInstance();
-    m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(2000);
+    m_server.hold();
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
-    QObject context;
-    fastAfterFirstReply(&context, m_server);
     app->m_cloudConnected = 1;
     app->m_wipingList = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
@@ -658,8 +646,10 @@ void TestWipingWizard::stopWhileCloudSlow()
     answers.answer(0); // the result message
     auto* wizard = new WipingWizard;
     QSignalSpy finished(wizard, &WipingWizard::finished);
-    auto* stop = wizard->findChild<QPushButton*>("StopButton");
-    QTimer::singleShot(100, stop, [stop] { stop->click(); });
+    // Stopped while the cloud holds its answer to the first post; the answer comes after.
+    QTRY_COMPARE(m_server.requests().size(), 1);
+    wizard->findChild<QPushButton*>("StopButton")->click();
+    m_server.release();
     QVERIFY(finished.wait(20000));
     // Stopped before the worker began: nothing was erased and the records say so.
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));

@@ -76,11 +76,11 @@ private slots:
     {
         QElapsedTimer t;
         t.start();
-        const CommandRunner::Result r =
-            CommandRunner::instance()->run(QStringLiteral("sleep"), {QStringLiteral("30")}, 300);
+        const CommandRunner::Result r = CommandRunner::instance()->run(
+            QStringLiteral("sleep"), {QString::number(TimeBounds::kNeverMs / 1000)}, 300);
         QVERIFY(r.timedOut);
         QCOMPARE(r.status, -1);
-        QVERIFY(t.elapsed() < 10000);
+        QVERIFY(t.elapsed() < TimeBounds::kHangMs);
     }
 
     void descriptorsDoNotLeak()

@@ -205,7 +205,7 @@ private slots:
         QProcess df;
         df.start(QStringLiteral("df"),
                  {QStringLiteral("-B1"), QStringLiteral("--output=source,size,avail"), QStringLiteral("/")});
-        QVERIFY(df.waitForFinished(10000));
+        QVERIFY(df.waitForFinished(TimeBounds::kHangMs));
         const QStringList dfLine = QString::fromUtf8(df.readAllStandardOutput())
                                        .split(QLatin1Char('\n'))
                                        .value(1)

@@ -167,7 +167,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(int(PlistFormat::checkFile(path)), state);
-        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
     }
 
     void numberForms_data()

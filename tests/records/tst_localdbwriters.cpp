@@ -205,7 +205,7 @@ private slots:
                 !m_db.OnInsertIntoVantorFileData("Local1", "a", "/a", "Completed", "", "", "1", QString()));
             QVERIFY(!m_db.OnSelectFromProcessInfo("Local1"));
             QVERIFY(m_db.m_processDataInfo.isEmpty());
-            QVERIFY(timer.elapsed() < 2000);
+            QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
             QVERIFY(q.exec("ROLLBACK"));
         }
         // The row that waited for the lock is written once the journal is replayed.

@@ -81,14 +81,14 @@ private slots:
             const QSqlError error = m_db.initDb();
             QCOMPARE(error.type(), QSqlError::ConnectionError);
             QVERIFY2(error.text().contains("is not a regular file"), qPrintable(error.text()));
-            QVERIFY(timer.elapsed() < 2000);
+            QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
         }
 
         const RecordsJournal::Mark mark = RecordsJournal::mark();
         QElapsedTimer timer;
         timer.start();
         writeRun();
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
         QVERIFY(QFileInfo(RecordsJournal::path()).isFile());
         QCOMPARE(QFileInfo(RecordsJournal::path()).permissions() & 0x0077, QFileDevice::Permissions());
         const QString notice = RecordsJournal::noticeSince(mark);

@@ -4,6 +4,7 @@
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "shell/UploadMessages.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -75,7 +76,7 @@ private slots:
     {
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
-        VantorCloudService::setTimeouts(1000, 500, 500);
+        CloudLimits::generous();
         m_app = VantorApp::GetInstance();
     }
 
@@ -191,7 +192,9 @@ private slots:
         QVERIFY(m_db.OnInsertIntoVantorFileData("Local3", "a", "/a", "Completed", "s", "e", "1", QString()));
         m_server.setResponse(m_base + "VantorFileLiveData", 200, liveReply);
         m_server.setMode(LoopbackHttpServer::Mode(mode));
-        m_server.setDelay(2000);
+        m_server.setDelay(TimeBounds::kNeverMs);
+        // Every case here fails; a short limit lets the silent service fail soon.
+        const CloudLimits::Short limits(500);
         m_app->m_cloudConnected = loggedIn ? 1 : 0;
         ModalAnswerer answerer;
         m_db.OnSelectFromProcessInfo("Local3");

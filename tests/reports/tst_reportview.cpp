@@ -6,6 +6,7 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
+#include "support/CloudLimits.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -60,7 +61,7 @@ private:
         QSignalSpy done(&page, &reportview::uploadFinished);
         page.on_myTableWidgetWindow_cellClicked(rowOf(page, id), reportview::ColUpload);
         if (page.uploading())
-            QVERIFY(done.wait(10000));
+            QVERIFY(done.wait(TimeBounds::kHangMs));
     }
 
 private slots:
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(m_root.isValid());
         QVERIFY(m_server.isListening());
         qputenv("VANTOR_CLOUD_API", m_server.url(QString::fromLatin1(m_base)).toUtf8());
-        VantorCloudService::setTimeouts(1000, 1000, 1000);
+        CloudLimits::generous();
     }
 
     void init()
@@ -416,20 +417,20 @@ private slots:
     {
         m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A77");
         m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        m_server.setMode(LoopbackHttpServer::Slow);
-        m_server.setDelay(600);
+        m_server.hold();
+        const auto release = qScopeGuard([this] { m_server.release(); });
         VantorApp::GetInstance()->m_cloudConnected = 1;
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
-        QElapsedTimer clock;
-        clock.start();
-        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColUpload);
-        QVERIFY(clock.elapsed() < 300); // the click returns while the posts run
-        QVERIFY(page.uploading());
         QSignalSpy done(&page, &reportview::uploadFinished);
-        QVERIFY(done.wait(10000));
-        m_server.setMode(LoopbackHttpServer::Normal);
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColUpload);
+        // The click has returned while the service holds its answer: the posts run aside.
+        QVERIFY(m_server.waitForRequests(1));
+        QVERIFY(page.uploading());
+        QCOMPARE(done.count(), 0);
+        m_server.release();
+        QVERIFY(done.wait(TimeBounds::kHangMs));
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '77'"), QStringLiteral("1"));
     }
 

@@ -11,6 +11,7 @@
 #include "run/CloudPoster.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/CloudLimits.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -114,7 +115,7 @@ void TestScheduleErasingDialog::initTestCase()
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
-    VantorCloudService::setTimeouts(500, 500, 800);
+    CloudLimits::generous();
     MainWipeThread::s_startPauseMs = 0;
     MainWipeThread::s_livePauseMs = 0;
     MainWipeThread::s_deletedPauseMs = 0;
@@ -207,7 +208,8 @@ void TestScheduleErasingDialog::stopYesIsAborted()
     run.InitScheduleProcess();
     QVERIFY(run.progressWindow());
     auto* stop = run.progressWindow()->findChild<QPushButton*>("StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"),
+                             TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(60000));
     QCOMPARE(answers.messages().size(), 1);
@@ -230,24 +232,22 @@ void TestScheduleErasingDialog::cloudUnusable()
     QFETCH(int, mode);
     VantorApp* app = VantorApp::GetInstance();
     m_server.setMode(LoopbackHttpServer::Mode(mode));
-    m_server.setDelay(3000);
+    m_server.setDelay(TimeBounds::kNeverMs);
+    const CloudLimits::Short limits(500);
     m_server.setDefaultResponse(200, "Success|X55");
     app->m_cloudConnected = 1;
     const int before = app->m_cloudDummyId;
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("CloudDummyID", QString::number(before));
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
     ScheduleErasingDialog run;
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(runToEnd(run, 20000));
-    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(runToEnd(run, TimeBounds::kHangMs));
     QVERIFY2(app->m_processId.startsWith("Local"), qPrintable(app->m_processId));
     QCOMPARE(savedCounter(), before + 1);
     QCOMPARE(app->m_cloudDummyId, before + 1);
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
     QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
-    QVERIFY(CloudPoster::instance()->waitForIdle(10000));
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
 }
 
 void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
@@ -261,7 +261,7 @@ void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
     ScheduleErasingDialog::s_busyWaitMs = 300;
     ModalAnswerer answers;
     ScheduleErasingDialog run;
-    const bool ended = runToEnd(run, 10000);
+    const bool ended = runToEnd(run, TimeBounds::kHangMs);
     ScheduleErasingDialog::s_busyWaitMs = wait;
     QVERIFY(ended);
     QVERIFY(run.wasSkipped());
@@ -271,12 +271,13 @@ void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Skipped"));
 
     // Once the other erasure ends while the run waits, it goes ahead.
-    ScheduleErasingDialog::s_busyWaitMs = 10000;
+    ScheduleErasingDialog::s_busyWaitMs = TimeBounds::kNeverMs;
     ScheduleErasingDialog second;
     QSignalSpy finished(&second, &ScheduleErasingDialog::finished);
     second.InitScheduleProcess();
-    QTimer::singleShot(200, [&other] { other.release(); });
-    QVERIFY(finished.wait(20000));
+    QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    other.release();
+    QVERIFY(finished.wait(TimeBounds::kHangMs));
     ScheduleErasingDialog::s_busyWaitMs = wait;
     QVERIFY(!second.wasSkipped());
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));

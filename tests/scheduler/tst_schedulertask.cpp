@@ -395,7 +395,7 @@ void TestSchedulerTask::cronCommandKeepsHostilePath()
     QProcess shell;
     shell.setWorkingDirectory(m_root.base());
     shell.start("/bin/sh", {"-c", line});
-    QVERIFY(shell.waitForFinished(10000));
+    QVERIFY(shell.waitForFinished(TimeBounds::kHangMs));
     QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(TestRoot::readFile(argsFile)), program + "\nVantorLauncherFileFolder\n");
     QVERIFY(!QFileInfo::exists(m_root.base() + "/pwned"));

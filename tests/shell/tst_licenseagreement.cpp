@@ -50,7 +50,7 @@ void tst_LicenseAgreement::cleanup()
 int tst_LicenseAgreement::run(LicenseAgreement& dialog, const std::function<void()>& action)
 {
     QTimer::singleShot(0, &dialog, action);
-    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-99); }); // never hang
+    QTimer::singleShot(TimeBounds::kHangMs, &dialog, [&dialog] { dialog.done(-99); }); // never hang
     return dialog.exec();
 }
 

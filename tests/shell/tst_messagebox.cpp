@@ -47,7 +47,7 @@ QList<QPushButton*> buttonsOf(QWidget* box)
 int runWith(MessageBox& box, const std::function<void()>& action)
 {
     QTimer::singleShot(0, &box, action);
-    QTimer::singleShot(5000, &box, [&box] { box.done(-99); }); // never hang
+    QTimer::singleShot(TimeBounds::kHangMs, &box, [&box] { box.done(-99); }); // never hang
     return box.exec();
 }
 

@@ -65,7 +65,7 @@ void TestRestartDialog::answers()
         openAfterEscape = dialog.isVisible();
         dialog.findChild<QPushButton*>(button)->click();
     });
-    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-99); }); // never hang
+    QTimer::singleShot(TimeBounds::kHangMs, &dialog, [&dialog] { dialog.done(-99); }); // never hang
     QCOMPARE(dialog.exec(), result);
     QVERIFY(openAfterEscape);
     // A language change brings back the form's texts, never the caller's message.

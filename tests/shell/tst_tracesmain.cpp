@@ -17,6 +17,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "support/LaunchRecorder.h"
+#include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
@@ -119,7 +120,8 @@ void TestTracesMain::initTestCase()
     QVERIFY(m_root.isValid());
     QVERIFY(m_server.isListening());
     qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
-    VantorCloudService::setTimeouts(3000, 3000, 3000);
+    CloudLimits::generous();
+    TracesMain::cloudProbeTimeoutMs = TimeBounds::kHangMs;
     MainWipeThread::s_startPauseMs = 0;
     MainWipeThread::s_livePauseMs = 0;
     MainWipeThread::s_deletedPauseMs = 0;
@@ -623,8 +625,8 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     storeCloudAccount("user@example.com", "secret");
     m_server.clearRequests();
     m_server.setDefaultResponse(200, "Running");
-    m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(1500);
+    m_server.hold();
+    const auto release = qScopeGuard([this] { m_server.release(); });
 
     // A window dropped at once, as the home screen drops the one it builds for
     // the access probe, never asks.
@@ -633,17 +635,13 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     QTest::qWait(300);
     QCOMPARE(m_server.requests().size(), 0);
 
-    QElapsedTimer clock;
-    clock.start();
+    // The window is up and asks while the service holds its answer.
     TracesMain* window = TracesMain::GetInstance();
-    QVERIFY2(clock.elapsed() < 1200, qPrintable(QString::number(clock.elapsed())));
     QTRY_COMPARE(m_server.requests().size(), 1);
     QCOMPARE(int(app->m_cloudConnected), 0); // unchanged until the answer comes
-    QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
+    m_server.release();
+    QTRY_COMPARE(int(app->m_cloudConnected), 1);
     QVERIFY(window->form()->pushButton_cloud->toolTip().contains("Connected to Vantor Cloud"));
-
-    m_server.setMode(LoopbackHttpServer::Normal);
-    m_server.setDelay(0);
 }
 
 // A run whose first post went unanswered is numbered locally and the next run
@@ -655,7 +653,7 @@ void TestTracesMain::cloudStateIsTheNextRuns()
     storeCloudAccount("user@example.com", "secret");
     m_server.setDefaultResponse(200, "Running");
     TracesMain* window = TracesMain::GetInstance();
-    QTRY_COMPARE_WITH_TIMEOUT(int(app->m_cloudConnected), 1, 10000);
+    QTRY_COMPARE(int(app->m_cloudConnected), 1);
     QPushButton* cloud = window->form()->pushButton_cloud;
     QVERIFY(cloud->toolTip().contains("Connected to Vantor Cloud"));
     const QString connectedLook = cloud->styleSheet();

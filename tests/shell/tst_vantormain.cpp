@@ -10,7 +10,6 @@
 
 #include "../pages/DialogScript.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -82,11 +81,12 @@ void TestVantorMain::init()
     m_server.setDelay(0);
     m_server.setResponse("/api/", 200, "Running");
     m_server.clearRequests();
-    VantorMain::cloudProbeTimeoutMs = 4000;
+    VantorMain::cloudProbeTimeoutMs = TimeBounds::kHangMs;
 }
 
 void TestVantorMain::cleanup()
 {
+    m_server.release();
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
     VantorMain::waitForCloudProbes();
@@ -191,16 +191,21 @@ void TestVantorMain::cloudRelogin()
     setSetting("CloudUserId", user);
     setSetting("CloudPassword", password);
     m_server.setMode(LoopbackHttpServer::Mode(mode));
-    m_server.setDelay(1000);
-    VantorMain::cloudProbeTimeoutMs = 300;
+    m_server.setDelay(TimeBounds::kNeverMs);
+    // A silent service is given up after a short wait; the others answer once the test lets them.
+    VantorMain::cloudProbeTimeoutMs = mode == LoopbackHttpServer::Slow ? 300 : TimeBounds::kHangMs;
     VantorApp* app = VantorApp::GetInstance();
     app->m_cloudConnected = 1 - expected;
 
-    // The home screen is built at once, whatever the service does.
-    QElapsedTimer clock;
-    clock.start();
+    // The home screen is built while the service has not answered.
+    m_server.hold();
     auto home = std::make_unique<VantorMain>();
-    QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+    home->show();
+    if (asked) {
+        QVERIFY(m_server.waitForRequests(1));
+        QCOMPARE(app->m_cloudConnected.load(), 1 - expected); // as it was, until the answer
+    }
+    m_server.release();
 
     QTRY_COMPARE(app->m_cloudConnected.load(), expected);
     VantorMain::waitForCloudProbes();

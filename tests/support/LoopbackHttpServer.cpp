@@ -24,6 +24,8 @@ public:
     {
         connect(socket, &QTcpSocket::readyRead, this, [this] { onData(); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // Queued: the server object lives in the test's thread, this one in the server's.
+        connect(server, &LoopbackHttpServer::released, this, [this] { answerHeld(); });
     }
 
 private:
@@ -62,8 +64,23 @@ private:
         m_buffer.remove(0, end + 4 + length);
         m_continued = false;
         m_server->record(request);
+        if (m_server->held()) {
+            m_busy = true;
+            m_heldRequest.reset(new LoopbackHttpServer::Request(request));
+            return true;
+        }
         answer(request);
         return true;
+    }
+
+    void answerHeld()
+    {
+        if (!m_heldRequest || m_server->held())
+            return;
+        const std::unique_ptr<LoopbackHttpServer::Request> request = std::move(m_heldRequest);
+        m_busy = false;
+        answer(*request);
+        onData();
     }
 
     void answer(const LoopbackHttpServer::Request& request)
@@ -189,6 +206,7 @@ private:
     QByteArray m_buffer;
     bool m_busy = false;
     bool m_continued = false;
+    std::unique_ptr<LoopbackHttpServer::Request> m_heldRequest; // recorded while held, not answered yet
     QByteArray m_pending;
     qint64 m_queued = 0;
     qint64 m_headBytes = 0;
@@ -228,7 +246,7 @@ LoopbackHttpServer::LoopbackHttpServer()
 {
     QMutexLocker lock(&m_mutex);
     start();
-    m_changed.wait(&m_mutex, 10000); // until run() has a port (or failed)
+    m_changed.wait(&m_mutex, TimeBounds::kHangMs); // until run() has a port (or failed)
 }
 
 LoopbackHttpServer::~LoopbackHttpServer()
@@ -308,6 +326,27 @@ void LoopbackHttpServer::setMode(Mode mode)
     m_mode = mode;
 }
 
+void LoopbackHttpServer::hold()
+{
+    QMutexLocker lock(&m_mutex);
+    m_held = true;
+}
+
+void LoopbackHttpServer::release()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_held = false;
+    }
+    emit released();
+}
+
+bool LoopbackHttpServer::held() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_held;
+}
+
 void LoopbackHttpServer::setDelay(int milliseconds)
 {
     QMutexLocker lock(&m_mutex);
@@ -344,6 +383,26 @@ void LoopbackHttpServer::addStreamed(qint64 bytes)
 {
     QMutexLocker lock(&m_mutex);
     m_streamed += bytes;
+}
+
+quint16 LoopbackHttpServer::freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+bool LoopbackHttpServer::waitUntilAccepting(quint16 port, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (socket.waitForConnected(int(qBound<qint64>(1, deadline.remainingTime(), 1000))))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TimeBounds.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -16,6 +18,7 @@
 //   LoopbackHttpServer server;                     // listens on a free port
 //   server.setResponse("/api/x", 200, "running");  // per path; others get the default
 //   server.setMode(LoopbackHttpServer::Slow);      // or Garbage, Close
+//   server.hold(); ... server.release();          // answers only once the test lets it
 //   ... client calls server.url("/api/x") ...
 //   server.requests().first().header("authorization")
 // A second port speaks https once setTlsIdentity() gave it a certificate
@@ -59,6 +62,12 @@ public:
     bool setTlsIdentity(const QString& certificateFile, const QString& keyFile);
 
     void setMode(Mode mode);
+    // While held, requests are recorded but not answered; release() answers the
+    // waiting ones (by the mode then set) and lets later ones be answered as
+    // usual. A test shows that a window does not wait by checking it while the
+    // server holds.
+    void hold();
+    void release();
     void setDelay(int milliseconds);
     void setTrickleBytes(int bytes);
     // The answer to requests of one path (query ignored); an empty path sets the default.
@@ -75,8 +84,14 @@ public:
 
     QList<Request> requests() const;
     void clearRequests();
+    // For servers of other programs (an https server, say): a port on 127.0.0.1
+    // that nobody listened on a moment ago, and a wait until something accepts
+    // connections on a port. A server is ready when it accepts, not when it says so.
+    static quint16 freePort();
+    static bool waitUntilAccepting(quint16 port, int timeoutMs = TimeBounds::kHangMs);
+
     // Waits until at least count requests have been received.
-    bool waitForRequests(int count, int timeoutMs = 5000) const;
+    bool waitForRequests(int count, int timeoutMs = TimeBounds::kHangMs) const;
 
     struct Response
     {
@@ -85,6 +100,10 @@ public:
         QByteArray contentType;
         QByteArray location; // a redirection's target
     };
+
+signals:
+    // Emitted by release(); the connections waiting in the server thread answer then.
+    void released();
 
 protected:
     void run() override;
@@ -95,6 +114,7 @@ private:
     void addStreamed(qint64 bytes);
     Response responseFor(const QByteArray& path) const;
     Mode mode() const;
+    bool held() const;
     int delay() const;
     int trickleBytes() const;
 
@@ -103,6 +123,7 @@ private:
     QList<Request> m_requests;
     QHash<QByteArray, Response> m_responses;
     Mode m_mode = Normal;
+    bool m_held = false;
     int m_delayMs = 0;
     int m_trickleBytes = 65536;
     qint64 m_streamed = 0;

@@ -20,7 +20,7 @@ inline bool runTool(const QString& program, const QStringList& args)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(120000))
+    if (!p.waitForStarted(TimeBounds::kHangMs) || !p.waitForFinished(120000))
         return false;
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         qWarning() << program << args << p.readAll();

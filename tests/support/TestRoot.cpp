@@ -77,7 +77,7 @@ int runPython(const QString& code, const QStringList& args, QByteArray* output)
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), code} + args);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(TimeBounds::kHangMs))
         return -1;
     p.waitForFinished(60000);
     if (output)

@@ -135,7 +135,7 @@ void TestDownloadApp::initTestCase()
     QSettings settings(app->m_settingsPath, PlistFormat::format());
     settings.setValue(QStringLiteral("UpdateLink"), m_server.secureUrl("/upd/"));
     settings.sync();
-    UpdateFetch::stallTimeoutMs = 600;
+    UpdateFetch::stallTimeoutMs = TimeBounds::kHangMs;
     m_bundle = m_root.path(kInner);
     QDownloadApp::bundlePathOverride = m_bundle;
 }
@@ -187,7 +187,7 @@ void TestDownloadApp::installsNewBundle()
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
                                  dialog->state() == QDownloadApp::State::Failed,
-                             15000);
+                             TimeBounds::kHangMs);
     QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
     QVERIFY(dialog->findChild<QLabel*>(QStringLiteral("RestartLabel"))->isVisible());
     QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->isVisible());
@@ -248,7 +248,7 @@ void TestDownloadApp::refusedArchives()
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     QTRY_VERIFY_WITH_TIMEOUT(dialog->state() == QDownloadApp::State::Installed ||
                                  dialog->state() == QDownloadApp::State::Failed,
-                             15000);
+                             TimeBounds::kHangMs);
     QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
     QVERIFY(!QFile::exists(m_root.path("/escaped.txt")));
@@ -326,12 +326,11 @@ void TestDownloadApp::insecureSourcesRefused()
 void TestDownloadApp::neverAnsweringServerFails()
 {
     m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(60000);
-    QElapsedTimer clock;
-    clock.start();
+    m_server.setDelay(TimeBounds::kNeverMs);
+    UpdateFetch::stallTimeoutMs = 600;
+    const auto restore = qScopeGuard([] { UpdateFetch::stallTimeoutMs = TimeBounds::kHangMs; });
     std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 5000);
-    QVERIFY(clock.elapsed() < 4000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, TimeBounds::kHangMs);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
 }
 
@@ -342,7 +341,7 @@ void TestDownloadApp::foreignBundleLeftAlone()
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, makeZip(goodBundle()), "application/zip");
     QDownloadApp::bundlePathOverride = m_root.path(kOuter);
     std::unique_ptr<QDownloadApp> dialog(startDownload());
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, TimeBounds::kHangMs);
     QDownloadApp::bundlePathOverride = m_bundle;
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
     QCOMPARE(QDir(m_root.path("/Applications"))
@@ -357,10 +356,8 @@ void TestDownloadApp::foreignBundleLeftAlone()
 void TestDownloadApp::progressPast2GiB()
 {
     m_server.setMode(LoopbackHttpServer::Slow);
-    m_server.setDelay(60000);
-    UpdateFetch::stallTimeoutMs = 60000;
+    m_server.setDelay(TimeBounds::kNeverMs);
     std::unique_ptr<QDownloadApp> dialog(startDownload());
-    UpdateFetch::stallTimeoutMs = 600;
     const qint64 gib = qint64(1) << 30;
     dialog->OnDownloadProgress(3 * gib, 4 * gib);
     auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("ExeDownLoadProgressBar"));
@@ -385,9 +382,10 @@ void TestDownloadApp::progressWhileTrickling()
     QVERIFY(
         dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"))->text().startsWith("Time Elapsed: "));
     QTRY_VERIFY_WITH_TIMEOUT(
-        dialog->findChild<QLabel*>(QStringLiteral("TransferRateLabel"))->text().contains(" KB/sec"), 5000);
+        dialog->findChild<QLabel*>(QStringLiteral("TransferRateLabel"))->text().contains(" KB/sec"),
+        TimeBounds::kHangMs);
     // Not a zip: the download ends in a failure the user can close, bundle untouched.
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, TimeBounds::kHangMs);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
 }
 

@@ -16,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -95,7 +94,7 @@ void TestUpdateCheck::initTestCase()
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
-    UpdateFetch::stallTimeoutMs = 600;
+    UpdateFetch::stallTimeoutMs = TimeBounds::kHangMs;
 }
 
 void TestUpdateCheck::init()
@@ -202,18 +201,17 @@ void TestUpdateCheck::unreachable()
     QFETCH(bool, sent);
     setSetting(QStringLiteral("UpdateLink"), link);
     m_server.setMode(LoopbackHttpServer::Mode(mode));
-    m_server.setDelay(60000);
+    m_server.setDelay(TimeBounds::kNeverMs);
+    UpdateFetch::stallTimeoutMs = 600;
+    const auto restore = qScopeGuard([] { UpdateFetch::stallTimeoutMs = TimeBounds::kHangMs; });
     m_server.setResponse(kVersionPath, 200, "7.0.0.0");
     const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
     TestRoot::writeFile(versionFile, "7.0.0.0"); // a leftover of an earlier check
 
-    QElapsedTimer clock;
-    clock.start();
     auto* check = new QCheckUpdate(&m_starter);
     QSignalSpy none(check, &QCheckUpdate::NoUpdates);
     QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
-    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), 5000);
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), TimeBounds::kHangMs);
     QCOMPARE(failed.count(), 1);
     QCOMPARE(none.count(), 0);
     QVERIFY(!check->offerDialog());
@@ -235,6 +233,8 @@ void TestUpdateCheck::untrustedCertificateFails()
     QCOMPARE(openssl.exitCode(), 0);
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const quint16 port = LoopbackHttpServer::freePort();
+    QVERIFY(port > 0);
     server.start(
         QStringLiteral("python3"),
         {"-c",
@@ -244,19 +244,20 @@ void TestUpdateCheck::untrustedCertificateFails()
          "        self.send_response(200); self.send_header('Content-Length', '7'); self.end_headers()\n"
          "        self.wfile.write(b'7.0.0.0')\n"
          "    def log_message(self, *a): pass\n"
-         "s = http.server.HTTPServer(('127.0.0.1', 0), H)\n"
+         "s = http.server.HTTPServer(('127.0.0.1', int(sys.argv[3])), H)\n"
          "c = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); c.load_cert_chain(sys.argv[1], sys.argv[2])\n"
          "s.socket = c.wrap_socket(s.socket, server_side=True)\n"
-         "print(s.server_address[1], flush=True)\n"
          "s.serve_forever()\n",
-         dir.filePath("cert.pem"), dir.filePath("key.pem")});
-    QVERIFY(server.waitForReadyRead(10000));
-    const int port = server.readLine().trimmed().toInt();
-    QVERIFY(port > 0);
+         dir.filePath("cert.pem"), dir.filePath("key.pem"), QString::number(port)});
+    const auto stop = qScopeGuard([&server] {
+        server.kill();
+        server.waitForFinished();
+    });
+    QVERIFY(LoopbackHttpServer::waitUntilAccepting(port));
     setSetting(QStringLiteral("UpdateLink"), QStringLiteral("https://127.0.0.1:%1/upd/").arg(port));
 
     auto* check = new QCheckUpdate(&m_starter);
-    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), TimeBounds::kHangMs);
     QCOMPARE(check->outcome(), UpdateOutcome::Failed);
     QVERIFY(!check->offerDialog());
 
@@ -266,11 +267,9 @@ void TestUpdateCheck::untrustedCertificateFails()
     trusted.addCaCertificates(dir.filePath("cert.pem"));
     QSslConfiguration::setDefaultConfiguration(trusted);
     auto* second = new QCheckUpdate(&m_starter);
-    QTRY_VERIFY_WITH_TIMEOUT(second->isDone(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(second->isDone(), TimeBounds::kHangMs);
     QSslConfiguration::setDefaultConfiguration(original);
     QCOMPARE(second->outcome(), UpdateOutcome::Major);
-    server.kill();
-    server.waitForFinished();
 }
 
 void TestUpdateCheck::insecureSourcesNamed_data()

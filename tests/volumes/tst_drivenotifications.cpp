@@ -42,7 +42,7 @@ private:
     // Waits until the signal has come, then a while longer to see that no second one follows.
     static int settledCount(QSignalSpy& spy)
     {
-        spy.wait(5000);
+        spy.wait(TimeBounds::kHangMs);
         QTest::qWait(kSettleMs * 3);
         return spy.count();
     }
@@ -111,7 +111,7 @@ private slots:
         info.startWatching(path, kPollMs, kSettleMs);
         QTest::qWait(kPollMs * 3);
         QVERIFY(TestRoot::writeFile(path, stay));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("refresh")), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("refresh")), TimeBounds::kHangMs);
         QTest::qWait(kSettleMs * 2);
 
         QStringList expected;

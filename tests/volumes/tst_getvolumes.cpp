@@ -85,7 +85,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(gv.CreateDisklist());
-        QVERIFY2(clock.elapsed() < 5000, "a listing that announces a huge count must not stall the scan");
+        QVERIFY2(clock.elapsed() < TimeBounds::kHangMs,
+                 "a listing that announces a huge count must not stall the scan");
         QString expected = readFixture(dir + QStringLiteral("/expected.txt"));
         expected.replace(QStringLiteral("$HOME"), QDir::homePath());
         QCOMPARE(volumeTable(gv), expected);
