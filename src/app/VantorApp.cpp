@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 
+#include "platform/LocalClock.h"
 #include "platform/Root.h"
 #include "traces/ChatApplication.h"
 #include "traces/MacApplication.h"
@@ -58,7 +59,7 @@ void VantorApp::OnFillListItem(const QString& item)
 
 QString VantorApp::OnChangeDateTime()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return LocalClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 bool VantorApp::CreateLogFile(const QString& line)

@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "cloud/RunDocuments.h"
 #include "engine/WipeTypes.h"
+#include "platform/LocalClock.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
@@ -59,7 +60,10 @@ MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
     m_progressClock.start();
 }
 
-MainWipeThread::~MainWipeThread() = default;
+MainWipeThread::~MainWipeThread()
+{
+    releaseParentFolder();
+}
 
 void MainWipeThread::setChunkSize(qint64 bytes)
 {
@@ -104,6 +108,18 @@ void MainWipeThread::pause(int ms)
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, ms - t.elapsed())));
 }
 
+void MainWipeThread::announceItem(const QString& path)
+{
+    // Thousands of small files a second would flood the window with names no
+    // one can read: an item is shown when the last update is old enough,
+    // and the progress updates in between show the item they are at.
+    const qint64 now = m_progressClock.elapsed();
+    if (m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
+        return;
+    m_lastProgressMs = now;
+    emit WipingStart(path);
+}
+
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
 {
     const qint64 now = m_progressClock.elapsed();
@@ -134,7 +150,7 @@ void MainWipeThread::logItem(const QString& prefix, const QString& path, const Q
 {
     VantorApp::GetInstance()->CreateLogFile(
         prefix + path + outcome +
-        QDateTime::currentDateTime().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+        LocalClock::now().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
 }
 
 void MainWipeThread::run()
@@ -166,7 +182,11 @@ void MainWipeThread::run()
     bool anyAborted = false;
     bool itemsLeft = false;
 
-    takeLinkCensus(m_items);
+    m_censusTaken = false;
+    m_linkNames.clear();
+    m_pendingCensus = [this] { takeLinkCensus(m_items); };
+    QString lastShown;
+    m_keepParentFolder = true;
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
         if (m_bStop.load()) {
             itemsLeft = true;
@@ -177,31 +197,36 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
+        if (item.type != APPWIPINGINFO::File)
+            releaseParentFolder(); // the folders it holds may go now
+        lastShown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
             const bool folder = item.type == APPWIPINGINFO::Folder;
-            const QFileInfo info(item.path);
-            const QString size =
-                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
-                       : sizeText(info.isFile() && !info.isSymLink() ? info.size() : 0);
-            emit WipingStart(item.path);
+            // A folder's size is what it holds before the work; a file's is
+            // what its erasure finds (0 when it is missing or a link).
+            const QString folderSize =
+                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0)) : QString();
+            announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemBytes = 0;
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
-            recordFileItem(i, outcome, size);
+            recordFileItem(i, outcome, folder ? folderSize : sizeText(m_itemBytes));
             break;
         }
         case APPWIPINGINFO::PlistTrace:
-            emit WipingStart(item.name);
+            announceItem(item.name);
             OnWipePlist(item.name);
             recorded = false;
             break;
         case APPWIPINGINFO::UnusedSpace: {
             item.path = volumePathForSystem(item.path);
-            emit WipingStart(item.path);
+            lastShown = item.path;
+            announceItem(item.path);
             m_itemStartTime = VantorApp::OnChangeDateTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
@@ -219,9 +244,14 @@ void MainWipeThread::run()
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
         }
-        reportProgress(item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path, m_bytesDone.load(),
-                       true);
+        reportProgress(lastShown, m_bytesDone.load(), false);
     }
+    m_keepParentFolder = false;
+    releaseParentFolder();
+    m_pendingCensus = nullptr;
+    // Where the run ended, whatever the pace of the updates before.
+    if (!lastShown.isEmpty())
+        reportProgress(lastShown, m_bytesDone.load(), true);
 
     removeAllFolders(RootFolderPath);
 
@@ -290,7 +320,7 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
 void MainWipeThread::recordProcessEnd(const QString& processStatus)
 {
     m_result.total = std::max(m_result.total, m_result.completed + m_result.failed);
-    m_result.processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_result.processEndTime = LocalClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_result.status = processStatus;
     if (m_run.cloud) {
         const QString code =

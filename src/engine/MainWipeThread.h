@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 // Every path checked on the files-and-folders page, gathered by the erase
 // requests; after each run the worker removes those that are left as empty folders.
@@ -146,14 +147,23 @@ private:
     // One chunk with progress inside it; a counted chunk adds to bytes done.
     bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
                   const QString& progressPath, bool* sequenceOk);
+    // listedRegular: a folder listing gave the name as a regular file. A
+    // non-zero inode is the identity the name must still have.
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                    int verification, bool logLine);
+                    int verification, bool logLine, bool listedRegular = false, quint64 device = 0,
+                    quint64 inode = 0);
+    // The open folder that holds path (kept for the next file of the same
+    // folder), and the last component in *leaf; -1 with errno on failure.
+    int parentFolderOf(const QByteArray& path, QByteArray* leaf);
+    void releaseParentFolder();
+    // Shows the item that starts now, unless items go by faster than anyone can read.
+    void announceItem(const QString& path);
     // Overwrites the data of [from, to) of the open file, holes left out.
     // False when a chunk did not count or a stop came.
     bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
-    int namesAccounted(quint64 device, quint64 inode) const;
+    int namesAccounted(quint64 device, quint64 inode);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     int OnCreateFile(QString* createdPath);
@@ -187,6 +197,12 @@ private:
     qint64 m_noteBytes = 0;
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
     bool m_censusTaken = false;
+    // The census still to take, run by the first file that has more than one name.
+    std::function<void()> m_pendingCensus;
+    bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
+    int m_parentFd = -1;
+    QByteArray m_parentPath;
+    qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     QList<APPWIPINGINFO> m_items;
     QList<WipeItemOutcome> m_outcomes;
     WipeRunResult m_result;
