@@ -59,7 +59,7 @@ void VantorApp::OnFillListItem(const QString& item)
 
 QString VantorApp::OnChangeDateTime()
 {
-    return LocalClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 bool VantorApp::CreateLogFile(const QString& line)

@@ -74,7 +74,10 @@ void MainWipeThread::setChunkSize(qint64 bytes)
 
 QString MainWipeThread::outcomeText(Outcome outcome)
 {
-    return QString::fromLatin1(kOutcomeTexts[static_cast<int>(outcome)]);
+    // One shared text per outcome: every item of a run keeps one.
+    static const QString texts[] = {QString::fromLatin1(kOutcomeTexts[0]), QString::fromLatin1(kOutcomeTexts[1]),
+                                    QString::fromLatin1(kOutcomeTexts[2])};
+    return texts[static_cast<int>(outcome)];
 }
 
 QString MainWipeThread::outcomeDisplayText(const QString& storedText)
@@ -150,7 +153,7 @@ void MainWipeThread::logItem(const QString& prefix, const QString& path, const Q
 {
     VantorApp::GetInstance()->CreateLogFile(
         prefix + path + outcome +
-        LocalClock::now().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+        LocalClock::text(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
 }
 
 void MainWipeThread::run()

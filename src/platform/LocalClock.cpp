@@ -1,5 +1,7 @@
 #include "platform/LocalClock.h"
 
+#include <QString>
+
 #include <limits>
 
 QDateTime LocalClock::now()
@@ -13,4 +15,31 @@ QDateTime LocalClock::now()
         cachedMinute = minute;
     }
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, cachedOffset);
+}
+
+QString LocalClock::text(const QString& format)
+{
+    struct Stamp
+    {
+        QString format;
+        qint64 second = -1;
+        QString text;
+    };
+    thread_local Stamp stamps[4];
+    thread_local int next = 0;
+    const QDateTime time = now();
+    const qint64 second = time.toMSecsSinceEpoch() / 1000;
+    for (Stamp& stamp : stamps) {
+        if (stamp.second >= 0 && stamp.format == format) {
+            if (stamp.second != second) {
+                stamp.text = time.toString(format);
+                stamp.second = second;
+            }
+            return stamp.text;
+        }
+    }
+    Stamp& fresh = stamps[next];
+    next = (next + 1) % 4;
+    fresh = Stamp{format, second, time.toString(format)};
+    return fresh.text;
 }

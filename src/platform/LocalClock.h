@@ -11,4 +11,8 @@ namespace LocalClock {
 
 QDateTime now();
 
+// now() in the given format. Stamps of one second in the same format share
+// one text: a run that stamps many items a second keeps one copy, not many.
+QString text(const QString& format);
+
 } // namespace LocalClock
