@@ -2,8 +2,9 @@
 // the files page with the folder added, Erase Now, the confirmation, the
 // progress window and the summary page. Every question on the way is answered
 // as a user would (go ahead, then OK). Prints the seconds from Erase Now to the
-// summary page, the CPU seconds of the process over that time, and the
-// resident memory with the list shown, at the end and at its peak.
+// summary page and to the start of the run (the confirmation answered), the
+// CPU seconds of the process over each, and the resident memory with the
+// list shown, at the start of the run, at the end and at its peak.
 //
 //   bench_window FOLDER [START_PAUSE_MS]
 //
@@ -101,6 +102,10 @@ int main(int argc, char** argv)
     double summaryCpu = 0;
     QObject::connect(window, &TracesMain::destroyed, &application, &QApplication::quit);
     window->OnBtnClickedEraseNow();
+    // Erase Now returns once the confirmation is answered and the run has started.
+    const double startSeconds = clock.nsecsElapsed() / 1e9;
+    const double startCpu = cpuSeconds() - cpu0;
+    const long startKib = residentKib();
     QPointer<WipingWizard> wizard = WipingWizard::activeRun();
     if (!wizard) {
         std::fprintf(stderr, "bench_window: the erasure did not start\n");
@@ -113,7 +118,9 @@ int main(int argc, char** argv)
     QObject::connect(wizard, &WipingWizard::finished, &application, &QApplication::quit);
     application.exec();
 
-    std::printf("seconds=%.2f cpu_seconds=%.2f listed_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
-                summarySeconds, summaryCpu, listedKib, residentKib(), peakKib(), app->m_completed);
+    std::printf("seconds=%.2f cpu_seconds=%.2f start_seconds=%.2f start_cpu_seconds=%.2f listed_rss_kib=%ld "
+                "started_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
+                summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(), peakKib(),
+                app->m_completed);
     return summarySeconds >= 0 ? 0 : 1;
 }
