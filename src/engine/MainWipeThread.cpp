@@ -273,6 +273,19 @@ void MainWipeThread::run()
 
 // ---------------------------------------------------------------- outcomes
 
+namespace {
+
+// A file or folder is named by its name in the records, or by its whole path when it failed.
+QString recordName(const APPWIPINGINFO& item)
+{
+    if (item.type == APPWIPINGINFO::UnusedSpace)
+        return QString();
+    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed) ? item.path
+                                                                              : QFileInfo(item.path).fileName();
+}
+
+} // namespace
+
 // The outcome goes into the item and the run's counters; the item's end time is now.
 void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 {
@@ -286,7 +299,7 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
 {
     APPWIPINGINFO& item = m_items[index];
     applyOutcome(item, outcome);
-    const QString fileName = outcome == Failed ? item.path : QFileInfo(item.path).fileName();
+    const QString fileName = recordName(item);
 
     if (m_run.cloud) {
         emit OnSendLiveData(RunDocuments::fileDocument(cloudUser(), fileName, item.path, itemCode(outcome),
@@ -316,8 +329,21 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
 
 void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
 {
-    m_outcomes.append(outcome);
+    m_outcomes.append(
+        OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText, outcome.erasedBytes});
     emit ItemFinished(outcome);
+}
+
+QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
+{
+    QList<WipeItemOutcome> list;
+    for (int i = std::max(0, skip); i < m_outcomes.size(); ++i) {
+        const OutcomeNote& note = m_outcomes.at(i);
+        const APPWIPINGINFO& item = m_items.at(note.index);
+        list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText, recordName(item),
+                                    note.erasedBytes});
+    }
+    return list;
 }
 
 void MainWipeThread::recordProcessEnd(const QString& processStatus)

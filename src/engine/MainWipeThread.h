@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
 #include <functional>
@@ -57,8 +58,9 @@ public:
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     // The counters, end time and status of the finished run.
     const WipeRunResult& result() const { return m_result; }
-    // Every item outcome of the run, in the order ItemFinished reported them.
-    const QList<WipeItemOutcome>& outcomes() const { return m_outcomes; }
+    // Every item outcome of the run, in the order ItemFinished reported them,
+    // the first `skip` left out.
+    QList<WipeItemOutcome> outcomes(int skip = 0) const;
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
     // The chunk length the pass table and the check schedule work on.
@@ -204,7 +206,17 @@ private:
     QByteArray m_parentPath;
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     QList<APPWIPINGINFO> m_items;
-    QList<WipeItemOutcome> m_outcomes;
+    // What an outcome adds to its item, kept small: a run may have a hundred
+    // thousand of them. outcomes() puts the two together again.
+    struct OutcomeNote
+    {
+        int index = -1;
+        QString startTime;
+        QString endTime;
+        QString sizeText;
+        qint64 erasedBytes = 0;
+    };
+    QVector<OutcomeNote> m_outcomes;
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;

@@ -204,6 +204,7 @@ void RunController::post(const QString& operation, const QString& json)
 
 void RunController::onItemFinished(const WipeItemOutcome& outcome)
 {
+    ++m_outcomesReceived;
     if (outcome.index >= 0 && outcome.index < m_items.size())
         m_items[outcome.index] = outcome.item;
     recordItem(outcome);
@@ -248,7 +249,7 @@ void RunController::releaseWorker()
     QList<APPWIPINGINFO> items;
     WipeRunResult result;
     QList<WipeItemOutcome> outcomes;
-    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes) && m_workerStarted) {
+    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes, m_outcomesReceived) && m_workerStarted) {
         // The rows of items whose report had not arrived yet, then the process's end.
         for (const WipeItemOutcome& outcome : qAsConst(outcomes))
             recordItem(outcome);

@@ -105,6 +105,7 @@ private:
     Options m_options;
     RecordsWriter m_writer;
     QSet<int> m_itemsRecorded; // indexes whose row was handed to the writer
+    int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
     QString m_processId;
