@@ -76,7 +76,7 @@ bool RunController::start()
 
     // A volume can go away between the choice and the start; its free space is then not erased at all.
     bool volumesThere = true;
-    for (const APPWIPINGINFO& item : m_items) {
+    for (const APPWIPINGINFO& item : qAsConst(m_items)) {
         if (item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path))
             volumesThere = false;
     }
@@ -204,9 +204,9 @@ void RunController::post(const QString& operation, const QString& json)
 
 void RunController::onItemFinished(const WipeItemOutcome& outcome)
 {
+    // The items themselves are taken from the worker when it is released:
+    // copying each one here as well would keep a second list of them all.
     ++m_outcomesReceived;
-    if (outcome.index >= 0 && outcome.index < m_items.size())
-        m_items[outcome.index] = outcome.item;
     recordItem(outcome);
     emit itemFinished(outcome);
 }

@@ -323,6 +323,10 @@ void TracesMain::OnclickedRegister()
     after.schedulerEntries = request.schedulerEntries;
     for (APPWIPINGINFO item : request.items)
         AddAppWipingInfo(item);
+    // Nothing was a repeat: the job list is the request's list, shared rather
+    // than held twice through the run.
+    if (app->m_wipingList.size() == request.items.size())
+        app->m_wipingList = request.items;
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
         app->m_selectedTraces.isEmpty()) {
