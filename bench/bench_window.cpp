@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QSqlError>
 #include <QTimer>
@@ -85,17 +86,26 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const long listedKib = residentKib();
 
-    // The user's answers: go ahead at the confirmation, OK at the end.
+    // The user's answers: go ahead at the confirmation, OK at the end. The
+    // question a Stop asks is left to whoever pressed Stop (on a display);
+    // the moment it was answered is noted, to see how soon the run ends.
+    QElapsedTimer clock;
+    double stopAnsweredAt = -1;
     QTimer answerer;
     answerer.setInterval(20);
-    QObject::connect(&answerer, &QTimer::timeout, [] {
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible())
+        const auto* title = dialog ? dialog->findChild<QLabel*>(QStringLiteral("label")) : nullptr;
+        const bool stopQuestion = title && title->text() == WipingWizard::tr("Stop Process");
+        if (stopQuestion)
+            stopAnsweredAt = -2; // asked; answered once it is gone
+        else if (stopAnsweredAt == -2)
+            stopAnsweredAt = clock.nsecsElapsed() / 1e9;
+        if (dialog && dialog->isVisible() && !stopQuestion)
             dialog->done(dialog->objectName() == QLatin1String("ErasureSummary") ? 1 : 0);
     });
     answerer.start();
 
-    QElapsedTimer clock;
     const double cpu0 = cpuSeconds();
     clock.start();
     double summarySeconds = -1;
@@ -118,6 +128,8 @@ int main(int argc, char** argv)
     QObject::connect(wizard, &WipingWizard::finished, &application, &QApplication::quit);
     application.exec();
 
+    if (stopAnsweredAt >= 0)
+        std::printf("stop_answered_to_summary_seconds=%.2f\n", summarySeconds - stopAnsweredAt);
     std::printf("seconds=%.2f cpu_seconds=%.2f start_seconds=%.2f start_cpu_seconds=%.2f listed_rss_kib=%ld "
                 "started_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
                 summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(), peakKib(),
