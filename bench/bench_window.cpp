@@ -125,7 +125,10 @@ int main(int argc, char** argv)
         summarySeconds = clock.nsecsElapsed() / 1e9;
         summaryCpu = cpuSeconds() - cpu0;
     });
-    QObject::connect(wizard, &WipingWizard::finished, &application, &QApplication::quit);
+    // BENCH_WINDOW_HOLD_MS keeps the summary on screen that long, to be looked at.
+    const int hold = qEnvironmentVariableIntValue("BENCH_WINDOW_HOLD_MS");
+    QObject::connect(wizard, &WipingWizard::finished, &application,
+                     [hold] { QTimer::singleShot(hold, qApp, &QApplication::quit); });
     application.exec();
 
     if (stopAnsweredAt >= 0)
