@@ -6,12 +6,13 @@
 // CPU seconds of the process over each, and the resident memory with the
 // list shown, at the start of the run, at the end and at its peak.
 //
-//   bench_window FOLDER [START_PAUSE_MS]
+//   bench_window FOLDER [ALGORITHM VERIFICATION [START_PAUSE_MS]]
 //
 // Run it with VANTOR_ROOT and HOME set to a scratch folder, and
-// QT_QPA_PLATFORM=offscreen (or on a display to watch it). The worker's pause
-// before the first item is left out (0) unless given: it is a fixed wait,
-// not a cost of the files.
+// QT_QPA_PLATFORM=offscreen (or on a display to watch it). The erasure is
+// id 6 with verification 0, as bench/run.sh runs bench_wipe, unless given.
+// The worker's pause before the first item is left out (0) unless given: it
+// is a fixed wait, not a cost of the files.
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/FileFolder.h"
@@ -64,14 +65,17 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QStringList args = application.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_window FOLDER [START_PAUSE_MS]\n");
+        std::fprintf(stderr, "usage: bench_window FOLDER [ALGORITHM VERIFICATION [START_PAUSE_MS]]\n");
         return 2;
     }
     const QString folder = QDir(args.at(1)).absolutePath();
-    MainWipeThread::s_startPauseMs = args.size() > 2 ? args.at(2).toInt() : 0;
+    MainWipeThread::s_startPauseMs = args.size() > 4 ? args.at(4).toInt() : 0;
 
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
+    // As bench_wipe is run by bench/run.sh unless told otherwise: one pass (id 6), no extra check.
+    app->m_algorithmId = args.size() > 2 ? args.at(2).toInt() : 6;
+    app->m_verification = args.size() > 3 ? args.at(3).toInt() : 0;
     QDir().mkpath(app->m_dataPath);
     if (app->m_localDb.initDb().type() != QSqlError::NoError) {
         std::fprintf(stderr, "bench_window: the records database cannot be opened\n");

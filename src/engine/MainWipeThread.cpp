@@ -268,6 +268,7 @@ void MainWipeThread::run()
     recordProcessEnd(outcomeText(processOutcome));
 
     m_ctx.release();
+    sendOutcomes();
     emit WipingComplete();
 }
 
@@ -332,6 +333,19 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
     m_outcomes.append(
         OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText, outcome.erasedBytes});
     emit ItemFinished(outcome);
+    m_unsentOutcomes.append(outcome);
+    const qint64 now = m_progressClock.elapsed();
+    if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
+}
+
+void MainWipeThread::sendOutcomes()
+{
+    if (m_unsentOutcomes.isEmpty())
+        return;
+    m_outcomesSentMs = m_progressClock.elapsed();
+    emit ItemsFinished(m_unsentOutcomes);
+    m_unsentOutcomes.clear();
 }
 
 QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const

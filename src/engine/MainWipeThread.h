@@ -127,6 +127,9 @@ signals:
     void WipingComplete();
     // One item is done: its status, times and size.
     void ItemFinished(WipeItemOutcome outcome);
+    // The same outcomes gathered, at most a few times a second and once more
+    // before WipingComplete: one wake-up of the owner's thread per batch, not per file.
+    void ItemsFinished(QList<WipeItemOutcome> outcomes);
     void OnSendLiveData(QString json);
     void OnSendFinalData(QString json);
     void OnSendDeletedData(QString json);
@@ -176,6 +179,7 @@ private:
     void recordFileItem(int index, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, Outcome outcome);
     void reportOutcome(const WipeItemOutcome& outcome);
+    void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
     RunDocuments::CloudUser cloudUser() const;
 
@@ -217,6 +221,8 @@ private:
         qint64 erasedBytes = 0;
     };
     QVector<OutcomeNote> m_outcomes;
+    QList<WipeItemOutcome> m_unsentOutcomes;
+    qint64 m_outcomesSentMs = -1;
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;

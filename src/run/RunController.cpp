@@ -31,6 +31,7 @@ RunController::RunController(const EraseRequest& request, const Options& options
     : QObject(parent), m_items(request.items), m_options(options), m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
+    qRegisterMetaType<QList<WipeItemOutcome>>();
 }
 
 RunController::~RunController()
@@ -94,7 +95,7 @@ bool RunController::start()
     connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
     connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
     if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
-        connect(wiper, &MainWipeThread::ItemFinished, this, &RunController::onItemFinished);
+        connect(wiper, &MainWipeThread::ItemsFinished, this, &RunController::onItemsFinished);
         connect(wiper, &MainWipeThread::OnSendLiveData, this,
                 [this](const QString& json) { post(QLatin1String(RunRecords::liveOperation()), json); });
         connect(wiper, &MainWipeThread::OnSendDeletedData, this,
@@ -200,6 +201,12 @@ void RunController::post(const QString& operation, const QString& json)
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
                 Qt::UniqueConnection);
     m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
+}
+
+void RunController::onItemsFinished(const QList<WipeItemOutcome>& outcomes)
+{
+    for (const WipeItemOutcome& outcome : outcomes)
+        onItemFinished(outcome);
 }
 
 void RunController::onItemFinished(const WipeItemOutcome& outcome)

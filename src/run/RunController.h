@@ -97,6 +97,7 @@ private:
     void settleProcessAndStart(const QString& initialReply);
     void post(const QString& operation, const QString& json);
     void onItemFinished(const WipeItemOutcome& outcome);
+    void onItemsFinished(const QList<WipeItemOutcome>& outcomes);
     void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();
     void checkSettled();
