@@ -39,7 +39,8 @@ double cpuSeconds()
 {
     struct rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 long residentKib()
@@ -139,7 +140,7 @@ int main(int argc, char** argv)
         std::printf("stop_answered_to_summary_seconds=%.2f\n", summarySeconds - stopAnsweredAt);
     std::printf("seconds=%.2f cpu_seconds=%.2f start_seconds=%.2f start_cpu_seconds=%.2f listed_rss_kib=%ld "
                 "started_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
-                summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(), peakKib(),
-                app->m_completed);
+                summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(),
+                peakKib(), app->m_completed);
     return summarySeconds >= 0 ? 0 : 1;
 }

@@ -75,7 +75,8 @@ void MainWipeThread::setChunkSize(qint64 bytes)
 QString MainWipeThread::outcomeText(Outcome outcome)
 {
     // One shared text per outcome: every item of a run keeps one.
-    static const QString texts[] = {QString::fromLatin1(kOutcomeTexts[0]), QString::fromLatin1(kOutcomeTexts[1]),
+    static const QString texts[] = {QString::fromLatin1(kOutcomeTexts[0]),
+                                    QString::fromLatin1(kOutcomeTexts[1]),
                                     QString::fromLatin1(kOutcomeTexts[2])};
     return texts[static_cast<int>(outcome)];
 }
@@ -151,9 +152,8 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
 
 void MainWipeThread::logItem(const QString& prefix, const QString& path, const QString& outcome)
 {
-    VantorApp::GetInstance()->CreateLogFile(
-        prefix + path + outcome +
-        LocalClock::text(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+    VantorApp::GetInstance()->CreateLogFile(prefix + path + outcome +
+                                            LocalClock::text(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
 }
 
 void MainWipeThread::run()
@@ -210,7 +210,8 @@ void MainWipeThread::run()
             // A folder's size is what it holds before the work; a file's is
             // what its erasure finds (0 when it is missing or a link).
             const QString folderSize =
-                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0)) : QString();
+                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
+                       : QString();
             announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = VantorApp::OnChangeDateTime();
@@ -281,8 +282,9 @@ QString recordName(const APPWIPINGINFO& item)
 {
     if (item.type == APPWIPINGINFO::UnusedSpace)
         return QString();
-    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed) ? item.path
-                                                                              : QFileInfo(item.path).fileName();
+    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
+               ? item.path
+               : QFileInfo(item.path).fileName();
 }
 
 } // namespace
@@ -330,8 +332,8 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
 
 void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
 {
-    m_outcomes.append(
-        OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText, outcome.erasedBytes});
+    m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
+                                  outcome.erasedBytes});
     emit ItemFinished(outcome);
     m_unsentOutcomes.append(outcome);
     const qint64 now = m_progressClock.elapsed();
@@ -354,8 +356,8 @@ QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
     for (int i = std::max(0, skip); i < m_outcomes.size(); ++i) {
         const OutcomeNote& note = m_outcomes.at(i);
         const APPWIPINGINFO& item = m_items.at(note.index);
-        list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText, recordName(item),
-                                    note.erasedBytes});
+        list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText,
+                                    recordName(item), note.erasedBytes});
     }
     return list;
 }

@@ -6,9 +6,9 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QSet>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QThread>

@@ -228,7 +228,8 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                                int verification, bool logLine, bool listedRegular, quint64 device, quint64 inode)
+                                int verification, bool logLine, bool listedRegular, quint64 device,
+                                quint64 inode)
 {
     auto finish = [&](bool ok, const QString& outcome) {
         if (logLine)

@@ -19,8 +19,7 @@ int openFolderAt(int dirFd, const char* name)
 
 namespace {
 
-template <typename Take>
-bool readFolderAt(int dirFd, Take take)
+template <typename Take> bool readFolderAt(int dirFd, Take take)
 {
     // fdopendir takes the descriptor over, so it gets a copy of its own.
     const int copy = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);

@@ -5,11 +5,11 @@
 #include "engine/WipeNote.h"
 #include "pages/PageFormat.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAbstractTableModel>
 #include <QTableWidget>
 
 // The working window's module owns the flag once it is part of the build.
@@ -65,8 +65,7 @@ QLabel* makeTotal(QWidget* parent)
     return total;
 }
 
-template <typename View>
-View* makeTable(QWidget* parent)
+template <typename View> View* makeTable(QWidget* parent)
 {
     auto* table = new View(parent);
     table->setObjectName(QStringLiteral("tableWidget_ProcessCompleted"));

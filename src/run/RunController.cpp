@@ -256,7 +256,8 @@ void RunController::releaseWorker()
     QList<APPWIPINGINFO> items;
     WipeRunResult result;
     QList<WipeItemOutcome> outcomes;
-    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes, m_outcomesReceived) && m_workerStarted) {
+    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes, m_outcomesReceived) &&
+        m_workerStarted) {
         // The rows of items whose report had not arrived yet, then the process's end.
         for (const WipeItemOutcome& outcome : qAsConst(outcomes))
             recordItem(outcome);

@@ -20,9 +20,9 @@
 #include "DialogScript.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QtTest>
