@@ -9,6 +9,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 RunController* g_active = nullptr;
@@ -222,9 +224,13 @@ void RunController::recordItem(const WipeItemOutcome& outcome)
 {
     // Each item once: an outcome still queued when the worker was released has
     // been written from the worker's own list already.
-    if (m_itemsRecorded.contains(outcome.index))
-        return;
-    m_itemsRecorded.insert(outcome.index);
+    if (outcome.index >= 0) {
+        if (outcome.index >= m_itemsRecorded.size())
+            m_itemsRecorded.resize(std::max(outcome.index + 1, int(m_items.size())));
+        if (m_itemsRecorded.testBit(outcome.index))
+            return;
+        m_itemsRecorded.setBit(outcome.index);
+    }
     RecordRow row;
     if (RecordRows::itemRow(m_processId, outcome, &row))
         m_writer.add(row);

@@ -4,6 +4,7 @@
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
 
+#include <QBitArray>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -105,7 +106,7 @@ private:
     QList<APPWIPINGINFO> m_items;
     Options m_options;
     RecordsWriter m_writer;
-    QSet<int> m_itemsRecorded; // indexes whose row was handed to the writer
+    QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
