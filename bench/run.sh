@@ -19,6 +19,8 @@
 # Sizes and runs can be lowered for slow machines:
 #   BENCH_FILE_MB (1024)  size of the single large file
 #   BENCH_FILES   (10000) number of 4 KiB files
+#   BENCH_MANY_FILES (100000) number of 4 KiB files of the large small-files
+#                 case (0 leaves it out)
 #   BENCH_FS_MB   (256)   size of the scratch file system
 #   BENCH_RUNS    (3)     runs of each case; the least time of each program
 #                         is shown, so a moment of load from elsewhere on the
@@ -32,6 +34,7 @@ root="$(dirname "$here")"
 build="${BUILD_DIR:-$root/build}"
 file_mb="${BENCH_FILE_MB:-1024}"
 nfiles="${BENCH_FILES:-10000}"
+manyfiles="${BENCH_MANY_FILES:-100000}"
 fs_mb="${BENCH_FS_MB:-256}"
 runs="${BENCH_RUNS:-3}"
 
@@ -71,8 +74,8 @@ ours() { # runs the benchmark program, prints its seconds, notes its peak memory
 }
 timed() { local t0 t1; t0="$(now)"; "$@" >/dev/null 2>&1; t1="$(now)"; elapsed "$t0" "$t1"; }
 make_big() { dd if=/dev/zero of="$1" bs=4M count=$((file_mb / 4)) conv=fsync status=none; }
-make_tree() { # nfiles files of 4 KiB in three levels of folders
-    python3 - "$1" "$nfiles" <<'PY'
+make_tree() { # DIR [COUNT]: COUNT (nfiles) files of 4 KiB in three levels of folders
+    python3 - "$1" "${2:-$nfiles}" <<'PY'
 import os, sys
 top, n = sys.argv[1], int(sys.argv[2])
 data = os.urandom(4096)
@@ -191,6 +194,20 @@ limtree="$(sum "$t_tree_write" "$t_tree_read" "$t_tree_rm")"
 line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "dd fsync each" "$t_tree_dd" "$limtree"
 line "${nfiles} x 4 KiB, 1 pass" "$t_tree" "shred -n 1 -u" "$t_tree_shred" "$limtree"
 
+# (b2) many more small files: the cost per file, ours against its limit
+# alone (shred over this many files takes minutes). Our run and the limit's
+# alternate, so a burst of load elsewhere meets both alike.
+t_many="" t_many_write="" t_many_read="" t_many_rm=""
+if [ "$manyfiles" -gt 0 ]; then
+    for ((run = 0; run < runs; run++)); do
+        make_tree "$tree" "$manyfiles"; t="$(ours folder "$tree" 6 0)"; keep t_many "$t"
+        make_tree "$tree" "$manyfiles"; read -r tw tr trm <<<"$(tree_limit)"
+        keep t_many_write "$tw"; keep t_many_read "$tr"; keep t_many_rm "$trm"
+    done
+    limmany="$(sum "$t_many_write" "$t_many_read" "$t_many_rm")"
+    line "${manyfiles} x 4 KiB, 1 pass" "$t_many" "write+fsync+rm" "$(sum "$t_many_write" "$t_many_rm")" "$limmany"
+fi
+
 # (c) the unused space of a small file system (or of DIR's).
 if [ $# -ge 1 ]; then
     volume="$work"
@@ -242,5 +259,6 @@ line "unused space, 1 pass, no read-back" "$t_space0" "dd fill fsync" "$t_space_
 line "unused space, 1 pass, no read-back" "$t_space0" "dd fill + rm" "$t_space_ddrm"
 
 echo "Limit parts (write, read back, remove): ${file_mb} MiB file $t_dd + $t_read1 (whole file $t_readall) + $t_rm;" \
-    "small files $t_tree_write + $t_tree_read + $t_tree_rm; unused space $t_space_dd + $t_space_read + $t_space_rm"
+    "small files $t_tree_write + $t_tree_read + $t_tree_rm;" \
+    "${manyfiles} small files ${t_many_write:-0} + ${t_many_read:-0} + ${t_many_rm:-0}; unused space $t_space_dd + $t_space_read + $t_space_rm"
 echo "Peak resident memory of our runs: $(sort -n "$scratch/peaks" | tail -1) KiB"

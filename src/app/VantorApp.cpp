@@ -1,6 +1,8 @@
 #include "app/VantorApp.h"
 
 #include "platform/DataFolder.h"
+#include "platform/LocalClock.h"
+#include "platform/Root.h"
 #include "traces/ChatApplication.h"
 #include "traces/MacApplication.h"
 #include "traces/OtherApplication.h"
@@ -64,7 +66,7 @@ void VantorApp::OnFillListItem(const QString& item)
 
 QString VantorApp::OnChangeDateTime()
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 bool VantorApp::CreateLogFile(const QString& line)

@@ -5,6 +5,7 @@
 #include "cloud/RunDocuments.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/LocalClock.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
@@ -61,7 +62,10 @@ MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
     m_progressClock.start();
 }
 
-MainWipeThread::~MainWipeThread() = default;
+MainWipeThread::~MainWipeThread()
+{
+    releaseParentFolder();
+}
 
 void MainWipeThread::setChunkSize(qint64 bytes)
 {
@@ -72,7 +76,11 @@ void MainWipeThread::setChunkSize(qint64 bytes)
 
 QString MainWipeThread::outcomeText(Outcome outcome)
 {
-    return QString::fromLatin1(kOutcomeTexts[static_cast<int>(outcome)]);
+    // One shared text per outcome: every item of a run keeps one.
+    static const QString texts[] = {QString::fromLatin1(kOutcomeTexts[0]),
+                                    QString::fromLatin1(kOutcomeTexts[1]),
+                                    QString::fromLatin1(kOutcomeTexts[2])};
+    return texts[static_cast<int>(outcome)];
 }
 
 QString MainWipeThread::outcomeDisplayText(const QString& storedText)
@@ -107,6 +115,18 @@ void MainWipeThread::pause(int ms)
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, ms - t.elapsed())));
 }
 
+void MainWipeThread::announceItem(const QString& path)
+{
+    // Thousands of small files a second would flood the window with names no
+    // one can read: an item is shown when the last update is old enough,
+    // and the progress updates in between show the item they are at.
+    const qint64 now = m_progressClock.elapsed();
+    if (m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
+        return;
+    m_lastProgressMs = now;
+    emit WipingStart(path);
+}
+
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
 {
     const qint64 now = m_progressClock.elapsed();
@@ -135,9 +155,8 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
 
 void MainWipeThread::logItem(const QString& prefix, const QString& path, const QString& outcome)
 {
-    VantorApp::GetInstance()->CreateLogFile(
-        prefix + path + outcome +
-        QDateTime::currentDateTime().toString(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+    VantorApp::GetInstance()->CreateLogFile(prefix + path + outcome +
+                                            LocalClock::text(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
 }
 
 void MainWipeThread::run()
@@ -169,7 +188,11 @@ void MainWipeThread::run()
     bool anyAborted = false;
     bool itemsLeft = false;
 
-    takeLinkCensus(m_items);
+    m_censusTaken = false;
+    m_linkNames.clear();
+    m_pendingCensus = [this] { takeLinkCensus(m_items); };
+    QString lastShown;
+    m_keepParentFolder = true;
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
         if (m_bStop.load()) {
             itemsLeft = true;
@@ -180,6 +203,9 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
+        if (item.type != APPWIPINGINFO::File)
+            releaseParentFolder(); // the folders it holds may go now
+        lastShown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
@@ -194,26 +220,30 @@ void MainWipeThread::run()
                 break;
             }
             const bool folder = item.type == APPWIPINGINFO::Folder;
-            const QFileInfo info(item.path);
-            const QString size = sizeText(folder ? dirSize(item.path)
-                                                 : (info.isFile() && !info.isSymLink() ? info.size() : 0));
-            emit WipingStart(item.path);
+            // A folder's size is what it holds before the work; a file's is
+            // what its erasure finds (0 when it is missing or a link).
+            const QString folderSize =
+                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
+                       : QString();
+            announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemBytes = 0;
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
-            recordFileItem(i, outcome, size);
+            recordFileItem(i, outcome, folder ? folderSize : sizeText(m_itemBytes));
             break;
         }
         case APPWIPINGINFO::PlistTrace:
-            emit WipingStart(item.name);
+            announceItem(item.name);
             OnWipePlist(item.name);
             recorded = false;
             break;
         case APPWIPINGINFO::UnusedSpace: {
             item.path = volumePathForSystem(item.path);
-            emit WipingStart(item.path);
+            lastShown = item.path;
+            announceItem(item.path);
             m_itemStartTime = VantorApp::OnChangeDateTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
             outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
@@ -234,9 +264,14 @@ void MainWipeThread::run()
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
         }
-        reportProgress(item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path, m_bytesDone.load(),
-                       true);
+        reportProgress(lastShown, m_bytesDone.load(), false);
     }
+    m_keepParentFolder = false;
+    releaseParentFolder();
+    m_pendingCensus = nullptr;
+    // Where the run ended, whatever the pace of the updates before.
+    if (!lastShown.isEmpty())
+        reportProgress(lastShown, m_bytesDone.load(), true);
 
     removeAllFolders(RootFolderPath);
 
@@ -250,10 +285,25 @@ void MainWipeThread::run()
     recordProcessEnd(outcomeText(processOutcome));
 
     m_ctx.release();
+    sendOutcomes();
     emit WipingComplete();
 }
 
 // ---------------------------------------------------------------- outcomes
+
+namespace {
+
+// A file or folder is named by its name in the records, or by its whole path when it failed.
+QString recordName(const APPWIPINGINFO& item)
+{
+    if (item.type == APPWIPINGINFO::UnusedSpace)
+        return QString();
+    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
+               ? item.path
+               : QFileInfo(item.path).fileName();
+}
+
+} // namespace
 
 // The outcome goes into the item and the run's counters; the item's end time is now.
 void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
@@ -272,7 +322,7 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
 {
     APPWIPINGINFO& item = m_items[index];
     applyOutcome(item, outcome);
-    const QString fileName = outcome == Failed ? item.path : QFileInfo(item.path).fileName();
+    const QString fileName = recordName(item);
 
     if (m_run.cloud) {
         emit OnSendLiveData(RunDocuments::fileDocument(cloudUser(), fileName, item.path, itemCode(outcome),
@@ -302,14 +352,40 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
 
 void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
 {
-    m_outcomes.append(outcome);
+    m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
+                                  outcome.erasedBytes});
     emit ItemFinished(outcome);
+    m_unsentOutcomes.append(outcome);
+    const qint64 now = m_progressClock.elapsed();
+    if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
+}
+
+void MainWipeThread::sendOutcomes()
+{
+    if (m_unsentOutcomes.isEmpty())
+        return;
+    m_outcomesSentMs = m_progressClock.elapsed();
+    emit ItemsFinished(m_unsentOutcomes);
+    m_unsentOutcomes.clear();
+}
+
+QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
+{
+    QList<WipeItemOutcome> list;
+    for (int i = std::max(0, skip); i < m_outcomes.size(); ++i) {
+        const OutcomeNote& note = m_outcomes.at(i);
+        const APPWIPINGINFO& item = m_items.at(note.index);
+        list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText,
+                                    recordName(item), note.erasedBytes});
+    }
+    return list;
 }
 
 void MainWipeThread::recordProcessEnd(const QString& processStatus)
 {
     m_result.total = std::max(m_result.total, m_result.completed + m_result.failed);
-    m_result.processEndTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    m_result.processEndTime = LocalClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_result.status = processStatus;
     if (m_run.cloud) {
         const QString code =

@@ -6,14 +6,16 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QSet>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QVector>
 
 #include <atomic>
+#include <functional>
 
 // Every path checked on the files-and-folders page, gathered by the erase
 // requests; after each run the worker removes those that are left as empty folders.
@@ -56,8 +58,9 @@ public:
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     // The counters, end time and status of the finished run.
     const WipeRunResult& result() const { return m_result; }
-    // Every item outcome of the run, in the order ItemFinished reported them.
-    const QList<WipeItemOutcome>& outcomes() const { return m_outcomes; }
+    // Every item outcome of the run, in the order ItemFinished reported them,
+    // the first `skip` left out.
+    QList<WipeItemOutcome> outcomes(int skip = 0) const;
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
     // The chunk length the pass table and the check schedule work on.
@@ -125,6 +128,9 @@ signals:
     void WipingComplete();
     // One item is done: its status, times and size.
     void ItemFinished(WipeItemOutcome outcome);
+    // The same outcomes gathered, at most a few times a second and once more
+    // before WipingComplete: one wake-up of the owner's thread per batch, not per file.
+    void ItemsFinished(QList<WipeItemOutcome> outcomes);
     void OnSendLiveData(QString json);
     void OnSendFinalData(QString json);
     void OnSendDeletedData(QString json);
@@ -150,14 +156,23 @@ private:
     // One chunk with progress inside it; a counted chunk adds to bytes done.
     bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
                   const QString& progressPath, bool* sequenceOk);
+    // listedRegular: a folder listing gave the name as a regular file. A
+    // non-zero inode is the identity the name must still have.
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                    int verification, bool logLine);
+                    int verification, bool logLine, bool listedRegular = false, quint64 device = 0,
+                    quint64 inode = 0);
+    // The open folder that holds path (kept for the next file of the same
+    // folder), and the last component in *leaf; -1 with errno on failure.
+    int parentFolderOf(const QByteArray& path, QByteArray* leaf);
+    void releaseParentFolder();
+    // Shows the item that starts now, unless items go by faster than anyone can read.
+    void announceItem(const QString& path);
     // Overwrites the data of [from, to) of the open file, holes left out.
     // False when a chunk did not count or a stop came.
     bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
-    int namesAccounted(quint64 device, quint64 inode) const;
+    int namesAccounted(quint64 device, quint64 inode);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -175,6 +190,7 @@ private:
     void recordFileItem(int index, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, Outcome outcome);
     void reportOutcome(const WipeItemOutcome& outcome);
+    void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
     RunDocuments::CloudUser cloudUser() const;
 
@@ -198,8 +214,26 @@ private:
     qint64 m_noteBytes = 0;
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;
     bool m_censusTaken = false;
+    // The census still to take, run by the first file that has more than one name.
+    std::function<void()> m_pendingCensus;
+    bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
+    int m_parentFd = -1;
+    QByteArray m_parentPath;
+    qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     QList<APPWIPINGINFO> m_items;
-    QList<WipeItemOutcome> m_outcomes;
+    // What an outcome adds to its item, kept small: a run may have a hundred
+    // thousand of them. outcomes() puts the two together again.
+    struct OutcomeNote
+    {
+        int index = -1;
+        QString startTime;
+        QString endTime;
+        QString sizeText;
+        qint64 erasedBytes = 0;
+    };
+    QVector<OutcomeNote> m_outcomes;
+    QList<WipeItemOutcome> m_unsentOutcomes;
+    qint64 m_outcomesSentMs = -1;
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;

@@ -88,8 +88,16 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
     m_noteBytes = bytes;
 }
 
-int MainWipeThread::namesAccounted(quint64 device, quint64 inode) const
+int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
 {
+    // The census walks everything chosen once more, so it waits for the first
+    // file that has other names at all; until then no such file was touched,
+    // so every name it counts is still there.
+    if (m_pendingCensus) {
+        const std::function<void()> census = std::move(m_pendingCensus);
+        m_pendingCensus = nullptr;
+        census();
+    }
     return std::max(1, m_linkNames.value(qMakePair(device, inode)).size());
 }
 
@@ -140,30 +148,54 @@ void MainWipeThread::takeLinkCensus(const QList<APPWIPINGINFO>& items)
     }
 }
 
+int MainWipeThread::parentFolderOf(const QByteArray& path, QByteArray* leaf)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = slash >= 0 ? path.left(slash) : QByteArray();
+    if (m_parentFd >= 0 && slash >= 0 && folder == m_parentPath) {
+        *leaf = path.mid(slash + 1);
+        return m_parentFd;
+    }
+    releaseParentFolder();
+    const int fd = openParentAnchored(anchorOf(path), path, leaf);
+    if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
+        m_parentFd = fd;
+        m_parentPath = folder;
+    }
+    return fd;
+}
+
+void MainWipeThread::releaseParentFolder()
+{
+    if (m_parentFd >= 0)
+        ::close(m_parentFd);
+    m_parentFd = -1;
+    m_parentPath.clear();
+}
+
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
     const QByteArray native = QFile::encodeName(path);
     const quint64 device = m_expectDevice;
     const quint64 inode = m_expectInode;
     m_expectDevice = m_expectInode = 0;
+    // Files of one folder follow each other in a job list: their folder is
+    // opened (step by step from the chosen folder) once for all of them.
     QByteArray leaf;
-    const int parent = openParentAnchored(anchorOf(native), native, &leaf);
-    if (parent < 0 || (inode != 0 && !isSameEntry(parent, leaf.constData(), device, inode))) {
-        struct stat st;
-        const bool changed = (parent < 0 && (errno == ELOOP || errno == ENOTDIR)) ||
-                             (parent >= 0 && ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0);
-        if (parent >= 0)
-            ::close(parent);
+    const int parent = parentFolderOf(native, &leaf);
+    if (parent < 0) {
         const int error = errno;
+        const bool changed = error == ELOOP || error == ENOTDIR;
         if (changed)
             setNote(NotePathChanged, path);
         else
-            setNote(NoteRefused, path, parent < 0 ? error : ENOENT);
+            setNote(NoteRefused, path, error);
         logItem(kFilePrefix, path, changed ? kFailure : kMissing);
         return false;
     }
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, true);
-    ::close(parent);
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, true, false, device, inode);
+    if (parent != m_parentFd)
+        ::close(parent);
     return ok;
 }
 
@@ -199,7 +231,8 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                                int verification, bool logLine)
+                                int verification, bool logLine, bool listedRegular, quint64 device,
+                                quint64 inode)
 {
     auto finish = [&](bool ok, const QString& outcome) {
         if (logLine)
@@ -207,48 +240,72 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         return ok;
     };
 
-    // Every way out that fails says why, in the item's note.
-    auto refused = [&](int error, const QString& outcome) {
-        setNote(NoteRefused, displayPath, error);
+    // A name the folder listing gave as a regular file is opened at once and
+    // looked at through its descriptor: one look-up per file. Anything else
+    // is looked at by name first, since opening a device node or a pipe is
+    // not harmless.
+    struct stat st;
+    int fd = listedRegular ? OnOpenDiskAt(dirFd, name.constData()) : -1;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        OnCloseDisk(fd);
+        fd = -1;
+    }
+    if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        setNote(NoteRefused, displayPath, errno);
+        return finish(false, kMissing);
+    }
+    const auto refuse = [&](const QString& outcome) {
+        OnCloseDisk(fd);
         return finish(false, outcome);
     };
-    struct stat st;
-    if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return refused(errno, kMissing);
-    if (S_ISLNK(st.st_mode)) {
-        // The link itself is what was chosen; whatever it points to stays.
-        if (::unlinkat(dirFd, name.constData(), 0) != 0)
-            return refused(errno, kFailure);
-        return finish(true, kSuccess);
+    // Every way out that fails says why, in the item's note.
+    const auto refused = [&](int error, const QString& outcome) {
+        setNote(NoteRefused, displayPath, error);
+        return refuse(outcome);
+    };
+    // The name must still lead to what the listing saw.
+    if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
+        setNote(NotePathChanged, displayPath);
+        return refuse(kFailure);
     }
-    if (!S_ISREG(st.st_mode)) {
-        setNote(NoteIncomplete, displayPath);
-        return finish(false, kAccessDenied);
+    if (fd < 0) {
+        if (S_ISLNK(st.st_mode)) {
+            // The link itself is what was chosen; whatever it points to stays.
+            if (::unlinkat(dirFd, name.constData(), 0) != 0)
+                return refused(errno, kFailure);
+            return finish(true, kSuccess);
+        }
+        if (!S_ISREG(st.st_mode)) {
+            setNote(NoteIncomplete, displayPath);
+            return finish(false, kAccessDenied);
+        }
     }
+    m_itemBytes += st.st_size;
     // Another name of this file outside the selection would lose its content
     // with this one: such a file is left as it is.
-    if (int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
+    if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
         setNote(NoteOtherNames, displayPath);
-        return finish(false, kFailure);
+        return refuse(kFailure);
     }
     // Nothing was written in these cases; the file stays as it is.
     if (!hasPassSequence(algorithm)) {
         setNote(NoteUnknownMethod, displayPath);
-        return finish(false, kFailure);
+        return refuse(kFailure);
     }
     if (!prepareBuffers())
         return refused(ENOMEM, kFailure);
 
     reportProgress(displayPath, m_bytesDone.load(), false);
-    const int fd = OnOpenDiskAt(dirFd, name.constData());
-    if (fd < 0)
-        return refused(errno, kAccessDenied);
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
-        opened.st_dev != st.st_dev) {
-        OnCloseDisk(fd);
-        setNote(NotePathChanged, displayPath);
-        return finish(false, kAccessDenied);
+    struct stat opened = st;
+    if (fd < 0) {
+        fd = OnOpenDiskAt(dirFd, name.constData());
+        if (fd < 0)
+            return refused(errno, kAccessDenied);
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
+            opened.st_dev != st.st_dev) {
+            setNote(NotePathChanged, displayPath);
+            return refuse(kAccessDenied);
+        }
     }
     m_ctx.lastError = 0;
 
@@ -314,16 +371,20 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
 bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification,
                                 bool& stopped)
 {
-    std::vector<QByteArray> names;
-    bool ok = listFolderAt(dirFd, names);
-    for (const QByteArray& name : names) {
+    std::vector<FolderEntry> entries;
+    bool ok = listFolderEntriesAt(dirFd, entries);
+    for (const FolderEntry& entry : entries) {
         if (m_bStop.load()) {
             stopped = true;
             return false;
         }
+        const QByteArray& name = entry.name;
         const QString child = childPath(displayPath, name);
+        // The listing's type saves a look-up per entry; a file system that
+        // does not give it is asked.
         struct stat st;
-        if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        st.st_mode = entry.mode;
+        if (entry.mode == 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
             setNote(NoteRefused, child, errno);
             ok = false;
             continue;
@@ -345,7 +406,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
                 ok = false;
             }
         } else if (S_ISREG(st.st_mode)) {
-            ok = wipeFileAt(dirFd, name, child, algorithm, verification, true) && ok;
+            ok = wipeFileAt(dirFd, name, child, algorithm, verification, true, true) && ok;
             if (m_note == NoteLeftPartly) {
                 stopped = true;
                 return false;
@@ -406,12 +467,18 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const int fd = openFolderAt(parent, leaf.constData());
     if (fd < 0)
         setNote(NoteRefused, path, errno);
-    if (fd >= 0 && !m_censusTaken) // called on its own: the folder's own names are the selection
-        collectNames(parent, leaf.constData(), native, m_linkNames);
     if (fd < 0)
         return fail();
+    // Called on its own, the folder's own names are the selection.
+    const bool ownCensus = !m_censusTaken && !m_pendingCensus;
+    if (ownCensus)
+        m_pendingCensus = [this, parent, leaf, native] {
+            collectNames(parent, leaf.constData(), native, m_linkNames);
+        };
     bool stopped = false;
     bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
+    if (ownCensus)
+        m_pendingCensus = nullptr;
     ::close(fd);
     if (stopped || m_bStop.load())
         return fail();

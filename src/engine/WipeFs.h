@@ -13,6 +13,17 @@
 // The names in an open folder, "." and ".." left out. False when it cannot be read.
 bool listFolderAt(int dirFd, std::vector<QByteArray>& names);
 
+// An entry of a folder listing: its name and, where the file system gives it
+// with the name, its kind as the S_IFMT bits of a mode (0 = not given).
+struct FolderEntry
+{
+    QByteArray name;
+    unsigned mode = 0;
+};
+
+// The entries of an open folder, "." and ".." left out. False when it cannot be read.
+bool listFolderEntriesAt(int dirFd, std::vector<FolderEntry>& entries);
+
 // Removes the entry name in dirFd: a folder with everything in it, anything
 // else (a symbolic link included) by itself. True when it is gone.
 bool removeTreeAt(int dirFd, const char* name);

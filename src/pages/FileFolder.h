@@ -42,6 +42,8 @@ public:
     void render();
     void reset();
     const QList<SelectedPathInfo>& getSelectedPathInfo();
+    // Drops the list the last call made, once its caller has taken what it needs.
+    void forgetSelection() { m_selected.clear(); }
     void ProcessFileFolderPath(const QString& path);
     // True for a path that must never be erased: an operating-system folder,
     // "/", the home folder or an ancestor of it, the program's data folder.

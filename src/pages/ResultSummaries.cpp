@@ -5,6 +5,7 @@
 #include "engine/WipeNote.h"
 #include "pages/PageFormat.h"
 
+#include <QAbstractTableModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -65,9 +66,9 @@ QLabel* makeTotal(QWidget* parent)
     return total;
 }
 
-QTableWidget* makeTable(QWidget* parent)
+template <typename View> View* makeTable(QWidget* parent)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new View(parent);
     table->setObjectName(QStringLiteral("tableWidget_ProcessCompleted"));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setShowGrid(false);
@@ -142,7 +143,7 @@ QLabel* makeNotes(QWidget* parent)
     return notes;
 }
 
-void showNotes(QTableWidget* table, QLabel* notes, const QStringList& lines)
+void showNotes(QTableView* table, QLabel* notes, const QStringList& lines)
 {
     notes->setStyleSheet(sheet("notes", darkFlag()));
     notes->setText(lines.join(QLatin1Char('\n')));
@@ -183,6 +184,97 @@ RunHeading runHeading()
     }
     return RunHeading::Completed;
 }
+
+} // namespace
+
+// The rows of the files summary, made when the view asks for them: a run of
+// a hundred thousand files keeps its item list, not a row of widgets' texts
+// per file.
+class FileSummaryRows : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setHeaders(const QStringList& headers)
+    {
+        m_headers = headers;
+        emit headerDataChanged(Qt::Horizontal, 0, int(headers.size()) - 1);
+    }
+
+    void setItems(const QList<APPWIPINGINFO>& items)
+    {
+        beginResetModel();
+        m_items = items;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_items.size());
+    }
+
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(m_headers.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= m_items.size())
+            return QVariant();
+        const APPWIPINGINFO& item = m_items.at(index.row());
+        switch (role) {
+        case Qt::DisplayRole:
+            return text(item, index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return int((index.column() < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        case Qt::ToolTipRole: {
+            // The row's note, also listed under the table.
+            const QString note = wipeNoteText(item);
+            return note.isEmpty() ? QVariant() : QVariant(note);
+        }
+        default:
+            return QVariant();
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return QVariant();
+        if (role == Qt::DisplayRole)
+            return m_headers.value(section);
+        if (role == Qt::TextAlignmentRole)
+            return int((section >= 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return QVariant();
+    }
+
+private:
+    static QString text(const APPWIPINGINFO& item, int row, int column)
+    {
+        switch (column) {
+        case 0:
+            return QString::number(row + 1) + QLatin1Char('.');
+        case 1:
+            return item.path;
+        case 2:
+            return PageFormat::formatDecimalSize(item.size);
+        case 3:
+            // A folder row is not a file: its File column stays empty.
+            return item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
+        case 4:
+            return wipeNoteText(item).isEmpty() ? statusText(item.status)
+                                                : statusText(item.status) + QStringLiteral(" *");
+        default:
+            return QString();
+        }
+    }
+
+    QList<APPWIPINGINFO> m_items;
+    QStringList m_headers;
+};
+
+namespace {
 
 QString titleText()
 {
@@ -225,7 +317,9 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
     label = makeIcon(this, "label");
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 24);
     label_2Process = makeTotal(this);
-    tableWidget_ProcessCompleted = makeTable(this);
+    tableWidget_ProcessCompleted = makeTable<QTableView>(this);
+    m_rows = new FileSummaryRows(this);
+    tableWidget_ProcessCompleted->setModel(m_rows);
     m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;
@@ -241,8 +335,10 @@ void EraseFileFolderSummary::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     label_ProcessCompleted->setText(titleText());
-    setHeaders(tableWidget_ProcessCompleted,
-               {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
+    m_rows->setHeaders({tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")});
+    const int widths[] = {50, 244, 136, 80, 126};
+    for (int c = 0; c < 5; ++c)
+        tableWidget_ProcessCompleted->setColumnWidth(c, widths[c]);
 }
 
 QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
@@ -252,18 +348,16 @@ QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
 
 void EraseFileFolderSummary::render()
 {
-    tableWidget_ProcessCompleted->clearContents();
-    tableWidget_ProcessCompleted->setRowCount(0);
+    const QList<APPWIPINGINFO>& items = VantorApp::GetInstance()->m_wipingList;
+    m_rows->setItems(items);
     qint64 total = 0;
     int row = 0;
     QStringList notes;
-    for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
-        // A folder row is not a file: its File column stays empty.
-        const QString files = item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
-        addRow(tableWidget_ProcessCompleted,
-               {QString::number(++row) + QLatin1Char('.'), item.path, formatDecimalSize(item.size),
-                files, statusText(item.status)});
-        addNote(tableWidget_ProcessCompleted, item, notes);
+    for (const APPWIPINGINFO& item : items) {
+        ++row;
+        const QString note = wipeNoteText(item);
+        if (!note.isEmpty())
+            notes << QString::number(row) + QStringLiteral(". ") + note;
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
     }
@@ -291,7 +385,7 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     resize(738, 550);
     label = makeIcon(this, "label");
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 25);
-    tableWidget_ProcessCompleted = makeTable(this);
+    tableWidget_ProcessCompleted = makeTable<QTableWidget>(this);
     m_notes = makeNotes(this);
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
@@ -341,7 +435,7 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
     label_3 = makeIcon(this, "label_3");
     label = makeTitle(this, "label", 24);
     label_2Process = makeTotal(this);
-    tableWidget_ProcessCompleted = makeTable(this);
+    tableWidget_ProcessCompleted = makeTable<QTableWidget>(this);
     m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;

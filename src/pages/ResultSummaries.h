@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class FileSummaryRows;
 class QLabel;
+class QTableView;
 class QTableWidget;
 
 // The three result summaries shown after a run: one row per job item with its
@@ -27,7 +29,8 @@ private:
     QLabel* label = nullptr;
     QLabel* label_ProcessCompleted = nullptr;
     QLabel* label_2Process = nullptr;
-    QTableWidget* tableWidget_ProcessCompleted = nullptr;
+    QTableView* tableWidget_ProcessCompleted = nullptr;
+    FileSummaryRows* m_rows = nullptr;
     QLabel* m_notes = nullptr;
 };
 

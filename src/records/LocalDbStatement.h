@@ -19,6 +19,10 @@ using SqlBinds = QVector<QPair<QString, QVariant>>;
 // reports how many rows the statement changed; error gets the failure.
 bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, const SqlBinds& binds,
                   int* rowsAffected = nullptr, QSqlError* error = nullptr);
+// Binds and runs a statement that query already holds prepared: rows of the
+// same statement in a row are prepared once.
+bool runPrepared(QSqlQuery& query, const char* operation, const SqlBinds& binds, int* rowsAffected = nullptr,
+                 QSqlError* error = nullptr);
 
 // Whether the operation's connection is open; logs the failure when it is not.
 bool connectionReady(const LocalDb::Connection& connection, const char* operation);

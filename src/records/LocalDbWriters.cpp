@@ -22,6 +22,14 @@ bool runStatement(QSqlQuery& query, const char* operation, const QString& sql, c
                              << "could not be prepared:" << query.lastError().text();
         return false;
     }
+    return runPrepared(query, operation, binds, rowsAffected, error);
+}
+
+bool runPrepared(QSqlQuery& query, const char* operation, const SqlBinds& binds, int* rowsAffected,
+                 QSqlError* error)
+{
+    if (rowsAffected)
+        *rowsAffected = 0;
     for (const auto& bind : binds) {
         if (bind.first.isEmpty())
             query.addBindValue(bind.second);

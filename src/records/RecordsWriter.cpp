@@ -237,10 +237,15 @@ bool RecordsWriter::flush()
     bool unavailable = false;
     {
         QSqlQuery query(db);
+        QString prepared; // the statement query holds, when the last row went in
         for (const RecordRow& row : rows) {
             QSqlError error;
             int changed = 0;
-            if (runStatement(query, row.operation, row.sql, row.binds, &changed, &error)) {
+            const bool ok = row.sql == prepared
+                                ? runPrepared(query, row.operation, row.binds, &changed, &error)
+                                : runStatement(query, row.operation, row.sql, row.binds, &changed, &error);
+            prepared = ok ? row.sql : QString();
+            if (ok) {
                 if (row.mustChangeRow && changed == 0)
                     qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
             } else if (RecordsJournal::isUnavailable(error)) {

@@ -14,6 +14,8 @@
 
 #include <cerrno>
 
+#include <algorithm>
+
 namespace {
 
 RunController* g_active = nullptr;
@@ -36,6 +38,7 @@ RunController::RunController(const EraseRequest& request, const Options& options
     : QObject(parent), m_items(request.items), m_options(options), m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
+    qRegisterMetaType<QList<WipeItemOutcome>>();
 }
 
 RunController::~RunController()
@@ -81,7 +84,7 @@ bool RunController::start()
 
     // A volume can go away between the choice and the start; its free space is then not erased at all.
     bool volumesThere = true;
-    for (const APPWIPINGINFO& item : m_items) {
+    for (const APPWIPINGINFO& item : qAsConst(m_items)) {
         if (item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path))
             volumesThere = false;
     }
@@ -106,7 +109,7 @@ bool RunController::start()
     connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
     connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
     if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
-        connect(wiper, &MainWipeThread::ItemFinished, this, &RunController::onItemFinished);
+        connect(wiper, &MainWipeThread::ItemsFinished, this, &RunController::onItemsFinished);
         connect(wiper, &MainWipeThread::OnSendLiveData, this,
                 [this](const QString& json) { post(QLatin1String(RunRecords::liveOperation()), json); });
         connect(wiper, &MainWipeThread::OnSendDeletedData, this,
@@ -233,10 +236,17 @@ void RunController::post(const QString& operation, const QString& json)
     m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
 }
 
+void RunController::onItemsFinished(const QList<WipeItemOutcome>& outcomes)
+{
+    for (const WipeItemOutcome& outcome : outcomes)
+        onItemFinished(outcome);
+}
+
 void RunController::onItemFinished(const WipeItemOutcome& outcome)
 {
-    if (outcome.index >= 0 && outcome.index < m_items.size())
-        m_items[outcome.index] = outcome.item;
+    // The items themselves are taken from the worker when it is released:
+    // copying each one here as well would keep a second list of them all.
+    ++m_outcomesReceived;
     recordItem(outcome);
     emit itemFinished(outcome);
 }
@@ -245,9 +255,13 @@ void RunController::recordItem(const WipeItemOutcome& outcome)
 {
     // Each item once: an outcome still queued when the worker was released has
     // been written from the worker's own list already.
-    if (m_itemsRecorded.contains(outcome.index))
-        return;
-    m_itemsRecorded.insert(outcome.index);
+    if (outcome.index >= 0) {
+        if (outcome.index >= m_itemsRecorded.size())
+            m_itemsRecorded.resize(std::max(outcome.index + 1, int(m_items.size())));
+        if (m_itemsRecorded.testBit(outcome.index))
+            return;
+        m_itemsRecorded.setBit(outcome.index);
+    }
     RecordRow row;
     if (RecordRows::itemRow(m_processId, outcome, &row))
         m_writer.add(row);
@@ -279,7 +293,8 @@ void RunController::releaseWorker()
     QList<APPWIPINGINFO> items;
     WipeRunResult result;
     QList<WipeItemOutcome> outcomes;
-    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes) && m_workerStarted) {
+    if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes, m_outcomesReceived) &&
+        m_workerStarted) {
         // The rows of items whose report had not arrived yet, then the process's end.
         for (const WipeItemOutcome& outcome : qAsConst(outcomes))
             recordItem(outcome);

@@ -4,6 +4,7 @@
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
 
+#include <QBitArray>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -103,6 +104,7 @@ private:
     void settleProcessAndStart(const QString& initialReply);
     void post(const QString& operation, const QString& json);
     void onItemFinished(const WipeItemOutcome& outcome);
+    void onItemsFinished(const QList<WipeItemOutcome>& outcomes);
     void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();
     void checkSettled();
@@ -110,7 +112,8 @@ private:
     QList<APPWIPINGINFO> m_items;
     Options m_options;
     RecordsWriter m_writer;
-    QSet<int> m_itemsRecorded; // indexes whose row was handed to the writer
+    QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
+    int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
     QString m_processId;

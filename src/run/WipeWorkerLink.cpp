@@ -38,7 +38,7 @@ void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPIN
 }
 
 bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result,
-                QList<WipeItemOutcome>* outcomes)
+                QList<WipeItemOutcome>* outcomes, int skipOutcomes)
 {
     auto* wiper = qobject_cast<MainWipeThread*>(worker);
     if (!wiper)
@@ -46,7 +46,7 @@ bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* res
     *items = wiper->items();
     *result = wiper->result();
     if (outcomes)
-        *outcomes = wiper->outcomes();
+        *outcomes = wiper->outcomes(skipOutcomes);
     return true;
 }
 

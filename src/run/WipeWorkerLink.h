@@ -26,10 +26,11 @@ void resetBytes(QThread* worker);
 // Fixes what the run files its records and documents under, and the items it erases.
 void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPINGINFO>& items);
 // The items with their statuses, the counted result and the item outcomes of a
-// finished worker; false when the worker keeps none (the items then stay as
-// they were handed in).
+// finished worker, those before `skipOutcomes` left out (their reports
+// arrived); false when the worker keeps none (the items then stay as they
+// were handed in).
 bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result,
-                QList<WipeItemOutcome>* outcomes = nullptr);
+                QList<WipeItemOutcome>* outcomes = nullptr, int skipOutcomes = 0);
 // Asks the worker to end its run; it still finishes with WipingComplete.
 void requestStop(QThread* worker);
 

@@ -114,8 +114,9 @@ void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& 
     FileFolder* page = window->fileFolderPage();
     if (!page)
         return;
-    const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
-    for (const SelectedPathInfo& element : selection) {
+    QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
+    page->forgetSelection();
+    for (const SelectedPathInfo& element : qAsConst(selection)) {
         app->m_selectedFilesFolders << element.path;
         if (!builder.addFileSelection(element.path, element.size))
             qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
@@ -323,6 +324,13 @@ void TracesMain::OnclickedRegister()
     after.schedulerEntries = request.schedulerEntries;
     for (APPWIPINGINFO item : request.items)
         AddAppWipingInfo(item);
+    // Nothing was a repeat: the job list is the request's list, shared rather
+    // than held twice through the run.
+    if (app->m_wipingList.size() == request.items.size())
+        app->m_wipingList = request.items;
+    // Its index has done its work; the next append builds it again.
+    jobIndex() = JobIndex();
+    jobIndex().count = -1;
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
         app->m_selectedTraces.isEmpty()) {

@@ -152,8 +152,6 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     Frameless::placeRightOfCentre(this);
 
-    m_setting = new Setting(nullptr);
-
     m_cloudPanel = new connecttocloud(this);
     pushButton_cloud->show();
     startCloudRelogin();
@@ -167,9 +165,18 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
             setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
                                 : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
     });
-    connect(m_setting, &Setting::themeChanged, this, &VantorMain::ThemeChanger);
     connect(VantorApp::GetInstance(), &VantorApp::cloudConnectedChanged, this,
             [this] { applyCloudButton(Theme::isDark()); });
+}
+
+Setting* VantorMain::settingWindow()
+{
+    // Made when it is first asked for: the home screen shows sooner without it.
+    if (!m_setting) {
+        m_setting = new Setting(nullptr);
+        connect(m_setting, &Setting::themeChanged, this, &VantorMain::ThemeChanger);
+    }
+    return m_setting;
 }
 
 VantorMain::~VantorMain()
@@ -516,6 +523,7 @@ void VantorMain::on_pushButton_cloud_clicked()
 void VantorMain::on_pushButton_setting_clicked()
 {
     const bool dark = Theme::isDark();
+    settingWindow();
     Ui_Setting* form = m_setting->form();
     for (QComboBox* combo : {form->comboBox_Theme, form->comboBox_Language, form->m_Algo_comboBox})
         combo->setStyleSheet(Setting::comboSheet(dark));

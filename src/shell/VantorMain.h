@@ -130,7 +130,8 @@ private:
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
     connecttocloud* m_cloudPanel = nullptr;
-    Setting* m_setting = nullptr; // made with the screen, shown by the settings tile
+    Setting* settingWindow();
+    Setting* m_setting = nullptr; // made when the settings tile is first used; lives as long as the screen
     QPointer<AboutWizard> m_aboutWizard; // the newest about box
     WindowDrag m_drag;
 };

@@ -549,7 +549,8 @@ private slots:
         QVERIFY(writeWorkerRecords(worker, id));
 
         QCOMPARE(complete.size(), 1);
-        QCOMPARE(starts.size(), 4);
+        // The first item shows at once; the others as fast as the updates go.
+        QCOMPARE(starts.first().at(0).toString(), locked);
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
         QCOMPARE(worker.items().at(3).status, QStringLiteral("Completed"));
@@ -643,6 +644,41 @@ private slots:
         QVERIFY(TestRoot::readFile(big) != QByteArray(16 * 1024 * 1024, 'b'));
         QCOMPARE(worker.items().at(0).note, int(NoteLeftPartly));
         QVERIFY(partlyOverwrittenText(worker.items()).contains(big));
+    }
+
+    // Items that go by faster than the window's updates are not each sent to
+    // it: the first is shown, then only the end of the run, with every byte
+    // and the last item. Each item still gets its own outcome and record.
+    void burstOfSmallFilesCoalesced()
+    {
+        const QString d = dir(QStringLiteral("burst"));
+        QList<APPWIPINGINFO> items;
+        for (int i = 0; i < 200; ++i) {
+            const QString path = d + QStringLiteral("/f%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(100, 'b')));
+            items << item(APPWIPINGINFO::File, path);
+        }
+        const QString id = newProcess();
+        MainWipeThread worker;
+        worker.setItems(items);
+        tune(worker);
+        MainWipeThread::s_progressIntervalMs = 600000; // longer than the run can take
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
+        QSignalSpy status(&worker, &MainWipeThread::WipingStatus);
+        QSignalSpy finished(&worker, &MainWipeThread::ItemFinished);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(writeWorkerRecords(worker, id));
+
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts.first().at(0).toString(), items.first().path);
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.last().at(0).toLongLong(), qint64(200 * 100));
+        QCOMPARE(status.last().at(1).toString(), items.last().path);
+        QCOMPARE(finished.size(), items.size());
+        QCOMPARE(processRow(id), (QVariantList{200, 200, 0, QStringLiteral("Completed"), 0}));
+        QVERIFY(QDir(d).isEmpty());
     }
 
     void emptyRunCompletes()

@@ -4,7 +4,7 @@
 #include "support/TestRoot.h"
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -22,10 +22,10 @@ APPWIPINGINFO item(const QString& path, qint64 size, const QString& status, qint
 
 QStringList column(QWidget* summary, int c)
 {
-    auto* table = summary->findChild<QTableWidget*>(QStringLiteral("tableWidget_ProcessCompleted"));
+    auto* table = summary->findChild<QTableView*>(QStringLiteral("tableWidget_ProcessCompleted"));
     QStringList cells;
-    for (int r = 0; r < table->rowCount(); ++r)
-        cells << table->item(r, c)->text();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        cells << table->model()->index(r, c).data().toString();
     return cells;
 }
 
@@ -135,6 +135,9 @@ void TestResultSummaries::reasonsUnderTheTable()
     page.updateFileFolderErasureSummary();
     QWidget* s = page.fileFolderSummary();
     QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *"}));
+    const QAbstractItemModel* rows = s->findChild<QTableView*>("tableWidget_ProcessCompleted")->model();
+    QVERIFY(rows->index(1, 1).data(Qt::ToolTipRole).toString().contains("/h/linked has other names"));
+    QVERIFY(rows->index(0, 1).data(Qt::ToolTipRole).isNull());
     const QString notes = labelText(s, "label_Notes");
     QVERIFY(s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
     QVERIFY(notes.contains("2. Not erased: /h/linked has other names"));

@@ -28,7 +28,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -227,10 +227,10 @@ void TestWipingWizard::filesRunToSummary()
     QVERIFY(!WipingWizard::runActive());
     QVERIFY(!app->m_bErasureRunning);
 
-    auto* table = summaryPage.fileFolderSummary()->findChild<QTableWidget*>("tableWidget_ProcessCompleted");
-    QCOMPARE(table->rowCount(), 7);
+    auto* table = summaryPage.fileFolderSummary()->findChild<QTableView*>("tableWidget_ProcessCompleted");
+    QCOMPARE(table->model()->rowCount(), 7);
     for (int r = 0; r < 7; ++r)
-        QCOMPARE(table->item(r, 4)->text(), QStringLiteral("Completed"));
+        QCOMPARE(table->model()->index(r, 4).data().toString(), QStringLiteral("Completed"));
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("8.1 KB removed"));
 
