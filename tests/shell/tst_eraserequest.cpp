@@ -756,6 +756,13 @@ void TestEraseRequest::actionsDuringRun()
             rows += (table->item(r, c) ? table->item(r, c)->text() : QString()) + QLatin1Char('|');
     }
     QVERIFY2(rows.contains(QLatin1String("a.txt")) && rows.contains(QLatin1String("b.txt")), qPrintable(rows));
+
+    // The settings changed during the run are those of the next one.
+    if (action == QLatin1String("method")) {
+        const RunController next(QList<APPWIPINGINFO>{}, RunController::Options());
+        QCOMPARE(next.facts().algorithmId, 12);
+        QCOMPARE(next.facts().verification, 2);
+    }
 }
 
 // ---------------------------------------------------------------- the whole road
