@@ -274,9 +274,9 @@ bool RunController::recordSkipped()
     app->m_processEndTime = m_facts.processEndTime;
     RunRecords::numberLocally();
     m_facts.processId = app->m_processId;
-    return m_writer.write(RecordRows::processStart(m_facts.processId, m_items.size(), 0, 0,
-                                                   m_facts.processStartTime, m_facts.processEndTime,
-                                                   m_facts.erasureKind, m_facts.processMode, m_facts.status, 0));
+    return m_writer.write(RecordRows::processStart(
+        m_facts.processId, m_items.size(), 0, 0, m_facts.processStartTime, m_facts.processEndTime,
+        m_facts.erasureKind, m_facts.processMode, m_facts.status, 0));
 }
 
 void RunController::releaseWorker()
@@ -340,8 +340,8 @@ void RunController::finishRun()
         if (m_facts.status.isEmpty())
             m_facts.status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
         RunRecords::signRun(&m_facts);
-        m_writer.add(
-            RecordRows::userSignature(m_facts.digitalSignature, m_facts.processId, m_facts.digitalSignatureBase64));
+        m_writer.add(RecordRows::userSignature(m_facts.digitalSignature, m_facts.processId,
+                                               m_facts.digitalSignatureBase64));
         app->m_digitalIdentifier = m_facts.digitalIdentifier;
         app->m_digitalSignature = m_facts.digitalSignature;
         app->m_digitalSignatureBase64 = m_facts.digitalSignatureBase64;
@@ -349,8 +349,9 @@ void RunController::finishRun()
         m_facts.processId.toLongLong(&numericId);
         if (numericId)
             post(QLatin1String(RunRecords::userDataOperation()),
-                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts), m_facts.processId.toInt(),
-                                                      m_facts.digitalSignature, m_facts.digitalSignatureBase64));
+                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
+                                                      m_facts.processId.toInt(), m_facts.digitalSignature,
+                                                      m_facts.digitalSignatureBase64));
         if (aborted)
             m_outcome = Outcome::Aborted;
         else

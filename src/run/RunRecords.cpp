@@ -132,11 +132,11 @@ void insertInitialRows(RecordsWriter& writer, const RunFacts& run)
     const VantorApp* app = VantorApp::GetInstance();
     writer.add(RecordRows::processStart(run.processId, 0, 0, 0, run.processStartTime, run.processStartTime,
                                         run.erasureKind, run.processMode, QString(), 0));
-    writer.add(RecordRows::userData(run.processId, run.algorithmId, run.verification, 0, QString(), run.cloudUserId,
-                                    QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), app->m_osName,
-                                    app->m_osVersion, app->m_computerName, QString(), run.erasurePerson,
-                                    run.validatorPerson, QString(), run.erasureDepartment, run.validatorDepartment,
-                                    app->m_manufacturer, app->m_computerType, QString()));
+    writer.add(RecordRows::userData(
+        run.processId, run.algorithmId, run.verification, 0, QString(), run.cloudUserId,
+        QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), app->m_osName, app->m_osVersion,
+        app->m_computerName, QString(), run.erasurePerson, run.validatorPerson, QString(),
+        run.erasureDepartment, run.validatorDepartment, app->m_manufacturer, app->m_computerType, QString()));
     writer.add(RecordRows::userInfo(run.cloudUserId, run.cloudPasswordScrambled));
     // The worker starts after this: its rows must find the process row there.
     writer.flush();
@@ -146,9 +146,9 @@ void signRun(RunFacts* run)
 {
     const VantorApp* app = VantorApp::GetInstance();
     run->digitalIdentifier = app->OnCreateDigitalIdentifierString(
-        run->status, run->processMode, run->processId, QString::fromLatin1(VantorVersionText()), run->erasureKind,
-        run->total, run->completed, run->failed, run->processStartTime, run->processEndTime, run->algorithmId,
-        run->verification);
+        run->status, run->processMode, run->processId, QString::fromLatin1(VantorVersionText()),
+        run->erasureKind, run->total, run->completed, run->failed, run->processStartTime, run->processEndTime,
+        run->algorithmId, run->verification);
     run->digitalSignature = VantorApp::OnGetHashFromText(run->digitalIdentifier);
     run->digitalSignatureBase64 = QString::fromLatin1(run->digitalIdentifier.toUtf8().toBase64());
 }

@@ -13,8 +13,8 @@
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "settings/Setting.h"
-#include "shell/MessageBox.h"
 #include "shell/FullDiskAccess.h"
+#include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/DbRows.h"
@@ -680,7 +680,8 @@ void TestEraseRequest::actionsDuringRun()
             QVERIFY(app->m_bDarkTheme);
         } else {
             setting->form()->comboBox_Language->setCurrentIndex(3);
-            // Without a running event loop the new translator tells nobody: told here as the program would be.
+            // Without a running event loop the new translator tells nobody: told here as the
+            // program's own loop would.
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(qApp, &change);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -717,8 +718,8 @@ void TestEraseRequest::actionsDuringRun()
 
     // The identifier names the same run: its kind, its method, its times and counts.
     const QString identifier = app->OnCreateDigitalIdentifierString(
-        QStringLiteral("Completed"), 1, processId, QString::fromLatin1(VantorVersionText()), 2, p.at(3).toInt(),
-        p.at(4).toInt(), p.at(5).toInt(), p.at(6), p.at(7), method, verification);
+        QStringLiteral("Completed"), 1, processId, QString::fromLatin1(VantorVersionText()), 2,
+        p.at(3).toInt(), p.at(4).toInt(), p.at(5).toInt(), p.at(6), p.at(7), method, verification);
     QVERIFY2(identifier.contains(QLatin1String("Erase File Folder")), qPrintable(identifier));
     const QByteArray stored = QByteArray::fromBase64(user.first().at(3).toLatin1());
     QCOMPARE(QString::fromUtf8(stored.constData(), stored.size()), identifier);
@@ -755,7 +756,8 @@ void TestEraseRequest::actionsDuringRun()
         for (int c = 0; c < table->columnCount(); ++c)
             rows += (table->item(r, c) ? table->item(r, c)->text() : QString()) + QLatin1Char('|');
     }
-    QVERIFY2(rows.contains(QLatin1String("a.txt")) && rows.contains(QLatin1String("b.txt")), qPrintable(rows));
+    QVERIFY2(rows.contains(QLatin1String("a.txt")) && rows.contains(QLatin1String("b.txt")),
+             qPrintable(rows));
 
     // The settings changed during the run are those of the next one.
     if (action == QLatin1String("method")) {
