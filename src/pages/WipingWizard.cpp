@@ -212,7 +212,8 @@ void WipingWizard::retranslateUi()
 
 void WipingWizard::applyTitle()
 {
-    switch (VantorApp::GetInstance()->ErasureKind) {
+    // The kind of the run shown, whatever the working window says meanwhile.
+    switch (m_run ? m_run->facts().erasureKind : VantorApp::GetInstance()->ErasureKind) {
     case 0:
         Application_name_lbl->setText(tr("Erasing Traces"));
         break;
@@ -326,8 +327,10 @@ void WipingWizard::CompleteWipingProcess()
 
 void WipingWizard::showOutcome()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    const int kind = app->ErasureKind;
+    const VantorApp* app = VantorApp::GetInstance();
+    // The run's own kind: a help page opened during the run does not change what it was.
+    const int kind = m_run->facts().erasureKind;
+    const QList<APPWIPINGINFO>& items = m_run->items();
     // A scheduled run has nobody to answer: its records tell the outcome.
     if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
         return;
@@ -337,9 +340,9 @@ void WipingWizard::showOutcome()
         MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();
         return;
     }
-    if (app->m_bAborted) {
+    if (m_run->outcome() == RunController::Outcome::Aborted) {
         // The item the stop caught is named: it is partly overwritten, not as it was.
-        const QString partly = partlyOverwrittenText(app->m_wipingList);
+        const QString partly = partlyOverwrittenText(items);
         MessageBox(tr("Process Aborted"),
                    tr("The erasure process was stopped. Items not erased yet were left as they were.") +
                        (partly.isEmpty() ? QString() : QStringLiteral("\n\n") + partly),
@@ -351,7 +354,7 @@ void WipingWizard::showOutcome()
     const bool failed = m_run->outcome() == RunController::Outcome::Failed;
     // Items overwritten where the file system may keep what the overwrite
     // did not reach: the message names that, never a plain completion.
-    const QString noted = completedWithNotesText(app->m_wipingList);
+    const QString noted = completedWithNotesText(items);
     const QString notedPart = noted.isEmpty() ? QString() : QStringLiteral("\n\n") + noted;
     if (failed)
         MessageBox(tr("Erasure Failed"),

@@ -35,10 +35,19 @@ RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& o
 }
 
 RunController::RunController(const EraseRequest& request, const Options& options, QObject* parent)
-    : QObject(parent), m_items(request.items), m_options(options), m_totalBytes(request.totalBytes)
+    : QObject(parent), m_items(request.items), m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
     qRegisterMetaType<QList<WipeItemOutcome>>();
+    // The method and verification are those the request was made with: the
+    // settings as they are now, at the user's confirmation.
+    const VantorApp* app = VantorApp::GetInstance();
+    m_facts.erasureKind = options.processType;
+    m_facts.processMode = options.eraserType;
+    m_facts.page = options.page;
+    m_facts.algorithmId = app->m_algorithmId;
+    m_facts.algorithmName = app->OnGetAlgorithm(app->m_algorithmId);
+    m_facts.verification = app->m_verification;
 }
 
 RunController::~RunController()
@@ -120,14 +129,16 @@ bool RunController::start()
 
     // The process id, the times and the start rows are settled before the worker
     // starts, so the worker gets a finished run context and files its rows under it.
-    app->m_processStartTime = VantorApp::OnChangeDateTime();
-    app->m_processEndTime = app->m_processStartTime;
+    m_facts.processStartTime = VantorApp::OnChangeDateTime();
+    m_facts.processEndTime = m_facts.processStartTime;
+    app->m_processStartTime = m_facts.processStartTime;
+    app->m_processEndTime = m_facts.processEndTime;
+    RunRecords::takeUserFacts(&m_facts);
     if (app->m_cloudConnected == 1) {
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
         m_initialTicket = CloudPoster::instance()->post(
             QLatin1String(RunRecords::initialOperation()),
-            RunDocuments::initialDocument(RunRecords::cloudUser(),
-                                          RunRecords::initialFacts(m_options.processType, m_options.eraserType)));
+            RunDocuments::initialDocument(RunRecords::cloudUser(m_facts), RunRecords::initialFacts(m_facts)));
         m_pendingPosts.insert(m_initialTicket);
         // The answer is waited for no longer than one post may take, even when
         // the post waits behind earlier ones: then the run goes on locally.
@@ -189,15 +200,14 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     } else {
         RunRecords::numberLocally();
     }
-    m_cloud = !cloudId.isEmpty();
-    m_processId = app->m_processId;
-    RunRecords::insertInitialRows(m_writer, m_options.processType, m_options.eraserType);
-    RunRecords::refreshCloudUser();
-    if (m_cloud) {
-        const RunDocuments::CloudUser user = RunRecords::cloudUser();
-        if (m_options.page == PageFilesFolders || m_options.page == PageTraces)
+    m_facts.cloud = !cloudId.isEmpty();
+    m_facts.processId = app->m_processId;
+    RunRecords::insertInitialRows(m_writer, m_facts);
+    if (m_facts.cloud) {
+        const RunDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
+        if (m_facts.page == PageFilesFolders || m_facts.page == PageTraces)
             post(QLatin1String(RunRecords::liveOperation()), RunDocuments::userInfoDocument(user));
-        else if (m_options.page == PageUnusedSpace)
+        else if (m_facts.page == PageUnusedSpace)
             post(QLatin1String(RunRecords::deletedOperation()), RunDocuments::userInfoDocument(user));
     }
 
@@ -207,28 +217,27 @@ void RunController::settleProcessAndStart(const QString& initialReply)
             if (item.type != APPWIPINGINFO::PlistTrace)
                 item.status = QStringLiteral("Aborted");
         }
-        m_writer.write(RecordRows::processEnd(m_processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
+        m_writer.write(RecordRows::processEnd(m_facts.processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
                                               QStringLiteral("Aborted"), 0));
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
     m_workerStarted = true;
     WipeRunContext context;
-    context.processId = m_processId;
-    context.cloud = m_cloud;
-    context.processType = m_options.processType;
-    context.eraserType = m_options.eraserType;
-    context.processStartTime = app->m_processStartTime;
-    const RunDocuments::CloudUser user = RunRecords::cloudUser();
-    context.cloudUserId = user.userId;
-    context.cloudPasswordScrambled = user.scrambledPassword;
+    context.processId = m_facts.processId;
+    context.cloud = m_facts.cloud;
+    context.processType = m_facts.erasureKind;
+    context.eraserType = m_facts.processMode;
+    context.processStartTime = m_facts.processStartTime;
+    context.cloudUserId = m_facts.cloudUserId;
+    context.cloudPasswordScrambled = m_facts.cloudPasswordScrambled;
     WipeWorkerLink::setRun(m_worker, context, m_items);
     m_worker->start(QThread::HighestPriority);
 }
 
 void RunController::post(const QString& operation, const QString& json)
 {
-    if (!m_cloud || json.isEmpty())
+    if (!m_facts.cloud || json.isEmpty())
         return;
     if (m_pendingPosts.isEmpty() && m_initialTicket == 0)
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply,
@@ -263,7 +272,7 @@ void RunController::recordItem(const WipeItemOutcome& outcome)
         m_itemsRecorded.setBit(outcome.index);
     }
     RecordRow row;
-    if (RecordRows::itemRow(m_processId, outcome, &row))
+    if (RecordRows::itemRow(m_facts.processId, outcome, &row))
         m_writer.add(row);
 }
 
@@ -272,13 +281,16 @@ bool RunController::recordSkipped()
     if (m_outcome != Outcome::NotStarted)
         return false;
     VantorApp* app = VantorApp::GetInstance();
-    app->m_processStartTime = VantorApp::OnChangeDateTime();
-    app->m_processEndTime = app->m_processStartTime;
+    m_facts.processStartTime = VantorApp::OnChangeDateTime();
+    m_facts.processEndTime = m_facts.processStartTime;
+    m_facts.status = QStringLiteral("Skipped");
+    app->m_processStartTime = m_facts.processStartTime;
+    app->m_processEndTime = m_facts.processEndTime;
     RunRecords::numberLocally();
-    m_processId = app->m_processId;
-    return m_writer.write(RecordRows::processStart(m_processId, m_items.size(), 0, 0, app->m_processStartTime,
-                                                   app->m_processEndTime, m_options.processType,
-                                                   m_options.eraserType, QStringLiteral("Skipped"), 0));
+    m_facts.processId = app->m_processId;
+    return m_writer.write(RecordRows::processStart(
+        m_facts.processId, m_items.size(), 0, 0, m_facts.processStartTime, m_facts.processEndTime,
+        m_facts.erasureKind, m_facts.processMode, m_facts.status, 0));
 }
 
 void RunController::releaseWorker()
@@ -298,15 +310,19 @@ void RunController::releaseWorker()
         // The rows of items whose report had not arrived yet, then the process's end.
         for (const WipeItemOutcome& outcome : qAsConst(outcomes))
             recordItem(outcome);
-        m_writer.add(RecordRows::runEnd(m_processId, result));
+        m_writer.add(RecordRows::runEnd(m_facts.processId, result));
         m_writer.flush();
         m_items = items;
-        VantorApp* app = VantorApp::GetInstance();
-        app->m_total = result.total;
-        app->m_completed = result.completed;
-        app->m_failed = result.failed;
+        m_facts.total = result.total;
+        m_facts.completed = result.completed;
+        m_facts.failed = result.failed;
         if (!result.processEndTime.isEmpty())
-            app->m_processEndTime = result.processEndTime;
+            m_facts.processEndTime = result.processEndTime;
+        VantorApp* app = VantorApp::GetInstance();
+        app->m_total = m_facts.total;
+        app->m_completed = m_facts.completed;
+        app->m_failed = m_facts.failed;
+        app->m_processEndTime = m_facts.processEndTime;
         m_resultStatus = result.status;
     }
     delete worker;
@@ -335,16 +351,22 @@ void RunController::finishRun()
     } else {
         // The identifier describes the process as its row was stored at the end, status included
         // (a run with a failed item is "Failed", not "Completed"), always in English.
-        QString status = m_resultStatus;
-        if (status.isEmpty())
-            status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
-        app->OnCreateDigitalSignature(status, &m_writer);
+        m_facts.status = m_resultStatus;
+        if (m_facts.status.isEmpty())
+            m_facts.status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
+        RunRecords::signRun(&m_facts);
+        m_writer.add(RecordRows::userSignature(m_facts.digitalSignature, m_facts.processId,
+                                               m_facts.digitalSignatureBase64));
+        app->m_digitalIdentifier = m_facts.digitalIdentifier;
+        app->m_digitalSignature = m_facts.digitalSignature;
+        app->m_digitalSignatureBase64 = m_facts.digitalSignatureBase64;
         bool numericId = false;
-        m_processId.toLongLong(&numericId);
+        m_facts.processId.toLongLong(&numericId);
         if (numericId)
             post(QLatin1String(RunRecords::userDataOperation()),
-                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(), m_processId.toInt(),
-                                                      app->m_digitalSignature, app->m_digitalSignatureBase64));
+                 RunDocuments::userDataUpdateDocument(RunRecords::cloudUser(m_facts),
+                                                      m_facts.processId.toInt(), m_facts.digitalSignature,
+                                                      m_facts.digitalSignatureBase64));
         if (aborted)
             m_outcome = Outcome::Aborted;
         else
@@ -369,9 +391,9 @@ void RunController::checkSettled()
     m_settled = true;
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
-    const bool sent = m_cloud && !m_postRefused && !m_nothingErased;
+    const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;
     if (sent)
-        m_writer.write(RecordRows::sendData(m_processId, 1));
+        m_writer.write(RecordRows::sendData(m_facts.processId, 1));
     emit cloudSettledChanged(sent);
     if (m_deleteWhenSettled)
         deleteLater();

@@ -3,6 +3,7 @@
 #include "engine/WipeTypes.h"
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
+#include "run/RunFacts.h"
 
 #include <QBitArray>
 #include <QList>
@@ -20,10 +21,14 @@ class QTimer;
 // happens through signals; a window shows them and asks the questions, an
 // unattended run just waits for finished().
 //
+// What the run is (kind, mode, method, verification, ids, times, counts, the
+// people and cloud user) is its RunFacts, fixed when the controller is made and
+// when the run starts; everything the run writes or shows is made from them.
+//
 // Only one run goes on at a time: start() refuses while another controller runs.
-// The facts the rest of the program reads after a run (the process id,
-// counters, times, the aborted flag and the identifier) are also left in
-// VantorApp, written on the controller's thread.
+// For readers that still look there, the process id, counters, times, the
+// aborted flag and the identifier are also left in VantorApp, written on the
+// controller's thread; the run itself never reads them back.
 class RunController : public QObject
 {
     Q_OBJECT
@@ -64,8 +69,10 @@ public:
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     Outcome outcome() const { return m_outcome; }
     bool isFinished() const { return m_finished; }
-    QString processId() const { return m_processId; }
-    bool postsToCloud() const { return m_cloud; }
+    QString processId() const { return m_facts.processId; }
+    bool postsToCloud() const { return m_facts.cloud; }
+    // What the run is; complete once finished() was emitted.
+    const RunFacts& facts() const { return m_facts; }
     // True while the run waits for the cloud's answer to its first post;
     // nothing is erased yet.
     bool isContactingCloud() const { return m_contactingCloud; }
@@ -110,20 +117,18 @@ private:
     void checkSettled();
 
     QList<APPWIPINGINFO> m_items;
-    Options m_options;
+    RunFacts m_facts;
     RecordsWriter m_writer;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
-    QString m_processId;
     QString m_resultStatus; // the process status the worker stored
     QSet<quint64> m_pendingPosts;
     quint64 m_initialTicket = 0;
     QTimer* m_initialLimit = nullptr;
     bool m_contactingCloud = false;
     Outcome m_outcome = Outcome::NotStarted;
-    bool m_cloud = false;
     bool m_postRefused = false;
     bool m_workerStarted = false;
     bool m_stopRequested = false;

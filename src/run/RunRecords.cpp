@@ -14,11 +14,6 @@ namespace {
 
 const char* const kRowVersion = "Vantor File Eraser 6.0.0.0";
 
-QSettings settings()
-{
-    return QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
-}
-
 // The people named on reports, as the report settings store them.
 void refreshPeople()
 {
@@ -91,46 +86,71 @@ RunDocuments::CloudUser cloudUser()
     return {app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)};
 }
 
-RunDocuments::InitialFacts initialFacts(int processType, int eraserType)
+RunDocuments::CloudUser cloudUser(const RunFacts& run)
+{
+    return {run.cloudUserId, run.cloudPasswordScrambled};
+}
+
+void takeUserFacts(RunFacts* run)
 {
     VantorApp* app = VantorApp::GetInstance();
     refreshPeople();
+    refreshCloudUser();
+    run->cloudUserId = app->m_activeCloudUser;
+    run->cloudPasswordScrambled = app->encryptPassToXOR(app->m_activeCloudPassword);
+    run->erasurePerson = app->m_erasurePersonNameCopy;
+    run->validatorPerson = app->m_validatorPersonNameCopy;
+    run->erasureDepartment = app->m_erasurePersonDepartmentCopy;
+    run->validatorDepartment = app->m_validatorPersonDepartmentCopy;
+}
+
+RunDocuments::InitialFacts initialFacts(const RunFacts& run)
+{
+    const VantorApp* app = VantorApp::GetInstance();
     RunDocuments::InitialFacts f;
-    f.processStartTime = app->m_processStartTime;
-    f.processEndTime = app->m_processEndTime;
-    f.processType = processType;
-    f.eraserType = eraserType;
-    f.algorithm = PlistFormat::toInt(settings().value(QStringLiteral("VXF_Algorithm")));
-    f.verification = app->m_verification;
+    f.processStartTime = run.processStartTime;
+    f.processEndTime = run.processStartTime;
+    f.processType = run.erasureKind;
+    f.eraserType = run.processMode;
+    f.algorithm = run.algorithmId;
+    f.verification = run.verification;
     f.macAddress = app->m_macAddress;
     f.osName = app->m_osName;
     f.osVersion = app->m_osVersion;
     f.computerName = app->m_computerName;
     f.manufacturer = app->m_manufacturer;
     f.computerType = app->m_computerType;
-    f.erasurePerson = app->m_erasurePersonNameCopy;
-    f.validatorPerson = app->m_validatorPersonNameCopy;
-    f.erasureDepartment = app->m_erasurePersonDepartmentCopy;
-    f.validatorDepartment = app->m_validatorPersonDepartmentCopy;
+    f.erasurePerson = run.erasurePerson;
+    f.validatorPerson = run.validatorPerson;
+    f.erasureDepartment = run.erasureDepartment;
+    f.validatorDepartment = run.validatorDepartment;
     return f;
 }
 
-void insertInitialRows(RecordsWriter& writer, int processType, int eraserType)
+void insertInitialRows(RecordsWriter& writer, const RunFacts& run)
 {
-    VantorApp* app = VantorApp::GetInstance();
-    writer.add(RecordRows::processStart(app->m_processId, 0, 0, 0, app->m_processStartTime,
-                                        app->m_processEndTime, processType, eraserType, QString(), 0));
-    refreshPeople();
+    const VantorApp* app = VantorApp::GetInstance();
+    writer.add(RecordRows::processStart(run.processId, 0, 0, 0, run.processStartTime, run.processStartTime,
+                                        run.erasureKind, run.processMode, QString(), 0));
     writer.add(RecordRows::userData(
-        app->m_processId, app->m_algorithmId, app->m_verification, 0, QString(), app->m_activeCloudUser,
+        run.processId, run.algorithmId, run.verification, 0, QString(), run.cloudUserId,
         QString::fromLatin1(kRowVersion), app->m_macAddress, QString(), app->m_osName, app->m_osVersion,
-        app->m_computerName, QString(), app->m_erasurePersonNameCopy, app->m_validatorPersonNameCopy,
-        QString(), app->m_erasurePersonDepartmentCopy, app->m_validatorPersonDepartmentCopy,
-        app->m_manufacturer, app->m_computerType, QString()));
-    writer.add(
-        RecordRows::userInfo(app->m_activeCloudUser, app->encryptPassToXOR(app->m_activeCloudPassword)));
+        app->m_computerName, QString(), run.erasurePerson, run.validatorPerson, QString(),
+        run.erasureDepartment, run.validatorDepartment, app->m_manufacturer, app->m_computerType, QString()));
+    writer.add(RecordRows::userInfo(run.cloudUserId, run.cloudPasswordScrambled));
     // The worker starts after this: its rows must find the process row there.
     writer.flush();
+}
+
+void signRun(RunFacts* run)
+{
+    const VantorApp* app = VantorApp::GetInstance();
+    run->digitalIdentifier = app->OnCreateDigitalIdentifierString(
+        run->status, run->processMode, run->processId, QString::fromLatin1(VantorVersionText()),
+        run->erasureKind, run->total, run->completed, run->failed, run->processStartTime, run->processEndTime,
+        run->algorithmId, run->verification);
+    run->digitalSignature = VantorApp::OnGetHashFromText(run->digitalIdentifier);
+    run->digitalSignatureBase64 = QString::fromLatin1(run->digitalIdentifier.toUtf8().toBase64());
 }
 
 } // namespace RunRecords

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/RunDocuments.h"
+#include "run/RunFacts.h"
 
 #include <QString>
 
@@ -43,8 +44,13 @@ QString postToCloud(const QString& operation, const QString& json);
 
 // The cloud user of the last log-in, password scrambled, as documents carry it.
 RunDocuments::CloudUser cloudUser();
-// The process, computer and people facts of the initial document.
-RunDocuments::InitialFacts initialFacts(int processType, int eraserType = 1);
+// The cloud user a run settled on when it started.
+RunDocuments::CloudUser cloudUser(const RunFacts& run);
+// The people named on reports and the cloud user of the last log-in, as the
+// settings hold them now, into the run's facts.
+void takeUserFacts(RunFacts* run);
+// The process, computer and people facts of the run's initial document.
+RunDocuments::InitialFacts initialFacts(const RunFacts& run);
 
 // Gives the run the next local id ("Local" + n) and counts it in the settings.
 void numberLocally();
@@ -53,6 +59,9 @@ void refreshCloudUser();
 // The process, user-data and cloud-user rows of the start of a run, written
 // through the run's writer at once. The process row is not marked as sent: that
 // waits until the cloud has accepted every document of the run.
-void insertInitialRows(RecordsWriter& writer, int processType, int eraserType);
+void insertInitialRows(RecordsWriter& writer, const RunFacts& run);
+// The run's digital identifier, its signature and the signature's Base64 text,
+// made from the run's own facts and its end status (always in English).
+void signRun(RunFacts* run);
 
 } // namespace RunRecords

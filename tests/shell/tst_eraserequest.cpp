@@ -10,9 +10,16 @@
 #include "platform/DiskTool.h"
 #include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
+#include "reports/ReportData.h"
+#include "run/CloudPoster.h"
+#include "run/RunController.h"
+#include "settings/Setting.h"
 #include "shell/FullDiskAccess.h"
+#include "shell/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/DbRows.h"
+#include "support/LaunchRecorder.h"
 #include "support/ScriptedDiskTool.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
@@ -22,9 +29,13 @@
 #include "pages/DialogScript.h"
 #include "ui_TracesMain.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSemaphore>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -119,6 +130,8 @@ private slots:
     void withoutFullDiskAccess();
     void droppedFolderWithNameNotUtf8();
     void hardLinkedFileCountsOnce();
+    void actionsDuringRun_data();
+    void actionsDuringRun();
     // Last: it ends with the working window out of use.
     void filesRoad();
 
@@ -601,6 +614,199 @@ void TestEraseRequest::withoutFullDiskAccess()
     QCOMPARE(m_window->wipingWizard(), earlier.data());
     QCOMPARE(TestRoot::readFile(m_home + "/a.txt"), QByteArray("aaaaa"));
     instructions->close();
+}
+
+// ---------------------------------------------------------------- what the user does during a run
+
+// A run is what the user confirmed: a help page, another method in the
+// settings, a page, the theme or the language chosen while it goes on change
+// neither what it erases and records nor the message that closes it. The run
+// waits on the cloud's first answer, so each action surely falls inside it.
+void TestEraseRequest::actionsDuringRun_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer"); // the answer to a message the action opens; -1: none
+    QTest::newRow("help topics") << "help" << -1;
+    QTest::newRow("settings OK with another method and verification") << "method" << -1;
+    QTest::newRow("page change") << "page" << 0;
+    QTest::newRow("theme change") << "theme" << -1;
+    QTest::newRow("language change") << "language" << int(MessageBox::ResultCancel);
+}
+
+void TestEraseRequest::actionsDuringRun()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    VantorApp* app = VantorApp::GetInstance();
+    const int method = 6, verification = 1; // "Pseudo-random", random verification
+    app->m_algorithmId = method;
+    app->m_verification = verification;
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/sub/b.txt", QByteArray(2000, 'b')));
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/docs");
+
+    // The cloud's first answer waits for the test; every document is kept.
+    static int cloudId = 700;
+    const QString processId = QString::number(++cloudId);
+    QSemaphore answerFirst;
+    QMutex postsLock;
+    QList<QPair<QString, QString>> posts;
+    CloudPoster::setPostFunction([&](const QString& operation, const QString& json) {
+        {
+            QMutexLocker lock(&postsLock);
+            posts << qMakePair(operation, json);
+        }
+        if (operation != QLatin1String("VantorFileInitialData"))
+            return QStringLiteral("Success");
+        answerFirst.tryAcquire(1, 120000);
+        return QStringLiteral("Success|X") + processId;
+    });
+    LaunchRecorder launches;
+    Setting* setting = nullptr;
+    const auto restore = qScopeGuard([&] {
+        answerFirst.release();
+        CloudPoster::instance()->waitForIdle(30000);
+        CloudPoster::setPostFunction(nullptr);
+        app->m_cloudConnected = 0;
+        if (setting && action == QLatin1String("theme"))
+            setting->form()->comboBox_Theme->setCurrentIndex(0);
+        if (setting && action == QLatin1String("language")) {
+            setting->OnCreateLanguagesActions(0); // the restart question comes once per process
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(qApp, &change);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
+        if (setting)
+            setting->on_pushButton_close_clicked();
+    });
+    QCoreApplication::processEvents(); // the working window's own cloud check is done with
+    app->m_cloudConnected = 1;
+
+    DialogScript script;
+    script.act([](QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton); });
+    if (answer >= 0)
+        script.answer(answer);
+    script.answer(0); // the closing message
+    m_window->OnBtnClickedEraseNow();
+    QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    QVERIFY(wizard && wizard->run());
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->run()->isContactingCloud(), 20000);
+
+    if (action == QLatin1String("help")) {
+        for (QAction* entry : m_window->menuBar()->findChildren<QAction*>()) {
+            if (entry->text() == QLatin1String("Help topics"))
+                entry->trigger();
+        }
+        QCOMPARE(app->ErasureKind, 11);
+    } else if (action == QLatin1String("page")) {
+        m_window->OnClickedTraces();
+    } else {
+        m_window->form()->pushButton_setting->click();
+        for (Setting* shown : m_window->findChildren<Setting*>()) {
+            if (shown->isVisible())
+                setting = shown;
+        }
+        QVERIFY(setting);
+        if (action == QLatin1String("method")) {
+            setting->form()->m_Algo_comboBox->setCurrentIndex(12); // three passes, total verification
+            setting->form()->ok_btn->click();
+            QCOMPARE(app->m_algorithmId, 12);
+            QCOMPARE(app->m_verification, 2);
+            setting = nullptr;
+        } else if (action == QLatin1String("theme")) {
+            setting->form()->comboBox_Theme->setCurrentIndex(1);
+            QVERIFY(app->m_bDarkTheme);
+        } else {
+            setting->form()->comboBox_Language->setCurrentIndex(3);
+            // Without a running event loop the new translator tells nobody: told here as the
+            // program's own loop would.
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(qApp, &change);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(script.pending(), 1); // the restart question was answered
+            QVERIFY(app->m_bGerman);
+        }
+    }
+    QVERIFY(RunController::active() && !wizard->run()->isFinished());
+    QVERIFY(QFileInfo::exists(m_home + "/docs/a.txt")); // nothing erased before the cloud answered
+    answerFirst.release();
+
+    QTRY_VERIFY_WITH_TIMEOUT(wizard && wizard->isComplete() && script.pending() == 0, 20000);
+    QCOMPARE(script.lastText(),
+             QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
+                 QCoreApplication::translate("WipingWizard",
+                                             "Erasure process for selected files & folders completed."));
+    QVERIFY(!QFileInfo::exists(m_home + "/docs"));
+
+    // The rows: the process as the files page started it, the method and verification confirmed.
+    const QList<QStringList> process =
+        dbRows(QStringLiteral("SELECT ProcessType, EraserType, Status, TotalFiles, SuccesfullErased, "
+                              "FailedToErase, ProcessStartTime, ProcessEndTime FROM ProcessInfo "
+                              "WHERE ProcessID = '%1'")
+                   .arg(processId));
+    QCOMPARE(process.size(), 1);
+    const QStringList p = process.first();
+    QCOMPARE(p.mid(0, 3), (QStringList{"2", "1", "Completed"}));
+    const QList<QStringList> user = dbRows(
+        QStringLiteral("SELECT WipingAlgorithm, Verification, DigitalSignature, DigitalSignatureBase64 "
+                       "FROM VantorUserData WHERE ProcessId = '%1'")
+            .arg(processId));
+    QCOMPARE(user.size(), 1);
+    QCOMPARE(user.first().mid(0, 2), (QStringList{QString::number(method), QString::number(verification)}));
+
+    // The identifier names the same run: its kind, its method, its times and counts.
+    const QString identifier = app->OnCreateDigitalIdentifierString(
+        QStringLiteral("Completed"), 1, processId, QString::fromLatin1(VantorVersionText()), 2,
+        p.at(3).toInt(), p.at(4).toInt(), p.at(5).toInt(), p.at(6), p.at(7), method, verification);
+    QVERIFY2(identifier.contains(QLatin1String("Erase File Folder")), qPrintable(identifier));
+    const QByteArray stored = QByteArray::fromBase64(user.first().at(3).toLatin1());
+    QCOMPARE(QString::fromUtf8(stored.constData(), stored.size()), identifier);
+    const QString signature = VantorApp::OnGetHashFromText(identifier);
+    QCOMPARE(user.first().at(2), signature);
+
+    // The report certifies that identifier and that method.
+    ReportInput input;
+    QVERIFY(ReportData::load(app->m_localDb, processId, &input));
+    const QString xml = ReportData::xmlReport(input, QStringLiteral("Report"), QStringLiteral("2026-01-01"));
+    QVERIFY2(xml.contains(signature), qPrintable(xml));
+    QVERIFY(xml.contains(ReportData::xmlText(app->OnGetAlgorithm(method))));
+    QVERIFY(!xml.contains(ReportData::xmlText(app->OnGetAlgorithm(12))));
+
+    // The cloud got the same signature.
+    QVERIFY(CloudPoster::instance()->waitForIdle(30000));
+    QStringList updates;
+    for (const auto& post : qAsConst(posts)) {
+        if (post.first == QLatin1String("UpdateVantorUserData"))
+            updates << post.second;
+    }
+    QCOMPARE(updates.size(), 1);
+    QVERIFY2(updates.first().contains(signature), qPrintable(updates.first()));
+
+    // The summary of the run.
+    QCOMPARE(app->CurrentProcess, int(PageSummary));
+    QWidget* summary = m_window->summaryPage()->fileFolderSummary();
+    QVERIFY(summary->isVisible());
+    QCOMPARE(summary->findChild<QLabel*>("label_ProcessCompleted")->text(),
+             QCoreApplication::translate("EraseFileFolder", "Process Completed"));
+    QString rows;
+    const QAbstractItemModel* table =
+        summary->findChild<QTableView*>(QStringLiteral("tableWidget_ProcessCompleted"))->model();
+    for (int r = 0; r < table->rowCount(); ++r) {
+        for (int c = 0; c < table->columnCount(); ++c)
+            rows += table->index(r, c).data().toString() + QLatin1Char('|');
+    }
+    QVERIFY2(rows.contains(QLatin1String("a.txt")) && rows.contains(QLatin1String("b.txt")),
+             qPrintable(rows));
+
+    // The settings changed during the run are those of the next one.
+    if (action == QLatin1String("method")) {
+        const RunController next(QList<APPWIPINGINFO>{}, RunController::Options());
+        QCOMPARE(next.facts().algorithmId, 12);
+        QCOMPARE(next.facts().verification, 2);
+    }
 }
 
 // ---------------------------------------------------------------- the whole road
