@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeView>
@@ -774,6 +775,16 @@ void Setting::changeEvent(QEvent* event)
     if (!s_languageSwitched || s_restartAsked)
         return;
     s_restartAsked = true;
+    // Asked once the language change has reached every window: a question
+    // waiting here would let other events run while Qt is still handing this
+    // change to the other children of our parent, and one of them may be gone
+    // by the time its turn comes.
+    QTimer::singleShot(0, this, &Setting::askForRestart);
+}
+
+void Setting::askForRestart()
+{
+    VantorApp* app = VantorApp::GetInstance();
     MessageBox box(tr("Settings"), restartMessage(app->languageType()), MessageIcon::Information,
                    ButtonRole::Ok, nullptr);
     if (box.exec() != MessageBox::ResultOk)

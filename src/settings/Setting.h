@@ -133,6 +133,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The restart question after a language switch, asked once the change has been handed out.
+    void askForRestart();
     // Sets the combos from the values the application holds, running no slot.
     void loadForm();
     void applyVerificationLock();

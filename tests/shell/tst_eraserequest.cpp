@@ -726,7 +726,7 @@ void TestEraseRequest::actionsDuringRun()
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(qApp, &change);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-            QCOMPARE(script.pending(), 1); // the restart question was answered
+            QTRY_COMPARE(script.pending(), 1); // the restart question, asked next, was answered
             QVERIFY(app->m_bGerman);
         }
     }
