@@ -117,6 +117,7 @@ private:
     void checkSettled();
 
     QList<APPWIPINGINFO> m_items;
+    QStringList m_folders; // the paths the user chose, for the worker
     RunFacts m_facts;
     RecordsWriter m_writer;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer

@@ -223,7 +223,6 @@ void TestWipingWizard::filesRunToSummary()
     QVERIFY(!QFileInfo::exists(m_docs));
     QVERIFY(QFileInfo::exists(m_outside));
     QVERIFY(QFileInfo::exists(m_root.home() + "/keep.txt"));
-    QVERIFY(RootFolderPath.isEmpty());
     QVERIFY(!WipingWizard::runActive());
     QVERIFY(!app->m_bErasureRunning);
 
@@ -307,7 +306,6 @@ void TestWipingWizard::undecodableNameInChosenFolder()
     worker.setItems(VantorApp::GetInstance()->m_wipingList);
     worker.start();
     QVERIFY(worker.wait(20000));
-    RootFolderPath.clear();
 
     struct stat st;
     QCOMPARE(::lstat(odd.constData(), &st) == 0, locked);
@@ -325,7 +323,7 @@ void TestWipingWizard::cancelAtConfirmation()
     FileFolder page;
     page.ProcessFileFolderPath(m_docs);
     queueFromPage(page);
-    QVERIFY(!RootFolderPath.isEmpty());
+    QCOMPARE(page.chosenPaths(), QStringList{m_docs});
     {
         ErasureSummary confirm;
         QTimer::singleShot(0, &confirm, [&confirm] {
@@ -335,8 +333,6 @@ void TestWipingWizard::cancelAtConfirmation()
     }
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
     QCOMPARE(processRows(), rowsBefore);
-    // Folders of a cancelled request are never removed by a later run.
-    QVERIFY(RootFolderPath.isEmpty());
 }
 
 void TestWipingWizard::stopThenYes()
