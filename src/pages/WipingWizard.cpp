@@ -6,10 +6,11 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
-#include "run/EraseRequest.h"
-#include "run/RunController.h"
+#include "pages/ResultSummaries.h"
 #include "platform/CommandRunner.h"
 #include "records/RecordsJournal.h"
+#include "run/EraseRequest.h"
+#include "run/RunController.h"
 #include "shell/MessageBox.h"
 #include "shell/RestartDialog.h"
 
@@ -184,6 +185,16 @@ WipingWizard::~WipingWizard()
     }
     if (g_activeRun == this)
         g_activeRun = nullptr;
+}
+
+RunSummary WipingWizard::summary() const
+{
+    RunSummary summary;
+    if (m_run) {
+        summary.items = m_run->items();
+        summary.aborted = m_run->aborted();
+    }
+    return summary;
 }
 
 bool WipingWizard::runActive()

@@ -340,6 +340,7 @@ void RunController::finishRun()
     // A stop asked for before the worker began still makes this a stopped run.
     const bool aborted = m_stopRequested || app->m_bAborted;
     app->m_bAborted = aborted;
+    m_aborted = aborted;
     if (aborted) {
         // Items the worker never reached were not erased.
         for (APPWIPINGINFO& item : m_items) {

@@ -37,6 +37,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 // A worker that erases nothing and never reports: the window's own texts are under test with it.
 class IdleWorker : public QThread
 {
@@ -211,7 +213,7 @@ void TestWipingWizard::filesRunToSummary()
     WipingWizard* wizard = new WipingWizard;
     QSignalSpy finished(wizard, &WipingWizard::finished);
     connect(wizard, &WipingWizard::processCompleted, &summaryPage,
-            &EraseFileFolder::updateFileFolderErasureSummary);
+            [&summaryPage, wizard] { summaryPage.updateFileFolderErasureSummary(wizard->summary()); });
     // Each byte once: the sub-folder's file is an item of its own.
     QCOMPARE(wizard->totalBytes(), qint64(8100));
     wizard->show();
@@ -368,7 +370,7 @@ void TestWipingWizard::stopThenYes()
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
     EraseFileFolder summaryPage;
-    summaryPage.updateFileFolderErasureSummary();
+    summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_ProcessCompleted")->text(),
              QStringLiteral("Process Aborted"));
     delete wizard;
@@ -382,7 +384,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
     app->m_wipingList[1].size = 500;
     DialogScript answers;
     answers.answer(0);
-    delete runToEnd(answers);
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
     QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
     // The end message does not say the run completed.
     QVERIFY2(answers.lastText().contains("could not be erased"), qPrintable(answers.lastText()));
@@ -395,7 +397,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
              qPrintable(app->m_digitalIdentifier));
     // Only the erased file counts as removed.
     EraseFileFolder summaryPage;
-    summaryPage.updateFileFolderErasureSummary();
+    summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("3 KB removed"));
 }
