@@ -362,8 +362,8 @@ void TestWipingWizard::stopThenYes()
     QVERIFY(finished.wait(30000));
     QVERIFY(!stop->isEnabled());
     QVERIFY(app->m_bAborted);
-    QCOMPARE(app->m_wipingList.last().status, QStringLiteral("Aborted"));
-    QVERIFY(QFileInfo::exists(app->m_wipingList.last().path));
+    QCOMPARE(wizard->run()->items().last().status, QStringLiteral("Aborted"));
+    QVERIFY(QFileInfo::exists(wizard->run()->items().last().path));
     QVERIFY(answers.texts().last().contains("Process Aborted"));
     QVERIFY(app->m_digitalIdentifier.contains("Aborted"));
     LocalDb& db = app->m_localDb;
@@ -385,7 +385,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
     DialogScript answers;
     answers.answer(0);
     const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
-    QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
+    QCOMPARE(wizard->run()->items().at(1).status, QStringLiteral("Failed"));
     // The end message does not say the run completed.
     QVERIFY2(answers.lastText().contains("could not be erased"), qPrintable(answers.lastText()));
     QVERIFY(!answers.lastText().contains("completed"));
@@ -431,7 +431,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
     QVERIFY(finished.wait(30000));
     QCOMPARE(answers.texts().size(), 2);
     QVERIFY(!app->m_bAborted);
-    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    QCOMPARE(wizard->run()->items().at(0).status, QStringLiteral("Completed"));
     QVERIFY(answers.texts().last().contains("completed"));
     delete wizard;
 }
@@ -455,7 +455,7 @@ void TestWipingWizard::secondRunRefused()
     }
     QVERIFY(WipingWizard::runActive());
     QVERIFY(finished.wait(30000));
-    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    QCOMPARE(first->run()->items().at(0).status, QStringLiteral("Completed"));
     delete first;
 }
 
@@ -651,7 +651,7 @@ void TestWipingWizard::stopWhileCloudSlow()
     QVERIFY(finished.wait(20000));
     // Stopped before the worker began: nothing was erased and the records say so.
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
-    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Aborted"));
+    QCOMPARE(wizard->run()->items().first().status, QStringLiteral("Aborted"));
     QCOMPARE(app->m_processId, QStringLiteral("88"));
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
@@ -702,9 +702,9 @@ void TestWipingWizard::volumeGoneBeforeStart()
     const int rowsBefore = processRows();
     DialogScript answers;
     answers.answer(0);
-    delete runToEnd(answers);
-    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
-    QVERIFY(wipeNoteText(app->m_wipingList.first()).contains(QStringLiteral("no longer exists")));
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
+    QCOMPARE(wizard->run()->items().first().status, QStringLiteral("Failed"));
+    QVERIFY(wipeNoteText(wizard->run()->items().first()).contains(QStringLiteral("no longer exists")));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
 }
