@@ -17,8 +17,6 @@
 
 #include <algorithm>
 
-QStringList RootFolderPath;
-
 int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
 int MainWipeThread::s_deletedPauseMs = 200;
@@ -273,7 +271,7 @@ void MainWipeThread::run()
     if (!lastShown.isEmpty())
         reportProgress(lastShown, m_bytesDone.load(), true);
 
-    removeAllFolders(RootFolderPath);
+    removeAllFolders(m_run.folders);
 
     // The run is only as good as its worst item; items a Stop left untouched
     // make it Aborted (or Failed when the run ended early without a stop). A stop

@@ -17,10 +17,6 @@
 #include <atomic>
 #include <functional>
 
-// Every path checked on the files-and-folders page, gathered by the erase
-// requests; after each run the worker removes those that are left as empty folders.
-extern QStringList RootFolderPath;
-
 // The byte total of the regular files below a folder. Symbolic links are
 // never followed, so a link loop cannot make it run without end.
 qint64 dirSize(const QString& path);

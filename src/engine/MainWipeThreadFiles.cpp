@@ -51,10 +51,10 @@ namespace {
 const int kGrowthRounds = 4;
 
 // The anchor of a path: the deepest folder the user chose that holds it.
-QByteArray anchorOf(const QByteArray& path)
+QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
 {
     QByteArray best;
-    for (const QString& root : qAsConst(RootFolderPath)) {
+    for (const QString& root : folders) {
         const QByteArray native = QFile::encodeName(root);
         if (native.size() > best.size() && path.size() > native.size() + 1 && path.startsWith(native) &&
             path.at(native.size()) == '/')
@@ -157,7 +157,7 @@ int MainWipeThread::parentFolderOf(const QByteArray& path, QByteArray* leaf)
         return m_parentFd;
     }
     releaseParentFolder();
-    const int fd = openParentAnchored(anchorOf(path), path, leaf);
+    const int fd = openParentAnchored(anchorOf(m_run.folders, path), path, leaf);
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
         m_parentPath = folder;
@@ -429,7 +429,7 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const quint64 device = m_expectDevice;
     const quint64 inode = m_expectInode;
     QByteArray leaf;
-    const int parent = openParentAnchored(anchorOf(native), native, &leaf);
+    const int parent = openParentAnchored(anchorOf(m_run.folders, native), native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (parent < 0 && (errno == ELOOP || errno == ENOTDIR))

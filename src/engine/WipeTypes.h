@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QMetaType>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // One item of the erasure job list.
@@ -45,6 +46,9 @@ struct WipeRunContext
     QString processStartTime;
     QString cloudUserId;
     QString cloudPasswordScrambled;
+    // The paths the user chose: a path below one is opened from it, and those
+    // left as empty folders are removed after the run.
+    QStringList folders;
 };
 
 // One item as the worker left it: the item with its status, and when it was worked on.

@@ -151,9 +151,6 @@ void ErasureSummary::fitButtons()
 ErasureSummary::~ErasureSummary()
 {
     VantorApp::GetInstance()->FreeErasureSummaryList();
-    // A cancelled request leaves nothing for a later run to remove.
-    if (result() != 1)
-        RootFolderPath.clear();
 }
 
 void ErasureSummary::setVolumeNames(const QStringList& names)

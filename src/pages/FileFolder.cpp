@@ -421,8 +421,7 @@ void FileFolder::ProcessFileFolderPath(const QString& path)
 const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
 {
     m_selected.clear();
-    // Only the folders of this request may be removed after its run.
-    RootFolderPath.clear();
+    m_chosen.clear();
     // A path is handed over once, even when it was added twice or lies inside another added folder:
     // a second erasure of the same file could only fail and would make the run look failed.
     QSet<QString> handedOver;
@@ -442,7 +441,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
         // The path may have changed since it was added; never hand over a protected one.
         if (CheckSystemDirectoryPath(path))
             continue;
-        RootFolderPath << path;
+        m_chosen << path;
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir() || isEmptyFolder(path)) {
             add(makeRecord(info));
@@ -476,7 +475,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
         for (const SelectedPathInfo& record : qAsConst(emptiedLater))
             add(record);
     }
-    if (RootFolderPath.isEmpty())
+    if (m_chosen.isEmpty())
         inform(tr("Select to Erase"), tr("Select files/ folders to erase."));
     return m_selected;
 }

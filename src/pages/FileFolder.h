@@ -25,11 +25,6 @@ struct SelectedPathInfo
     qint64 size = 0;
 };
 
-// RootFolderPath, declared with the worker, holds the paths the user chose for
-// the current erase request; after the run the worker removes those that are
-// folders left empty. The hand-over rebuilds it, and it is emptied when the
-// request is cancelled or the run is over.
-
 // The "Erase Files & Folders" page: a table of checkable rows filled by drop,
 // the add dialog and the name search.
 class FileFolder : public QWidget
@@ -42,8 +37,14 @@ public:
     void render();
     void reset();
     const QList<SelectedPathInfo>& getSelectedPathInfo();
-    // Drops the list the last call made, once its caller has taken what it needs.
-    void forgetSelection() { m_selected.clear(); }
+    // The checked rows the last call handed over, as the user chose them.
+    const QStringList& chosenPaths() const { return m_chosen; }
+    // Drops the lists the last call made, once its caller has taken what it needs.
+    void forgetSelection()
+    {
+        m_selected.clear();
+        m_chosen.clear();
+    }
     void ProcessFileFolderPath(const QString& path);
     // True for a path that must never be erased: an operating-system folder,
     // "/", the home folder or an ancestor of it, the program's data folder.
@@ -106,6 +107,7 @@ private:
     QLabel* label_FileFolder3_2 = nullptr;
 
     QList<SelectedPathInfo> m_selected;
+    QStringList m_chosen;
     Search_erase* m_search = nullptr;
     QPointer<FileSearchTask> m_searchTask;
     bool m_dark = false;

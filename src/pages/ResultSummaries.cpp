@@ -173,12 +173,11 @@ enum class RunHeading { Completed, Failed, Aborted };
 
 // What the run's own status says: a stopped run was aborted, a run that left
 // any item not erased failed, only a run that erased everything completed.
-RunHeading runHeading()
+RunHeading runHeading(const RunSummary& run)
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    if (app->m_bAborted)
+    if (run.aborted)
         return RunHeading::Aborted;
-    for (const APPWIPINGINFO& item : app->m_wipingList) {
+    for (const APPWIPINGINFO& item : run.items) {
         if (!item.status.trimmed().isEmpty() && !PageFormat::isCompletedStatus(item.status))
             return RunHeading::Failed;
     }
@@ -276,9 +275,9 @@ private:
 
 namespace {
 
-QString titleText()
+QString titleText(const RunSummary& run)
 {
-    switch (runHeading()) {
+    switch (runHeading(run)) {
     case RunHeading::Aborted:
         return QCoreApplication::translate("EraseFileFolder", "Process Aborted");
     case RunHeading::Failed:
@@ -290,15 +289,15 @@ QString titleText()
 }
 
 // The green tick belongs to a completed run only; any other run shows the warning sign.
-void showHeading(QLabel* icon, QLabel* title)
+void showHeading(QLabel* icon, QLabel* title, const RunSummary& run)
 {
-    const bool completed = runHeading() == RunHeading::Completed;
+    const bool completed = runHeading(run) == RunHeading::Completed;
     const QString image = completed        ? QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png")
                           : Theme::isDark() ? QStringLiteral(":/images/images/Message/WarningD.png")
                                             : QStringLiteral(":/images/images/Message/Warning.png");
     icon->setPixmap(QPixmap(image).scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setProperty("completed", completed);
-    title->setText(titleText());
+    title->setText(titleText(run));
 }
 
 QString removedText(const QString& size)
@@ -334,7 +333,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
 void EraseFileFolderSummary::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    label_ProcessCompleted->setText(titleText());
+    label_ProcessCompleted->setText(titleText(m_run));
     m_rows->setHeaders({tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")});
     const int widths[] = {50, 244, 136, 80, 126};
     for (int c = 0; c < 5; ++c)
@@ -346,9 +345,15 @@ QString EraseFileFolderSummary::formatDecimalSize(qint64 bytes)
     return PageFormat::formatDecimalSize(bytes);
 }
 
+void EraseFileFolderSummary::render(const RunSummary& run)
+{
+    m_run = run;
+    render();
+}
+
 void EraseFileFolderSummary::render()
 {
-    const QList<APPWIPINGINFO>& items = VantorApp::GetInstance()->m_wipingList;
+    const QList<APPWIPINGINFO>& items = m_run.items;
     m_rows->setItems(items);
     qint64 total = 0;
     int row = 0;
@@ -362,7 +367,7 @@ void EraseFileFolderSummary::render()
             total += item.size;
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    showHeading(label, label_ProcessCompleted);
+    showHeading(label, label_ProcessCompleted, m_run);
     label_2Process->setText(removedText(formatDecimalSize(total)));
 }
 
@@ -390,11 +395,17 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
                {50, 226, 130, 120, 100});
-    label_ProcessCompleted->setText(titleText());
+    label_ProcessCompleted->setText(titleText(m_run));
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
     if (darkFlag())
         label_ProcessCompleted->setStyleSheet(QStringLiteral("color:white"));
+}
+
+void FreeSpaceSummary::render(const RunSummary& run)
+{
+    m_run = run;
+    render();
 }
 
 void FreeSpaceSummary::render()
@@ -404,7 +415,7 @@ void FreeSpaceSummary::render()
     int row = 0;
     const QLocale locale = this->locale();
     QStringList notes;
-    for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
+    for (const APPWIPINGINFO& item : qAsConst(m_run.items)) {
         addRow(tableWidget_ProcessCompleted,
                {QString::number(++row) + QLatin1Char('.'), item.path,
                 PageFormat::summarySizeText(item.size, locale),
@@ -412,7 +423,7 @@ void FreeSpaceSummary::render()
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    showHeading(label, label_ProcessCompleted);
+    showHeading(label, label_ProcessCompleted, m_run);
 }
 
 void FreeSpaceSummary::changeEvent(QEvent* event)
@@ -448,9 +459,15 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
 void TracesSummary::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    label->setText(titleText());
+    label->setText(titleText(m_run));
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
+}
+
+void TracesSummary::render(const RunSummary& run)
+{
+    m_run = run;
+    render();
 }
 
 void TracesSummary::render()
@@ -461,7 +478,7 @@ void TracesSummary::render()
     int row = 0;
     const QLocale locale = this->locale();
     QStringList notes;
-    for (const APPWIPINGINFO& item : VantorApp::GetInstance()->m_wipingList) {
+    for (const APPWIPINGINFO& item : qAsConst(m_run.items)) {
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
         // Property-list traces carry their file in the name and no path; they get no row.
@@ -473,7 +490,7 @@ void TracesSummary::render()
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes);
-    showHeading(label_3, label);
+    showHeading(label_3, label, m_run);
     label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));
 }
 
@@ -520,27 +537,27 @@ void EraseFileFolder::render()
     show();
 }
 
-void EraseFileFolder::updateFileFolderErasureSummary()
+void EraseFileFolder::updateFileFolderErasureSummary(const RunSummary& run)
 {
     m_freeSpace->hide();
     m_traces->hide();
-    m_fileFolder->render();
+    m_fileFolder->render(run);
     m_fileFolder->show();
 }
 
-void EraseFileFolder::updateFreeSpaceErasureSummary()
+void EraseFileFolder::updateFreeSpaceErasureSummary(const RunSummary& run)
 {
     m_fileFolder->hide();
     m_traces->hide();
-    m_freeSpace->render();
+    m_freeSpace->render(run);
     m_freeSpace->show();
 }
 
-void EraseFileFolder::updateTracesErasureSummary()
+void EraseFileFolder::updateTracesErasureSummary(const RunSummary& run)
 {
     m_freeSpace->hide();
     m_fileFolder->hide();
-    m_traces->render();
+    m_traces->render(run);
     m_traces->DarkwhitethemeTraces();
     m_traces->show();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/WipeTypes.h"
+
+#include <QList>
 #include <QWidget>
 
 class FileSummaryRows;
@@ -10,12 +13,20 @@ class QTableWidget;
 // The three result summaries shown after a run: one row per job item with its
 // own status, and (files and traces) the bytes of the items actually erased.
 
+// What a finished run left for its summary: its items with their statuses, and
+// whether it was stopped.
+struct RunSummary
+{
+    QList<APPWIPINGINFO> items;
+    bool aborted = false;
+};
+
 class EraseFileFolderSummary : public QWidget
 {
     Q_OBJECT
 public:
     explicit EraseFileFolderSummary(QWidget* parent = nullptr);
-    void render();
+    void render(const RunSummary& run);
     static QString formatDecimalSize(qint64 bytes);
 
 signals:
@@ -25,7 +36,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void render();
     void retranslateUi();
+    RunSummary m_run;
     QLabel* label = nullptr;
     QLabel* label_ProcessCompleted = nullptr;
     QLabel* label_2Process = nullptr;
@@ -39,12 +52,14 @@ class FreeSpaceSummary : public QWidget
     Q_OBJECT
 public:
     explicit FreeSpaceSummary(QWidget* parent = nullptr);
-    void render();
+    void render(const RunSummary& run);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void render();
+    RunSummary m_run;
     QLabel* label = nullptr;
     QLabel* label_ProcessCompleted = nullptr;
     QTableWidget* tableWidget_ProcessCompleted = nullptr;
@@ -56,7 +71,7 @@ class TracesSummary : public QWidget
     Q_OBJECT
 public:
     explicit TracesSummary(QWidget* parent = nullptr);
-    void render();
+    void render(const RunSummary& run);
     void DarkwhitethemeTraces();
 
 signals:
@@ -66,7 +81,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void render();
     void retranslateUi();
+    RunSummary m_run;
     QLabel* label_3 = nullptr;
     QLabel* label = nullptr;
     QLabel* label_2Process = nullptr;
@@ -81,9 +98,9 @@ class EraseFileFolder : public QWidget
 public:
     explicit EraseFileFolder(QWidget* parent = nullptr);
     void render();
-    void updateFileFolderErasureSummary();
-    void updateFreeSpaceErasureSummary();
-    void updateTracesErasureSummary();
+    void updateFileFolderErasureSummary(const RunSummary& run);
+    void updateFreeSpaceErasureSummary(const RunSummary& run);
+    void updateTracesErasureSummary(const RunSummary& run);
 
     EraseFileFolderSummary* fileFolderSummary() const { return m_fileFolder; }
     FreeSpaceSummary* freeSpaceSummary() const { return m_freeSpace; }

@@ -6,10 +6,11 @@
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
 #include "pages/PageFormat.h"
-#include "run/EraseRequest.h"
-#include "run/RunController.h"
+#include "pages/ResultSummaries.h"
 #include "platform/CommandRunner.h"
 #include "records/RecordsJournal.h"
+#include "run/EraseRequest.h"
+#include "run/RunController.h"
 #include "shell/MessageBox.h"
 #include "shell/RestartDialog.h"
 
@@ -186,6 +187,16 @@ WipingWizard::~WipingWizard()
         g_activeRun = nullptr;
 }
 
+RunSummary WipingWizard::summary() const
+{
+    RunSummary summary;
+    if (m_run) {
+        summary.items = m_run->items();
+        summary.aborted = m_run->aborted();
+    }
+    return summary;
+}
+
 bool WipingWizard::runActive()
 {
     return g_activeRun != nullptr || RunController::active() != nullptr;
@@ -303,9 +314,6 @@ void WipingWizard::CompleteWipingProcess()
     m_complete = true;
     StopButton->setEnabled(false);
 
-    // The working window's summary pages read the request's items with their statuses.
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_wipingList = m_run->items();
     g_activeRun = nullptr;
     hide();
     emit processCompleted();
@@ -315,7 +323,7 @@ void WipingWizard::CompleteWipingProcess()
     if (!recordsNotice.isEmpty()) {
         // A scheduled run has nobody to click the message away: it goes to the
         // log, and the rows it speaks of wait in the journal with the run's status.
-        if (app->m_bLauncherMode)
+        if (VantorApp::GetInstance()->m_bLauncherMode)
             qWarning().noquote() << tr("Erasure Records") + QStringLiteral(": ") + recordsNotice;
         else
             MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();

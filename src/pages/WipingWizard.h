@@ -14,6 +14,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class RunController;
+struct RunSummary;
 struct EraseRequest;
 
 // The small window of one interactive erasure: it hands the job list to a run
@@ -35,6 +36,8 @@ public:
     bool isComplete() const { return m_complete; }
     // The run this window shows; null when the window was refused.
     RunController* run() const { return m_run; }
+    // The run's items with their statuses and whether it was stopped, for its summary page.
+    RunSummary summary() const;
     // Whether an erasure started by a progress window is still going.
     static bool runActive();
     // The progress window of the erasure that is going, or nullptr.

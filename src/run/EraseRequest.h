@@ -21,6 +21,9 @@ struct EraseRequest
     QList<APPWIPINGINFO> items;
     qint64 totalBytes = 0;
     QStringList schedulerEntries; // "SchedulerFilePath"<n> values, in order
+    // The paths the user chose, as chosen; the run opens what lies below them
+    // from them, and removes those left as empty folders.
+    QStringList folders;
 };
 
 // Turns a selection into an EraseRequest: files and folders of the files page,
@@ -38,6 +41,8 @@ public:
     // One checked entry of the files page with the size the page found. False
     // when it is not a file, folder or link (nothing is added then).
     bool addFileSelection(const QString& path, qint64 size);
+    // A path the user chose on the files page (a checked row, not what lies below it).
+    void addChosenPath(const QString& path) { m_request.folders << path; }
     // One path entry of a checked trace: a path or pattern, and/or a property list.
     // home is the user's home folder, for the preferences two applications keep aside.
     void addTracePath(const PATHINFO& node, const QString& home);

@@ -35,7 +35,7 @@ RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& o
 }
 
 RunController::RunController(const EraseRequest& request, const Options& options, QObject* parent)
-    : QObject(parent), m_items(request.items), m_totalBytes(request.totalBytes)
+    : QObject(parent), m_items(request.items), m_folders(request.folders), m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
     qRegisterMetaType<QList<WipeItemOutcome>>();
@@ -231,6 +231,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     context.processStartTime = m_facts.processStartTime;
     context.cloudUserId = m_facts.cloudUserId;
     context.cloudPasswordScrambled = m_facts.cloudPasswordScrambled;
+    context.folders = m_folders;
     WipeWorkerLink::setRun(m_worker, context, m_items);
     m_worker->start(QThread::HighestPriority);
 }
@@ -339,6 +340,7 @@ void RunController::finishRun()
     // A stop asked for before the worker began still makes this a stopped run.
     const bool aborted = m_stopRequested || app->m_bAborted;
     app->m_bAborted = aborted;
+    m_aborted = aborted;
     if (aborted) {
         // Items the worker never reached were not erased.
         for (APPWIPINGINFO& item : m_items) {
@@ -373,8 +375,6 @@ void RunController::finishRun()
             m_outcome = everyItemCompleted() ? Outcome::Completed : Outcome::Failed;
     }
 
-    // The folders of this request are gone or kept now; a later run must never see them.
-    RootFolderPath.clear();
     // Every row of the run is stored (or kept aside) before anyone hears the run is over.
     m_writer.flush();
     app->m_bErasureRunning = false;

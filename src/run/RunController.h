@@ -68,6 +68,8 @@ public:
     // The items as handed in; after finished() each erased one carries its status.
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     Outcome outcome() const { return m_outcome; }
+    // Whether the run ended by a stop (also one asked for before the worker began).
+    bool aborted() const { return m_aborted; }
     bool isFinished() const { return m_finished; }
     QString processId() const { return m_facts.processId; }
     bool postsToCloud() const { return m_facts.cloud; }
@@ -117,6 +119,8 @@ private:
     void checkSettled();
 
     QList<APPWIPINGINFO> m_items;
+    QStringList m_folders; // the paths the user chose, for the worker
+    bool m_aborted = false;
     RunFacts m_facts;
     RecordsWriter m_writer;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer

@@ -60,7 +60,6 @@ void ScheduleErasingDialog::InitScheduleProcess()
     app->CurrentProcess = traces ? PageTraces : PageFilesFolders;
     app->m_processMode = kScheduledEraser;
     app->m_wipingList.clear();
-    RootFolderPath.clear();
 
     // The saved list is checked now, as a choice on the files page is: what it
     // may not erase stays in the run as failed items with their reasons.
@@ -71,7 +70,7 @@ void ScheduleErasingDialog::InitScheduleProcess()
     for (const APPWIPINGINFO& item : qAsConst(m_request.items)) {
         app->m_wipingList.append(item);
         if (files && item.type == APPWIPINGINFO::Folder)
-            RootFolderPath << item.path; // a chosen folder goes with its contents, as when erased by hand
+            m_request.folders << item.path; // a chosen folder goes with its contents, as when erased by hand
     }
 
     if (RunLock::busy()) {
@@ -114,7 +113,6 @@ void ScheduleErasingDialog::recordSkipped()
     qWarning() << "Scheduled erasure skipped: another erasure was still running after"
                << s_busyWaitMs / 1000 << "seconds.";
     app->m_wipingList.clear();
-    RootFolderPath.clear();
 }
 
 void ScheduleErasingDialog::startRun()

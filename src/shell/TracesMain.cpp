@@ -474,15 +474,20 @@ void TracesMain::OnProcessCompleted()
     ui->pushButton_Next->hide();
     if (app->CurrentProcess >= PageScheduler)
         return;
+    // The summary shows the run that ended, as its progress window holds it.
+    auto* wizard = qobject_cast<WipingWizard*>(sender());
+    if (!wizard)
+        wizard = m_wipingWizard;
+    const RunSummary run = wizard ? wizard->summary() : RunSummary();
     switch (app->CurrentProcess) {
     case PageTraces:
-        m_summary->updateTracesErasureSummary();
+        m_summary->updateTracesErasureSummary(run);
         break;
     case PageUnusedSpace:
-        m_summary->updateFreeSpaceErasureSummary();
+        m_summary->updateFreeSpaceErasureSummary(run);
         break;
     default:
-        m_summary->updateFileFolderErasureSummary();
+        m_summary->updateFileFolderErasureSummary(run);
         break;
     }
     app->CurrentProcess = PageSummary;

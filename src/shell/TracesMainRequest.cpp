@@ -115,6 +115,8 @@ void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& 
     if (!page)
         return;
     QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
+    for (const QString& path : page->chosenPaths())
+        builder.addChosenPath(path);
     page->forgetSelection();
     for (const SelectedPathInfo& element : qAsConst(selection)) {
         app->m_selectedFilesFolders << element.path;
@@ -333,14 +335,11 @@ void TracesMain::OnclickedRegister()
     jobIndex().count = -1;
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
-        app->m_selectedTraces.isEmpty()) {
-        RootFolderPath.clear();
+        app->m_selectedTraces.isEmpty())
         return;
-    }
     if (app->m_wipingList.isEmpty()) {
         // Chosen, but nothing of it exists as a file or folder now: no run that erases nothing.
         app->FreeErasureSummaryList();
-        RootFolderPath.clear();
         inform(tr("Select to Erase"), tr("The selection holds nothing that can be erased."));
         return;
     }

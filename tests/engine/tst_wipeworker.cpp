@@ -401,7 +401,6 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(job.path).constData(), &st), 0);
         job.device = st.st_dev;
         job.inode = st.st_ino;
-        RootFolderPath = QStringList{base + QLatin1Char('/') + chosen};
 
         // The swap, as it could happen while the confirmation is open.
         const QString swapped = base + QLatin1Char('/') + replaced;
@@ -411,14 +410,17 @@ private slots:
             QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
 
         VantorApp* app = VantorApp::GetInstance();
-        newProcess();
+        WipeRunContext run;
+        run.processId = newProcess();
+        run.processType = app->ErasureKind;
+        run.folders = QStringList{base + QLatin1Char('/') + chosen};
         app->m_wipingList = {job};
         MainWipeThread worker;
+        worker.setRunContext(run);
         worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
-        RootFolderPath.clear();
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
         QCOMPARE(worker.items().at(0).note, int(NotePathChanged));
         QCOMPARE(TestRoot::readFile(other + QStringLiteral("/sub/f")), QByteArray("keep me"));

@@ -181,7 +181,7 @@ void TestFileFolder::handOver()
     QVERIFY(byPath.value(m_folder + "/link").isLink);
     QCOMPARE(byPath.value(m_folder + "/link").size, qint64(0));
     QCOMPARE(byPath.value(m_folder + "/sub/b.dat").size, qint64(500));
-    QCOMPARE(RootFolderPath, QStringList({m_folder, m_outside, m_outside, m_folder + "/a.txt"}));
+    QCOMPARE(page.chosenPaths(), QStringList({m_folder, m_outside, m_outside, m_folder + "/a.txt"}));
 
     // Unchecked rows drop out, and the folder list is rebuilt, not added to.
     for (int row : {0, 2, 3})
@@ -190,7 +190,7 @@ void TestFileFolder::handOver()
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().path, m_outside);
     QVERIFY(records.first().isFile);
-    QCOMPARE(RootFolderPath, QStringList({m_outside}));
+    QCOMPARE(page.chosenPaths(), QStringList({m_outside}));
 }
 
 void TestFileFolder::handOverWithNothingChecked()
@@ -203,7 +203,7 @@ void TestFileFolder::handOverWithNothingChecked()
     QVERIFY(page.getSelectedPathInfo().isEmpty());
     QCOMPARE(answers.texts().size(), 1);
     QVERIFY(answers.lastText().contains(QStringLiteral("Select files/ folders to erase.")));
-    QVERIFY(RootFolderPath.isEmpty());
+    QVERIFY(page.chosenPaths().isEmpty());
 }
 
 void TestFileFolder::dropStopsAtSystemPath()

@@ -52,26 +52,25 @@ private slots:
 
 private:
     TestRoot m_root;
+    RunSummary m_run;
 };
 
 void TestResultSummaries::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
-    app->m_bAborted = false;
-    app->m_wipingList.clear();
+    m_run = RunSummary();
 }
 
 void TestResultSummaries::filesAndFolders()
 {
-    VantorApp* app = VantorApp::GetInstance();
     APPWIPINGINFO folder = item("/h/e", 0, "Completed");
     folder.type = APPWIPINGINFO::Folder;
-    app->m_wipingList = {item("/h/a", 1500, "Completed"), item("/h/b", 500, "  completed "),
-                         item("/h/c", 1000, "Aborted"), item("/h/d", 7, "Failed"), folder};
-    app->m_bAborted = true;
+    m_run.items = {item("/h/a", 1500, "Completed"), item("/h/b", 500, "  completed "),
+                   item("/h/c", 1000, "Aborted"), item("/h/d", 7, "Failed"), folder};
+    m_run.aborted = true;
     EraseFileFolder page;
-    page.updateFileFolderErasureSummary();
+    page.updateFileFolderErasureSummary(m_run);
     QWidget* s = page.fileFolderSummary();
     QCOMPARE(column(s, 0), QStringList({"1.", "2.", "3.", "4.", "5."}));
     QCOMPARE(column(s, 2), QStringList({"1.5 KB", "500 Bytes", "1 KB", "7 Bytes", "0 Bytes"}));
@@ -85,12 +84,11 @@ void TestResultSummaries::filesAndFolders()
 
 void TestResultSummaries::traces()
 {
-    VantorApp* app = VantorApp::GetInstance();
     APPWIPINGINFO plist = item(QString(), 4096, "Completed");
     plist.name = QStringLiteral("/h/Library/Preferences/x.plist");
-    app->m_wipingList = {item("/h/cache", 1536, "Completed"), plist, item("/h/hist", 2048, "Failed")};
+    m_run.items = {item("/h/cache", 1536, "Completed"), plist, item("/h/hist", 2048, "Failed")};
     EraseFileFolder page;
-    page.updateTracesErasureSummary();
+    page.updateTracesErasureSummary(m_run);
     QWidget* s = page.tracesSummary();
     QCOMPARE(column(s, 0), QStringList({"1.", "2."}));
     QCOMPARE(column(s, 1), QStringList({"/h/cache", "/h/hist"}));
@@ -103,11 +101,10 @@ void TestResultSummaries::traces()
 
 void TestResultSummaries::freeSpace()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_wipingList = {item("/media/usb", 1536, "Aborted", qint64(3) << 30)};
-    app->m_bAborted = true;
+    m_run.items = {item("/media/usb", 1536, "Aborted", qint64(3) << 30)};
+    m_run.aborted = true;
     EraseFileFolder page;
-    page.updateFreeSpaceErasureSummary();
+    page.updateFreeSpaceErasureSummary(m_run);
     QWidget* s = page.freeSpaceSummary();
     QCOMPARE(column(s, 1), QStringList({"/media/usb"}));
     QCOMPARE(column(s, 2), QStringList({"1.50 KB"}));
@@ -120,7 +117,6 @@ void TestResultSummaries::freeSpace()
 // table and marked on its row; rows without a reason stay as they were.
 void TestResultSummaries::reasonsUnderTheTable()
 {
-    VantorApp* app = VantorApp::GetInstance();
     APPWIPINGINFO linked = item("/h/linked", 10, "Failed");
     linked.note = NoteOtherNames;
     linked.noteSubject = linked.path;
@@ -130,9 +126,9 @@ void TestResultSummaries::reasonsUnderTheTable()
     APPWIPINGINFO stopped = item("/h/big", 30, "Aborted");
     stopped.note = NoteLeftPartly;
     stopped.noteSubject = stopped.path;
-    app->m_wipingList = {item("/h/plain", 5, "Completed"), linked, cow, stopped};
+    m_run.items = {item("/h/plain", 5, "Completed"), linked, cow, stopped};
     EraseFileFolder page;
-    page.updateFileFolderErasureSummary();
+    page.updateFileFolderErasureSummary(m_run);
     QWidget* s = page.fileFolderSummary();
     QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *"}));
     const QAbstractItemModel* rows = s->findChild<QTableView*>("tableWidget_ProcessCompleted")->model();
@@ -149,22 +145,22 @@ void TestResultSummaries::reasonsUnderTheTable()
     APPWIPINGINFO volume = item("/media/usb", 1536, "Failed", qint64(3) << 30);
     volume.note = NoteReservedByUser;
     volume.noteBytes = 5000000;
-    app->m_wipingList = {volume};
-    page.updateFreeSpaceErasureSummary();
+    m_run.items = {volume};
+    page.updateFreeSpaceErasureSummary(m_run);
     QVERIFY(labelText(page.freeSpaceSummary(), "label_Notes").contains("5.0 MB of free space"));
     if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
         page.freeSpaceSummary()->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/space.png");
 
-    app->m_wipingList = {item("/h/plain", 5, "Completed")};
-    page.updateFileFolderErasureSummary();
+    m_run.items = {item("/h/plain", 5, "Completed")};
+    page.updateFileFolderErasureSummary(m_run);
     QVERIFY(!s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
 }
 
 void TestResultSummaries::emptyRun()
 {
     EraseFileFolder page;
-    page.updateFileFolderErasureSummary();
-    page.updateTracesErasureSummary();
+    page.updateFileFolderErasureSummary(m_run);
+    page.updateTracesErasureSummary(m_run);
     QCOMPARE(labelText(page.fileFolderSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
     QCOMPARE(labelText(page.tracesSummary(), "label_2Process"), QStringLiteral("0 Bytes removed"));
     QVERIFY(column(page.tracesSummary(), 0).isEmpty());
@@ -200,22 +196,21 @@ void TestResultSummaries::headingByStatus()
     QFETCH(QStringList, statuses);
     QFETCH(bool, aborted);
     QFETCH(QString, heading);
-    VantorApp* app = VantorApp::GetInstance();
     for (int i = 0; i < statuses.size(); ++i)
-        app->m_wipingList << item(QStringLiteral("/h/%1").arg(i), 100, statuses.at(i), 1000);
-    app->m_bAborted = aborted;
+        m_run.items << item(QStringLiteral("/h/%1").arg(i), 100, statuses.at(i), 1000);
+    m_run.aborted = aborted;
     EraseFileFolder page;
     QWidget* summary = nullptr;
     const char* title = "label_ProcessCompleted";
     const char* icon = "label";
     if (kind == 0) {
-        page.updateFileFolderErasureSummary();
+        page.updateFileFolderErasureSummary(m_run);
         summary = page.fileFolderSummary();
     } else if (kind == 1) {
-        page.updateFreeSpaceErasureSummary();
+        page.updateFreeSpaceErasureSummary(m_run);
         summary = page.freeSpaceSummary();
     } else {
-        page.updateTracesErasureSummary();
+        page.updateTracesErasureSummary(m_run);
         summary = page.tracesSummary();
         title = "label";
         icon = "label_3";

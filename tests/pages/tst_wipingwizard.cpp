@@ -37,6 +37,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 // A worker that erases nothing and never reports: the window's own texts are under test with it.
 class IdleWorker : public QThread
 {
@@ -211,7 +213,7 @@ void TestWipingWizard::filesRunToSummary()
     WipingWizard* wizard = new WipingWizard;
     QSignalSpy finished(wizard, &WipingWizard::finished);
     connect(wizard, &WipingWizard::processCompleted, &summaryPage,
-            &EraseFileFolder::updateFileFolderErasureSummary);
+            [&summaryPage, wizard] { summaryPage.updateFileFolderErasureSummary(wizard->summary()); });
     // Each byte once: the sub-folder's file is an item of its own.
     QCOMPARE(wizard->totalBytes(), qint64(8100));
     wizard->show();
@@ -223,7 +225,6 @@ void TestWipingWizard::filesRunToSummary()
     QVERIFY(!QFileInfo::exists(m_docs));
     QVERIFY(QFileInfo::exists(m_outside));
     QVERIFY(QFileInfo::exists(m_root.home() + "/keep.txt"));
-    QVERIFY(RootFolderPath.isEmpty());
     QVERIFY(!WipingWizard::runActive());
     QVERIFY(!app->m_bErasureRunning);
 
@@ -307,7 +308,6 @@ void TestWipingWizard::undecodableNameInChosenFolder()
     worker.setItems(VantorApp::GetInstance()->m_wipingList);
     worker.start();
     QVERIFY(worker.wait(20000));
-    RootFolderPath.clear();
 
     struct stat st;
     QCOMPARE(::lstat(odd.constData(), &st) == 0, locked);
@@ -325,7 +325,7 @@ void TestWipingWizard::cancelAtConfirmation()
     FileFolder page;
     page.ProcessFileFolderPath(m_docs);
     queueFromPage(page);
-    QVERIFY(!RootFolderPath.isEmpty());
+    QCOMPARE(page.chosenPaths(), QStringList{m_docs});
     {
         ErasureSummary confirm;
         QTimer::singleShot(0, &confirm, [&confirm] {
@@ -335,8 +335,6 @@ void TestWipingWizard::cancelAtConfirmation()
     }
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
     QCOMPARE(processRows(), rowsBefore);
-    // Folders of a cancelled request are never removed by a later run.
-    QVERIFY(RootFolderPath.isEmpty());
 }
 
 void TestWipingWizard::stopThenYes()
@@ -364,15 +362,15 @@ void TestWipingWizard::stopThenYes()
     QVERIFY(finished.wait(30000));
     QVERIFY(!stop->isEnabled());
     QVERIFY(app->m_bAborted);
-    QCOMPARE(app->m_wipingList.last().status, QStringLiteral("Aborted"));
-    QVERIFY(QFileInfo::exists(app->m_wipingList.last().path));
+    QCOMPARE(wizard->run()->items().last().status, QStringLiteral("Aborted"));
+    QVERIFY(QFileInfo::exists(wizard->run()->items().last().path));
     QVERIFY(answers.texts().last().contains("Process Aborted"));
     QVERIFY(app->m_digitalIdentifier.contains("Aborted"));
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
     EraseFileFolder summaryPage;
-    summaryPage.updateFileFolderErasureSummary();
+    summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_ProcessCompleted")->text(),
              QStringLiteral("Process Aborted"));
     delete wizard;
@@ -386,8 +384,8 @@ void TestWipingWizard::failedItemMakesFailedRun()
     app->m_wipingList[1].size = 500;
     DialogScript answers;
     answers.answer(0);
-    delete runToEnd(answers);
-    QCOMPARE(app->m_wipingList.at(1).status, QStringLiteral("Failed"));
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
+    QCOMPARE(wizard->run()->items().at(1).status, QStringLiteral("Failed"));
     // The end message does not say the run completed.
     QVERIFY2(answers.lastText().contains("could not be erased"), qPrintable(answers.lastText()));
     QVERIFY(!answers.lastText().contains("completed"));
@@ -399,7 +397,7 @@ void TestWipingWizard::failedItemMakesFailedRun()
              qPrintable(app->m_digitalIdentifier));
     // Only the erased file counts as removed.
     EraseFileFolder summaryPage;
-    summaryPage.updateFileFolderErasureSummary();
+    summaryPage.updateFileFolderErasureSummary(wizard->summary());
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("3 KB removed"));
 }
@@ -433,7 +431,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
     QVERIFY(finished.wait(30000));
     QCOMPARE(answers.texts().size(), 2);
     QVERIFY(!app->m_bAborted);
-    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    QCOMPARE(wizard->run()->items().at(0).status, QStringLiteral("Completed"));
     QVERIFY(answers.texts().last().contains("completed"));
     delete wizard;
 }
@@ -457,7 +455,7 @@ void TestWipingWizard::secondRunRefused()
     }
     QVERIFY(WipingWizard::runActive());
     QVERIFY(finished.wait(30000));
-    QCOMPARE(app->m_wipingList.at(0).status, QStringLiteral("Completed"));
+    QCOMPARE(first->run()->items().at(0).status, QStringLiteral("Completed"));
     delete first;
 }
 
@@ -653,7 +651,7 @@ void TestWipingWizard::stopWhileCloudSlow()
     QVERIFY(finished.wait(20000));
     // Stopped before the worker began: nothing was erased and the records say so.
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
-    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Aborted"));
+    QCOMPARE(wizard->run()->items().first().status, QStringLiteral("Aborted"));
     QCOMPARE(app->m_processId, QStringLiteral("88"));
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
@@ -704,9 +702,9 @@ void TestWipingWizard::volumeGoneBeforeStart()
     const int rowsBefore = processRows();
     DialogScript answers;
     answers.answer(0);
-    delete runToEnd(answers);
-    QCOMPARE(app->m_wipingList.first().status, QStringLiteral("Failed"));
-    QVERIFY(wipeNoteText(app->m_wipingList.first()).contains(QStringLiteral("no longer exists")));
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
+    QCOMPARE(wizard->run()->items().first().status, QStringLiteral("Failed"));
+    QVERIFY(wipeNoteText(wizard->run()->items().first()).contains(QStringLiteral("no longer exists")));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
 }

@@ -836,7 +836,7 @@ void TestEraseRequest::filesRoad()
              qPrintable(script.texts().join('\n')));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
     QVERIFY(QFileInfo::exists(m_home + "/keep.txt"));
-    for (const APPWIPINGINFO& item : app->m_wipingList)
+    for (const APPWIPINGINFO& item : wizard->run()->items())
         QCOMPARE(item.status, QStringLiteral("Completed"));
 
     // The summary page of the run.
@@ -897,7 +897,7 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
     QVERIFY(::lstat(top.constData(), &st) != 0);
     QCOMPARE(TestRoot::readFile(QFile::decodeName(lookAlike + "/keep")), QByteArray(10, 'x'));
     QSet<QByteArray> erased;
-    for (const APPWIPINGINFO& item : app->m_wipingList) {
+    for (const APPWIPINGINFO& item : m_window->wipingWizard()->run()->items()) {
         QCOMPARE(item.status, QStringLiteral("Completed"));
         erased << QFile::encodeName(item.path);
     }
@@ -921,7 +921,6 @@ void TestEraseRequest::hardLinkedFileCountsOnce()
     QCOMPARE(::link(QFile::encodeName(m_home + "/docs/a.txt").constData(),
                     QFile::encodeName(m_home + "/docs/a-again.txt").constData()),
              0);
-    VantorApp* app = VantorApp::GetInstance();
     m_window->OnClickedFilesFolders();
     FileFolder* page = m_window->fileFolderPage();
     page->ProcessFileFolderPath(m_home + "/docs");
@@ -932,7 +931,7 @@ void TestEraseRequest::hardLinkedFileCountsOnce()
     QVERIFY(eraseFromPageToEnd());
     QCOMPARE(m_window->wipingWizard()->totalBytes(), qint64(5000));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
-    for (const APPWIPINGINFO& item : app->m_wipingList)
+    for (const APPWIPINGINFO& item : m_window->wipingWizard()->run()->items())
         QCOMPARE(item.status, QStringLiteral("Completed"));
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("5 KB removed"));

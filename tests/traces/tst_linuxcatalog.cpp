@@ -9,6 +9,7 @@
 #include "platform/DiskTool.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "run/RunController.h"
 #include "settings/Setting.h"
 #include "shell/TracesMain.h"
 #include "support/RecordingCommandRunner.h"
@@ -487,7 +488,7 @@ private slots:
                 QStringLiteral("complete %1, pending %2: ").arg(wizard->isComplete()).arg(script.pending()) +
                 script.texts().join('\n')),
             20000);
-        for (const APPWIPINGINFO& item : app()->m_wipingList)
+        for (const APPWIPINGINFO& item : wizard->run()->items())
             QCOMPARE(item.status, QStringLiteral("Completed"));
 
         const QStringList after = homeEntries();
