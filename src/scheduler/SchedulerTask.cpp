@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QSet>
 #include <QFile>
 #include <QFileInfo>
@@ -167,19 +166,6 @@ QString readPassword()
 
 namespace {
 
-qint64 folderBytes(const QString& path)
-{
-    qint64 total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (!it.fileInfo().isSymLink())
-            total += it.fileInfo().size();
-    }
-    return total;
-}
-
 QStringList expandEntry(const QString& entry)
 {
     const int slash = entry.lastIndexOf(QLatin1Char('/'));
@@ -310,7 +296,7 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
                 continue;
             }
             const QFileInfo info(path);
-            const qint64 size = info.isDir() && !info.isSymLink() ? folderBytes(path)
+            const qint64 size = info.isDir() && !info.isSymLink() ? EraseRequestBuilder::folderBytes(path)
                                 : info.isFile()                   ? info.size()
                                                                   : 0;
             // The builder notes what the path leads to now: the worker erases it only while it still does.
