@@ -262,8 +262,9 @@ private:
             // A folder row is not a file: its File column stays empty.
             return item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
         case 4:
-            return wipeNoteText(item).isEmpty() ? statusText(item.status)
-                                                : statusText(item.status) + QStringLiteral(" *");
+            // A row with a note is marked; the note itself is built only for the tooltip.
+            return item.note == NoteNone ? statusText(item.status)
+                                         : statusText(item.status) + QStringLiteral(" *");
         default:
             return QString();
         }
