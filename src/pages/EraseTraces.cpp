@@ -2,7 +2,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "traces/TraceCatalog.h"

@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "theme/Theme.h"
 
 #include <QEvent>

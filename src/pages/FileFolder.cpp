@@ -3,11 +3,11 @@
 
 #include "app/VantorApp.h"
 #include "pages/FileSearchTask.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "pages/Search_erase.h"
 #include "platform/FileNames.h"
 #include "run/EraseRequest.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 #include <QCheckBox>
 #include <QDebug>

@@ -3,7 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>

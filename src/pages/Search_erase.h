@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/FramelessWindow.h"
+#include "widgets/FramelessWindow.h"
 
 #include <QWidget>
 

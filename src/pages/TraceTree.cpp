@@ -2,7 +2,7 @@
 #include "app/VantorApp.h"
 #include "theme/Theme.h"
 
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
 

@@ -5,14 +5,14 @@
 #include "engine/WipeNote.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/FileFolder.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "pages/ResultSummaries.h"
 #include "platform/CommandRunner.h"
 #include "records/RecordsJournal.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
-#include "shell/MessageBox.h"
-#include "shell/RestartDialog.h"
+#include "widgets/MessageBox.h"
+#include "widgets/RestartDialog.h"
 
 #include <QCoreApplication>
 #include <QDebug>

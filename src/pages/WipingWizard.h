@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/RecordsJournal.h"
-#include "shell/FramelessWindow.h"
+#include "widgets/FramelessWindow.h"
 
 #include <QPointer>
 #include <QSet>

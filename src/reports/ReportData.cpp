@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>

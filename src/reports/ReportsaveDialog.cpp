@@ -2,9 +2,9 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
-#include "shell/FramelessWindow.h"
-#include "shell/MessageBox.h"
+#include "widgets/PageFormat.h"
+#include "widgets/FramelessWindow.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 
 #include <QComboBox>

@@ -2,13 +2,13 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
-#include "shell/AnimationWindow.h"
-#include "shell/MessageBox.h"
+#include "widgets/AnimationWindow.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "scheduler/ScheduleErasingDialog.h"
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/WipingWizard.h"

@@ -4,10 +4,10 @@
 #include "app/VantorApp.h"
 #include "pages/EraseTraces.h"
 #include "pages/FileFolder.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "scheduler/SchedulerTask.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 
 #include <QCheckBox>

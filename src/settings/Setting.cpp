@@ -2,11 +2,11 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "traces/SchedulerList.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "ui_AboutWizard.h"
 
 #include <QDebug>

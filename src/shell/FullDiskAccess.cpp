@@ -2,10 +2,10 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/FullDiskAccessProbe.h"
 #include "platform/Launcher.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "ui_FullDiskAccess.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #include "shell/LicenseAgreement.h"
 #include "theme/Theme.h"
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"

@@ -2,7 +2,7 @@
 
 #include "engine/WipeTypes.h"
 #include "pages/WipingWizard.h"
-#include "shell/FramelessWindow.h"
+#include "widgets/FramelessWindow.h"
 
 #include <QHash>
 #include <QList>

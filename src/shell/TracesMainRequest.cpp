@@ -18,7 +18,7 @@
 #include "platform/DiskTool.h"
 #include "scheduler/SchedulerTask.h"
 #include "shell/FullDiskAccess.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "traces/SchedulerList.h"
 #include "traces/TraceCatalog.h"
 #include "pages/DiskCardWidget.h"

@@ -1,6 +1,6 @@
 #include "shell/UploadMessages.h"
 
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 
 namespace UploadMessages {
 

@@ -5,7 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/connecttocloud.h"
 #include "theme/Theme.h"

@@ -3,7 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "ui_connecttocloud.h"
 
 #include <QDebug>

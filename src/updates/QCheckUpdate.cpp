@@ -2,7 +2,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "updates/QMajorUpdate.h"
 #include "updates/QMinorUpdate.h"

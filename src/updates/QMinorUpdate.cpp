@@ -1,7 +1,7 @@
 #include "updates/QMinorUpdate.h"
 #include "theme/Theme.h"
 
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "updates/QDownloadApp.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "updates/UpdateVersion.h"
 
 #include <QCoreApplication>

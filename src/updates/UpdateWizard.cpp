@@ -2,8 +2,8 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
-#include "shell/MessageBox.h"
+#include "widgets/PageFormat.h"
+#include "widgets/MessageBox.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 

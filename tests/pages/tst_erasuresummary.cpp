@@ -1,6 +1,6 @@
 #include "app/VantorApp.h"
 #include "pages/ErasureSummary.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "app/VantorApp.h"
 
 #include <QtTest>

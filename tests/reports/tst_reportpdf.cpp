@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 

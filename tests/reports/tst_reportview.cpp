@@ -1,6 +1,6 @@
 #include "ReportFixture.h"
 
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "cloud/VantorCloudService.h"
 #include "reports/Preview.h"
 #include "reports/ReportSettings.h"

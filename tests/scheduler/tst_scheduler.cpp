@@ -4,7 +4,7 @@
 #include "platform/PlistFormat.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTask.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/ModalAnswerer.h"

@@ -15,7 +15,7 @@
 #include "run/RunController.h"
 #include "settings/Setting.h"
 #include "shell/FullDiskAccess.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/DbRows.h"

@@ -1,5 +1,5 @@
 #include "app/VantorApp.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "theme/Theme.h"
 
 #include <QCloseEvent>

@@ -3,8 +3,8 @@
 #include "engine/MainWipeThread.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
-#include "shell/AnimationWindow.h"
-#include "shell/RestartDialog.h"
+#include "widgets/AnimationWindow.h"
+#include "widgets/RestartDialog.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 

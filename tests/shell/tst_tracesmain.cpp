@@ -12,7 +12,7 @@
 #include "scheduler/Scheduler.h"
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"

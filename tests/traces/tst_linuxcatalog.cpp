@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"

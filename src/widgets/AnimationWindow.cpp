@@ -1,8 +1,8 @@
-#include "shell/AnimationWindow.h"
+#include "widgets/AnimationWindow.h"
 #include "theme/Theme.h"
 
-#include "pages/PageFormat.h"
-#include "shell/FramelessWindow.h"
+#include "widgets/PageFormat.h"
+#include "widgets/FramelessWindow.h"
 #include "ui_AnimationWindow.h"
 
 #include <QMovie>

@@ -1,8 +1,8 @@
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "ui_MessageBox.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/FramelessWindow.h"
+#include "widgets/FramelessWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

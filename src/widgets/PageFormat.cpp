@@ -1,4 +1,4 @@
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"

@@ -1,8 +1,8 @@
-#include "shell/RestartDialog.h"
+#include "widgets/RestartDialog.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "pages/PageFormat.h"
+#include "widgets/PageFormat.h"
 #include "ui_RestartDialog.h"
 
 #include <QEvent>

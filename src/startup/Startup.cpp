@@ -1,4 +1,4 @@
-#include "app/Startup.h"
+#include "startup/Startup.h"
 
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
@@ -15,7 +15,7 @@
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
-#include "shell/MessageBox.h"
+#include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"

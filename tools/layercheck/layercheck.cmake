@@ -1,0 +1,28 @@
+# Stops the build when a source file includes a folder above its own.
+#   VANTOR_LAYERS      the source folders in order, lowest first
+#   VANTOR_SOURCE_DIR  src/
+#   VANTOR_STAMP       written when every include is in order
+set(faults "")
+list(LENGTH VANTOR_LAYERS count)
+foreach(dir IN LISTS VANTOR_LAYERS)
+    list(FIND VANTOR_LAYERS ${dir} own)
+    file(GLOB_RECURSE files ${VANTOR_SOURCE_DIR}/${dir}/*.cpp ${VANTOR_SOURCE_DIR}/${dir}/*.h)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z_]+)/([^\"]*)\".*" "\\1;\\2" target "${line}")
+            list(GET target 0 folder)
+            list(FIND VANTOR_LAYERS ${folder} other)
+            if(other GREATER own)
+                file(RELATIVE_PATH shown ${VANTOR_SOURCE_DIR} ${file})
+                list(GET target 1 header)
+                string(APPEND faults "  ${shown} includes ${folder}/${header}: ${dir}/ is below ${folder}/\n")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(faults)
+    string(REPLACE ";" " < " order "${VANTOR_LAYERS}")
+    message(FATAL_ERROR "A folder includes one above it (order: ${order}):\n${faults}")
+endif()
+file(WRITE ${VANTOR_STAMP} "ok\n")
