@@ -2,10 +2,10 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "platform/SystemFacts.h"
 #include "widgets/PageFormat.h"
 #include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
-#include "shell/TracesMain.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,12 +163,13 @@ void ReportsaveDialog::OnButtonbrowseclicked()
     if (folder.isEmpty())
         return;
     // A program running as root sees root's own folders; the reports belong to the user.
-    if (userName != QLatin1String("root")) {
+    const QString user = SystemFacts::userName();
+    if (user != QLatin1String("root")) {
         for (const char* place : {"Desktop", "Documents", "Downloads"}) {
             const QString name = QLatin1String(place);
             if (folder == QStringLiteral("/var/root/") + name ||
                 folder == QStringLiteral("/private/var/root/") + name)
-                folder = userPath + userName + QLatin1Char('/') + name;
+                folder = QStringLiteral("/Users/") + user + QLatin1Char('/') + name;
         }
     }
     lineEdit->setText(folder);

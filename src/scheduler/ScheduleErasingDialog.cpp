@@ -1,6 +1,5 @@
 #include "scheduler/ScheduleErasingDialog.h"
 
-#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/WipingWizard.h"
@@ -21,7 +20,7 @@ const int kScheduledEraser = 2;
 
 } // namespace
 
-ScheduleErasingDialog::ScheduleErasingDialog(QObject* parent) : QObject(parent)
+ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QObject* parent) : QObject(parent), m_kind(kind)
 {
     m_busyTimer.setInterval(s_busyPollMs);
     connect(&m_busyTimer, &QTimer::timeout, this, &ScheduleErasingDialog::pollBusy);
@@ -54,8 +53,8 @@ qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)
 void ScheduleErasingDialog::InitScheduleProcess()
 {
     VantorApp* app = VantorApp::GetInstance();
-    const bool traces = bTracesLauncher;
-    const bool files = !traces && bFileFolderEraserLauncher;
+    const bool traces = m_kind == ScheduledKind::Traces;
+    const bool files = m_kind == ScheduledKind::FilesFolders;
     app->ErasureKind = traces ? 0 : files ? 2 : 4;
     app->CurrentProcess = traces ? PageTraces : PageFilesFolders;
     app->m_processMode = kScheduledEraser;

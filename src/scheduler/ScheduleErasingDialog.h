@@ -10,6 +10,9 @@
 
 class WipingWizard;
 
+// Which saved list a scheduled start runs; start-up reads it from the launcher's record.
+enum class ScheduledKind { None, Traces, FilesFolders };
+
 // The unattended run of a saved task, started by the launcher: it fills the
 // job list from the task's saved list and runs it in the program's progress
 // window, the same run an erasure started by hand goes through, only without a
@@ -19,7 +22,7 @@ class ScheduleErasingDialog : public QObject
 {
     Q_OBJECT
 public:
-    explicit ScheduleErasingDialog(QObject* parent = nullptr);
+    explicit ScheduleErasingDialog(ScheduledKind kind, QObject* parent = nullptr);
     ~ScheduleErasingDialog() override;
 
     // Reads the saved list of the launcher's kind into the job list and starts
@@ -52,6 +55,7 @@ private:
     void recordSkipped();
     void finish();
 
+    const ScheduledKind m_kind;
     EraseRequest m_request; // the run's items, from the saved list
     QPointer<WipingWizard> m_window;
     QTimer m_busyTimer;

@@ -5,10 +5,10 @@
 #include "pages/EraseTraces.h"
 #include "pages/FileFolder.h"
 #include "widgets/PageFormat.h"
+#include "platform/SystemFacts.h"
 #include "platform/PlistFormat.h"
 #include "scheduler/SchedulerTask.h"
 #include "widgets/MessageBox.h"
-#include "shell/TracesMain.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,7 +90,6 @@ Scheduler::Scheduler(QWidget* parent) : QWidget(parent)
     m_labelSelectFiles->hide();
 
     GetUserName1();
-    lineEditUserName->setText(userName);
     setTimesToNow();
     updateTask();
 
@@ -422,17 +421,9 @@ void Scheduler::setTimesToNow()
     timeEdit_2->setTime(now);
 }
 
-void Scheduler::setBottomButton(const char* name, bool visible)
-{
-    // The bottom buttons belong to the working window that hosts this page.
-    TracesMain* window = TracesMain::existingInstance();
-    if (QPushButton* button = window ? window->findChild<QPushButton*>(QLatin1String(name)) : nullptr)
-        button->setVisible(visible);
-}
-
 void Scheduler::GetUserName1()
 {
-    TracesMain::GetUserName();
+    lineEditUserName->setText(SystemFacts::userName());
 }
 
 void Scheduler::LoadSchedularSettings()
@@ -449,20 +440,12 @@ void Scheduler::OnShowPassword(int state)
 
 void Scheduler::OnBtnClickedSelectTraces()
 {
-    if (TracesMain* window = TracesMain::existingInstance())
-        window->OnClickedTraces();
-}
-
-std::function<void()>& Scheduler::openTracesSettings()
-{
-    static std::function<void()> open;
-    return open;
+    emit selectTracesRequested();
 }
 
 void Scheduler::OnopenSettings()
 {
-    if (openTracesSettings())
-        openTracesSettings()();
+    emit tracesSettingsRequested();
 }
 
 void Scheduler::OnBtnClickEraseTraces()
@@ -479,10 +462,6 @@ void Scheduler::OnBtnClickEraseTraces()
     for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
                                                       label_6, label_5, comboBox_2, label_9, timeEdit_2})
         w->hide();
-    setBottomButton("pushButton_Next", false);
-    setBottomButton("pushButton_Stop", false);
-    setBottomButton("pushButton_EraseNow", false);
-    setBottomButton("pushButton_OK", true);
     setTimesToNow();
     emit EraseTracesClicked();
 }
@@ -505,8 +484,6 @@ void Scheduler::OnBtnClickedEraseFilesFolders()
         w->show();
     tableWidget_scheduler2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeBrowseRow();
-    setBottomButton("pushButton_Stop", false);
-    setBottomButton("pushButton_EraseNow", false);
     setTimesToNow();
     // The user name and password are not copied into the settings file: nothing reads
     // them there, and the password must not lie in a second, plain-text place.

@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -64,13 +63,15 @@ public:
     // today. Tests fix it.
     static QDate s_taskDate;
 
-    // How the link to the traces settings opens the settings window on its traces page.
-    static std::function<void()>& openTracesSettings();
-
 signals:
+    // The host window shows the bottom buttons of the chosen kind of task.
     void EraseFilesFoldersClicked();
     void EraseTracesClicked();
     void languageChanged();
+    // Asks the host window for the traces page.
+    void selectTracesRequested();
+    // Asks the host window for the settings window on its traces page.
+    void tracesSettingsRequested();
 
 public slots:
     void OnBtnClickedBrowseItems();
@@ -94,7 +95,6 @@ private:
     void placeBrowseRow();
     void fitTexts();
     void setTimesToNow();
-    void setBottomButton(const char* name, bool visible);
     // Writes the password, the agent of the kind and reloads the agents; false on any failure.
     bool createTask(int kind, int frequency, const QTime& time);
     bool confirmMonthlyDay(int frequency);

@@ -1,7 +1,6 @@
 #include "shell/LicenseAgreement.h"
 #include "theme/Theme.h"
 
-#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
@@ -14,6 +13,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTextStream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui::LicenseAgreement)
 {
@@ -74,9 +76,34 @@ QString LicenseAgreement::agreementFile()
     return QStringLiteral("/Eula.txt");
 }
 
+QString LicenseAgreement::agreementStorePath()
+{
+    return Root::path(QStringLiteral("/var/tmp/VantorFile/VXLicense.plist"));
+}
+
+bool LicenseAgreement::agreementAccepted()
+{
+    const QString path = agreementStorePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    FileModes::makePath(folder);
+    // The store lives under a folder every user can write to: a link, a FIFO
+    // or a file or folder someone else made is not ours to read, and the
+    // consent is then asked again.
+    if (!FileModes::isTrustedSharedFolder(folder))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0)
+        ::close(fd);
+    if (!FileModes::isTrustedSharedFile(path))
+        return false;
+    QSettings store(path, PlistFormat::format());
+    return PlistFormat::toFlag(store.value(QStringLiteral("VXF_AgreeMent")));
+}
+
 void LicenseAgreement::on_Agree_Btn_clicked()
 {
-    const QString store = Startup::agreementStorePath();
+    const QString store = agreementStorePath();
     const QString folder = QFileInfo(store).absolutePath();
     FileModes::makePath(folder);
     // A link, a FIFO or another user's file in the shared folder is not

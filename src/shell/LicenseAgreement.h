@@ -20,6 +20,10 @@ public:
 
     // The agreement text file for the current language flags.
     static QString agreementFile();
+    // "/var/tmp/VantorFile/VXLicense.plist", root-prefixed.
+    static QString agreementStorePath();
+    // True once the user accepted the agreement (in a store this user can trust).
+    static bool agreementAccepted();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -217,19 +217,23 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     m_reportView = new reportview(nullptr);
     m_scheduler = new Scheduler(nullptr);
     // The scheduler's traces link opens the settings window on its traces page.
-    Scheduler::openTracesSettings() = [] {
-        TracesMain* window = TracesMain::existingInstance();
-        if (!window)
-            return;
-        window->openSettingmenu();
-        if (auto* setting = qobject_cast<Setting*>(window->m_settingWindow.data()))
+    connect(m_scheduler, &Scheduler::tracesSettingsRequested, this, [this] {
+        openSettingmenu();
+        if (auto* setting = qobject_cast<Setting*>(m_settingWindow.data()))
             setting->OnClickedpushButton_FileFolders();
-    };
+    });
+    connect(m_scheduler, &Scheduler::selectTracesRequested, this, &TracesMain::OnClickedTraces);
+    // A task is saved with OK (traces) or set up further with Next (files); a
+    // run's buttons have no place on the scheduler page.
     connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
+        ui->pushButton_Stop->hide();
+        ui->pushButton_EraseNow->hide();
         ui->pushButton_Next->show();
         ui->pushButton_OK->hide();
     });
     connect(m_scheduler, &Scheduler::EraseTracesClicked, this, [this] {
+        ui->pushButton_Stop->hide();
+        ui->pushButton_EraseNow->hide();
         ui->pushButton_OK->show();
         ui->pushButton_Next->hide();
     });

@@ -103,11 +103,6 @@ QString launchRequestPath()
     return Root::path(QStringLiteral("/var/tmp/.VantorLauncherSettings"));
 }
 
-QString agreementStorePath()
-{
-    return Root::path(QStringLiteral("/var/tmp/VantorFile/VXLicense.plist"));
-}
-
 QString taskNameFromArgument(const char* argument)
 {
     QString name = argument ? QString::fromUtf8(argument) : QString();
@@ -478,26 +473,6 @@ void SingleInstance::release()
     }
 }
 
-bool agreementAccepted()
-{
-    const QString path = agreementStorePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    FileModes::makePath(folder);
-    // The store lives under a folder every user can write to: a link, a FIFO
-    // or a file or folder someone else made is not ours to read, and the
-    // consent is then asked again.
-    if (!FileModes::isTrustedSharedFolder(folder))
-        return false;
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd >= 0)
-        ::close(fd);
-    if (!FileModes::isTrustedSharedFile(path))
-        return false;
-    QSettings store(path, PlistFormat::format());
-    return PlistFormat::toFlag(store.value(QStringLiteral("VXF_AgreeMent")));
-}
-
 namespace {
 
 // Says what the user must know. A scheduled start has nobody to close a
@@ -536,7 +511,9 @@ int launcherMode(VantorApp* app)
     readLauncherKind();
     app->m_bLauncherMode = true;
     // The scheduled run is the process's only window; the process ends with it.
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(bTracesLauncher             ? ScheduledKind::Traces
+                              : bFileFolderEraserLauncher ? ScheduledKind::FilesFolders
+                                                          : ScheduledKind::None);
     QObject::connect(&run, &ScheduleErasingDialog::finished, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     run.InitScheduleProcess();
@@ -587,7 +564,7 @@ void removeLeftoverFills(const SingleInstance& instance)
 int normalStart()
 {
     CheckApp();
-    if (!agreementAccepted()) {
+    if (!LicenseAgreement::agreementAccepted()) {
         LicenseAgreement agreement(nullptr);
         if (agreement.exec() != 1)
             return 0;

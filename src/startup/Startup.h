@@ -41,7 +41,6 @@ extern int handOffQuitDelayMs;
 
 QString launcherNamePath();   // "/var/tmp/.LauncherName", root-prefixed
 QString launchRequestPath();  // "/var/tmp/.VantorLauncherSettings", root-prefixed
-QString agreementStorePath(); // "/var/tmp/VantorFile/VXLicense.plist", root-prefixed
 
 enum class Role { Relaunch, HandOff, Privileged };
 
@@ -113,9 +112,6 @@ private:
     QSharedMemory m_segment;
     int m_folderLock = -1;
 };
-
-// The agreement store: true once the user accepted the end-user agreement.
-bool agreementAccepted();
 
 // The whole start, after the application object exists. `applicationDir`
 // is where the executable lives.

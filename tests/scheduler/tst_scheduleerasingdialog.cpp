@@ -133,8 +133,6 @@ void TestScheduleErasingDialog::init()
     app->m_cloudConnected = 0;
     app->m_algorithmId = 0;
     app->m_processId.clear();
-    bTracesLauncher = false;
-    bFileFolderEraserLauncher = true;
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
     m_server.clearRequests();
@@ -167,7 +165,7 @@ void TestScheduleErasingDialog::runsSavedFilesTask()
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath,
                                      {m_docs + "/a.txt", m_docs + "/folder", m_docs + "/a.txt"}));
     ModalAnswerer answers; // must stay unused: nobody is there to answer
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
     QVERIFY(answers.messages().isEmpty());
     QVERIFY(!run.wasSkipped());
@@ -203,7 +201,7 @@ void TestScheduleErasingDialog::stopYesIsAborted()
     }
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
     ModalAnswerer answers({2}); // Yes, stop
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QSignalSpy finished(&run, &ScheduleErasingDialog::finished);
     run.InitScheduleProcess();
     QVERIFY(run.progressWindow());
@@ -239,7 +237,7 @@ void TestScheduleErasingDialog::cloudUnusable()
     const int before = app->m_cloudDummyId;
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("CloudDummyID", QString::number(before));
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run, TimeBounds::kHangMs));
     QVERIFY2(app->m_processId.startsWith("Local"), qPrintable(app->m_processId));
     QCOMPARE(savedCounter(), before + 1);
@@ -260,7 +258,7 @@ void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
     const int wait = ScheduleErasingDialog::s_busyWaitMs;
     ScheduleErasingDialog::s_busyWaitMs = 300;
     ModalAnswerer answers;
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     const bool ended = runToEnd(run, TimeBounds::kHangMs);
     ScheduleErasingDialog::s_busyWaitMs = wait;
     QVERIFY(ended);
@@ -272,7 +270,7 @@ void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
 
     // Once the other erasure ends while the run waits, it goes ahead.
     ScheduleErasingDialog::s_busyWaitMs = TimeBounds::kNeverMs;
-    ScheduleErasingDialog second;
+    ScheduleErasingDialog second(ScheduledKind::FilesFolders);
     QSignalSpy finished(&second, &ScheduleErasingDialog::finished);
     second.InitScheduleProcess();
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
@@ -396,7 +394,7 @@ void TestScheduleErasingDialog::folderSwappedForLinkIsNotFollowed()
     QVERIFY(QDir(m_docs).rename("folder", "folder.moved"));
     QVERIFY(QFile::link(outside, m_docs + "/folder"));
     ModalAnswerer answers;
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
     QCOMPARE(TestRoot::readFile(outside + "/precious.txt"), QByteArray("keep me"));
     QVERIFY(!QFileInfo(m_docs + "/folder").isSymLink());
@@ -482,7 +480,7 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(request.items.first().note == NoteRejected, !reason.isEmpty());
 
     ModalAnswerer answers;
-    ScheduleErasingDialog run;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
     QVERIFY(answers.messages().isEmpty());
     const QStringList rows = fileRows(app->m_processId);

@@ -4,6 +4,7 @@
 #include "platform/PlistFormat.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTask.h"
+#include "settings/Setting.h"
 #include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "support/RecordingCommandRunner.h"
@@ -34,6 +35,7 @@ private slots:
     void cleanup();
     void opensInTracesMode();
     void nextThenLeaveWritesNothing();
+    void pageReachesItsHost();
     void noneCheckedKeepsList();
     void filesTaskOnOk_data();
     void filesTaskOnOk();
@@ -216,6 +218,26 @@ void TestScheduler::nextThenLeaveWritesNothing()
     const QSettings settings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
     QVERIFY(!settings.contains("SchedulerPassword"));
     QVERIFY(!settings.contains("SchedulerUsername"));
+}
+
+// The page asks its host for what it needs; it never looks for a window by name.
+void TestScheduler::pageReachesItsHost()
+{
+    TracesMain* window = openPage();
+    Scheduler* page = window->schedulerPage();
+    // A run's buttons from another page have no place here.
+    button(window, "pushButton_EraseNow")->show();
+    button(window, "pushButton_Stop")->show();
+    page->OnBtnClickEraseTraces();
+    QVERIFY(button(window, "pushButton_EraseNow")->isHidden());
+    QVERIFY(button(window, "pushButton_Stop")->isHidden());
+    // The traces link opens the settings window on its traces page.
+    page->findChild<QPushButton*>("pushButton_SearchErase")->click();
+    auto* setting = window->findChild<Setting*>();
+    QVERIFY(setting && setting->isVisible());
+    QVERIFY(setting->findChild<QFrame*>("frame")->isVisible());
+    QVERIFY(!setting->findChild<QFrame*>("frame_2")->isVisible());
+    setting->close();
 }
 
 void TestScheduler::noneCheckedKeepsList()

@@ -114,7 +114,7 @@ void tst_LicenseAgreement::buttonsFitTheirTexts()
 
 void tst_LicenseAgreement::agreeIsStored()
 {
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
     LicenseAgreement dialog;
     bool openAfterKeys = false;
     const int result = run(dialog, [&] {
@@ -125,13 +125,13 @@ void tst_LicenseAgreement::agreeIsStored()
     });
     QVERIFY(openAfterKeys);
     QCOMPARE(result, 1);
-    QVERIFY(Startup::agreementAccepted());
+    QVERIFY(LicenseAgreement::agreementAccepted());
     // A real property list any plist reader understands.
     QByteArray out;
     QCOMPARE(
         runPython(QStringLiteral(
                       "import plistlib,sys;print(plistlib.load(open(sys.argv[1],'rb'))['VXF_AgreeMent'])"),
-                  {Startup::agreementStorePath()}, &out),
+                  {LicenseAgreement::agreementStorePath()}, &out),
         0);
     QCOMPARE(out.trimmed(), QByteArray("True"));
 }
@@ -143,7 +143,7 @@ void tst_LicenseAgreement::disagreeLeavesStore()
     const int result =
         run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Disagree_Btn"))->click(); });
     QCOMPARE(result, 0);
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
     QSettings refusal(m_root->path(QStringLiteral("/Users/Shared/VXLicense.plist")), PlistFormat::format());
     QCOMPARE(refusal.value(QStringLiteral("VXF_AgreeMent")).toString(), QStringLiteral("0"));
 }
@@ -152,7 +152,7 @@ void tst_LicenseAgreement::closingRefuses()
 {
     LicenseAgreement dialog;
     QCOMPARE(run(dialog, [&] { dialog.close(); }), 0);
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
 }
 
 void tst_LicenseAgreement::linkedStoreFolderIsNotUsed()
@@ -165,10 +165,10 @@ void tst_LicenseAgreement::linkedStoreFolderIsNotUsed()
                                 "<true/></dict></plist>"));
     QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/var/tmp"))));
     QVERIFY(QFile::link(elsewhere, m_root->path(QStringLiteral("/var/tmp/VantorFile"))));
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
     LicenseAgreement dialog;
     QCOMPARE(run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click(); }), 1);
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
 }
 
 QTEST_MAIN(tst_LicenseAgreement)

@@ -714,7 +714,7 @@ void tst_Startup::consentAskedOnceAccepted()
     });
     QCOMPARE(Startup::start(marker, kMacOsDir), 0);
     QCOMPARE(shown, 1);
-    QVERIFY(!Startup::agreementAccepted());
+    QVERIFY(!LicenseAgreement::agreementAccepted());
 
     // An accepted start runs on through the splash to the home screen; the
     // test ends the event loop once that is shown.
@@ -740,7 +740,7 @@ void tst_Startup::consentAskedOnceAccepted()
     QCOMPARE(Startup::start(marker, kMacOsDir), 0);
     QCOMPARE(shown, 2);
     QVERIFY(homeShown);
-    QVERIFY(Startup::agreementAccepted());
+    QVERIFY(LicenseAgreement::agreementAccepted());
 
     // Then it is not asked any more.
     bool modal = false;
@@ -913,7 +913,7 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     const bool foreign = plant.startsWith(QLatin1String("other"));
     if (foreign && ::geteuid() != 0)
         QSKIP("files of another user can only be made as root");
-    const QString path = agreement ? Startup::agreementStorePath() : Startup::launchRequestPath();
+    const QString path = agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath();
     const QByteArray content = agreement ? QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                                                       "<key>VXF_AgreeMent</key><true/></dict></plist>")
                                          : QByteArray("YziveuDjhpscmczj-4\0", 19);
@@ -933,7 +933,7 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(agreement ? Startup::agreementAccepted() : Startup::takeLaunchRequest(), taken);
+    QCOMPARE(agreement ? LicenseAgreement::agreementAccepted() : Startup::takeLaunchRequest(), taken);
     QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 }
 
