@@ -25,7 +25,8 @@ public:
     // Posts waiting or running.
     int pending() const;
     // Blocks until every queued post is done or the time is up; for shutting down and tests.
-    bool waitForIdle(int timeoutMs);
+    // Static: asking must not start the poster's thread when nothing was ever posted.
+    static bool waitForIdle(int timeoutMs);
 
     // Replaces how a document is sent (nullptr restores the cloud client).
     static void setPostFunction(PostFunction function);

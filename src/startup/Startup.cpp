@@ -518,7 +518,7 @@ int launcherMode(VantorApp* app)
                      Qt::QueuedConnection);
     run.InitScheduleProcess();
     const int result = run.isFinished() ? 0 : QApplication::exec();
-    CloudPoster::instance()->waitForIdle(5000);
+    CloudPoster::waitForIdle(5000);
     return result;
 }
 
