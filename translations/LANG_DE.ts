@@ -1951,6 +1951,10 @@ Bitte schreiben Sie an:
         <translation>Die Berichtsvorschau konnte nicht erstellt werden.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>Die Berichtsvorschau wurde als %1 gespeichert, aber kein Programm konnte sie öffnen.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Bericht speichern</translation>
     </message>

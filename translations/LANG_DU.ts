@@ -1951,6 +1951,10 @@ Schrijf naar:
         <translation>Het rapportvoorbeeld kon niet worden gemaakt.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>Het rapportvoorbeeld is opgeslagen als %1, maar geen programma kon het openen.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Rapport opslaan</translation>
     </message>

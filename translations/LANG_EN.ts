@@ -1951,6 +1951,10 @@ Please write to:
         <translation>The report preview could not be created.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>The report preview was saved as %1, but no program could open it.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Save Report</translation>
     </message>

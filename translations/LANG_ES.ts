@@ -1951,6 +1951,10 @@ Escriba a:
         <translation>No se pudo crear la vista previa del informe.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>La vista previa del informe se guardó como %1, pero ningún programa pudo abrirla.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Guardar informe</translation>
     </message>

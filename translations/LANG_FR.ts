@@ -1951,6 +1951,10 @@ Veuillez écrire à :
         <translation>Impossible de créer l&apos;aperçu du rapport.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>L&apos;aperçu du rapport a été enregistré sous %1, mais aucun programme n&apos;a pu l&apos;ouvrir.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Enregistrer le rapport</translation>
     </message>

@@ -1951,6 +1951,10 @@ Scrivere a:
         <translation>Impossibile creare l&apos;anteprima del rapporto.</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>L&apos;anteprima del rapporto è stata salvata come %1, ma nessun programma è riuscito ad aprirla.</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>Salva rapporto</translation>
     </message>

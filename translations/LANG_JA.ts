@@ -1951,6 +1951,10 @@ Please write to:
         <translation>レポートのプレビューを作成できませんでした。</translation>
     </message>
     <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>レポートのプレビューは %1 に保存されましたが、開けるプログラムがありませんでした。</translation>
+    </message>
+    <message>
         <source>Save Report</source>
         <translation>レポートを保存</translation>
     </message>

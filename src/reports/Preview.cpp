@@ -61,5 +61,7 @@ bool Preview::OnCreateHTMLPreview(const QString& reportId, const QString&, QStri
     }
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                     QFileDevice::ReadOther);
+    if (error)
+        error->clear();
     return Launcher::openFile(path);
 }

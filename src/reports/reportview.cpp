@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -258,7 +259,12 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         QString error;
         if (!Preview().OnCreateHTMLPreview(id, QString(), &error)) {
             qWarning() << "Preview failed:" << error;
-            tellUser(tr("Preview Report"), tr("The report preview could not be created."));
+            if (error.isEmpty()) // written; only showing it failed
+                tellUser(tr("Preview Report"),
+                         tr("The report preview was saved as %1, but no program could open it.")
+                             .arg(QDir::toNativeSeparators(Preview::previewPath())));
+            else
+                tellUser(tr("Preview Report"), tr("The report preview could not be created."));
         }
         return;
     }

@@ -289,6 +289,15 @@ private slots:
         page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColPreview);
         QCOMPARE(launches.opened().size(), 1);
         QCOMPARE(VantorApp::GetInstance()->m_processId, QStringLiteral("Local1"));
+
+        // With no program for it, the user learns the preview was made and where it is.
+        QFile::remove(Preview::previewPath());
+        launches.refuse();
+        ModalAnswerer answers;
+        page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColPreview);
+        QCOMPARE(answers.messages(), QStringList{"Preview Report|The report preview was saved as " +
+                                                 Preview::previewPath() + ", but no program could open it."});
+        QVERIFY(QFileInfo::exists(Preview::previewPath()));
     }
 
     void speaksTheInterfaceLanguage_data()
