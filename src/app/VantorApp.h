@@ -157,7 +157,6 @@ public:
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
-    QList<APPWIPINGINFO> m_wipingList; // the erasure job list, in order
     QStringList m_reportIdsToSave;
     QStringList m_addedItems;
     QStringList m_addedPathList;
@@ -172,7 +171,6 @@ public:
     bool FreeDiskInfo();
     bool FreeApplicationInfo(QVector<APPLICATIONINFO>& list);
     void FreeErasureSummaryList();
-    bool FreeWipingInfo();
 
     // The language of the interface as a "LanguageType" value, from the flags.
     int languageType() const;
