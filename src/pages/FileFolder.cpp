@@ -25,7 +25,6 @@
 #include <QTableWidget>
 #include <QUrl>
 
-
 namespace {
 
 void inform(const QString& title, const QString& text)

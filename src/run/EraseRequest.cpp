@@ -17,8 +17,7 @@ namespace {
 constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 // The one walk below a folder: every entry, depth first, links listed but never followed.
-template <typename Visit>
-void walkBelow(const QString& folder, Visit visit)
+template <typename Visit> void walkBelow(const QString& folder, Visit visit)
 {
     QDirIterator it(folder, kWalkFilter, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -208,7 +207,8 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
         if (isRealFolder(entry) && !isEmptyFolder(entry.absoluteFilePath()))
             emptiedLater << entry;
         else
-            addFileSelection(entry.absoluteFilePath(), entry.isFile() && !entry.isSymLink() ? entry.size() : 0);
+            addFileSelection(entry.absoluteFilePath(),
+                             entry.isFile() && !entry.isSymLink() ? entry.size() : 0);
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
