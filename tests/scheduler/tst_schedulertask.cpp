@@ -465,6 +465,8 @@ void TestSchedulerTask::scheduledItems_data()
                                          << QStringList{"0:/docs/a.txt:10", "0:/docs/A.txt:0"};
     QTest::newRow("gone since saved: a file item that will fail, never free space")
         << false << QStringList{"/gone"} << QStringList{"0:/gone:0"};
+    QTest::newRow("gone entry twice: one item")
+        << false << QStringList{"/gone", "/gone"} << QStringList{"0:/gone:0"};
     QTest::newRow("Trash contents become the Trash folder")
         << true << QStringList{"/Trash/*"} << QStringList{"1:/Trash:5"};
     QTest::newRow("lower-case trash keeps its wildcard, expanded")
