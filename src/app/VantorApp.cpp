@@ -95,12 +95,6 @@ void VantorApp::FreeErasureSummaryList()
     m_selectedVolumes.clear();
 }
 
-bool VantorApp::FreeWipingInfo()
-{
-    m_wipingList.clear();
-    return true;
-}
-
 bool VantorApp::FreeMemory()
 {
     FreeDiskInfo();

@@ -27,7 +27,7 @@ enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces 
                           PageReports = 4, PageSummary = 5 };
 
 // The one process-wide object: paths, settings values, language and theme flags,
-// the state of the running erasure, the job list, the volume and catalog lists,
+// the state of the running erasure, the volume and catalog lists,
 // the cloud state, the translators and the record store. It holds what the
 // windows and start-up share; a run's own state (items, ids, worker, rows)
 // belongs to its run controller, which leaves the results here. Windows, the start-up
@@ -157,7 +157,6 @@ public:
     QStringList m_selectedFilesFolders; // erase-request lists
     QStringList m_selectedVolumes;
     QStringList m_selectedTraces;
-    QList<APPWIPINGINFO> m_wipingList; // the erasure job list, in order
     QStringList m_reportIdsToSave;
     QStringList m_addedItems;
     QStringList m_addedPathList;
@@ -172,7 +171,6 @@ public:
     bool FreeDiskInfo();
     bool FreeApplicationInfo(QVector<APPLICATIONINFO>& list);
     void FreeErasureSummaryList();
-    bool FreeWipingInfo();
 
     // The language of the interface as a "LanguageType" value, from the flags.
     int languageType() const;

@@ -20,6 +20,11 @@ QString sheet(const char* name, bool dark)
 
 } // namespace
 
+ErasureSummary::ErasureSummary(const EraseRequest& request, QWidget* parent) : ErasureSummary(parent)
+{
+    m_request = request;
+}
+
 ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ErasureSummary"));

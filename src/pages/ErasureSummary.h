@@ -1,5 +1,6 @@
 #pragma once
 
+#include "run/EraseRequest.h"
 #include "widgets/FramelessWindow.h"
 
 #include <QDialog>
@@ -16,7 +17,11 @@ class ErasureSummary : public QDialog
     Q_OBJECT
 public:
     explicit ErasureSummary(QWidget* parent = nullptr);
+    // The question about one request: the run that follows Proceed is this request's.
+    explicit ErasureSummary(const EraseRequest& request, QWidget* parent = nullptr);
     ~ErasureSummary() override;
+
+    const EraseRequest& request() const { return m_request; }
 
     // The literal free-space warning for a language ("LanguageType" numbering).
     static QString freeSpaceText(int languageType);
@@ -61,5 +66,6 @@ private:
     QWidget* widget = nullptr;
     QLabel* m_volumes = nullptr;
     QStringList m_volumeNames;
+    EraseRequest m_request;
     WindowDrag m_drag;
 };

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -23,17 +22,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QTableWidget>
 #include <QUrl>
 
-#include <algorithm>
-#include <sys/stat.h>
-
 namespace {
-
-// Hidden and system entries are erased like any other, so they are counted and handed over too.
-constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 void inform(const QString& title, const QString& text)
 {
@@ -64,11 +56,6 @@ QStringList forms(const QString& path)
     return result;
 }
 
-bool isEmptyFolder(const QString& path)
-{
-    return QDir(path).entryList(kWalkFilter).isEmpty();
-}
-
 SelectedPathInfo makeRecord(const QFileInfo& info)
 {
     SelectedPathInfo record;
@@ -78,44 +65,6 @@ SelectedPathInfo makeRecord(const QFileInfo& info)
     record.isFile = record.isLink || info.isFile();
     record.size = record.isLink || record.isDir ? 0 : info.size();
     return record;
-}
-
-struct Counts
-{
-    qint64 folders = 0;
-    qint64 files = 0;
-    qint64 bytes = 0;
-};
-
-Counts countPath(const QString& path)
-{
-    Counts counts;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        counts.files = 1; // the link itself; what it points to is never touched
-    } else if (info.isDir()) {
-        // A file with several names in the folder holds its bytes once.
-        EraseRequestBuilder::CountedFiles counted;
-        QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo entry = it.fileInfo();
-            if (entry.isDir() && !entry.isSymLink()) {
-                ++counts.folders;
-            } else {
-                ++counts.files;
-                struct stat st;
-                if (!entry.isSymLink() &&
-                    ::lstat(QFile::encodeName(entry.filePath()).constData(), &st) == 0 &&
-                    !EraseRequestBuilder::countedBefore(st, counted))
-                    counts.bytes += qint64(st.st_size);
-            }
-        }
-    } else if (info.exists()) {
-        counts.files = 1;
-        counts.bytes = info.size();
-    }
-    return counts;
 }
 
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment)
@@ -395,7 +344,7 @@ void FileFolder::ProcessFileFolderPath(const QString& path)
     if (path.isEmpty())
         return;
     const QString absolute = absoluteClean(path);
-    const Counts counts = countPath(absolute);
+    const EraseRequestBuilder::Contents counts = EraseRequestBuilder::contentsOf(absolute);
     VantorApp* app = VantorApp::GetInstance();
     app->m_fileSizeTotal += counts.bytes;
     app->m_addedPathList << absolute;
@@ -422,15 +371,8 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
 {
     m_selected.clear();
     m_chosen.clear();
-    // A path is handed over once, even when it was added twice or lies inside another added folder:
-    // a second erasure of the same file could only fail and would make the run look failed.
-    QSet<QString> handedOver;
-    auto add = [this, &handedOver](const SelectedPathInfo& record) {
-        if (!handedOver.contains(record.path)) {
-            handedOver.insert(record.path);
-            m_selected << record;
-        }
-    };
+    // Each checked row as it is; what lies below a folder, and which paths are
+    // repeats, the erase request decides, as it does for a scheduled task.
     auto* table = tableWidget_FilesFolders;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* box = table->item(row, 0);
@@ -442,38 +384,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
         if (CheckSystemDirectoryPath(path))
             continue;
         m_chosen << path;
-        const QFileInfo info(path);
-        if (info.isSymLink() || !info.isDir() || isEmptyFolder(path)) {
-            add(makeRecord(info));
-            continue;
-        }
-        // Files and empty folders first; the other sub-folders follow, deepest first, so
-        // each is empty by the time its turn comes and no bare folder tree is left behind.
-        QList<SelectedPathInfo> emptiedLater;
-        QDirIterator it(path, kWalkFilter, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo entry = it.fileInfo();
-            if (entry.isDir() && !entry.isSymLink()) {
-                if (isEmptyFolder(entry.absoluteFilePath()))
-                    add(makeRecord(entry));
-                else
-                    emptiedLater << makeRecord(entry);
-            } else {
-                add(makeRecord(entry));
-            }
-        }
-        // The chosen folder itself comes last: its erasure walks what is left by
-        // name bytes, so an entry the listing above could not name (a name that
-        // is not valid UTF-8) is erased too, and a folder that cannot be emptied
-        // fails instead of being skipped.
-        emptiedLater << makeRecord(info);
-        std::sort(emptiedLater.begin(), emptiedLater.end(),
-                  [](const SelectedPathInfo& a, const SelectedPathInfo& b) {
-                      return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
-                  });
-        for (const SelectedPathInfo& record : qAsConst(emptiedLater))
-            add(record);
+        m_selected << makeRecord(QFileInfo(path));
     }
     if (m_chosen.isEmpty())
         inform(tr("Select to Erase"), tr("Select files/ folders to erase."));

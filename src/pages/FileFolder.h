@@ -15,7 +15,7 @@ class QTableWidget;
 class Search_erase;
 class FileSearchTask;
 
-// One file or folder handed to the erase request.
+// One checked row of the page, handed to the erase request.
 struct SelectedPathInfo
 {
     QString path; // absolute, links not resolved
@@ -36,6 +36,8 @@ public:
 
     void render();
     void reset();
+    // The checked rows that are not protected, one record each, in table
+    // order; tells the user when there is none.
     const QList<SelectedPathInfo>& getSelectedPathInfo();
     // The checked rows the last call handed over, as the user chose them.
     const QStringList& chosenPaths() const { return m_chosen; }

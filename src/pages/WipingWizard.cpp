@@ -48,11 +48,7 @@ bool askRestart(const QString& message)
 
 } // namespace
 
-WipingWizard::WipingWizard(QWidget* parent) : WipingWizard(static_cast<const EraseRequest*>(nullptr), parent) {}
-
-WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : WipingWizard(&request, parent) {}
-
-WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidget(parent)
+WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
     setFixedSize(450, 160);
@@ -133,8 +129,7 @@ WipingWizard::WipingWizard(const EraseRequest* request, QWidget* parent) : QWidg
     options.processType = app->ErasureKind;
     options.eraserType = app->m_processMode;
     options.page = app->CurrentProcess;
-    m_run = request ? new RunController(*request, options, this)
-                    : new RunController(app->m_wipingList, options, this);
+    m_run = new RunController(request, options, this);
     m_totalBytes = m_run->totalBytes();
     ErasingLabel->setText(tr("Erasing In Progress "));
     applyTitle();

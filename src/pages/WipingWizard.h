@@ -23,8 +23,6 @@ class WipingWizard : public QWidget
 {
     Q_OBJECT
 public:
-    // Runs the job list of VantorApp.
-    explicit WipingWizard(QWidget* parent = nullptr);
     // Runs a request made by the request builder (its bytes are already counted).
     explicit WipingWizard(const EraseRequest& request, QWidget* parent = nullptr);
     ~WipingWizard() override;
@@ -72,7 +70,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    WipingWizard(const EraseRequest* request, QWidget* parent);
     void retranslateUi();
     void applyTitle();
     void showOutcome();

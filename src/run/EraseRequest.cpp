@@ -1,5 +1,6 @@
 #include "run/EraseRequest.h"
 
+#include "engine/WipeNote.h"
 #include "traces/TraceCatalog.h"
 
 #include <QDir>
@@ -7,9 +8,33 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
+
+// Hidden and system entries are erased like any other, so every walk sees them.
+constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// The one walk below a folder: every entry, depth first, links listed but never followed.
+template <typename Visit> void walkBelow(const QString& folder, Visit visit)
+{
+    QDirIterator it(folder, kWalkFilter, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        visit(it.fileInfo());
+    }
+}
+
+bool isRealFolder(const QFileInfo& info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+bool isEmptyFolder(const QString& path)
+{
+    return QDir(path).entryList(kWalkFilter).isEmpty();
+}
 
 // What a path is on disk, without following a link.
 enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
@@ -75,23 +100,52 @@ EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
 {
 }
 
+// The bytes a walked entry adds: those of a regular file not counted before
+// under another of its names, nothing for anything else.
+qint64 EraseRequestBuilder::entryBytes(const QString& path, CountedFiles& counted)
+{
+    struct stat st;
+    if (natureOf(path, &st) != Nature::RegularFile || countedBefore(st, counted))
+        return 0;
+    return qint64(st.st_size);
+}
+
 qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped,
                                         CountedFiles* counted)
 {
     CountedFiles own;
     CountedFiles& names = counted ? *counted : own;
     qint64 total = 0;
-    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString file = it.fileInfo().absoluteFilePath();
-        struct stat st;
-        if (skipped.contains(file) || natureOf(file, &st) != Nature::RegularFile || countedBefore(st, names))
-            continue;
-        total += qint64(st.st_size);
-    }
+    walkBelow(path, [&](const QFileInfo& entry) {
+        const QString file = entry.absoluteFilePath();
+        if (!isRealFolder(entry) && !skipped.contains(file))
+            total += entryBytes(file, names);
+    });
     return total;
+}
+
+EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& path)
+{
+    Contents contents;
+    CountedFiles counted;
+    const Nature nature = natureOf(path);
+    if (nature != Nature::RealFolder) {
+        // A file or link alone; what a link points to is never touched.
+        if (nature != Nature::Missing) {
+            contents.files = 1;
+            contents.bytes = entryBytes(path, counted);
+        }
+        return contents;
+    }
+    walkBelow(path, [&](const QFileInfo& entry) {
+        if (isRealFolder(entry)) {
+            ++contents.folders;
+        } else {
+            ++contents.files;
+            contents.bytes += entryBytes(entry.absoluteFilePath(), counted);
+        }
+    });
+    return contents;
 }
 
 APPWIPINGINFO EraseRequestBuilder::makeItem(int type, const QString& path, qint64 size) const
@@ -140,6 +194,42 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
     item.inode = quint64(seen.st_ino);
     append(item);
     return true;
+}
+
+bool EraseRequestBuilder::addChosenPath(const QString& path)
+{
+    m_request.folders << path;
+    const QFileInfo chosen(path);
+    if (!isRealFolder(chosen) || isEmptyFolder(path))
+        return addFileSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
+    QList<QFileInfo> emptiedLater;
+    walkBelow(path, [this, &emptiedLater](const QFileInfo& entry) {
+        if (isRealFolder(entry) && !isEmptyFolder(entry.absoluteFilePath()))
+            emptiedLater << entry;
+        else
+            addFileSelection(entry.absoluteFilePath(),
+                             entry.isFile() && !entry.isSymLink() ? entry.size() : 0);
+    });
+    // The chosen folder comes last: its erasure walks what is left by name
+    // bytes, so an entry the walk could not name is erased too, and a folder
+    // that cannot be emptied fails instead of being skipped.
+    emptiedLater << chosen;
+    std::stable_sort(emptiedLater.begin(), emptiedLater.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.absoluteFilePath().count(QLatin1Char('/')) > b.absoluteFilePath().count(QLatin1Char('/'));
+    });
+    for (const QFileInfo& folder : qAsConst(emptiedLater))
+        addFileSelection(folder.absoluteFilePath(), 0);
+    return true;
+}
+
+void EraseRequestBuilder::addRefused(const QString& path, const QString& why)
+{
+    APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
+    if (!why.isEmpty()) {
+        item.note = NoteRejected;
+        item.noteSubject = why;
+    }
+    append(item);
 }
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)

@@ -26,12 +26,13 @@ struct EraseRequest
     QStringList folders;
 };
 
-// Turns a selection into an EraseRequest: files and folders of the files page,
-// the path entries of checked traces, or volumes for their free space. Only
-// what is really a file or a folder becomes an item; a symbolic link goes as
-// itself (size 0: the link is removed, never what it points to); a FIFO, a
-// socket, a device or a path that has gone is left alone. An item is taken
-// once: "a//b" and "a/b" are one file, and the first item for a path stays.
+// Turns a selection into an EraseRequest: files and folders of the files page
+// or of a scheduled files task, the path entries of checked traces, or volumes
+// for their free space. Only what is really a file or a folder becomes an
+// item; a symbolic link goes as itself (size 0: the link is removed, never
+// what it points to); a FIFO, a socket, a device or a path that has gone is
+// left alone. An item is taken once: "a//b" and "a/b" are one file, and the
+// first item for a path stays. This is the only place that rule is kept.
 class EraseRequestBuilder
 {
 public:
@@ -41,8 +42,17 @@ public:
     // One checked entry of the files page with the size the page found. False
     // when it is not a file, folder or link (nothing is added then).
     bool addFileSelection(const QString& path, qint64 size);
-    // A path the user chose on the files page (a checked row, not what lies below it).
-    void addChosenPath(const QString& path) { m_request.folders << path; }
+    // A path the user chose: a checked row of the files page or an entry of a
+    // scheduled files task, both erased alike. A file or link is one item. A
+    // folder is walked (links not followed, hidden entries included): its
+    // files, links and empty folders first, then its other folders deepest
+    // first, so each is empty when its turn comes, and the folder itself last,
+    // which takes whatever the walk could not name. False when the path is not
+    // a file, folder or link (nothing is added then).
+    bool addChosenPath(const QString& path);
+    // An entry that may not be erased (why says so), or that is gone (why is
+    // empty): a file item that fails without being touched.
+    void addRefused(const QString& path, const QString& why);
     // One path entry of a checked trace: a path or pattern, and/or a property list.
     // home is the user's home folder, for the preferences two applications keep aside.
     void addTracePath(const PATHINFO& node, const QString& home);
@@ -64,11 +74,22 @@ public:
     // file of several names counts once, and not at all when it is in `counted`.
     static qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {},
                               CountedFiles* counted = nullptr);
+    // What a chosen path holds: its folders and other entries (links count as
+    // files, never followed) and the bytes of its files, each file once, as
+    // folderBytes counts them. A file or link alone is one entry.
+    struct Contents
+    {
+        qint64 folders = 0;
+        qint64 files = 0;
+        qint64 bytes = 0;
+    };
+    static Contents contentsOf(const QString& path);
     // Whether the bytes of a file (as lstat saw it) were counted already under
     // another of its names; the first name of a file of several is remembered.
     static bool countedBefore(const struct stat& st, CountedFiles& counted);
 
 private:
+    static qint64 entryBytes(const QString& path, CountedFiles& counted);
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
     bool append(const APPWIPINGINFO& item);
     void addPattern(const QString& pattern);

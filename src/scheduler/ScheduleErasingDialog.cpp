@@ -34,17 +34,6 @@ ScheduleErasingDialog::~ScheduleErasingDialog()
         delete m_window.data();
 }
 
-bool ScheduleErasingDialog::AddAppWipingInfo(APPWIPINGINFO& item)
-{
-    QList<APPWIPINGINFO>& list = VantorApp::GetInstance()->m_wipingList;
-    for (const APPWIPINGINFO& existing : qAsConst(list)) {
-        if (existing.path == item.path)
-            return false;
-    }
-    list.append(item);
-    return true;
-}
-
 qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)
 {
     return WipingWizard::directorySize(path, {});
@@ -58,7 +47,6 @@ void ScheduleErasingDialog::InitScheduleProcess()
     app->ErasureKind = traces ? 0 : files ? 2 : 4;
     app->CurrentProcess = traces ? PageTraces : PageFilesFolders;
     app->m_processMode = kScheduledEraser;
-    app->m_wipingList.clear();
 
     // The saved list is checked now, as a choice on the files page is: what it
     // may not erase stays in the run as failed items with their reasons.
@@ -66,11 +54,6 @@ void ScheduleErasingDialog::InitScheduleProcess()
     m_request = list.isEmpty()
                     ? EraseRequest()
                     : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
-    for (const APPWIPINGINFO& item : qAsConst(m_request.items)) {
-        app->m_wipingList.append(item);
-        if (files && item.type == APPWIPINGINFO::Folder)
-            m_request.folders << item.path; // a chosen folder goes with its contents, as when erased by hand
-    }
 
     if (RunLock::busy()) {
         // The open program is erasing: wait for it, but never for a person.
@@ -101,17 +84,14 @@ void ScheduleErasingDialog::pollBusy()
 void ScheduleErasingDialog::recordSkipped()
 {
     VantorApp* app = VantorApp::GetInstance();
-    // The run that did not happen is recorded by a run controller as any run is,
-    // without walking its folders: nothing of it is erased.
-    EraseRequest request;
-    request.items = app->m_wipingList;
+    // The run that did not happen is recorded by a run controller as any run is:
+    // nothing of it is erased.
     RunController::Options options;
     options.processType = app->ErasureKind;
     options.eraserType = kScheduledEraser;
-    RunController(request, options).recordSkipped();
+    RunController(m_request, options).recordSkipped();
     qWarning() << "Scheduled erasure skipped: another erasure was still running after"
                << s_busyWaitMs / 1000 << "seconds.";
-    app->m_wipingList.clear();
 }
 
 void ScheduleErasingDialog::startRun()

@@ -28,8 +28,6 @@ public:
     // Reads the saved list of the launcher's kind into the job list and starts
     // the run, or waits first while another erasure runs (see kBusyWaitMs).
     void InitScheduleProcess();
-    // Appends a copy unless the job list holds an item with the same path.
-    bool AddAppWipingInfo(APPWIPINGINFO& item);
     qint64 GetDirectorySize(const QString& path);
 
     // The progress window of the run; null before the run starts and after it ends.

@@ -7,6 +7,7 @@
 #include "widgets/PageFormat.h"
 #include "platform/SystemFacts.h"
 #include "platform/PlistFormat.h"
+#include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "widgets/MessageBox.h"
 
@@ -15,7 +16,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -526,21 +526,8 @@ QString Scheduler::formatSize(qint64 bytes)
 
 qint64 Scheduler::itemSize(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink()) {
-        qint64 total = 0;
-        QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo entry = it.fileInfo();
-            if (!entry.isDir() && !entry.isSymLink())
-                total += entry.size();
-        }
-        return total;
-    }
-    if (info.isFile())
-        return info.size();
-    return 0;
+    // Counted as the files page and the run count it.
+    return EraseRequestBuilder::contentsOf(path).bytes;
 }
 
 void Scheduler::addItem(const QString& path)

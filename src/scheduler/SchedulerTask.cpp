@@ -1,6 +1,5 @@
 #include "scheduler/SchedulerTask.h"
 
-#include "engine/WipeNote.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
 #include "platform/DataFolder.h"
@@ -10,7 +9,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -260,53 +258,42 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
                               const QString& refusal)
 {
     EraseRequestBuilder builder(algorithm, verification);
-    QList<APPWIPINGINFO> left; // refused, or gone since the task was saved
-    auto leftItem = [&](const QString& path, const QString& why) {
-        APPWIPINGINFO item;
-        item.path = path;
-        item.type = APPWIPINGINFO::File;
-        item.algorithmId = algorithm;
-        item.verification = verification;
-        if (!why.isEmpty()) {
-            item.note = NoteRejected;
-            item.noteSubject = why;
-        }
-        left << item;
-    };
-    QSet<QString> seen;
     for (QString entry : entries) {
         if (entry.isEmpty())
             continue;
         // A list that may not be run is not even expanded: each entry is recorded as refused.
         if (!refusal.isEmpty()) {
-            leftItem(entry, refusal);
+            builder.addRefused(entry, refusal);
             continue;
         }
         if (traces && entry.contains(QLatin1String("Trash")))
             entry.remove(QStringLiteral("/*"));
         for (const QString& match : expandEntry(entry)) {
             const QString path = canonicalEntry(match);
-            if (seen.contains(path))
-                continue;
-            seen.insert(path);
             // Checked as a choice on the files page is, now that it is to be erased.
             const QString why = entryRefusal(path);
             if (!why.isEmpty()) {
-                leftItem(path, why);
+                builder.addRefused(path, why);
                 continue;
             }
-            const QFileInfo info(path);
-            const qint64 size = info.isDir() && !info.isSymLink() ? EraseRequestBuilder::folderBytes(path)
-                                : info.isFile()                   ? info.size()
-                                                                  : 0;
-            // The builder notes what the path leads to now: the worker erases it only while it still does.
-            if (!builder.addFileSelection(path, size))
-                leftItem(path, QString());
+            // A files task erases its entries as the files page erases its rows; a
+            // traces folder goes whole, as the traces page gives it. The builder
+            // notes what each path leads to now: the worker erases it only while it still does.
+            bool taken = false;
+            if (traces) {
+                const QFileInfo info(path);
+                const qint64 size = info.isDir() && !info.isSymLink() ? EraseRequestBuilder::folderBytes(path)
+                                    : info.isFile()                   ? info.size()
+                                                                      : 0;
+                taken = builder.addFileSelection(path, size);
+            } else {
+                taken = builder.addChosenPath(path);
+            }
+            if (!taken)
+                builder.addRefused(path, QString()); // gone since the task was saved
         }
     }
-    EraseRequest request = builder.finish();
-    request.items << left;
-    return request;
+    return builder.finish();
 }
 
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification)

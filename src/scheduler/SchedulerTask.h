@@ -51,15 +51,17 @@ bool writePassword(const QString& password);
 // What the page shows: the last line of the file, trimmed; null when the file cannot be read.
 QString readPassword();
 
-// The job items of a scheduled run from its saved list, duplicates (same
-// path, exact comparison) dropped. A traces entry for the contents of a Trash
+// The job items of a scheduled run from its saved list, repeats dropped by
+// the request builder's rule. A traces entry for the contents of a Trash
 // folder names the folder itself; other wildcard entries are expanded to what
 // they match now. Each path is then taken as the file system knows it (its
 // folder's links and ".." resolved) and checked as a choice on the files page
 // is: one that is or lies in a protected folder, belongs to another user or
 // lies in a folder another user may change is refused, and stays in the list
 // as a failed item carrying the reason. The rest go through the request
-// builder, which notes what each path leads to now. An entry that is gone
+// builder, which notes what each path leads to now: an entry of a files task
+// as a row of the files page (a folder walked into its items), a traces entry
+// as the traces page gives it (a folder whole). An entry that is gone
 // meanwhile becomes a file item that fails, never a free-space item. A
 // refusal given here (the list's own) refuses every entry.
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,

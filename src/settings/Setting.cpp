@@ -451,13 +451,9 @@ void Setting::OnSvaeTracesSettings()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_schedulerFileCount = 0;
-    // The job list and the request lists belong to the erasure while one
-    // runs: its worker reads them.
-    if (!app->m_bErasureRunning && !WipingWizard::runActive()) {
+    // The request lists belong to the erasure while one runs.
+    if (!app->m_bErasureRunning && !WipingWizard::runActive())
         app->FreeErasureSummaryList();
-        if (!app->m_wipingList.isEmpty())
-            app->FreeWipingInfo();
-    }
 
     const QVector<APPLICATIONINFO>* lists[3] = {&app->m_applicationTracesList, &app->m_internetTracesList,
                                                 &app->m_systemTracesList};

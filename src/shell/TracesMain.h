@@ -54,8 +54,6 @@ public:
 
     // ---- erase request (Erase Now) ----
     void OnclickedRegister();
-    bool AddAppWipingInfo(APPWIPINGINFO& item);
-    qint64 dirSize(const QString& path);
     QString getItemFullPath(QTreeWidgetItem* item);
     QString GetMountPoint(const QString& volumeId);
     // Keeps the progress window of the request and shows the summary page when

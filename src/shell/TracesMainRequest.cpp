@@ -8,7 +8,6 @@
 #include "shell/TracesMain.h"
 
 #include "app/VantorApp.h"
-#include "engine/MainWipeThread.h"
 #include "pages/EraseTraces.h"
 #include "pages/EraseUnusedSpace.h"
 #include "pages/ErasureSummary.h"
@@ -24,9 +23,6 @@
 #include "pages/DiskCardWidget.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QPointer>
 #include <QQueue>
@@ -35,7 +31,6 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace {
 
@@ -46,44 +41,6 @@ struct AfterProceed
     QStringList schedulerEntries; // "SchedulerFilePath"<n>, in order
     bool emptyAddedPaths = false;
 };
-
-// The keys of the job list, so a duplicate is found without walking the list.
-// The index follows the list: when the list was changed elsewhere (freed, or
-// filled by other code) it is rebuilt on the next append.
-struct JobIndex
-{
-    QSet<QString> paths;
-    QSet<QString> names;
-    int count = 0;
-};
-
-JobIndex& jobIndex()
-{
-    static JobIndex index;
-    return index;
-}
-
-// Property-list traces carry their target in the name and no path; every
-// other item is known by its path. "a//b" and "a/b" are one file.
-bool isNamedItem(const APPWIPINGINFO& item)
-{
-    return item.type == APPWIPINGINFO::PlistTrace;
-}
-
-QString itemKey(const APPWIPINGINFO& item)
-{
-    return QDir::cleanPath(isNamedItem(item) ? item.name : item.path);
-}
-
-void rebuildIndex(const QList<APPWIPINGINFO>& list)
-{
-    JobIndex& index = jobIndex();
-    index.paths.clear();
-    index.names.clear();
-    for (const APPWIPINGINFO& item : list)
-        (isNamedItem(item) ? index.names : index.paths).insert(itemKey(item));
-    index.count = list.size();
-}
 
 void inform(const QString& title, const QString& text)
 {
@@ -106,21 +63,19 @@ void showAccessInstructions(QWidget* parent)
 
 // ---------------------------------------------------------------- files
 
-// One item per checked file, per file under a checked folder and per folder
-// the page hands over (the request builder decides what can be erased).
+// The checked rows, each as a scheduled files task takes its entries: the
+// request builder walks a folder and decides what can be erased.
 void buildFiles(TracesMain* window, EraseRequestBuilder& builder, AfterProceed& after)
 {
     VantorApp* app = VantorApp::GetInstance();
     FileFolder* page = window->fileFolderPage();
     if (!page)
         return;
-    QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
-    for (const QString& path : page->chosenPaths())
-        builder.addChosenPath(path);
+    const QList<SelectedPathInfo> selection = page->getSelectedPathInfo();
     page->forgetSelection();
-    for (const SelectedPathInfo& element : qAsConst(selection)) {
+    for (const SelectedPathInfo& element : selection) {
         app->m_selectedFilesFolders << element.path;
-        if (!builder.addFileSelection(element.path, element.size))
+        if (!builder.addChosenPath(element.path))
             qWarning() << "Erase request: not a file or folder, left alone:" << element.path;
     }
     after.emptyAddedPaths = true;
@@ -304,8 +259,6 @@ void TracesMain::OnclickedRegister()
     }
 
     app->FreeErasureSummaryList();
-    app->FreeWipingInfo();
-    rebuildIndex(app->m_wipingList);
 
     AfterProceed after;
     EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
@@ -324,27 +277,18 @@ void TracesMain::OnclickedRegister()
     }
     const EraseRequest request = builder.finish();
     after.schedulerEntries = request.schedulerEntries;
-    for (APPWIPINGINFO item : request.items)
-        AddAppWipingInfo(item);
-    // Nothing was a repeat: the job list is the request's list, shared rather
-    // than held twice through the run.
-    if (app->m_wipingList.size() == request.items.size())
-        app->m_wipingList = request.items;
-    // Its index has done its work; the next append builds it again.
-    jobIndex() = JobIndex();
-    jobIndex().count = -1;
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
         app->m_selectedTraces.isEmpty())
         return;
-    if (app->m_wipingList.isEmpty()) {
+    if (request.items.isEmpty()) {
         // Chosen, but nothing of it exists as a file or folder now: no run that erases nothing.
         app->FreeErasureSummaryList();
         inform(tr("Select to Erase"), tr("The selection holds nothing that can be erased."));
         return;
     }
 
-    auto* summary = new ErasureSummary(this);
+    auto* summary = new ErasureSummary(request, this);
     if (app->CurrentProcess == PageUnusedSpace) {
         QStringList volumes = m_selectedVolumes.values();
         volumes.sort();
@@ -368,28 +312,6 @@ void TracesMain::OnclickedRegister()
             [wizard] { wizard->setProperty("vantorFinished", true); });
     attachWipingWizard(wizard);
     wizard->show();
-}
-
-bool TracesMain::AddAppWipingInfo(APPWIPINGINFO& item)
-{
-    QList<APPWIPINGINFO>& list = VantorApp::GetInstance()->m_wipingList;
-    JobIndex& index = jobIndex();
-    if (index.count != list.size())
-        rebuildIndex(list);
-    QSet<QString>& keys = isNamedItem(item) ? index.names : index.paths;
-    const QString key = itemKey(item);
-    if (keys.contains(key))
-        return true; // the list keeps its first item for this key
-    keys.insert(key);
-    list.append(item);
-    index.count = list.size();
-    return true;
-}
-
-qint64 TracesMain::dirSize(const QString& path)
-{
-    // Regular files only; links are never followed, so a link loop ends.
-    return ::dirSize(path);
 }
 
 QString TracesMain::getItemFullPath(QTreeWidgetItem* item)

@@ -225,7 +225,6 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     app->m_bLauncherMode = false;
     app->m_bErasureRunning = false;
     app->FreeMemory();
-    app->FreeWipingInfo();
     QDir resources(applicationDir);
     resources.cdUp();
     resources.cd(QStringLiteral("Resources"));

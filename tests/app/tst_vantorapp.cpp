@@ -30,7 +30,6 @@ private slots:
         QCOMPARE(app->m_xorKey, 0xA7);
         QVERIFY(app->m_settingsPath.isEmpty());
         QVERIFY(app->m_dataPath.isEmpty());
-        QVERIFY(app->m_wipingList.isEmpty());
     }
 
     void defaultPathsAreUnderTheRoot()
@@ -139,16 +138,13 @@ private slots:
     void freeFunctionsEmptyTheLists()
     {
         VantorApp* app = VantorApp::GetInstance();
-        app->m_wipingList.append(APPWIPINGINFO());
         app->m_selectedFilesFolders << QStringLiteral("x");
         app->m_selectedVolumes << QStringLiteral("v");
         DISKINFO disk;
         disk.volumes.append(PARTITIONINFO());
         app->m_diskList.append(disk);
-        QVERIFY(app->FreeWipingInfo());
         app->FreeErasureSummaryList();
         QVERIFY(app->FreeDiskInfo());
-        QVERIFY(app->m_wipingList.isEmpty());
         QVERIFY(app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty());
         QVERIFY(app->m_diskList.isEmpty());
         // The volume records the disk copy pointed to are still the builder's.

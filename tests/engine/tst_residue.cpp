@@ -263,13 +263,11 @@ private slots:
         ::sync();
 
         // The erasure, as the user or as the superuser.
-        VantorApp* app = VantorApp::GetInstance();
         APPWIPINGINFO space;
         space.type = APPWIPINGINFO::UnusedSpace;
         space.path = mnt;
         space.algorithmId = 6;
         space.verification = 1;
-        app->m_wipingList = {space};
         // A normal user in all but the real ids: nobody's groups, none of the
         // superuser's rights, and a way back for the test.
         gid_t groups[64];
@@ -286,7 +284,7 @@ private slots:
             QCOMPARE(::seteuid(kNobody), 0);
         }
         MainWipeThread worker;
-        worker.setItems(VantorApp::GetInstance()->m_wipingList);
+        worker.setItems({space});
         worker.setChunkSize(16 * 1024 * 1024);
         bool appended = false;
         connect(

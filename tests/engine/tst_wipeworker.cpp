@@ -414,10 +414,9 @@ private slots:
         run.processId = newProcess();
         run.processType = app->ErasureKind;
         run.folders = QStringList{base + QLatin1Char('/') + chosen};
-        app->m_wipingList = {job};
         MainWipeThread worker;
         worker.setRunContext(run);
-        worker.setItems(VantorApp::GetInstance()->m_wipingList);
+        worker.setItems({job});
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
@@ -450,14 +449,13 @@ private slots:
         QCOMPARE(::link(QFile::encodeName(base + QStringLiteral("/in/a")).constData(),
                         QFile::encodeName(base + QStringLiteral("/out/b")).constData()),
                  0);
-        VantorApp* app = VantorApp::GetInstance();
         newProcess();
-        app->m_wipingList.clear();
+        QList<APPWIPINGINFO> items;
         for (const QString& c : chosen)
-            app->m_wipingList << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
-                                      base + QLatin1Char('/') + c.mid(2));
+            items << item(c.startsWith(QLatin1Char('d')) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File,
+                          base + QLatin1Char('/') + c.mid(2));
         MainWipeThread worker;
-        worker.setItems(VantorApp::GetInstance()->m_wipingList);
+        worker.setItems(items);
         tune(worker);
         worker.start();
         QVERIFY(worker.wait(20000));
@@ -491,7 +489,6 @@ private slots:
         QVERIFY(writer >= 0);
         const auto closeWriter = qScopeGuard([writer] { ::close(writer); });
         MainWipeThread worker;
-        worker.setItems(VantorApp::GetInstance()->m_wipingList);
         tune(worker);
         int left = appends;
         const QByteArray added(10000, 'g');

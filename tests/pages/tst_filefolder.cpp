@@ -4,6 +4,7 @@
 #include "pages/Search_erase.h"
 #include "platform/FileNames.h"
 #include "platform/Root.h"
+#include "run/EraseRequest.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 
@@ -35,6 +36,15 @@ QStringList rowTexts(FileFolder& page, int row)
 bool drop(FileFolder& page, QMimeData* mime)
 {
     return page.addDroppedItems(mime);
+}
+
+// The items the erase request makes of the rows the page hands over.
+QList<APPWIPINGINFO> requestItems(const QList<SelectedPathInfo>& rows)
+{
+    EraseRequestBuilder builder(0, 0);
+    for (const SelectedPathInfo& row : rows)
+        builder.addChosenPath(row.path);
+    return builder.finish().items;
 }
 
 } // namespace
@@ -164,21 +174,22 @@ void TestFileFolder::handOver()
     // The same file again and a file of the folder: each path is handed over once.
     page.ProcessFileFolderPath(m_outside);
     page.ProcessFileFolderPath(m_folder + "/a.txt");
-    QList<SelectedPathInfo> records = page.getSelectedPathInfo();
-    QMap<QString, SelectedPathInfo> byPath;
-    for (const SelectedPathInfo& r : records)
+    QCOMPARE(page.getSelectedPathInfo().size(), 4);
+    QList<APPWIPINGINFO> records = requestItems(page.getSelectedPathInfo());
+    QMap<QString, APPWIPINGINFO> byPath;
+    for (const APPWIPINGINFO& r : records)
         byPath.insert(r.path, r);
     QCOMPARE(records.size(), 8);
     QCOMPARE(byPath.size(), 8);
     // The sub-folder comes after its file, so it is empty when its turn comes;
     // the chosen folder itself follows, to take what the listing could not name.
     QCOMPARE(records.at(records.size() - 3).path, m_folder + "/sub");
-    QVERIFY(records.at(records.size() - 3).isDir);
+    QCOMPARE(records.at(records.size() - 3).type, int(APPWIPINGINFO::Folder));
     QCOMPARE(records.at(records.size() - 2).path, m_folder);
-    QVERIFY(records.at(records.size() - 2).isDir);
+    QCOMPARE(records.at(records.size() - 2).type, int(APPWIPINGINFO::Folder));
     QVERIFY(byPath.contains(m_folder + "/.hidden"));
-    QVERIFY(byPath.value(m_folder + "/empty").isDir);
-    QVERIFY(byPath.value(m_folder + "/link").isLink);
+    QCOMPARE(byPath.value(m_folder + "/empty").type, int(APPWIPINGINFO::Folder));
+    QCOMPARE(byPath.value(m_folder + "/link").type, int(APPWIPINGINFO::File));
     QCOMPARE(byPath.value(m_folder + "/link").size, qint64(0));
     QCOMPARE(byPath.value(m_folder + "/sub/b.dat").size, qint64(500));
     QCOMPARE(page.chosenPaths(), QStringList({m_folder, m_outside, m_outside, m_folder + "/a.txt"}));
@@ -186,10 +197,13 @@ void TestFileFolder::handOver()
     // Unchecked rows drop out, and the folder list is rebuilt, not added to.
     for (int row : {0, 2, 3})
         tableOf(page)->item(row, 0)->setCheckState(Qt::Unchecked);
-    records = page.getSelectedPathInfo();
+    const QList<SelectedPathInfo> rows = page.getSelectedPathInfo();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().path, m_outside);
+    QVERIFY(rows.first().isFile);
+    records = requestItems(rows);
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().path, m_outside);
-    QVERIFY(records.first().isFile);
     QCOMPARE(page.chosenPaths(), QStringList({m_outside}));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/PlistFormat.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
+#include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -89,6 +90,8 @@ private slots:
 private:
     // Builds the job list from the files page as the erase request does.
     void queueFromPage(FileFolder& page);
+    // The request of the job list m_items.
+    EraseRequest queued() const { return EraseRequestBuilder::countBytes(m_items); }
     // Runs a progress window to its end, answering the result message.
     WipingWizard* runToEnd(DialogScript& answers, int timeoutMs = 20000);
     int processRows();
@@ -97,6 +100,7 @@ private:
     LoopbackHttpServer m_server;
     QString m_docs;
     QString m_outside;
+    QList<APPWIPINGINFO> m_items; // the job list the next progress window runs
 };
 
 namespace {
@@ -141,7 +145,7 @@ void TestWipingWizard::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_cloudConnected = 0;
-    app->m_wipingList.clear();
+    m_items.clear();
     app->m_bAborted = false;
     app->m_processId.clear();
     app->ErasureKind = 2;
@@ -165,18 +169,15 @@ void TestWipingWizard::init()
 
 void TestWipingWizard::queueFromPage(FileFolder& page)
 {
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_wipingList.clear();
-    for (const SelectedPathInfo& r : page.getSelectedPathInfo()) {
-        APPWIPINGINFO item = fileItem(r.path, r.isDir ? APPWIPINGINFO::Folder : APPWIPINGINFO::File);
-        item.size = r.size;
-        app->m_wipingList << item;
-    }
+    EraseRequestBuilder builder(0, 0);
+    for (const SelectedPathInfo& r : page.getSelectedPathInfo())
+        builder.addChosenPath(r.path);
+    m_items = builder.finish().items;
 }
 
 WipingWizard* TestWipingWizard::runToEnd(DialogScript& answers, int timeoutMs)
 {
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     if (!finished.wait(timeoutMs) && finished.isEmpty())
@@ -198,7 +199,7 @@ void TestWipingWizard::filesRunToSummary()
     FileFolder page;
     page.ProcessFileFolderPath(m_docs);
     queueFromPage(page);
-    QCOMPARE(app->m_wipingList.size(), 7); // a.txt, .hidden, sub/b.dat, empty, link, then sub and Docs
+    QCOMPARE(m_items.size(), 7); // a.txt, .hidden, sub/b.dat, empty, link, then sub and Docs
 
     DialogScript answers;
     {
@@ -210,7 +211,7 @@ void TestWipingWizard::filesRunToSummary()
     }
     EraseFileFolder summaryPage;
     answers.answer(0);
-    WipingWizard* wizard = new WipingWizard;
+    WipingWizard* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     connect(wizard, &WipingWizard::processCompleted, &summaryPage,
             [&summaryPage, wizard] { summaryPage.updateFileFolderErasureSummary(wizard->summary()); });
@@ -295,17 +296,12 @@ void TestWipingWizard::undecodableNameInChosenFolder()
         removeTreeAt(AT_FDCWD, QFile::encodeName(folder).constData());
     });
 
-    VantorApp* app = VantorApp::GetInstance();
     FileFolder page;
     page.ProcessFileFolderPath(folder);
     // As the erase request does: only what exists under its name becomes an item.
-    app->m_wipingList.clear();
-    for (const SelectedPathInfo& r : page.getSelectedPathInfo()) {
-        if (QFileInfo::exists(r.path))
-            app->m_wipingList << fileItem(r.path, r.isDir ? APPWIPINGINFO::Folder : APPWIPINGINFO::File);
-    }
+    queueFromPage(page);
     MainWipeThread worker;
-    worker.setItems(VantorApp::GetInstance()->m_wipingList);
+    worker.setItems(m_items);
     worker.start();
     QVERIFY(worker.wait(20000));
 
@@ -341,18 +337,18 @@ void TestWipingWizard::stopThenYes()
 {
     VantorApp* app = VantorApp::GetInstance();
     // Many files with many passes each give time to stop in the middle of the run.
-    app->m_wipingList.clear();
+    m_items.clear();
     for (int i = 0; i < 200; ++i) {
         const QString path = m_docs + QStringLiteral("/many/f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
         QVERIFY(TestRoot::writeFile(path, QByteArray(256 * 1024, 'x')));
         APPWIPINGINFO item = fileItem(path);
         item.algorithmId = 9; // 35 passes
-        app->m_wipingList << item;
+        m_items << item;
     }
     DialogScript answers;
     answers.answer(2); // Yes, stop
     answers.answer(0); // the result message
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     auto* stop = wizard->findChild<QPushButton*>("StopButton");
@@ -380,8 +376,8 @@ void TestWipingWizard::failedItemMakesFailedRun()
 {
     VantorApp* app = VantorApp::GetInstance();
     const QString missing = m_docs + "/gone-before-start.txt";
-    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(missing)};
-    app->m_wipingList[1].size = 500;
+    m_items = {fileItem(m_docs + "/a.txt"), fileItem(missing)};
+    m_items[1].size = 500;
     DialogScript answers;
     answers.answer(0);
     const std::unique_ptr<WipingWizard> wizard(runToEnd(answers));
@@ -409,7 +405,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
     QVERIFY(TestRoot::writeFile(path, QByteArray(16 * 1024 * 1024, 'x')));
     APPWIPINGINFO item = fileItem(path);
     item.algorithmId = 9;
-    app->m_wipingList = {item};
+    m_items = {item};
     DialogScript answers;
     // Keep the question open until the run has ended, then answer Yes: it must change nothing.
     answers.act([path](QDialog* question) {
@@ -424,7 +420,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
         poll->start(20);
     });
     answers.answer(0);
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     auto* stop = wizard->findChild<QPushButton*>("StopButton");
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
@@ -438,19 +434,18 @@ void TestWipingWizard::completionWhileQuestionOpen()
 
 void TestWipingWizard::secondRunRefused()
 {
-    VantorApp* app = VantorApp::GetInstance();
     QVERIFY(TestRoot::writeFile(m_docs + "/big.bin", QByteArray(16 * 1024 * 1024, 'x')));
     APPWIPINGINFO big = fileItem(m_docs + "/big.bin");
     big.algorithmId = 5;
-    app->m_wipingList = {big};
+    m_items = {big};
     DialogScript answers;
     answers.answer(0);
-    auto* first = new WipingWizard;
+    auto* first = new WipingWizard(queued());
     QSignalSpy finished(first, &WipingWizard::finished);
     QVERIFY(first->started());
     QVERIFY(WipingWizard::runActive());
     {
-        WipingWizard second;
+        WipingWizard second(queued());
         QVERIFY(!second.started());
     }
     QVERIFY(WipingWizard::runActive());
@@ -462,13 +457,13 @@ void TestWipingWizard::secondRunRefused()
 void TestWipingWizard::loginDuringRunChangesNothing()
 {
     VantorApp* app = VantorApp::GetInstance();
-    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/sub/b.dat")};
+    m_items = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/sub/b.dat")};
     // The worker waits a moment before its first item; the user logs in meanwhile.
     const int pause = MainWipeThread::s_startPauseMs;
     MainWipeThread::s_startPauseMs = 300;
     DialogScript answers;
     answers.answer(0);
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     QVERIFY(app->m_processId.startsWith("Local"));
     app->m_cloudConnected = 1;
@@ -520,7 +515,7 @@ void TestWipingWizard::cloudReplies()
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, reply);
     app->m_cloudConnected = 1;
-    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
     WipingWizard* wizard = runToEnd(answers);
@@ -544,14 +539,14 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
     app->m_cloudConnected = 1;
-    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
     int ticks = 0;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(50);
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     // The constructor has returned and the window goes on while the cloud holds its answer.
@@ -599,10 +594,10 @@ void TestWipingWizard::unansweredFirstPost()
     QCOMPARE(status->text(), QStringLiteral("Connected"));
     QCOMPARE(app->m_cloudConnected.load(), 1);
 
-    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     // The first post is held: nothing is erased, and the window says what it waits for.
     QTRY_COMPARE(posts.loadAcquire(), 1);
@@ -622,7 +617,7 @@ void TestWipingWizard::unansweredFirstPost()
     hangUp.release(10);
     QVERIFY(CloudPoster::instance()->waitForIdle(30000));
     QVERIFY(TestRoot::writeFile(m_docs + "/b.txt", QByteArray(100, 'b')));
-    app->m_wipingList = {fileItem(m_docs + "/b.txt")};
+    m_items = {fileItem(m_docs + "/b.txt")};
     DialogScript again;
     again.answer(0);
     delete runToEnd(again);
@@ -638,11 +633,11 @@ void TestWipingWizard::stopWhileCloudSlow()
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
     app->m_cloudConnected = 1;
-    app->m_wipingList = {fileItem(m_docs + "/a.txt")};
+    m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(2); // Yes, stop
     answers.answer(0); // the result message
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
     // Stopped while the cloud holds its answer to the first post; the answer comes after.
     QTRY_COMPARE(m_server.requests().size(), 1);
@@ -671,7 +666,7 @@ void TestWipingWizard::tracesRestartThroughRunner()
     for (bool restart : {false, true}) {
         runner.clear();
         QVERIFY(TestRoot::writeFile(m_docs + "/trace.log", "t"));
-        app->m_wipingList = {fileItem(m_docs + "/trace.log")};
+        m_items = {fileItem(m_docs + "/trace.log")};
         QString asked;
         WipingWizard::setRestartPrompt([&](const QString& message) {
             asked = message;
@@ -698,7 +693,7 @@ void TestWipingWizard::volumeGoneBeforeStart()
     volume.type = APPWIPINGINFO::UnusedSpace;
     volume.path = m_root.base() + "/no-such-volume";
     volume.size = 1000;
-    app->m_wipingList = {volume};
+    m_items = {volume};
     const int rowsBefore = processRows();
     DialogScript answers;
     answers.answer(0);
@@ -716,7 +711,7 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     VantorApp* app = VantorApp::GetInstance();
     LocalDb::setBusyTimeout(100);
     const auto restore = qScopeGuard([] { LocalDb::setBusyTimeout(3000); });
-    app->m_wipingList = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/.hidden")};
+    m_items = {fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/.hidden")};
     const int rowsBefore = processRows();
     DialogScript answers;
     answers.answer(0);
@@ -804,10 +799,10 @@ void TestWipingWizard::titleAndProgressLine()
     APPWIPINGINFO item;
     item.type = APPWIPINGINFO::File;
     item.size = 100;
-    app->m_wipingList = {item};
+    m_items = {item};
     WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
     {
-        WipingWizard wizard;
+        WipingWizard wizard(queued());
         QCOMPARE(wizard.totalBytes(), qint64(100));
         QCOMPARE(wizard.findChild<QLabel*>("Application_name_lbl")->text(), title);
         wizard.UpdateWipingStatus(done, QStringLiteral("/h/a.txt"));
@@ -830,10 +825,10 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
     item.type = APPWIPINGINFO::File;
     item.path = QStringLiteral("/h/first.txt");
     item.size = 100;
-    app->m_wipingList = {item};
+    m_items = {item};
     WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
     {
-        WipingWizard wizard;
+        WipingWizard wizard(queued());
         QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
         QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/first.txt"));
     }

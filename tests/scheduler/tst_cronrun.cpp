@@ -167,7 +167,8 @@ void TestCronRun::cronDaemonRunsTheEntry()
     const QStringList runs = scheduledRuns(&files);
     QCOMPARE(runs, QStringList{QStringLiteral("Completed|2")});
     files.sort();
-    QCOMPARE(files, (QStringList{QStringLiteral("a.txt|Completed"), QStringLiteral("folder|Completed")}));
+    QCOMPARE(files, (QStringList{QStringLiteral("a.txt|Completed"), QStringLiteral("b.dat|Completed"),
+                                 QStringLiteral("folder|Completed")}));
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/a.txt")));
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/folder")));
     QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));

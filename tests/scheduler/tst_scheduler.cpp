@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "pages/EraseTraces.h"
+#include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
 #include "platform/PlistFormat.h"
 #include "scheduler/Scheduler.h"
@@ -46,6 +47,7 @@ private slots:
     void lateMonthDayAsksFirst_data();
     void lateMonthDayAsksFirst();
     void rowsAndSizes();
+    void sizesAsOnTheFilesPage();
     void languagePlaces_data();
     void languagePlaces();
     void accountWording_data();
@@ -461,6 +463,38 @@ void TestScheduler::rowsAndSizes()
     page.addItem("/usr/bin");
     QCOMPARE(table->rowCount(), 4);
     QCOMPARE(answers.messages().size(), 1);
+}
+
+// A folder's size is the same on both pages: hidden files count, a file of
+// two names counts once, and what a link points to not at all.
+void TestScheduler::sizesAsOnTheFilesPage()
+{
+    const QString folder = m_root.home() + "/Docs/Mixed";
+    const QString a = fixture("Mixed/a.txt", 1000);
+    fixture("Mixed/.hidden", 20);
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(folder + "/sub/again").constData()),
+             0);
+    const QString target = fixture("target.bin", 7000);
+    QVERIFY(QFile::link(target, folder + "/link"));
+
+    Scheduler page;
+    page.OnBtnClickedEraseFilesFolders();
+    FileFolder files;
+    const QStringList chosenPaths{folder, folder + "/link", a};
+    for (const QString& path : chosenPaths)
+        page.addItem(path);
+    VantorApp::GetInstance()->m_fileRowCounter = 1; // the pages share their row counter
+    for (const QString& path : chosenPaths)
+        files.ProcessFileFolderPath(path);
+    QTableWidget* filesTable = files.findChild<QTableWidget*>("tableWidget_FilesFolders");
+    QStringList scheduled, chosen;
+    for (int r = 0; r < 3; ++r) {
+        scheduled << page.fileTable()->item(r, 2)->text();
+        chosen << filesTable->item(r, 4)->text();
+    }
+    QCOMPARE(scheduled, QStringList({"1.0 KB", "0 Bytes", "1 KB"}));
+    QCOMPARE(scheduled, chosen);
 }
 
 void TestScheduler::languagePlaces_data()

@@ -456,13 +456,17 @@ void TestSchedulerTask::scheduledItems_data()
     QTest::addColumn<QStringList>("entries"); // relative to the fixture folder
     QTest::addColumn<QStringList>("items");   // "type:path:size"
 
+    // A folder of a files task is walked as a folder on the files page is.
     QTest::newRow("file, folder, duplicate")
         << false << QStringList{"/docs/a.txt", "/docs", "/docs/a.txt"}
-        << QStringList{"0:/docs/a.txt:10", "1:/docs:30"};
+        << QStringList{"0:/docs/a.txt:10", "0:/docs/sub/b.txt:20", "1:/docs/sub:0", "1:/docs:0"};
+    QTest::newRow("traces folder goes whole") << true << QStringList{"/docs"} << QStringList{"1:/docs:30"};
     QTest::newRow("letter case differs") << false << QStringList{"/docs/a.txt", "/docs/A.txt"}
                                          << QStringList{"0:/docs/a.txt:10", "0:/docs/A.txt:0"};
     QTest::newRow("gone since saved: a file item that will fail, never free space")
         << false << QStringList{"/gone"} << QStringList{"0:/gone:0"};
+    QTest::newRow("gone entry twice: one item")
+        << false << QStringList{"/gone", "/gone"} << QStringList{"0:/gone:0"};
     QTest::newRow("Trash contents become the Trash folder")
         << true << QStringList{"/Trash/*"} << QStringList{"1:/Trash:5"};
     QTest::newRow("lower-case trash keeps its wildcard, expanded")

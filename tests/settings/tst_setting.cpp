@@ -4,6 +4,7 @@
 #include "pages/TraceTree.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
+#include "run/EraseRequest.h"
 #include "settings/Setting.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
@@ -115,7 +116,7 @@ private slots:
     void triState_data();
     void triState();
     void okWritesKeysAndLists();
-    void savingDuringARunKeepsTheJobList();
+    void savingDuringARunKeepsTheRequestLists();
     void themeChangeKeepsChecks();
     void resetThenCloseChangesNothing();
     void windowsOpenTheSettings();
@@ -354,19 +355,17 @@ void TestSetting::okWritesKeysAndLists()
     QCOMPARE(again.form()->m_Algo_comboBox->currentIndex(), 9);
 }
 
-void TestSetting::savingDuringARunKeepsTheJobList()
+void TestSetting::savingDuringARunKeepsTheRequestLists()
 {
     VantorApp* app = VantorApp::GetInstance();
-    APPWIPINGINFO item;
-    item.path = traceFile("cookies");
-    app->m_wipingList = {item};
+    app->m_selectedTraces = QStringList{traceFile("cookies")};
     Setting window;
     app->m_bErasureRunning = true;
     window.OnSvaeTracesSettings();
-    QCOMPARE(app->m_wipingList.size(), 1);
+    QCOMPARE(app->m_selectedTraces.size(), 1);
     app->m_bErasureRunning = false;
     window.OnSvaeTracesSettings();
-    QVERIFY(app->m_wipingList.isEmpty());
+    QVERIFY(app->m_selectedTraces.isEmpty());
 }
 
 void TestSetting::themeChangeKeepsChecks()
@@ -497,11 +496,10 @@ void TestSetting::languageSwitchAsksForRestart()
     item.type = APPWIPINGINFO::File;
     item.size = QFileInfo(big).size();
     item.algorithmId = 5;
-    app->m_wipingList = {item};
     app->ErasureKind = 2;
     app->m_processMode = 1;
     app->m_cloudConnected = 0;
-    auto* run = new WipingWizard;
+    auto* run = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     QSignalSpy runEnded(run, &WipingWizard::finished);
     run->show(); // as in the program, a window stays open while the message comes and goes
     QVERIFY(run->started());

@@ -12,7 +12,9 @@
 #include "platform/PlistFormat.h"
 #include "reports/ReportData.h"
 #include "run/CloudPoster.h"
+#include "run/EraseRequest.h"
 #include "run/RunController.h"
+#include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/FullDiskAccess.h"
 #include "widgets/MessageBox.h"
@@ -53,6 +55,7 @@ struct Seen
     bool confirmation = false;
     QString confirmationText; // what the confirmation shows, label by label
     QStringList items;
+    EraseRequest request; // the request the confirmation asks about
     QStringList files, volumes, traces;
     QStringList messages;
 };
@@ -120,6 +123,8 @@ private slots:
     void cleanupTestCase();
     void files_data();
     void files();
+    void scheduledAsInteractive_data();
+    void scheduledAsInteractive();
     void traces_data();
     void traces();
     void freeSpace_data();
@@ -191,7 +196,6 @@ void TestEraseRequest::init()
     app->m_bErasureRunning = false;
     app->ErasureKind = 2;
     app->m_cloudConnected = 0;
-    app->m_wipingList.clear();
     app->m_fileRowCounter = 1;
     m_disks.clear();
     m_runner.clear();
@@ -237,7 +241,8 @@ Seen TestEraseRequest::request(int confirmAnswer)
                 if (label->isVisibleTo(dialog))
                     seen.confirmationText += label->text() + QLatin1Char('|') + label->toolTip() + QLatin1Char('|');
             }
-            for (const APPWIPINGINFO& item : app->m_wipingList)
+            seen.request = qobject_cast<ErasureSummary*>(dialog)->request();
+            for (const APPWIPINGINFO& item : qAsConst(seen.request.items))
                 seen.items << describe(item);
             seen.files = app->m_selectedFilesFolders;
             seen.volumes = app->m_selectedVolumes;
@@ -340,6 +345,73 @@ void TestEraseRequest::files()
     else
         QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
     QVERIFY(QFileInfo::exists(m_home + "/a.txt"));
+}
+
+// The same files chosen on the files page and saved in a scheduled files task
+// make the same items: paths, kinds, order, sizes and what each path led to.
+void TestEraseRequest::scheduledAsInteractive_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::newRow("plain file") << QStringList{"plain.txt"};
+    QTest::newRow("nested folders with an empty folder") << QStringList{"tree"};
+    QTest::newRow("file with two names") << QStringList{"one.txt", "names"};
+    QTest::newRow("link to a folder outside") << QStringList{"with-link", "to-outside"};
+    QTest::newRow("folder and a file inside it") << QStringList{"tree", "tree/x/y/b.txt", "plain.txt"};
+}
+
+void TestEraseRequest::scheduledAsInteractive()
+{
+    QFETCH(QStringList, chosen);
+    // The scheduled run takes each entry as the file system knows it.
+    const QString home = QFileInfo(m_home).canonicalFilePath();
+    const QString outside = QFileInfo(m_root.base()).canonicalFilePath() + "/outside-folder";
+    QVERIFY(TestRoot::writeFile(home + "/plain.txt", "plain"));
+    QVERIFY(TestRoot::writeFile(home + "/tree/a.txt", "aaaa"));
+    QVERIFY(TestRoot::writeFile(home + "/tree/x/y/b.txt", "bbbbbbbb"));
+    QVERIFY(TestRoot::writeFile(home + "/tree/.hidden", "hh"));
+    QVERIFY(QDir().mkpath(home + "/tree/x/empty"));
+    QVERIFY(TestRoot::writeFile(home + "/one.txt", QByteArray(300, '1')));
+    QVERIFY(QDir().mkpath(home + "/names/sub"));
+    QCOMPARE(::link(QFile::encodeName(home + "/one.txt").constData(),
+                    QFile::encodeName(home + "/names/sub/second").constData()),
+             0);
+    QVERIFY(TestRoot::writeFile(outside + "/kept.txt", "kept"));
+    QVERIFY(TestRoot::writeFile(home + "/with-link/own.txt", "own"));
+    QVERIFY(QFile::link(outside, home + "/with-link/out"));
+    QVERIFY(QFile::link(outside, home + "/to-outside"));
+
+    QStringList paths;
+    for (const QString& name : chosen)
+        paths << home + "/" + name;
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, paths));
+    const EraseRequest scheduled =
+        SchedulerTask::scheduledRun(app->m_fileSchedulerPath, false, app->m_algorithmId, app->m_verification);
+
+    m_window->OnClickedFilesFolders();
+    for (const QString& path : paths)
+        m_window->fileFolderPage()->ProcessFileFolderPath(path);
+    const Seen seen = request(0);
+    QVERIFY(seen.confirmation);
+
+    auto itemsOf = [this](const EraseRequest& request) {
+        QStringList out;
+        for (const APPWIPINGINFO& item : request.items)
+            out << describe(item) + QStringLiteral(" dev=%1 ino=%2 method=%3/%4 note=%5")
+                                        .arg(item.device)
+                                        .arg(item.inode)
+                                        .arg(item.algorithmId)
+                                        .arg(item.verification)
+                                        .arg(item.note);
+        return out;
+    };
+    QVERIFY(!scheduled.items.isEmpty());
+    QCOMPARE(itemsOf(scheduled), itemsOf(seen.request));
+    QCOMPARE(scheduled.totalBytes, seen.request.totalBytes);
+    QCOMPARE(scheduled.folders, seen.request.folders);
+    // Nothing was erased, and what the link points to is no item of either.
+    QCOMPARE(TestRoot::readFile(outside + "/kept.txt"), QByteArray("kept"));
+    QVERIFY(!itemsOf(scheduled).join('\n').contains("kept.txt"));
 }
 
 // ---------------------------------------------------------------- traces page
@@ -523,7 +595,7 @@ void TestEraseRequest::freeSpace()
         QVERIFY2(seen.messages.isEmpty(), qPrintable(seen.messages.join('\n')));
     else
         QVERIFY2(seen.messages.join('\n').contains(message), qPrintable(seen.messages.join('\n')));
-    for (const APPWIPINGINFO& item : app->m_wipingList)
+    for (const APPWIPINGINFO& item : seen.request.items)
         QVERIFY(!item.path.isEmpty());
 }
 
@@ -581,9 +653,7 @@ void TestEraseRequest::refusedWhileRunning()
     QVERIFY(TestRoot::writeFile(m_home + "/a.txt", "aaaaa"));
     m_window->OnClickedFilesFolders();
     m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/a.txt");
-    APPWIPINGINFO running;
-    running.path = m_home + "/running.bin";
-    app->m_wipingList << running;
+    const QPointer<WipingWizard> earlier = m_window->wipingWizard();
     app->m_bErasureRunning = true;
     DialogScript script;
     script.answer(0);
@@ -592,8 +662,7 @@ void TestEraseRequest::refusedWhileRunning()
     app->m_bErasureRunning = false;
     QCOMPARE(script.texts(), QStringList{"Erasure Running|An erasure is running.\nPlease wait until it ends, or "
                                          "stop it, before you start another erasure."});
-    QCOMPARE(app->m_wipingList.size(), 1);
-    QCOMPARE(app->m_wipingList.first().path, running.path);
+    QCOMPARE(m_window->wipingWizard(), earlier.data());
 }
 
 void TestEraseRequest::withoutFullDiskAccess()
@@ -610,7 +679,6 @@ void TestEraseRequest::withoutFullDiskAccess()
     FullDiskAccess* instructions = m_window->findChild<FullDiskAccess*>();
     QVERIFY(instructions && instructions->isVisible());
     QVERIFY(instructions->isWindow());
-    QVERIFY(app->m_wipingList.isEmpty());
     QCOMPARE(m_window->wipingWizard(), earlier.data());
     QCOMPARE(TestRoot::readFile(m_home + "/a.txt"), QByteArray("aaaaa"));
     instructions->close();

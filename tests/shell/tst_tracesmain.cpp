@@ -6,6 +6,7 @@
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
+#include "run/EraseRequest.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
 #include "run/RunRecords.h"
@@ -141,7 +142,6 @@ void TestTracesMain::init()
     app->m_cloudConnected = 0;
     app->bFullDiskAccess = false;
     app->m_exitCounter = 0;
-    app->m_wipingList.clear();
     bSkipTheme = false;
     storeCloudAccount(QString(), QString());
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
@@ -355,10 +355,9 @@ void TestTracesMain::realRunShowsSummary()
     item.path = file;
     item.type = APPWIPINGINFO::File;
     item.size = 4096;
-    app->m_wipingList = {item};
 
     ModalAnswerer answers;
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     window->attachWipingWizard(wizard);
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
@@ -475,7 +474,6 @@ void TestTracesMain::refusalEndsWithRun()
     item.path = file;
     item.type = APPWIPINGINFO::File;
     item.size = 4096;
-    app->m_wipingList = {item};
 
     auto shownTitles = [] {
         QStringList titles;
@@ -503,7 +501,7 @@ void TestTracesMain::refusalEndsWithRun()
     watcher.start();
 
     MainWipeThread::s_startPauseMs = 300; // the refusal is up before the worker begins
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     window->attachWipingWizard(wizard);
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();

@@ -430,7 +430,6 @@ private slots:
         a->bFullDiskAccess = true;
         a->m_bErasureRunning = false;
         a->m_cloudConnected = 0;
-        a->m_wipingList.clear();
         TracesMain* window = TracesMain::GetInstance();
         QVERIFY(window);
         window->OnClickedTraces();

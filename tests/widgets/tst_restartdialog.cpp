@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/WipingWizard.h"
+#include "run/EraseRequest.h"
 #include "platform/CommandRunner.h"
 #include "widgets/AnimationWindow.h"
 #include "widgets/RestartDialog.h"
@@ -102,7 +103,6 @@ void TestRestartDialog::tracesRunRestartsThroughRunner()
     item.name = item.path = trace;
     item.type = APPWIPINGINFO::File;
     item.size = 5;
-    app->m_wipingList = {item};
 
     QString asked;
     DialogScript answers;
@@ -110,7 +110,7 @@ void TestRestartDialog::tracesRunRestartsThroughRunner()
         asked = dialog->metaObject()->className();
         dialog->findChild<QPushButton*>(button)->click();
     });
-    auto* wizard = new WipingWizard;
+    auto* wizard = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
     QVERIFY(finished.wait(20000) || !finished.isEmpty());
