@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/RunDocuments.h"
 #include "engine/WipeTypes.h"
+#include "run/RunDocuments.h"
 #include "run/RunFacts.h"
 
 #include <QString>
