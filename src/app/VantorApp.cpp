@@ -78,11 +78,10 @@ VantorApp* VantorApp::GetInstance()
 
 VantorApp::VantorApp() : QObject(nullptr)
 {
-    // The application lives as long as the program: the layers below read it through these.
-    static const AppCatalogHost catalogHost(*this);
-    static const AppCloudLink cloudLink(*this);
-    SetCatalogHost(&catalogHost);
-    LocalDb::setCloudLink(&cloudLink);
+    // The layers below read the application through these; like the
+    // application they live as long as the program, past every static.
+    SetCatalogHost(new AppCatalogHost(*this));
+    LocalDb::setCloudLink(new AppCloudLink(*this));
 }
 
 VantorApp::~VantorApp() = default;
