@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 
+#include "cloud/VantorCloudService.h"
 #include "platform/DataFolder.h"
 #include "platform/LocalClock.h"
 #include "platform/Root.h"
@@ -13,6 +14,58 @@
 
 VantorApp* VantorApp::m_instance = nullptr;
 
+namespace {
+
+// What the trace catalog reads of the application, read when it builds.
+class AppCatalogHost : public CatalogHost
+{
+public:
+    explicit AppCatalogHost(const VantorApp& app) : m_app(app) {}
+    QString homePath() const override { return m_app.m_homePath; }
+    QStringList mountPoints() const override
+    {
+        QStringList points;
+        for (const DISKINFO& disk : m_app.m_diskList) {
+            for (const PARTITIONINFO& volume : disk.volumes)
+                points << volume.mountPoint;
+        }
+        return points;
+    }
+    int languageType() const override { return m_app.languageType(); }
+    QString translate(int languageType, const char* context, const char* source,
+                      const char* comment) const override
+    {
+        return m_app.m_appTranslators[languageType].translate(context, source, comment);
+    }
+
+private:
+    const VantorApp& m_app;
+};
+
+// How the upload of stored records reaches the cloud: the account logged in now.
+class AppCloudLink : public LocalDb::CloudLink
+{
+public:
+    explicit AppCloudLink(const VantorApp& app) : m_app(app) {}
+    bool loggedIn() const override { return m_app.m_cloudConnected == 1; }
+    QString userId() const override { return m_app.m_activeCloudUser; }
+    QString scrambledPassword() const override { return m_app.encryptPassToXOR(m_app.m_activeCloudPassword); }
+    QString post(const QString& operation, const QString& json) const override
+    {
+        VantorCloudService service;
+        return service.POSTDATA(operation, service.EncryptData(json));
+    }
+    QString processIdFromInitialReply(const QString& reply) const override
+    {
+        return VantorCloudService::processIdFromInitialReply(reply);
+    }
+
+private:
+    const VantorApp& m_app;
+};
+
+} // namespace
+
 VantorApp* VantorApp::GetInstance()
 {
     // Thread-safe first construction: the start-up thread or a test may be the first caller.
@@ -25,6 +78,10 @@ VantorApp* VantorApp::GetInstance()
 
 VantorApp::VantorApp() : QObject(nullptr)
 {
+    // The layers below read the application through these; like the
+    // application they live as long as the program, past every static.
+    SetCatalogHost(new AppCatalogHost(*this));
+    LocalDb::setCloudLink(new AppCloudLink(*this));
 }
 
 VantorApp::~VantorApp() = default;

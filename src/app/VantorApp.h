@@ -18,10 +18,6 @@
 
 class RecordsWriter;
 
-// Languages in the order of the "LanguageType" setting.
-enum LanguageType { LangEnglish = 0, LangGerman, LangFrench, LangItalian, LangSpanish, LangJapanese, LangDutch,
-                    LanguageCount };
-
 // Pages of the working window.
 enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces = 2, PageScheduler = 3,
                           PageReports = 4, PageSummary = 5 };
@@ -30,9 +26,11 @@ enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces 
 // the state of the running erasure, the volume and catalog lists,
 // the cloud state, the translators and the record store. It holds what the
 // windows and start-up share; a run's own state (items, ids, worker, rows)
-// belongs to its run controller, which leaves the results here. Windows, the start-up
-// thread and the erasure worker share it; the worker's stop and run flags that
-// cross threads are atomic.
+// belongs to its run controller, which leaves the results here. Windows and the
+// start-up thread share it; the run flags read across threads are atomic. The
+// layers below it (engine, records, traces, cloud) never reach it: they are
+// handed values, and the catalog and the upload of stored records read what
+// they need through the small interfaces it gives them when it is made.
 class VantorApp : public QObject
 {
     Q_OBJECT

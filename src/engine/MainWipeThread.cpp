@@ -1,8 +1,5 @@
 #include "engine/MainWipeThread.h"
-#include "engine/WipeNote.h"
 
-#include "app/VantorApp.h"
-#include "cloud/RunDocuments.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/LocalClock.h"
@@ -30,10 +27,10 @@ const char* const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("QThread", "Failed"),
 };
 
-// The code of an outcome in the item documents.
-QString itemCode(MainWipeThread::Outcome outcome)
+// The time stamp of an item's start and end, as its record keeps it.
+QString itemTime()
 {
-    return QString::number(static_cast<int>(outcome));
+    return LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 // On the newer macOS releases the start-up volume's free space lives on its
@@ -153,31 +150,19 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
 
 void MainWipeThread::logItem(const QString& prefix, const QString& path, const QString& outcome)
 {
-    VantorApp::GetInstance()->CreateLogFile(prefix + path + outcome +
-                                            LocalClock::text(QStringLiteral(" dd/MM/yyyy|hh:mm:ss ")));
+    // The program keeps no log of items: their records tell what became of each.
+    Q_UNUSED(prefix);
+    Q_UNUSED(path);
+    Q_UNUSED(outcome);
 }
 
 void MainWipeThread::run()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_bErasureRunning = true;
     // Tells a scheduled run started meanwhile by another process to wait for this one.
     RunLock runningMark;
     runningMark.tryAcquire();
-    // Cleared before the pause, so a Stop pressed during it still counts as one; an
-    // owner that fixed the run context cleared it before starting us.
-    if (!m_hasRunContext)
-        app->m_bAborted = false;
     m_result = WipeRunResult();
     m_outcomes.clear();
-    if (!m_hasRunContext) {
-        m_run.processId = app->m_processId;
-        m_run.cloud = app->m_cloudConnected.load() == 1;
-        m_run.processType = app->ErasureKind;
-        m_run.processStartTime = app->m_processStartTime;
-        m_run.cloudUserId = app->m_activeCloudUser;
-        m_run.cloudPasswordScrambled = app->encryptPassToXOR(app->m_activeCloudPassword);
-    }
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
@@ -212,7 +197,7 @@ void MainWipeThread::run()
                 // recorded as failed with its reason, never touched.
                 setNote(NoteRejected, item.noteSubject);
                 emit WipingStart(item.path);
-                m_itemStartTime = VantorApp::OnChangeDateTime();
+                m_itemStartTime = itemTime();
                 outcome = Failed;
                 recordFileItem(i, outcome, sizeText(0));
                 break;
@@ -225,11 +210,11 @@ void MainWipeThread::run()
                        : QString();
             announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
-            m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemStartTime = itemTime();
             m_itemBytes = 0;
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
-            outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
+            outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
             recordFileItem(i, outcome, folder ? folderSize : sizeText(m_itemBytes));
             break;
         }
@@ -242,9 +227,9 @@ void MainWipeThread::run()
             item.path = volumePathForSystem(item.path);
             lastShown = item.path;
             announceItem(item.path);
-            m_itemStartTime = VantorApp::OnChangeDateTime();
+            m_itemStartTime = itemTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
-            outcome = ok ? Completed : (app->m_bAborted ? Aborted : Failed);
+            outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
             recordVolumeItem(i, outcome);
             break;
         }
@@ -274,11 +259,9 @@ void MainWipeThread::run()
     removeAllFolders(m_run.folders);
 
     // The run is only as good as its worst item; items a Stop left untouched
-    // make it Aborted (or Failed when the run ended early without a stop). A stop
-    // asked for before this thread got going, whose start clears the shared flag,
-    // is a stop all the same.
+    // make it Aborted, also when the stop came before this thread got going.
     if (itemsLeft)
-        (app->m_bAborted || m_bStop.load() ? anyAborted : anyFailed) = true;
+        anyAborted = true;
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 
@@ -313,22 +296,19 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.noteBytes = m_noteBytes;
     ++m_result.total;
     ++(outcome == Completed ? m_result.completed : m_result.failed);
-    m_itemEndTime = VantorApp::OnChangeDateTime();
+    m_itemEndTime = itemTime();
 }
 
 void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& sizeText)
 {
     APPWIPINGINFO& item = m_items[index];
     applyOutcome(item, outcome);
-    const QString fileName = recordName(item);
-
-    if (m_run.cloud) {
-        emit OnSendLiveData(RunDocuments::fileDocument(cloudUser(), fileName, item.path, itemCode(outcome),
-                                                       m_itemStartTime, m_itemEndTime, sizeText,
-                                                       m_run.processId.toInt(), wipeNoteRecordText(item)));
+    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
+    if (m_run.documents) {
+        emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
     }
-    reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText, fileName, 0});
+    reportOutcome(done);
 }
 
 void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
@@ -336,16 +316,13 @@ void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
     APPWIPINGINFO& item = m_items[index];
     applyOutcome(item, outcome);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
-    const QString letter = outcome == Completed ? QStringLiteral("D") : QStringLiteral("C");
-
-    if (m_run.cloud) {
-        emit OnSendDeletedData(RunDocuments::deletedDocument(cloudUser(), letter, item.path, item.size, erased,
-                                                             itemCode(outcome), m_itemStartTime,
-                                                             m_itemEndTime, m_run.processId.toInt()));
+    const QString sizeText = QString::number(erased);
+    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
+    if (m_run.documents) {
+        emit OnSendDeletedData(m_run.documents->deletedDocument(done));
         pause(s_deletedPauseMs);
     }
-    reportOutcome(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, QString::number(erased),
-                                  QString(), erased});
+    reportOutcome(done);
 }
 
 void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
@@ -385,17 +362,6 @@ void MainWipeThread::recordProcessEnd(const QString& processStatus)
     m_result.total = std::max(m_result.total, m_result.completed + m_result.failed);
     m_result.processEndTime = LocalClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     m_result.status = processStatus;
-    if (m_run.cloud) {
-        const QString code =
-            processStatus == outcomeText(Completed) ? QStringLiteral("0") : QStringLiteral("1");
-        emit OnSendFinalData(RunDocuments::finalDocument(cloudUser(), m_run.processId.toInt(), m_result.total,
-                                                         m_result.completed, m_result.failed,
-                                                         m_run.processStartTime, m_result.processEndTime,
-                                                         m_run.processType, code, m_run.eraserType));
-    }
-}
-
-RunDocuments::CloudUser MainWipeThread::cloudUser() const
-{
-    return {m_run.cloudUserId, m_run.cloudPasswordScrambled};
+    if (m_run.documents)
+        emit OnSendFinalData(m_run.documents->finalDocument(m_result));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cloud/RunDocuments.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 
@@ -42,13 +41,9 @@ public:
     void requestStop() { m_bStop.store(true); }
     bool isStopRequested() const { return m_bStop.load(); }
     void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
-    // What the run's records and documents go under, fixed by the owner before start();
-    // without it the run takes them from VantorApp when it begins.
-    void setRunContext(const WipeRunContext& context)
-    {
-        m_run = context;
-        m_hasRunContext = true;
-    }
+    // The chosen paths and the cloud documents of the run, fixed by the owner
+    // before start(); without it there are no chosen paths and no documents.
+    void setRunContext(const WipeRunContext& context) { m_run = context; }
     // The items to erase, in order; read them back after the run for their statuses.
     void setItems(const QList<APPWIPINGINFO>& items) { m_items = items; }
     const QList<APPWIPINGINFO>& items() const { return m_items; }
@@ -188,7 +183,6 @@ private:
     void reportOutcome(const WipeItemOutcome& outcome);
     void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
-    RunDocuments::CloudUser cloudUser() const;
 
     std::atomic<bool> m_bStop{false};
     qint64 m_bufferSize = kDefaultChunkSize;
@@ -201,7 +195,6 @@ private:
     qint64 m_lastProgressMs = -1;
     QString m_currentPath;
     WipeRunContext m_run;
-    bool m_hasRunContext = false;
 
     quint64 m_expectDevice = 0;
     quint64 m_expectInode = 0;

@@ -1,6 +1,5 @@
 #include "engine/MainWipeThread.h"
 
-#include "app/VantorApp.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"

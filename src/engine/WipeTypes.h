@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <memory>
+
 // One item of the erasure job list.
 struct APPWIPINGINFO
 {
@@ -35,22 +37,6 @@ struct APPWIPINGINFO
     qint64 noteBytes = 0;
 };
 
-// What a run is filed under, fixed by its owner before the worker starts: a
-// log-in or log-out during the run must not split its records between two ids.
-struct WipeRunContext
-{
-    QString processId;
-    bool cloud = false;          // documents are made for the cloud
-    int processType = 0;         // the run's kind, as the process row stores it
-    int eraserType = 1;          // how it was started: 1 standard, 2 scheduled
-    QString processStartTime;
-    QString cloudUserId;
-    QString cloudPasswordScrambled;
-    // The paths the user chose: a path below one is opened from it, and those
-    // left as empty folders are removed after the run.
-    QStringList folders;
-};
-
 // One item as the worker left it: the item with its status, and when it was worked on.
 struct WipeItemOutcome
 {
@@ -71,6 +57,31 @@ struct WipeRunResult
     int failed = 0;
     QString processEndTime;
     QString status; // "Completed", "Aborted" or "Failed"
+};
+
+// Makes the cloud documents of a run, as JSON text, from what the worker
+// reports. The worker calls it on its own thread, so it answers from values
+// fixed before the run.
+class WipeDocuments
+{
+public:
+    virtual ~WipeDocuments() = default;
+    // A file or folder item (OnSendLiveData).
+    virtual QString liveDocument(const WipeItemOutcome& outcome) const = 0;
+    // An unused-space item (OnSendDeletedData).
+    virtual QString deletedDocument(const WipeItemOutcome& outcome) const = 0;
+    // The end of the run (OnSendFinalData).
+    virtual QString finalDocument(const WipeRunResult& result) const = 0;
+};
+
+// What the owner of a run fixes before the worker starts.
+struct WipeRunContext
+{
+    // The paths the user chose: a path below one is opened from it, and those
+    // left as empty folders are removed after the run.
+    QStringList folders;
+    // The run's cloud documents; none when the run does not post to the cloud.
+    std::shared_ptr<const WipeDocuments> documents;
 };
 
 Q_DECLARE_METATYPE(WipeItemOutcome)

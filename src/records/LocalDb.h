@@ -145,9 +145,8 @@ public:
                                     const QString& manufacturer, const QString& computerType,
                                     const QString& digitalSignatureBase64);
     // Finds the highest local process number and writes the next one (decimal text)
-    // to VantorApp::m_nextProcessNumber.
-    // On failure both keep their values and false is returned.
-    bool OngetFromProcessInfo();
+    // to nextProcessNumber. On failure it keeps its value and false is returned.
+    bool OngetFromProcessInfo(QString& nextProcessNumber);
     // The number that follows the highest "Local" number among the stored ids (1
     // for an empty table), or -1 when the table cannot be read or no higher
     // number exists.
@@ -169,6 +168,24 @@ public:
     static UserDataInfo mapToUserDataInfo(const QSqlRecord& row);
 
     // ---- upload of a stored record ----
+    // How the upload reaches the cloud: whether an account is logged in, the
+    // user its documents are filed under, and the post itself. The
+    // application gives its own when it is made; without one nothing is
+    // posted, as when no account is logged in.
+    class CloudLink
+    {
+    public:
+        virtual ~CloudLink() = default;
+        virtual bool loggedIn() const = 0;
+        virtual QString userId() const = 0;
+        virtual QString scrambledPassword() const = 0;
+        // Encrypts and posts one document; the reply, empty when the post failed.
+        virtual QString post(const QString& operation, const QString& json) const = 0;
+        // The cloud's process id in the reply to an initial post; empty when it gives none.
+        virtual QString processIdFromInitialReply(const QString& reply) const = 0;
+    };
+    static void setCloudLink(const CloudLink* link);
+
     // Posts the initial data of a stored process; returns the service's reply,
     // empty when the post failed or no cloud account is logged in.
     QString OnCreateInitialString(const QString& processId);

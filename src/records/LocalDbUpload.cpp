@@ -1,5 +1,4 @@
-#include "app/VantorApp.h"
-#include "cloud/VantorCloudService.h"
+#include "records/JsonCreate.h"
 #include "records/LocalDb.h"
 
 #include <QDebug>
@@ -8,8 +7,18 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
+
+std::atomic<const LocalDb::CloudLink*> g_cloud{nullptr};
+
+// The link of a logged-in account, or null: nothing leaves the machine otherwise.
+const LocalDb::CloudLink* loggedInCloud()
+{
+    const LocalDb::CloudLink* cloud = g_cloud.load();
+    return cloud && cloud->loggedIn() ? cloud : nullptr;
+}
 
 // The status code the cloud expects for a stored file or free-space status.
 QString statusCode(const QString& status)
@@ -35,31 +44,33 @@ int oneOf(const QString& text, std::initializer_list<int> allowed)
     return 0;
 }
 
-QJsonObject cloudUser(const VantorApp* app)
+QJsonObject cloudUser(const LocalDb::CloudLink& cloud)
 {
-    return app->m_jsonCreate.OnCreateUserInfoData(app->m_activeCloudUser,
-                                                  app->encryptPassToXOR(app->m_activeCloudPassword));
+    return JsonCreate().OnCreateUserInfoData(cloud.userId(), cloud.scrambledPassword());
 }
 
-QString post(const QString& operation, const QJsonObject& document)
+QString post(const LocalDb::CloudLink& cloud, const QString& operation, const QJsonObject& document)
 {
-    VantorCloudService cloud;
-    const QString text = QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
-    return cloud.POSTDATA(operation, cloud.EncryptData(text));
+    return cloud.post(operation, QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
 }
 
 } // namespace
 
+void LocalDb::setCloudLink(const CloudLink* link)
+{
+    g_cloud.store(link);
+}
+
 QString LocalDb::OnCreateInitialString(const QString& processId)
 {
-    VantorApp* app = VantorApp::GetInstance();
     // The rows are read whatever happens next: the second step of the upload
     // works on the process list left here, and a list left by an earlier
     // search would make it report on other processes.
     OnSelectFromProcessInfo(processId);
     OnSelectFromUserDataInfo(processId);
     // Nothing leaves the machine unless a cloud account is logged in.
-    if (app->m_cloudConnected != 1)
+    const CloudLink* cloud = loggedInCloud();
+    if (!cloud)
         return QString();
     const ProcessDataInfo process =
         m_processDataInfo.isEmpty() ? ProcessDataInfo() : m_processDataInfo.last();
@@ -67,13 +78,14 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
 
     const int processType = oneOf(process.ProcessType, {0, 1, 2, 4});
     const bool typeKnown = processType != 0 || process.ProcessType == QLatin1String("0");
-    const QJsonObject processRecord = app->m_jsonCreate.OnCreateProcessInfoData(
+    const JsonCreate json;
+    const QJsonObject processRecord = json.OnCreateProcessInfoData(
         0, typeKnown ? process.TotalFiles.toInt() : 0, process.SuccesfullErased.toInt(),
         process.FailedToErase.toInt(), process.ProcessStartTime, process.ProcessEndTime, processType,
         oneOf(process.EraserType, {0, 1, 2}),
         process.Status == QLatin1String("Aborted") ? QStringLiteral("1") : QStringLiteral("0"));
-    const QJsonObject userRecord = app->m_jsonCreate.OnCreateVantorUserData(
-        0, user.WipingAlgorithm.toInt(), user.Verification.toInt(), 0, QString(), app->m_activeCloudUser,
+    const QJsonObject userRecord = json.OnCreateVantorUserData(
+        0, user.WipingAlgorithm.toInt(), user.Verification.toInt(), 0, QString(), cloud->userId(),
         QStringLiteral("6.0.0.0"), user.MacAddress, QString(), user.OSName, user.OSVersion, user.ComputerName,
         user.DigitalSignature, user.ErasurePerson, user.ValidatorPerson, QString(), user.DepartmentName,
         user.DepartmentAddress, user.Manufacturer, user.ComputerType, user.DigitalSignatureBase64);
@@ -81,8 +93,8 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
     QJsonObject document;
     document.insert(QStringLiteral("ProcessInfo"), QJsonArray{processRecord});
     document.insert(QStringLiteral("VantorUserData"), QJsonArray{userRecord});
-    document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(app)});
-    const QString reply = post(QStringLiteral("VantorFileInitialData"), document);
+    document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
+    const QString reply = post(*cloud, QStringLiteral("VantorFileInitialData"), document);
     qDebug() << "OnCreateInitialString reply:" << reply;
     return reply;
 }
@@ -97,7 +109,8 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
 LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
 {
     UploadResult upload;
-    if (VantorApp::GetInstance()->m_cloudConnected != 1) {
+    const CloudLink* cloud = loggedInCloud();
+    if (!cloud) {
         upload.outcome = UploadOutcome::NotLoggedIn;
         return upload;
     }
@@ -106,7 +119,7 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
         return upload;
     }
     const QString reply = OnCreateInitialString(localId);
-    upload.cloudId = VantorCloudService::processIdFromInitialReply(reply);
+    upload.cloudId = cloud->processIdFromInitialReply(reply);
     QVector<bool> outcomes;
     upload.reply = postStoredRows(localId, upload.cloudId, &outcomes);
     const bool allSynced =
@@ -117,7 +130,7 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
 
 QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes)
 {
-    VantorApp* app = VantorApp::GetInstance();
+    const JsonCreate json;
     bool numeric = false;
     const int cloudNumber = cloudId.toInt(&numeric);
     QString result;
@@ -138,9 +151,9 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
                 // The upload has always sent backslashes doubled; the stored record keeps its path.
                 QString path = file.FilePath;
                 path.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-                records.append(app->m_jsonCreate.OnCreateVantorFileData(
-                    file.FileName, path, statusCode(file.FileStatus), QString(), QString(), file.FileSize,
-                    file.Error, cloudNumber));
+                records.append(json.OnCreateVantorFileData(file.FileName, path, statusCode(file.FileStatus),
+                                                           QString(), QString(), file.FileSize, file.Error,
+                                                           cloudNumber));
             }
         } else {
             OnSelectFromEraseDeletedDataInfo(localId);
@@ -148,26 +161,28 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
                 const qint64 total = space.TotalUnusedSpace.toLongLong();
                 const qint64 erased = space.ErasedUnusedSpace.toLongLong();
                 qDebug() << "Unused space" << total << erased;
-                records.append(app->m_jsonCreate.OnCreateVantorDeletedData(
-                    space.DriveLetter, space.DriveLabel, total, erased, statusCode(space.Status), QString(),
-                    QString(), cloudNumber));
+                records.append(json.OnCreateVantorDeletedData(space.DriveLetter, space.DriveLabel, total,
+                                                              erased, statusCode(space.Status), QString(),
+                                                              QString(), cloudNumber));
             }
         }
         QJsonObject document;
         if (!records.isEmpty())
             document.insert(files ? QStringLiteral("EraseFileData") : QStringLiteral("EraseDeletedData"),
                             records);
-        document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(app)});
 
         // Without a log-in, or without an id from the cloud, the rows cannot be
         // filed under a cloud process: they stay local for a later attempt.
-        if (app->m_cloudConnected != 1 || !numeric || cloudId.isEmpty()) {
+        const CloudLink* cloud = loggedInCloud();
+        if (!cloud || !numeric || cloudId.isEmpty()) {
             outcomes->append(false);
             m_uploadSynced << false;
             continue;
         }
-        result = post(files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
-                      document);
+        document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
+        result =
+            post(*cloud, files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
+                 document);
         const bool synced = result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace);
         outcomes->append(synced);
         m_uploadSynced << synced;

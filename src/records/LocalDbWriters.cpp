@@ -1,4 +1,3 @@
-#include "app/VantorApp.h"
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
 #include "records/RecordsJournal.h"
@@ -263,14 +262,13 @@ qint64 LocalDb::nextLocalProcessNumber(QString* lastProcessId)
     return highest + 1;
 }
 
-bool LocalDb::OngetFromProcessInfo()
+bool LocalDb::OngetFromProcessInfo(QString& nextProcessNumber)
 {
     QString lastId;
     const qint64 next = nextLocalProcessNumber(&lastId);
     if (next < 1)
         return false;
-    VantorApp* app = VantorApp::GetInstance();
-    app->m_nextProcessNumber = QString::number(next);
+    nextProcessNumber = QString::number(next);
     qDebug() << "Last ProcessID =" << lastId << ", New ProcessID =" << next;
     return true;
 }

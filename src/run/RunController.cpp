@@ -224,14 +224,9 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
     m_workerStarted = true;
     WipeRunContext context;
-    context.processId = m_facts.processId;
-    context.cloud = m_facts.cloud;
-    context.processType = m_facts.erasureKind;
-    context.eraserType = m_facts.processMode;
-    context.processStartTime = m_facts.processStartTime;
-    context.cloudUserId = m_facts.cloudUserId;
-    context.cloudPasswordScrambled = m_facts.cloudPasswordScrambled;
     context.folders = m_folders;
+    if (m_facts.cloud)
+        context.documents = RunRecords::workerDocuments(m_facts);
     WipeWorkerLink::setRun(m_worker, context, m_items);
     m_worker->start(QThread::HighestPriority);
 }
@@ -338,7 +333,7 @@ void RunController::finishRun()
 
     VantorApp* app = VantorApp::GetInstance();
     // A stop asked for before the worker began still makes this a stopped run.
-    const bool aborted = m_stopRequested || app->m_bAborted;
+    const bool aborted = m_stopRequested;
     app->m_bAborted = aborted;
     m_aborted = aborted;
     if (aborted) {

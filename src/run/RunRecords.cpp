@@ -1,6 +1,8 @@
 #include "run/RunRecords.h"
 
 #include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "platform/PlistFormat.h"
 #include "records/RecordsWriter.h"
 
@@ -27,6 +29,58 @@ void refreshPeople()
     app->m_validatorPersonDepartmentCopy = read("ValidatorPersonDepartment");
 }
 
+// The code of an item's stored outcome in its document: 0 completed, 1 aborted, 2 failed.
+QString outcomeCode(const QString& status)
+{
+    for (const MainWipeThread::Outcome outcome :
+         {MainWipeThread::Completed, MainWipeThread::Aborted, MainWipeThread::Failed}) {
+        if (status == MainWipeThread::outcomeText(outcome))
+            return QString::number(int(outcome));
+    }
+    return QString::number(int(MainWipeThread::Failed));
+}
+
+class WorkerDocuments : public WipeDocuments
+{
+public:
+    explicit WorkerDocuments(const RunFacts& run)
+        : m_user(RunRecords::cloudUser(run)), m_processId(run.processId.toInt()),
+          m_processType(run.erasureKind), m_eraserType(run.processMode), m_startTime(run.processStartTime)
+    {
+    }
+
+    QString liveDocument(const WipeItemOutcome& done) const override
+    {
+        return RunDocuments::fileDocument(m_user, done.fileName, done.item.path,
+                                          outcomeCode(done.item.status), done.startTime, done.endTime,
+                                          done.sizeText, m_processId, wipeNoteRecordText(done.item));
+    }
+
+    QString deletedDocument(const WipeItemOutcome& done) const override
+    {
+        const bool completed = done.item.status == MainWipeThread::outcomeText(MainWipeThread::Completed);
+        return RunDocuments::deletedDocument(
+            m_user, completed ? QStringLiteral("D") : QStringLiteral("C"), done.item.path, done.item.size,
+            done.erasedBytes, outcomeCode(done.item.status), done.startTime, done.endTime, m_processId);
+    }
+
+    QString finalDocument(const WipeRunResult& result) const override
+    {
+        const bool completed = result.status == MainWipeThread::outcomeText(MainWipeThread::Completed);
+        return RunDocuments::finalDocument(m_user, m_processId, result.total, result.completed, result.failed,
+                                           m_startTime, result.processEndTime, m_processType,
+                                           completed ? QStringLiteral("0") : QStringLiteral("1"),
+                                           m_eraserType);
+    }
+
+private:
+    const RunDocuments::CloudUser m_user;
+    const int m_processId;
+    const int m_processType;
+    const int m_eraserType;
+    const QString m_startTime;
+};
+
 } // namespace
 
 namespace RunRecords {
@@ -50,7 +104,7 @@ QString cloudIdFromReply(const QString& reply)
 void numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
-    if (!app->m_localDb.OngetFromProcessInfo()) {
+    if (!app->m_localDb.OngetFromProcessInfo(app->m_nextProcessNumber)) {
         // The stored numbers cannot be read (the records database is locked or
         // cannot be opened), so the last number known could be taken already:
         // rows filed under it would change an earlier erasure's record. A number
@@ -125,6 +179,11 @@ RunDocuments::InitialFacts initialFacts(const RunFacts& run)
     f.erasureDepartment = run.erasureDepartment;
     f.validatorDepartment = run.validatorDepartment;
     return f;
+}
+
+std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run)
+{
+    return std::make_shared<const WorkerDocuments>(run);
 }
 
 void insertInitialRows(RecordsWriter& writer, const RunFacts& run)

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "cloud/RunDocuments.h"
+#include "engine/WipeTypes.h"
+#include "run/RunDocuments.h"
 #include "run/RunFacts.h"
 
 #include <QString>
+
+#include <memory>
 
 class RecordsWriter;
 
@@ -51,6 +54,9 @@ RunDocuments::CloudUser cloudUser(const RunFacts& run);
 void takeUserFacts(RunFacts* run);
 // The process, computer and people facts of the run's initial document.
 RunDocuments::InitialFacts initialFacts(const RunFacts& run);
+// The documents of the run's items and of its end, which the worker makes as
+// it goes, filed under the process and cloud user the run settled on.
+std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run);
 
 // Gives the run the next local id ("Local" + n) and counts it in the settings.
 void numberLocally();

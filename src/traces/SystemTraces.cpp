@@ -1,7 +1,5 @@
 #include "traces/SystemTraces.h"
 
-#include "app/VantorApp.h"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -133,6 +131,13 @@ bool hasSystemEntry(int categoryId)
     return false;
 }
 
+// The mount points of the volumes the program found, in its disk list's order.
+QStringList volumeMountPoints()
+{
+    const CatalogHost* host = CatalogHostOf();
+    return host ? host->mountPoints() : QStringList();
+}
+
 } // namespace
 
 bool systemtraces::AddPathForTrashLinux()
@@ -151,21 +156,19 @@ bool systemtraces::AddPathForTrashLinux()
     // "<uid>" inside a shared ".Trash" folder. Only folders that are there
     // (and are no links) are listed.
     const QString uid = QString::number(::getuid());
-    for (const DISKINFO& disk : qAsConst(VantorApp::GetInstance()->m_diskList)) {
-        for (const PARTITIONINFO& volume : disk.volumes) {
-            if (volume.mountPoint.isEmpty())
+    for (const QString& volume : volumeMountPoints()) {
+        if (volume.isEmpty())
+            continue;
+        const QString mountPoint = QDir::cleanPath(volume);
+        if (mountPoint == QLatin1String("/"))
+            continue;
+        for (const QString& folder :
+             {mountPoint + QStringLiteral("/.Trash-") + uid, mountPoint + QStringLiteral("/.Trash/") + uid}) {
+            const QFileInfo info(folder);
+            if (!info.isDir() || info.isSymLink())
                 continue;
-            const QString mountPoint = QDir::cleanPath(volume.mountPoint);
-            if (mountPoint == QLatin1String("/"))
-                continue;
-            for (const QString& folder : {mountPoint + QStringLiteral("/.Trash-") + uid,
-                                          mountPoint + QStringLiteral("/.Trash/") + uid}) {
-                const QFileInfo info(folder);
-                if (!info.isDir() || info.isSymLink())
-                    continue;
-                AppendPath(folder + QStringLiteral("/files/*"));
-                AppendPath(folder + QStringLiteral("/info/*"));
-            }
+            AppendPath(folder + QStringLiteral("/files/*"));
+            AppendPath(folder + QStringLiteral("/info/*"));
         }
     }
     return true;
@@ -181,18 +184,16 @@ bool systemtraces::AddPathForTrash()
     // listed once: where the root volume stands, or last when it is not in
     // the disk list. A volume without a mount point is not mounted and has no trash.
     bool userTrashListed = false;
-    for (const DISKINFO& disk : qAsConst(VantorApp::GetInstance()->m_diskList)) {
-        for (const PARTITIONINFO& volume : disk.volumes) {
-            if (volume.mountPoint.isEmpty())
-                continue;
-            const QString mountPoint = QDir::cleanPath(volume.mountPoint);
-            qDebug() << mountPoint;
-            if (mountPoint != QLatin1String("/")) {
-                AppendPath(mountPoint + QStringLiteral("/.Trashes/*"));
-            } else if (!userTrashListed && !userTrash.isEmpty()) {
-                AppendPath(userTrash);
-                userTrashListed = true;
-            }
+    for (const QString& volume : volumeMountPoints()) {
+        if (volume.isEmpty())
+            continue;
+        const QString mountPoint = QDir::cleanPath(volume);
+        qDebug() << mountPoint;
+        if (mountPoint != QLatin1String("/")) {
+            AppendPath(mountPoint + QStringLiteral("/.Trashes/*"));
+        } else if (!userTrashListed && !userTrash.isEmpty()) {
+            AppendPath(userTrash);
+            userTrashListed = true;
         }
     }
     if (!userTrashListed && !userTrash.isEmpty())

@@ -1,6 +1,5 @@
 #include "traces/TraceCatalog.h"
 
-#include "app/VantorApp.h"
 #include "platform/Root.h"
 #include "platform/SystemFacts.h"
 
@@ -8,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+
+#include <atomic>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,8 @@ TracePlatform g_platform = TracePlatform::MacOS;
 #else
 TracePlatform g_platform = TracePlatform::Linux;
 #endif
+
+std::atomic<const CatalogHost*> g_host{nullptr};
 
 // Enough to judge any log or crash folder; a folder holding more is judged
 // by what was looked at.
@@ -55,6 +58,16 @@ TracePlatform CatalogPlatform()
 void SetCatalogPlatform(TracePlatform platform)
 {
     g_platform = platform;
+}
+
+const CatalogHost* CatalogHostOf()
+{
+    return g_host.load();
+}
+
+void SetCatalogHost(const CatalogHost* host)
+{
+    g_host.store(host);
 }
 
 TraceCatalog::~TraceCatalog() = default;
@@ -208,7 +221,8 @@ bool TraceCatalog::IsUsableHome(const QString& home)
 
 QString TraceCatalog::HomePath()
 {
-    const QString home = VantorApp::GetInstance()->m_homePath;
+    const CatalogHost* host = CatalogHostOf();
+    const QString home = host ? host->homePath() : QString();
     return IsUsableHome(home) ? QDir::cleanPath(home) : QString();
 }
 
@@ -316,18 +330,18 @@ bool TraceCatalog::FindFilesContaining(const QString& pattern)
 
 QString ChooseLabel(const LabelDef& label, const char* order)
 {
-    const VantorApp* app = VantorApp::GetInstance();
+    const CatalogHost* host = CatalogHostOf();
+    const int chosen = host ? host->languageType() : LangEnglish;
     const struct
     {
         char key;
-        bool set;
+        int type;
         const char* text;
-    } languages[] = {{'j', app->m_bJapanese, label.ja}, {'f', app->m_bFrench, label.fr},
-                     {'d', app->m_bGerman, label.de},   {'s', app->m_bSpanish, label.es},
-                     {'i', app->m_bItalian, label.it},  {'n', app->m_bDutch, label.nl}};
+    } languages[] = {{'j', LangJapanese, label.ja}, {'f', LangFrench, label.fr},  {'d', LangGerman, label.de},
+                     {'s', LangSpanish, label.es},  {'i', LangItalian, label.it}, {'n', LangDutch, label.nl}};
     for (const char* o = order; o && *o; ++o) {
         for (const auto& language : languages) {
-            if (language.key == *o && language.set && language.text)
+            if (language.key == *o && language.type == chosen && language.text)
                 return QString::fromUtf8(language.text);
         }
     }
@@ -346,12 +360,12 @@ QStringList LabelNames(const LabelDef& label)
 
 QStringList TranslatedNames(const char* context, const char* source, const char* comment)
 {
-    const VantorApp* app = VantorApp::GetInstance();
+    const CatalogHost* host = CatalogHostOf();
     QStringList names;
     for (int language = 0; language < LanguageCount; ++language) {
-        const QString text = language == LangEnglish
+        const QString text = language == LangEnglish || !host
                                  ? QString()
-                                 : app->m_appTranslators[language].translate(context, source, comment);
+                                 : host->translate(language, context, source, comment);
         names << (text.isEmpty() ? QString::fromUtf8(source) : text);
     }
     return names;

@@ -44,6 +44,26 @@ inline bool OnMacOSTables()
     return CatalogPlatform() == TracePlatform::MacOS;
 }
 
+// What the catalog reads of the program it is built in: the user's home
+// folder, the volumes found, the interface language and the program's own
+// translations. The application gives its own when it is made; without one
+// there is no home folder and no volume, and every label is English.
+class CatalogHost
+{
+public:
+    virtual ~CatalogHost() = default;
+    virtual QString homePath() const = 0;
+    // The mount point of every volume found, disk by disk (empty for one not mounted).
+    virtual QStringList mountPoints() const = 0;
+    // The interface language ("LanguageType").
+    virtual int languageType() const = 0;
+    // The text in a language through the catalogue loaded for it; empty where it has none.
+    virtual QString translate(int languageType, const char* context, const char* source,
+                              const char* comment) const = 0;
+};
+const CatalogHost* CatalogHostOf();
+void SetCatalogHost(const CatalogHost* host);
+
 // One row of a family's entry table: the category it belongs to and one pattern.
 struct EntryDef
 {
@@ -90,9 +110,9 @@ struct LabelDef
     const char* nl;
 };
 
-// The label for the interface language. order names the languages whose
-// flags are tested, first set flag wins: j(apanese) f(rench) d(German)
-// s(panish) i(talian) n (Dutch); no flag set gives English.
+// The label for the interface language. order names the languages that
+// have a label of their own: j(apanese) f(rench) d(German) s(panish)
+// i(talian) n (Dutch); any other language gives English.
 QString ChooseLabel(const LabelDef& label, const char* order = "jfdsin");
 // A label in every interface language, in "LanguageType" order.
 QStringList LabelNames(const LabelDef& label);

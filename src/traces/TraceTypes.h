@@ -6,6 +6,10 @@
 
 class QTreeWidgetItem;
 
+// Languages in the order of the "LanguageType" setting; a node's names are kept in this order.
+enum LanguageType { LangEnglish = 0, LangGerman, LangFrench, LangItalian, LangSpanish, LangJapanese, LangDutch,
+                    LanguageCount };
+
 // One path of a catalog node: a pattern erased by overwriting (path), or a
 // property list removed without overwriting (second).
 struct PATHINFO

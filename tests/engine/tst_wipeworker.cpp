@@ -3,6 +3,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
+#include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "support/WorkerRecords.h"
@@ -410,9 +411,8 @@ private slots:
             QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
 
         VantorApp* app = VantorApp::GetInstance();
+        newProcess();
         WipeRunContext run;
-        run.processId = newProcess();
-        run.processType = app->ErasureKind;
         run.folders = QStringList{base + QLatin1Char('/') + chosen};
         MainWipeThread worker;
         worker.setRunContext(run);
@@ -529,11 +529,14 @@ private slots:
         if (!makeUnwritable(locked))
             QSKIP("cannot make a file unwritable on this file system");
 
-        VantorApp* app = VantorApp::GetInstance();
         const QString id = newProcess();
-        app->ErasureKind = 2;
-        app->m_cloudConnected = 1;
+        RunFacts facts;
+        facts.processId = id;
+        facts.erasureKind = 2;
+        WipeRunContext run;
+        run.documents = RunRecords::workerDocuments(facts);
         MainWipeThread worker;
+        worker.setRunContext(run);
         worker.setItems({item(APPWIPINGINFO::File, locked), item(APPWIPINGINFO::File, plain),
                          item(APPWIPINGINFO::PlistTrace, trace), item(APPWIPINGINFO::Folder, folder)});
         tune(worker);
@@ -544,7 +547,6 @@ private slots:
         QSignalSpy final(&worker, &MainWipeThread::OnSendFinalData);
         worker.start();
         QVERIFY(worker.wait(60000));
-        app->m_cloudConnected = 0;
         QVERIFY(writeWorkerRecords(worker, id));
 
         QCOMPARE(complete.size(), 1);

@@ -132,7 +132,7 @@ private slots:
             addProcess(id);
         VantorApp* app = VantorApp::GetInstance();
         app->m_nextProcessNumber.clear();
-        QVERIFY(m_db.OngetFromProcessInfo());
+        QVERIFY(m_db.OngetFromProcessInfo(app->m_nextProcessNumber));
         QCOMPARE(app->m_nextProcessNumber, expected);
     }
 
@@ -141,7 +141,7 @@ private slots:
         addProcess("Local9223372036854775807");
         VantorApp* app = VantorApp::GetInstance();
         app->m_nextProcessNumber = "7";
-        QVERIFY(!m_db.OngetFromProcessInfo());
+        QVERIFY(!m_db.OngetFromProcessInfo(app->m_nextProcessNumber));
         QCOMPARE(app->m_nextProcessNumber, QString("7"));
     }
 
@@ -220,7 +220,8 @@ private slots:
         QVERIFY(
             !m_db.OnInsertIntoProcessInfo("Local1", 1, 1, 0, "2026-01-02 10:00:00", "", 2, 1, QString(), 1));
         QVERIFY(!m_db.OnUpdateFileDataInfo("Local1", "7"));
-        QVERIFY(!m_db.OngetFromProcessInfo());
+        QString next;
+        QVERIFY(!m_db.OngetFromProcessInfo(next));
         QVERIFY(!m_db.OnSelectAllDataForAll("", "", 0));
         QVERIFY(m_db.m_processDataInfo.isEmpty());
     }

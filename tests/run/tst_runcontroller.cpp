@@ -4,10 +4,14 @@
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
+#include "run/RunRecords.h"
 #include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestRoot.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QScopeGuard>
 #include <QSqlQuery>
@@ -341,6 +345,99 @@ private slots:
         QVERIFY(QFileInfo::exists(m_docs + "/b.txt"));
         QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
         QCOMPARE(processRow(first.processId()).value(0), QStringLiteral("Aborted"));
+    }
+
+    // A stop that comes before the worker has begun its items (it waits
+    // before the first) ends the run as aborted without touching anything.
+    void stopBeforeTheWorkerBegins()
+    {
+        MainWipeThread::s_startPauseMs = 10000;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_startPauseMs = 0; });
+        RunController run({fileItem(m_docs + "/a.txt")}, RunController::Options());
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        run.requestStop();
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(run.outcome(), RunController::Outcome::Aborted);
+        QCOMPARE(run.items().at(0).status, QStringLiteral("Aborted"));
+        QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
+        QCOMPARE(processRow(run.processId()).value(0), QStringLiteral("Aborted"));
+    }
+
+    // The documents the worker sends say what became of each item and of the
+    // run, filed under the process, kind and cloud user the run started with.
+    void workerDocuments_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("driveLetter");
+        QTest::addColumn<QString>("runCode");
+        QTest::newRow("completed") << int(MainWipeThread::Completed) << "0"
+                                   << "D"
+                                   << "0";
+        QTest::newRow("aborted") << int(MainWipeThread::Aborted) << "1"
+                                 << "C"
+                                 << "1";
+        QTest::newRow("failed") << int(MainWipeThread::Failed) << "2"
+                                << "C"
+                                << "1";
+    }
+
+    void workerDocuments()
+    {
+        QFETCH(int, outcome);
+        QFETCH(QString, code);
+        QFETCH(QString, driveLetter);
+        QFETCH(QString, runCode);
+        RunFacts facts;
+        facts.processId = QStringLiteral("4711");
+        facts.erasureKind = 1;
+        facts.processMode = 2;
+        facts.processStartTime = QStringLiteral("2026-01-02 03:04:05");
+        facts.cloudUserId = QStringLiteral("me@example.com");
+        facts.cloudPasswordScrambled = QStringLiteral("scrambled");
+        const auto documents = RunRecords::workerDocuments(facts);
+        const QString status = MainWipeThread::outcomeText(MainWipeThread::Outcome(outcome));
+        auto first = [](const QString& json, const char* key) {
+            return QJsonDocument::fromJson(json.toUtf8())
+                .object()
+                .value(QLatin1String(key))
+                .toArray()
+                .first()
+                .toObject();
+        };
+
+        WipeItemOutcome done;
+        done.item.path = QStringLiteral("/media/usb");
+        done.item.size = 5000;
+        done.item.status = status;
+        done.sizeText = QStringLiteral("5");
+        done.fileName = QStringLiteral("usb");
+        done.erasedBytes = 4000;
+        const QString live = documents->liveDocument(done);
+        QCOMPARE(first(live, "EraseFileData").value("Status").toString(), code);
+        QCOMPARE(first(live, "EraseFileData").value("ProcessID").toInt(), 4711);
+        QCOMPARE(first(live, "UserInfoData").value("UserId").toString(), facts.cloudUserId);
+        QCOMPARE(first(live, "UserInfoData").value("Password").toString(), facts.cloudPasswordScrambled);
+        const QJsonObject space = first(documents->deletedDocument(done), "EraseDeletedData");
+        QCOMPARE(space.value("Status").toString(), code);
+        QCOMPARE(space.value("DriveLetter").toString(), driveLetter);
+        QCOMPARE(space.value("TotalUnusedSpace").toDouble(), 5000.0);
+        QCOMPARE(space.value("ErasedUnusedSpace").toDouble(), 4000.0);
+
+        WipeRunResult result;
+        result.total = 3;
+        result.completed = 2;
+        result.failed = 1;
+        result.processEndTime = QStringLiteral("2026-01-02 03:05:06");
+        result.status = status;
+        const QJsonObject process = first(documents->finalDocument(result), "ProcessInfo");
+        QCOMPARE(process.value("Status").toString(), runCode);
+        QCOMPARE(process.value("ProcessId").toInt(), 4711);
+        QCOMPARE(process.value("ProcessType").toInt(), 1);
+        QCOMPARE(process.value("ErasureType").toInt(), 2);
+        QCOMPARE(process.value("ProcessStartTime").toString(), facts.processStartTime);
+        QCOMPARE(process.value("ProcessEndTime").toString(), result.processEndTime);
     }
 };
 

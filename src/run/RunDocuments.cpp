@@ -1,4 +1,4 @@
-#include "cloud/RunDocuments.h"
+#include "run/RunDocuments.h"
 
 #include "records/JsonCreate.h"
 
