@@ -410,7 +410,6 @@ private slots:
         if (replaced == QLatin1String("c/sub") && folderItem)
             QVERIFY(QFile::remove(swapped) && QFile::link(other, swapped));
 
-        VantorApp* app = VantorApp::GetInstance();
         newProcess();
         WipeRunContext run;
         run.folders = QStringList{base + QLatin1Char('/') + chosen};
