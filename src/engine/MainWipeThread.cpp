@@ -2,6 +2,7 @@
 
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/FolderWalk.h"
 #include "platform/LocalClock.h"
 #include "platform/Root.h"
 #include "platform/RunLock.h"
@@ -205,9 +206,9 @@ void MainWipeThread::run()
             const bool folder = item.type == APPWIPINGINFO::Folder;
             // A folder's size is what it holds before the work; a file's is
             // what its erasure finds (0 when it is missing or a link).
+            const qint64 held = folder ? FolderWalk::folderBytes(item.path) : 0;
             const QString folderSize =
-                folder ? QString::number(static_cast<qint64>(double(dirSize(item.path)) / 1000.0))
-                       : QString();
+                folder ? QString::number(static_cast<qint64>(double(held) / 1000.0)) : QString();
             announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = itemTime();

@@ -16,10 +16,6 @@
 #include <atomic>
 #include <functional>
 
-// The byte total of the regular files below a folder. Symbolic links are
-// never followed, so a link loop cannot make it run without end.
-qint64 dirSize(const QString& path);
-
 // The worker thread of one erasure run. It walks the items it was given (its
 // own copy: no other thread reads or changes them while it runs), erases each,
 // and reports each item's outcome and progress through its signals; its owner

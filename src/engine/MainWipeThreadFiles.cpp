@@ -35,15 +35,6 @@ QString childPath(const QString& parent, const QByteArray& name)
 
 } // namespace
 
-qint64 dirSize(const QString& path)
-{
-    struct stat st;
-    const QByteArray native = QFile::encodeName(path);
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return 0;
-    return treeSizeAt(AT_FDCWD, native.constData());
-}
-
 namespace {
 
 // How often a file that grows during its erasure is overwritten again

@@ -3,6 +3,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/FolderWalk.h"
 #include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
 
@@ -322,7 +323,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    const qint64 written = dirSize(m_workFolder);
+    const qint64 written = FolderWalk::folderBytes(m_workFolder);
     qDebug() << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (APPWIPINGINFO& item : m_items) {
         if (item.type == APPWIPINGINFO::UnusedSpace)

@@ -75,27 +75,6 @@ bool removeTreeAt(int dirFd, const char* name)
     return ::unlinkat(dirFd, name, 0) == 0;
 }
 
-qint64 treeSizeAt(int dirFd, const char* name)
-{
-    struct stat st;
-    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return 0;
-    if (S_ISREG(st.st_mode))
-        return st.st_size;
-    if (!S_ISDIR(st.st_mode))
-        return 0;
-    const int fd = openFolderAt(dirFd, name);
-    if (fd < 0)
-        return 0;
-    std::vector<QByteArray> names;
-    listFolderAt(fd, names);
-    qint64 total = 0;
-    for (const QByteArray& child : names)
-        total += treeSizeAt(fd, child.constData());
-    ::close(fd);
-    return total;
-}
-
 int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)
 {
     const int slash = path.lastIndexOf('/');

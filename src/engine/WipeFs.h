@@ -28,8 +28,6 @@ bool listFolderEntriesAt(int dirFd, std::vector<FolderEntry>& entries);
 // else (a symbolic link included) by itself. True when it is gone.
 bool removeTreeAt(int dirFd, const char* name);
 
-// The byte total of the regular files at or below the entry.
-qint64 treeSizeAt(int dirFd, const char* name);
 
 // Opens a folder for walking, never through a symbolic link; -1 on failure.
 int openFolderAt(int dirFd, const char* name);

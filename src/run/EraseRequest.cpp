@@ -1,6 +1,7 @@
 #include "run/EraseRequest.h"
 
 #include "engine/WipeNote.h"
+#include "platform/FolderWalk.h"
 #include "traces/TraceCatalog.h"
 
 #include <QDir>
@@ -13,28 +14,8 @@
 
 namespace {
 
-// Hidden and system entries are erased like any other, so every walk sees them.
-constexpr QDir::Filters kWalkFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-
-// The one walk below a folder: every entry, depth first, links listed but never followed.
-template <typename Visit> void walkBelow(const QString& folder, Visit visit)
-{
-    QDirIterator it(folder, kWalkFilter, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        visit(it.fileInfo());
-    }
-}
-
-bool isRealFolder(const QFileInfo& info)
-{
-    return info.isDir() && !info.isSymLink();
-}
-
-bool isEmptyFolder(const QString& path)
-{
-    return QDir(path).entryList(kWalkFilter).isEmpty();
-}
+using FolderWalk::isEmptyFolder;
+using FolderWalk::isRealFolder;
 
 // What a path is on disk, without following a link.
 enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
@@ -84,65 +65,30 @@ public:
 
 } // namespace
 
-bool EraseRequestBuilder::countedBefore(const struct stat& st, CountedFiles& counted)
-{
-    if (!S_ISREG(st.st_mode) || st.st_nlink < 2)
-        return false;
-    const auto id = qMakePair(quint64(st.st_dev), quint64(st.st_ino));
-    if (counted.contains(id))
-        return true;
-    counted.insert(id);
-    return false;
-}
-
 EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
     : m_algorithm(algorithm), m_verification(verification)
 {
 }
 
-// The bytes a walked entry adds: those of a regular file not counted before
-// under another of its names, nothing for anything else.
-qint64 EraseRequestBuilder::entryBytes(const QString& path, CountedFiles& counted)
-{
-    struct stat st;
-    if (natureOf(path, &st) != Nature::RegularFile || countedBefore(st, counted))
-        return 0;
-    return qint64(st.st_size);
-}
-
-qint64 EraseRequestBuilder::folderBytes(const QString& path, const QSet<QString>& skipped,
-                                        CountedFiles* counted)
-{
-    CountedFiles own;
-    CountedFiles& names = counted ? *counted : own;
-    qint64 total = 0;
-    walkBelow(path, [&](const QFileInfo& entry) {
-        const QString file = entry.absoluteFilePath();
-        if (!isRealFolder(entry) && !skipped.contains(file))
-            total += entryBytes(file, names);
-    });
-    return total;
-}
-
 EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& path)
 {
     Contents contents;
-    CountedFiles counted;
+    FolderWalk::CountedFiles counted;
     const Nature nature = natureOf(path);
     if (nature != Nature::RealFolder) {
         // A file or link alone; what a link points to is never touched.
         if (nature != Nature::Missing) {
             contents.files = 1;
-            contents.bytes = entryBytes(path, counted);
+            contents.bytes = FolderWalk::entryBytes(path, counted);
         }
         return contents;
     }
-    walkBelow(path, [&](const QFileInfo& entry) {
+    FolderWalk::below(path, [&](const QFileInfo& entry) {
         if (isRealFolder(entry)) {
             ++contents.folders;
         } else {
             ++contents.files;
-            contents.bytes += entryBytes(entry.absoluteFilePath(), counted);
+            contents.bytes += FolderWalk::entryBytes(entry.absoluteFilePath(), counted);
         }
     });
     return contents;
@@ -177,7 +123,7 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
     switch (natureOf(path, &seen)) {
     case Nature::RegularFile:
         // Another name of the file chosen earlier brings no bytes of its own.
-        item = makeItem(APPWIPINGINFO::File, path, countedBefore(seen, m_counted) ? 0 : size);
+        item = makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(seen, m_counted) ? 0 : size);
         break;
     case Nature::RealFolder:
         item = makeItem(APPWIPINGINFO::Folder, path, size);
@@ -203,7 +149,7 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     if (!isRealFolder(chosen) || isEmptyFolder(path))
         return addFileSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
     QList<QFileInfo> emptiedLater;
-    walkBelow(path, [this, &emptiedLater](const QFileInfo& entry) {
+    FolderWalk::below(path, [this, &emptiedLater](const QFileInfo& entry) {
         if (isRealFolder(entry) && !isEmptyFolder(entry.absoluteFilePath()))
             emptiedLater << entry;
         else
@@ -306,7 +252,7 @@ void EraseRequestBuilder::addFolder(const QString& folder)
     if (natureOf(folder) != Nature::RealFolder || m_paths.contains(QDir::cleanPath(folder)))
         return;
     // The one walk of this folder: its size is the item's and counts toward the total.
-    const qint64 bytes = folderBytes(folder, {}, &m_counted);
+    const qint64 bytes = FolderWalk::folderBytes(folder, {}, &m_counted);
     if (append(makeItem(APPWIPINGINFO::Folder, folder, bytes)))
         m_folderBytes.insert(QDir::cleanPath(folder), bytes);
 }
@@ -316,7 +262,7 @@ void EraseRequestBuilder::addPlain(const QString& path)
     struct stat st;
     switch (natureOf(path, &st)) {
     case Nature::RegularFile:
-        append(makeItem(APPWIPINGINFO::File, path, countedBefore(st, m_counted) ? 0 : qint64(st.st_size)));
+        append(makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(st, m_counted) ? 0 : qint64(st.st_size)));
         break;
     case Nature::RealFolder:
         addFolder(path);
@@ -351,7 +297,7 @@ EraseRequest EraseRequestBuilder::finish() const
 {
     EraseRequest request = m_request;
     request.totalBytes = 0;
-    CountedFiles counted = m_counted;
+    FolderWalk::CountedFiles counted = m_counted;
     QSet<QString> listedFiles;
     for (const APPWIPINGINFO& item : request.items) {
         if (item.type == APPWIPINGINFO::File)
@@ -376,7 +322,7 @@ EraseRequest EraseRequestBuilder::finish() const
             if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path))
                 request.totalBytes += walked.value();
             else
-                request.totalBytes += folderBytes(item.path, listedFiles, &counted);
+                request.totalBytes += FolderWalk::folderBytes(item.path, listedFiles, &counted);
         }
     }
     return request;

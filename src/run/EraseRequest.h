@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "platform/FolderWalk.h"
 #include "traces/TraceTypes.h"
 
 #include <QHash>
@@ -68,15 +69,9 @@ public:
     // A request of items made elsewhere (a saved schedule, a test), with their bytes
     // counted as finish() counts them.
     static EraseRequest countBytes(const QList<APPWIPINGINFO>& items);
-    // The files of several names (device, inode) whose bytes are counted already.
-    using CountedFiles = QSet<QPair<quint64, quint64>>;
-    // The bytes of the regular files below a folder, links not followed; a
-    // file of several names counts once, and not at all when it is in `counted`.
-    static qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {},
-                              CountedFiles* counted = nullptr);
     // What a chosen path holds: its folders and other entries (links count as
     // files, never followed) and the bytes of its files, each file once, as
-    // folderBytes counts them. A file or link alone is one entry.
+    // FolderWalk::folderBytes counts them. A file or link alone is one entry.
     struct Contents
     {
         qint64 folders = 0;
@@ -84,12 +79,8 @@ public:
         qint64 bytes = 0;
     };
     static Contents contentsOf(const QString& path);
-    // Whether the bytes of a file (as lstat saw it) were counted already under
-    // another of its names; the first name of a file of several is remembered.
-    static bool countedBefore(const struct stat& st, CountedFiles& counted);
 
 private:
-    static qint64 entryBytes(const QString& path, CountedFiles& counted);
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
     bool append(const APPWIPINGINFO& item);
     void addPattern(const QString& pattern);
@@ -103,5 +94,5 @@ private:
     QSet<QString> m_paths; // the keys of the items taken
     QSet<QString> m_names;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
-    CountedFiles m_counted;               // files of several names taken so far
+    FolderWalk::CountedFiles m_counted;   // files of several names taken so far
 };

@@ -4,6 +4,7 @@
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
+#include "platform/FolderWalk.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -66,7 +67,7 @@ RunController* RunController::active()
 
 qint64 RunController::directorySize(const QString& path, const QSet<QString>& skipped)
 {
-    return EraseRequestBuilder::folderBytes(path, skipped);
+    return FolderWalk::folderBytes(path, skipped);
 }
 
 bool RunController::everyItemCompleted() const

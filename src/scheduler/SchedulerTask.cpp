@@ -2,6 +2,7 @@
 
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
+#include "platform/FolderWalk.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
@@ -282,7 +283,7 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             bool taken = false;
             if (traces) {
                 const QFileInfo info(path);
-                const qint64 size = info.isDir() && !info.isSymLink() ? EraseRequestBuilder::folderBytes(path)
+                const qint64 size = info.isDir() && !info.isSymLink() ? FolderWalk::folderBytes(path)
                                     : info.isFile()                   ? info.size()
                                                                       : 0;
                 taken = builder.addFileSelection(path, size);

@@ -3,6 +3,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
+#include "platform/FolderWalk.h"
 #include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
@@ -267,7 +268,7 @@ private slots:
         QVERIFY(QFile::link(outside, chosen + QStringLiteral("/to-folder")));
         QVERIFY(QFile::link(chosen, chosen + QStringLiteral("/sub/loop")));
         QVERIFY(QFile::link(chosen + QStringLiteral("/nowhere"), chosen + QStringLiteral("/dangling")));
-        QCOMPARE(dirSize(chosen), qint64(8));
+        QCOMPARE(FolderWalk::folderBytes(chosen), qint64(8));
 
         MainWipeThread worker;
         tune(worker);
@@ -287,9 +288,17 @@ private slots:
         const QString d = dir(QStringLiteral("size"));
         QVERIFY(TestRoot::writeFile(d + QStringLiteral("/ten"), "0123456789"));
         QVERIFY(TestRoot::writeFile(d + QStringLiteral("/sub/.hidden"), "12345"));
-        QCOMPARE(dirSize(d), qint64(15));
-        QCOMPARE(dirSize(d + QStringLiteral("/ten")), qint64(0));
-        QCOMPARE(dirSize(d + QStringLiteral("/missing")), qint64(0));
+        QCOMPARE(FolderWalk::folderBytes(d), qint64(15));
+        QCOMPARE(FolderWalk::folderBytes(d + QStringLiteral("/ten")), qint64(0));
+        QCOMPARE(FolderWalk::folderBytes(d + QStringLiteral("/missing")), qint64(0));
+        // A file of two names holds its bytes once; a link to the folder holds none.
+        QCOMPARE(::link(QFile::encodeName(d + QStringLiteral("/ten")).constData(),
+                        QFile::encodeName(d + QStringLiteral("/sub/again")).constData()),
+                 0);
+        QCOMPARE(FolderWalk::folderBytes(d), qint64(15));
+        const QString link = m_root.base() + QStringLiteral("/size-link");
+        QVERIFY(QFile::link(d, link));
+        QCOMPARE(FolderWalk::folderBytes(link), qint64(0));
     }
 
     // A file the user chose is overwritten whatever its name; only a

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QPair>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+struct stat;
+
+// The program's one walk below a folder, and the one count of bytes made from
+// it: the sizes the files and scheduler pages show, the bytes of a request,
+// and what a folder item's record says it held all come from here, so they
+// agree.
+namespace FolderWalk {
+
+// Every entry below `folder` (not the folder itself), hidden and system ones
+// too, each folder's entries before what lies below it; a link is visited as
+// itself and never followed.
+void below(const QString& folder, const std::function<void(const QFileInfo&)>& visit);
+
+// A folder, not a link to one.
+bool isRealFolder(const QFileInfo& info);
+// A folder with no entry at all, hidden ones included.
+bool isEmptyFolder(const QString& path);
+
+// The files of several names (device, inode) whose bytes are counted already.
+using CountedFiles = QSet<QPair<quint64, quint64>>;
+// Whether the bytes of a file (as lstat saw it) were counted already under
+// another of its names; the first name of a file of several is remembered.
+bool countedBefore(const struct stat& st, CountedFiles& counted);
+// The bytes of the regular file at `path` unless counted before; 0 for
+// anything else (a link, a folder, a device, a path that is gone).
+qint64 entryBytes(const QString& path, CountedFiles& counted);
+// The bytes of the regular files below a real folder, links not followed,
+// `skipped` paths left out; a file of several names counts once, and not at
+// all when it is in `counted`. 0 for anything but a real folder.
+qint64 folderBytes(const QString& path, const QSet<QString>& skipped = {}, CountedFiles* counted = nullptr);
+
+} // namespace FolderWalk
