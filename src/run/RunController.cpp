@@ -196,13 +196,13 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     const QString cloudId =
         app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
-        app->m_processId = cloudId;
+        app->m_processId = cloudId; // for the windows that show the newest run
         app->setCloudConnected(1);
+        m_facts.processId = cloudId;
     } else {
-        RunRecords::numberLocally();
+        m_facts.processId = RunRecords::numberLocally();
     }
     m_facts.cloud = !cloudId.isEmpty();
-    m_facts.processId = app->m_processId;
     RunRecords::insertInitialRows(m_writer, m_facts);
     if (m_facts.cloud) {
         const RunDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
@@ -283,8 +283,7 @@ bool RunController::recordSkipped()
     m_facts.status = QStringLiteral("Skipped");
     app->m_processStartTime = m_facts.processStartTime;
     app->m_processEndTime = m_facts.processEndTime;
-    RunRecords::numberLocally();
-    m_facts.processId = app->m_processId;
+    m_facts.processId = RunRecords::numberLocally();
     return m_writer.write(RecordRows::processStart(
         m_facts.processId, m_items.size(), 0, 0, m_facts.processStartTime, m_facts.processEndTime,
         m_facts.erasureKind, m_facts.processMode, m_facts.status, 0));

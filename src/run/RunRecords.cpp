@@ -101,7 +101,7 @@ QString cloudIdFromReply(const QString& reply)
     return id;
 }
 
-void numberLocally()
+QString numberLocally()
 {
     VantorApp* app = VantorApp::GetInstance();
     if (!app->m_localDb.OngetFromProcessInfo(app->m_nextProcessNumber)) {
@@ -118,6 +118,7 @@ void numberLocally()
         s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
     }
     app->m_processId = QStringLiteral("Local") + app->m_nextProcessNumber;
+    return app->m_processId;
 }
 
 void refreshCloudUser()

@@ -58,8 +58,9 @@ RunDocuments::InitialFacts initialFacts(const RunFacts& run);
 // it goes, filed under the process and cloud user the run settled on.
 std::shared_ptr<const WipeDocuments> workerDocuments(const RunFacts& run);
 
-// Gives the run the next local id ("Local" + n) and counts it in the settings.
-void numberLocally();
+// The next local id ("Local" + n) for a run, counted in the settings and shown
+// as the newest process; returned for the run to keep.
+QString numberLocally();
 // Re-reads the cloud user of the last log-in from the settings.
 void refreshCloudUser();
 // The process, user-data and cloud-user rows of the start of a run, written
