@@ -78,8 +78,9 @@ bool readTable(QByteArray* table, QByteArray* message)
         table->clear();
         return true;
     }
-    tellWhy(message, say("crontab could not list the scheduled tasks: %1")
-                         .arg(QString::fromLocal8Bit(listed.errors.trimmed())));
+    tellWhy(message,
+            say(QT_TRANSLATE_NOOP("LaunchAgentCron", "crontab could not list the scheduled tasks: %1"))
+                .arg(QString::fromLocal8Bit(listed.errors.trimmed())));
     return false;
 }
 
@@ -89,9 +90,8 @@ bool writeTable(const QByteArray& table, QByteArray* message)
         QStringLiteral("crontab"), {QStringLiteral("-")}, table, kCrontabTimeoutMs);
     if (written.ok())
         return true;
-    tellWhy(
-        message,
-        say("crontab did not take the new task: %1").arg(QString::fromLocal8Bit(written.errors.trimmed())));
+    tellWhy(message, say(QT_TRANSLATE_NOOP("LaunchAgentCron", "crontab did not take the new task: %1"))
+                         .arg(QString::fromLocal8Bit(written.errors.trimmed())));
     return false;
 }
 
@@ -221,7 +221,9 @@ int run(const QStringList& args, QByteArray* message)
     QSettings::SettingsMap map;
     const QString label = readAgent(plistPath, &map) ? labelOf(map) : QString();
     if (label.isEmpty()) {
-        tellWhy(message, say("The task file %1 could not be read.").arg(plistPath));
+        tellWhy(
+            message,
+            say(QT_TRANSLATE_NOOP("LaunchAgentCron", "The task file %1 could not be read.")).arg(plistPath));
         return 1;
     }
     QByteArray entry;
@@ -229,12 +231,16 @@ int run(const QStringList& args, QByteArray* message)
         entry = entryText(plistPath, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"))
                     .toUtf8();
         if (entry.isEmpty()) {
-            tellWhy(message, say("The task file %1 is not a complete task.").arg(plistPath));
+            tellWhy(message,
+                    say(QT_TRANSLATE_NOOP("LaunchAgentCron", "The task file %1 is not a complete task."))
+                        .arg(plistPath));
             return 1;
         }
     }
     if (QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty()) {
-        tellWhy(message, say("cron is not installed on this system (the crontab program was not found)."));
+        tellWhy(message, say(QT_TRANSLATE_NOOP(
+                             "LaunchAgentCron",
+                             "cron is not installed on this system (the crontab program was not found).")));
         return 1;
     }
     QByteArray table;

@@ -232,15 +232,15 @@ bool othersMayChange(const struct stat& st)
 QString entryRefusal(const QString& canonicalPath)
 {
     if (FileFolder::CheckSystemDirectoryPath(canonicalPath))
-        return say("it is a protected folder or lies in one");
+        return say(QT_TRANSLATE_NOOP("SchedulerTask", "it is a protected folder or lies in one"));
     struct stat st;
     if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
-        return say("it belongs to another user");
+        return say(QT_TRANSLATE_NOOP("SchedulerTask", "it belongs to another user"));
     QString folder = canonicalPath;
     while (folder != QLatin1String("/")) {
         folder = QFileInfo(folder).path();
         if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && othersMayChange(st))
-            return say("it lies in a folder another user may change");
+            return say(QT_TRANSLATE_NOOP("SchedulerTask", "it lies in a folder another user may change"));
     }
     return QString();
 }
@@ -251,7 +251,8 @@ QString listRefusal(const QString& listPath)
     if (::lstat(QFile::encodeName(listPath).constData(), &st) != 0)
         return QString(); // no list: nothing to run
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return say("the task list is not the user's own or others may change it");
+        return say(QT_TRANSLATE_NOOP("SchedulerTask",
+                                     "the task list is not the user's own or others may change it"));
     return QString();
 }
 
