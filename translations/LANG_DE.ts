@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Formular</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Mit Cloud verbinden</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>Benutzer-ID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Passwort</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Produktinformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeminformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>Passwort</translation>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Abmelden</translation>
+        <source> Contact Support</source>
+        <translation> Support kontaktieren</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Anmelden</translation>
+        <source>View  License</source>
+        <translation>Lizenz anzeigen</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
+        <source>View License</source>
+        <translation>Lizenz anzeigen</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Nicht verbunden</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
+Das Dokument liegt hier:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Ungültige URL</translation>
+        <source>Contact Support</source>
+        <translation>Support kontaktieren</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Mit Cloud verbinden</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Verbindung nicht möglich.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Geben Sie Ihre Benutzer-ID und Ihr Passwort ein, um sich anzumelden.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+Die Adresse lautet:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Lizenzvertrag</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Ich stimme zu</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Ablehnen</translation>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Checking for update...</source>
+        <translation>Suche nach Aktualisierungen...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aktualisierung erfolgreich installiert</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Die Aktualisierung von Vantor File Eraser wurde erfolgreich heruntergeladen und installiert.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Klicken Sie auf OK und starten Sie Vantor File Eraser neu, um die aktualisierte Version zu verwenden.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>Downloading Files</source>
+        <translation>Dateien werden heruntergeladen</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Fortfahren</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Nachrichten</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Anwendungsspuren</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Mac-Anwendung</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Chat-Anwendung</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Andere Anwendung</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Browseraktivität</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Systemspuren</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Jetzt löschen</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Desktop-Anwendung</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Apple-Menü</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Festplattendienstprogramm</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rechner</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notizen</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Zuletzt verwendete Objekte</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Zuletzt verwendetes Disk-Image</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Zuletzt verwendeter Ordner/Server</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Zuletzt verwendete Datenbank</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Zuletzt verwendete Datei</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Zuletzt verwendetes Objekt</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Letzte Konvertierungen</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Cache-Dateien</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Kürzlich verwendeter Ordner</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Cache-Dateien</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Zwischengespeichertes Miniaturbild</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Laufwerke</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Dokumentenbetrachter</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Papierkorb</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS-Protokolle</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Installationsprotokolle</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>E-Mail-Protokolle</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPP-Protokolle</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Alle Systemcaches</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Web-Sharing-Protokolle</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Diagnosemeldungen (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCK-Protokolle</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash-Verlauf</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Gespeicherter Anwendungsstatus</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Diagnoseberichte</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple Systemprotokolle</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google Drive-Protokolle</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installationsmanager-Protokolle</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Sync-Service-Protokolle</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC Einrichtungsprotokolle</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOS-Simulator-Protokolle</translation>
+        <source>Downloading under progress...</source>
+        <translation>Download läuft...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formular</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Suchen &amp; Löschen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Mehrere Dateinamen durch „ ; “ (Semikolon) trennen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speicherort:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Dateien suchen</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>Der Dateiname darf höchstens 64
-Zeichen lang sein.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Datei oder Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
-Dieser Ordner kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Geben Sie den zu suchenden Dateinamen ein.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Wählen Sie den Speicherort für die Suche aus.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Ungültige Suchkriterien.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formular</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Gesamtgröße</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Neustart</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Löschen läuft </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formular</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Datenlöschung</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Löschen läuft</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Spuren werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Freier Speicher wird gelöscht</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Dateien und Ordner werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Geplante Löschung</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Vorgang anhalten</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Das ausgewählte Volume ist nicht mehr verfügbar. Es wurde nichts gelöscht.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Löschen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Vorgang abgebrochen</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Der Löschvorgang wurde angehalten. Noch nicht gelöschte Elemente blieben unverändert.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Das Löschen der Spuren ist abgeschlossen.
-Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Das Löschen des freien Speichers des ausgewählten Volumes ist abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Löschen abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Pfad: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Löschprotokolle</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen, mit einem Hinweis:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Verbindung zu Vantor Cloud wird hergestellt...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formular</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Alle Rechte vorbehalten.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Produktinformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeminformationen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>BS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Support kontaktieren</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Lizenz anzeigen</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>Lizenz anzeigen</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
-Das Dokument liegt hier:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Support kontaktieren</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
-Die Adresse lautet:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formular</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Bitte warten</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab konnte die geplanten Aufgaben nicht auflisten: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab hat die neue Aufgabe nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Die Aufgabendatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Die Aufgabendatei %1 beschreibt keine vollständige Aufgabe.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Dialog</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen abgeschlossen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>Lizenzvertrag</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Jetzt neu starten</translation>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Später neu starten</translation>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Hauptfenster</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Dateien &amp;&amp; Ordner löschen</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Freien Speicher löschen</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Spuren löschen</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Geplante Löschung</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Berichte</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Einstellungen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Jetzt löschen</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Weiter</translation>
+        <source>Proceed</source>
+        <translation>Fortfahren</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Nicht verbunden</translation>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbunden</translation>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Byte</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbinden</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbunden</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser aktualisieren</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Über Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Handbuch öffnen</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Hilfethemen</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-Mail an den Kestrel-Support</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>Supportbereich anzeigen</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Bitte warten Sie, dieser Vorgang dauert einige </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Anfrage senden</translation>
+        <source>seconds to few minutes </source>
+        <translation>Sekunden bis wenige Minuten. </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Artikel der Wissensdatenbank anzeigen</translation>
+        <source>Time Elapsed: </source>
+        <translation>Verstrichene Zeit: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB von  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB kopiert) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Übertragungsrate: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>Die Aktualisierung konnte nicht heruntergeladen werden. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Aktualisierung wird installiert</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>Die heruntergeladene Aktualisierung ist beschädigt oder ungültig. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>Die Aktualisierung konnte nicht installiert werden. Vantor File Eraser wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aktualisierung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Aktualisierung</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Zum Löschen auswählen</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Wählen Sie die Spuren aus, die Sie löschen möchten.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Wählen Sie ein Volume aus, dessen freien Speicherplatz Sie löschen möchten.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Das ausgewählte Volume ist nicht mehr eingehängt.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Löschvorgang läuft</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>Ein Löschvorgang läuft.
-Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie die Seite wechseln.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>Ein Löschvorgang läuft.
-Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie zum Startbildschirm zurückkehren.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>Ein Löschvorgang läuft.
-Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren Löschvorgang starten.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
-Bitte schreiben Sie an:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Löschung planen</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Aufgabe erfolgreich geplant.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser wurde nicht verändert.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Application Traces</source>
+        <translation>Anwendungsspuren</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser wird initialisiert...</translation>
+        <source>Mac Application</source>
+        <translation>Mac-Anwendung</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wird initialisiert...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Chat-Anwendung</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>Dateien &amp; Ordner</translation>
+        <source>Other Application</source>
+        <translation>Andere Anwendung</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Sensible, nicht mehr benötigte Dateien und Ordner löschen.</translation>
+        <source>Browsing Activity</source>
+        <translation>Browseraktivität</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Freier Speicher</translation>
+        <source>System Traces</source>
+        <translation>Systemspuren</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Freien Speicher des gewählten Volumes löschen.</translation>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Spuren</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Spuren löschen und keine Fußabdrücke hinterlassen.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Berichte</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Löschberichte ansehen und herunterladen.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Zeitplan</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Löschaufgaben zeitlich planen.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbunden</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Mit Vantor Cloud verbinden</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser aktualisieren</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Über Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Hilfehandbuch öffnen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Möchten Sie die App wirklich beenden?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+        <source>Desktop Application</source>
+        <translation>Desktop-Anwendung</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>Dieses Programm gibt es für diesen Computer nicht.</translation>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>Dieser Computer legt diese Spuren nicht an.</translation>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Nur ein Administrator darf diese Dateien entfernen.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>Dieses Programm ist auf diesem Computer nicht installiert.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Datenordner</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>Die Einstellungsdatei ist beschädigt und konnte nicht gelesen werden. Sie wurde als &quot;%1&quot; aufbewahrt; das Programm startet mit den Standardeinstellungen.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>Die Einstellungsdatei &quot;%1&quot; ist keine normale Datei. Sie wurde nach &quot;%2&quot; verschoben; das Programm startet mit den Standardeinstellungen.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>Die Einstellungsdatei &quot;%1&quot; kann weder gelesen noch beiseitegelegt werden. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Bitte schreiben Sie an:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Löschen abgeschlossen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Später neu starten</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Dateien/Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Häufigkeit:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Ausführen:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort für die geplante Löschaufgabe speichern:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Computers, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Die Bereinigung erfolgt gemäß den festgelegten Einstellungen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Elemente wählen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Hier klicken, um die Einstellungen für geplantes Löschen von Spuren zu ändern</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Dateien &amp;&amp; Ordner löschen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Wiederkehrende Datenlöschung automatisieren. Gelöscht wird gemäß den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Sie haben einen Ordner des Betriebssystems gewählt.
+Dieser Ordner kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>Die Aufgabe läuft am %1. jedes Monats. Monate mit weniger Tagen werden übersprungen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>Die Löschaufgabe konnte nicht geplant werden. Die Aufgabendateien konnten nicht geschrieben oder geladen werden.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Passwort speichern</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Damit der Planer automatisch laufen kann, empfiehlt es sich, das Passwort Ihres Computers zu speichern.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Wählen Sie Spuren für die geplante Löschung aus.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>Die Löschaufgabe konnte nicht geplant werden: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Benutzerkontos, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Das System wird gemäß den festgelegten Einstellungen bereinigt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Damit der Planer automatisch läuft, empfiehlt es sich, das Passwort Ihres Benutzerkontos zu speichern.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es ist ein geschützter Ordner oder liegt in einem</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>es gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Suchen &amp; Löschen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dateiname:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Mehrere Dateinamen durch „ ; “ (Semikolon) trennen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speicherort:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Dateien suchen</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Der Dateiname darf höchstens 64
+Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Datei oder Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
+Dieser Ordner kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Geben Sie den zu suchenden Dateinamen ein.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Wählen Sie den Speicherort für die Suche aus.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ungültige Suchkriterien.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Spuren löschen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Anwendungsspuren      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Browseraktivität    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Systemspuren     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Löschoptionen</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Überprüfung</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Löschalgorithmus</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Keine Überprüfung</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Stichprobenprüfung</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vollständige Überprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Eine neue Version von Vantor File Eraser ist verfügbar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Eine neue Hauptversion von Vantor File Eraser ist jetzt verfügbar. Möchten Sie auf die neue Version umsteigen?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Bei der Installation der neuen Version von Vantor File Eraser werden alle Dateien der alten Version entfernt.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Klicken Sie auf Installieren, um die neue Version von Vantor File Eraser herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wird initialisiert...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wird initialisiert...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Dieses Programm gibt es für diesen Computer nicht.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Dieser Computer legt diese Spuren nicht an.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Nur ein Administrator darf diese Dateien entfernen.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Dieses Programm ist auf diesem Computer nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Hauptfenster</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Dateien &amp;&amp; Ordner löschen</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Freien Speicher löschen</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Spuren löschen</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Berichte</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Einstellungen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Jetzt löschen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Verbunden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser aktualisieren</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Über Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-Mail an den Kestrel-Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Supportbereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Anfrage senden</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Artikel der Wissensdatenbank anzeigen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Möchten Sie die Anwendung wirklich beenden? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Zum Löschen auswählen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Wählen Sie die Spuren aus, die Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Wählen Sie ein Volume aus, dessen freien Speicherplatz Sie löschen möchten.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr eingehängt.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>Die Auswahl enthält nichts, was gelöscht werden kann.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Löschvorgang läuft</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie die Seite wechseln.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie zum Startbildschirm zurückkehren.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Ein Löschvorgang läuft.
+Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren Löschvorgang starten.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+Bitte schreiben Sie an:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Löschung planen</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Aufgabe erfolgreich geplant.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>Die Update-Adresse verwendet keine sichere Verbindung (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Der Update-Server hat auf eine Adresse ohne sichere Verbindung (https) umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Das Zertifikat des Update-Servers konnte nicht überprüft werden.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Der Update-Server hat mehr Daten gesendet als erwartet.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Der Download konnte auf diesem Computer nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Es konnte nicht nach Aktualisierungen gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Updates können nicht gesucht werden: Für diese Installation ist keine Update-Adresse eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Es konnte nicht nach Aktualisierungen gesucht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Details zur neuen Version: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Aktualisierung: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Details zur neuen Version:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aktualisierung </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Nach Aktualisierungen suchen </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Klicken Sie unten auf „Nach Aktualisierungen suchen“, um nach neuen Aktualisierungen für </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser zu suchen. Eine aktive Internetverbindung ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Die Einstellungsdatei ist beschädigt und konnte nicht gelesen werden. Sie wurde als &quot;%1&quot; aufbewahrt; das Programm startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; ist keine normale Datei. Sie wurde nach &quot;%2&quot; verschoben; das Programm startet mit den Standardeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Die Einstellungsdatei &quot;%1&quot; kann weder gelesen noch beiseitegelegt werden. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Die Einstellungsdatei enthielt einen ungültigen Wert für &quot;%1&quot;. Stattdessen wird der Standardwert verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Dateien &amp; Ordner</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Sensible, nicht mehr benötigte Dateien und Ordner löschen.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Freier Speicher</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Freien Speicher des gewählten Volumes löschen.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Spuren löschen und keine Fußabdrücke hinterlassen.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Löschberichte ansehen und herunterladen.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Löschaufgaben zeitlich planen.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbunden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Mit Vantor Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser aktualisieren</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Über Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Hilfehandbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Möchten Sie die App wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Nicht gelöscht: Der Pfad hat sich nach der Auswahl geändert (ein Ordner darauf wurde ersetzt oder verschoben).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Nicht gelöscht: %1 hat weitere Namen (harte Links) außerhalb der Auswahl, die ihren Inhalt ebenfalls verlieren würden.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 behält frühere Kopien der Daten im freien Speicher. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Angehalten: %1 wurde teilweise überschrieben an seinem Ort belassen. Löschen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Nicht gelöscht: %1 wurde während des Löschens immer größer und an seinem Ort belassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Nicht gelöscht: Der Ordner %1 enthält noch Einträge.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 freier Speicher, den das Dateisystem für den Administrator reserviert, konnte nicht überschrieben werden. Löschen Sie den freien Speicher erneut mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 freier Speicher, den das Dateisystem zurückhält, konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Teilweise überschrieben an ihrem Ort belassen; erneut löschen:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Nicht gelöscht: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk- oder Benutzerbereichs-Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>das System lässt keine Änderung zu (es ist möglicherweise als unveränderlich oder nur anfügbar markiert)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>keine Berechtigung zum Ändern (es selbst oder sein Ordner ist schreibgeschützt)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>sein Volume ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>es existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>es wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>sein Volume ist voll</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>das Gerät hat einen Ein-/Ausgabefehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Nicht gelöscht: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Nicht gelöscht: Die für %1 gewählte Löschmethode ist unbekannt; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Neustart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Löschen läuft </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Datenlöschung</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Löschen läuft</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Spuren werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Freier Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Dateien und Ordner werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Geplante Löschung</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Vorgang anhalten</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Das ausgewählte Volume ist nicht mehr verfügbar. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Das Löschen konnte nicht gestartet werden. Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Löschen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Der Löschvorgang wurde angehalten. Noch nicht gelöschte Elemente blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Das Löschen der Spuren ist abgeschlossen.
+Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Das Löschen des freien Speichers des ausgewählten Volumes ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Löschen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pfad: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Löschprotokolle</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Der Löschvorgang ist beendet, aber einige Elemente konnten nicht gelöscht werden. Die Zusammenfassung zeigt, welche.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Das Löschen der ausgewählten Dateien und Ordner ist abgeschlossen, mit einem Hinweis:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Verbindung zu Vantor Cloud wird hergestellt...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formular</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Sie haben eine ungültige Web-URL eingegeben. Die Verbindung zur Cloud ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Mit Cloud verbinden</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Sie haben sich erfolgreich bei Ihrem Cloud-Konto angemeldet</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Verbindung nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Möchten Sie sich wirklich von Ihrem Cloud-Konto abmelden?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Geben Sie Ihre Benutzer-ID und Ihr Passwort ein, um sich anzumelden.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-Menü</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Festplattendienstprogramm</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notizen</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Zuletzt verwendete Objekte</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Zuletzt verwendetes Disk-Image</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Zuletzt verwendeter Ordner/Server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Zuletzt verwendete Datenbank</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt verwendete Datei</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Zuletzt verwendetes Objekt</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Letzte Konvertierungen</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Kürzlich verwendeter Ordner</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cache-Dateien</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Zwischengespeichertes Miniaturbild</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Laufwerke</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Dokumentenbetrachter</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Bitte schreiben Sie an:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Spuren löschen</translation>
+        <source>Cups Logs</source>
+        <translation>CUPS-Protokolle</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
+        <source>Install Logs</source>
+        <translation>Installationsprotokolle</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Anwendungsspuren      </translation>
+        <source>Mail Logs</source>
+        <translation>E-Mail-Protokolle</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Browseraktivität    </translation>
+        <source>PPP Logs</source>
+        <translation>PPP-Protokolle</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   Systemspuren     </translation>
+        <source>All System Caches</source>
+        <translation>Alle Systemcaches</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Web-Sharing-Protokolle</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Löschoptionen</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnosemeldungen (Syslogs)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Überprüfung</translation>
+        <source>FSCK Logs</source>
+        <translation>FSCK-Protokolle</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Löschalgorithmus</translation>
+        <source>Bash History</source>
+        <translation>Bash-Verlauf</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Festplatten-Dienstprogramm-Protokolle</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>Gespeicherter Anwendungsstatus</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Design</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnoseberichte</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Hell</translation>
+        <source>Apple System Logs</source>
+        <translation>Apple Systemprotokolle</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Dunkel</translation>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-Protokolle</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>Keine Überprüfung</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player Installationsmanager-Protokolle</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Stichprobenprüfung</translation>
+        <source>Sync Service Logs</source>
+        <translation>Sync-Service-Protokolle</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Vollständige Überprüfung</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC Einrichtungsprotokolle</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Nicht gelöscht: Der Pfad hat sich nach der Auswahl geändert (ein Ordner darauf wurde ersetzt oder verschoben).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Nicht gelöscht: %1 hat weitere Namen (harte Links) außerhalb der Auswahl, die ihren Inhalt ebenfalls verlieren würden.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Überschrieben, aber das Dateisystem von %1 behält frühere Kopien der Daten im freien Speicher. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Angehalten: %1 wurde teilweise überschrieben an seinem Ort belassen. Löschen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Nicht gelöscht: %1 wurde während des Löschens immer größer und an seinem Ort belassen.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Nicht gelöscht: Der Ordner %1 enthält noch Einträge.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>%1 freier Speicher, den das Dateisystem für den Administrator reserviert, konnte nicht überschrieben werden. Löschen Sie den freien Speicher erneut mit Administratorrechten.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>%1 freier Speicher, den das Dateisystem zurückhält, konnte nicht überschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Teilweise überschrieben an ihrem Ort belassen; erneut löschen:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>Nicht gelöscht: %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Das Protokoll des Dateisystems von %1, das noch Namen gelöschter Dateien enthalten kann, konnte nicht überschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Überschrieben, aber das Dateisystem von %1 (ein Netzwerk- oder Benutzerbereichs-Dateisystem) zeigt nicht, ob das Überschreiben die gespeicherten Daten erreicht hat.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>das System lässt keine Änderung zu (es ist möglicherweise als unveränderlich oder nur anfügbar markiert)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>keine Berechtigung zum Ändern (es selbst oder sein Ordner ist schreibgeschützt)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>sein Volume ist schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>es existiert nicht mehr</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>es wird gerade verwendet</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>sein Volume ist voll</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>das Gerät hat einen Ein-/Ausgabefehler gemeldet</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>Nicht gelöscht: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Nicht gelöscht: Die für %1 gewählte Löschmethode ist unbekannt; es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Suche nach Aktualisierungen...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Die Anwendung ist auf dem neuesten Stand.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>Es konnte nicht nach Aktualisierungen gesucht werden. Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Updates können nicht gesucht werden: Für diese Installation ist keine Update-Adresse eingerichtet.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>Es konnte nicht nach Aktualisierungen gesucht werden.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>Details zur neuen Version: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Aktualisierung: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>Details zur neuen Version:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>Eine neue Version von Vantor File Eraser ist verfügbar. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Eine neue Hauptversion von Vantor File Eraser ist jetzt verfügbar. Möchten Sie auf die neue Version umsteigen?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>Bei der Installation der neuen Version von Vantor File Eraser werden alle Dateien der alten Version entfernt.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Klicken Sie auf Installieren, um die neue Version von Vantor File Eraser herunterzuladen.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Installieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Aktualisierung erfolgreich installiert</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>Die Aktualisierung von Vantor File Eraser wurde erfolgreich heruntergeladen und installiert.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Klicken Sie auf OK und starten Sie Vantor File Eraser neu, um die aktualisierte Version zu verwenden.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Dateien werden heruntergeladen</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Download läuft...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Bitte warten Sie, dieser Vorgang dauert einige </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>Sekunden bis wenige Minuten. </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Verstrichene Zeit: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB von  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB kopiert) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Übertragungsrate: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/s </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>Die Aktualisierung konnte nicht heruntergeladen werden. Vantor File Eraser wurde nicht verändert.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Aktualisierung wird installiert</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>Die heruntergeladene Aktualisierung ist beschädigt oder ungültig. Vantor File Eraser wurde nicht verändert.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>Die Aktualisierung konnte nicht installiert werden. Vantor File Eraser wurde nicht verändert.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Aktualisierung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser wurde nicht verändert.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Aktualisierung </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Nach Aktualisierungen suchen </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Klicken Sie unten auf „Nach Aktualisierungen suchen“, um nach neuen Aktualisierungen für </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser zu suchen. Eine aktive Internetverbindung ist erforderlich.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Jetzt suchen</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aktualisierung</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Dateien/Ordner auswählen</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Löschung planen</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Häufigkeit:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Uhrzeit:</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Ausführen:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort für die geplante Löschaufgabe speichern:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Computers, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Die Bereinigung erfolgt gemäß den festgelegten Einstellungen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Elemente wählen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Hier klicken, um die Einstellungen für geplantes Löschen von Spuren zu ändern</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Spuren löschen</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Dateien &amp;&amp; Ordner löschen</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wöchentlich</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monatlich</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>Element</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Zuletzt geändert</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Wiederkehrende Datenlöschung automatisieren. Gelöscht wird gemäß den Einstellungen.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Dateien suchen</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Sie haben einen Ordner des Betriebssystems gewählt.
-Dieser Ordner kann nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>Die Aufgabe läuft am %1. jedes Monats. Monate mit weniger Tagen werden übersprungen.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>Die Löschaufgabe konnte nicht geplant werden. Die Aufgabendateien konnten nicht geschrieben oder geladen werden.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Passwort speichern</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>Damit der Planer automatisch laufen kann, empfiehlt es sich, das Passwort Ihres Computers zu speichern.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Wählen Sie Spuren für die geplante Löschung aus.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>Die Löschaufgabe konnte nicht geplant werden: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Richten Sie eine Löschaufgabe ein, die regelmäßig System-, Browser- und Anwendungsspuren sucht und löscht, die bei der Nutzung entstehen.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Benutzerkontos, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe startet automatisch zur geplanten Zeit. Das System wird gemäß den festgelegten Einstellungen bereinigt. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Damit der Planer automatisch läuft, empfiehlt es sich, das Passwort Ihres Benutzerkontos zu speichern.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab konnte die geplanten Aufgaben nicht auflisten: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab hat die neue Aufgabe nicht übernommen: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>Die Aufgabendatei %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>Die Aufgabendatei %1 beschreibt keine vollständige Aufgabe.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>es ist ein geschützter Ordner oder liegt in einem</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>es gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>es liegt in einem Ordner, den ein anderer Benutzer ändern darf</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>Byte</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>Die Update-Adresse verwendet keine sichere Verbindung (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>Der Update-Server hat auf eine Adresse ohne sichere Verbindung (https) umgeleitet.</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>Das Zertifikat des Update-Servers konnte nicht überprüft werden.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>Der Update-Server hat mehr Daten gesendet als erwartet.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>Der Download konnte auf diesem Computer nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-Simulator-Protokolle</translation>
     </message>
 </context>
 </TS>

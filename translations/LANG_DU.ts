@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Voltooid</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Afgebroken</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Mislukt</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Formulier</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Verbinden met cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Over&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>Gebruikers-ID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Alle rechten voorbehouden.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Wachtwoord</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Productinformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Version:</source>
+        <translation>Versie:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>naam@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeeminformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>wachtwoord</translation>
+        <source>O.S.:</source>
+        <translation>BS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Afmelden</translation>
+        <source> Contact Support</source>
+        <translation> Contact met support</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Aanmelden</translation>
+        <source>View  License</source>
+        <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbonden</translation>
+        <source>View License</source>
+        <translation>Licentie bekijken</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Niet verbonden</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+Het document staat hier:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Ongeldige URL</translation>
+        <source>Contact Support</source>
+        <translation>Contact opnemen met support</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>U hebt een ongeldige web-URL ingevoerd. Verbinden met de cloud is mislukt.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Verbinden met cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>U bent aangemeld bij uw cloudaccount</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Kan geen verbinding maken.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Verbinding maken...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Voer uw gebruikers-ID en wachtwoord in om u aan te melden.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+Het adres is:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialoogvenster</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Licentieovereenkomst</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Ik ga akkoord</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Niet akkoord</translation>
+        <source>Please Wait</source>
+        <translation>Even geduld</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialoogvenster</translation>
+        <source>Checking for update...</source>
+        <translation>Controleren op updates...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update is geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>De update van Vantor File Eraser is gedownload en geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Klik op OK en start Vantor File Eraser opnieuw om de bijgewerkte versie te gebruiken.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <source>Downloading Files</source>
+        <translation>Bestanden downloaden</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Doorgaan</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Berichten</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Applicatiesporen</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Mac-applicatie</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Chatapplicatie</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Andere applicatie</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Browseractiviteit</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Systeemsporen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Nu wissen</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Desktop-applicatie</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Apple-menu</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Schijfhulpprogramma</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Voorvertoning</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Rekenmachine</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notities</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto&apos;s</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Recente items</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Recente schijfkopie</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Recente map/server</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Recente database</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Recent bestand</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Recent item</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Recente conversies</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Cachebestanden</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Recent gebruikte map</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Cachebestanden</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Gecachte miniaturen</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Schijven</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Bestanden</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Video&apos;s</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Documentviewer</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Prullenbak</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS-logs</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Installatielogs</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Maillogs</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPP-logs</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Alle systeemcaches</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Webdelingslogs</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Diagnostische berichten (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCK-logs</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash-geschiedenis</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Schijfhulpprogramma-logs</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Opgeslagen applicatiestatus</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Diagnostische rapporten</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple systeemlogs</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google Drive-logs</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Installatiemanager-logs</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Synchronisatieservice-logs</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC-installatielogs</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOS-simulatorlogs</translation>
+        <source>Downloading under progress...</source>
+        <translation>Bezig met downloaden...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulier</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Zoeken &amp; wissen</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Bladeren</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Zoeken...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Zoeken</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Bestanden zoeken</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>De bestandsnaam mag niet langer zijn dan 64
-tekens.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Bestand of map kiezen</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Map kiezen</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>U hebt een map van het besturingssysteem gekozen.
-Deze map kan niet worden gewist.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Voer de bestandsnaam in die u zoekt.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Kies de locatie waarin gezocht moet worden.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Ongeldige zoekcriteria.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulier</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Naam</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Totale grootte</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Opnieuw opstarten</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Bezig met wissen </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulier</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Gegevens wissen</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Bezig met wissen</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Sporen wissen</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Vrije ruimte wissen</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Bestanden en mappen wissen</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Gepland wissen</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Proces stoppen</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Wilt u het huidige proces stoppen?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Het geselecteerde volume is niet meer beschikbaar. Er is niets gewist.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Wissen mislukt</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Proces afgebroken</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Het wisproces is gestopt. Items die nog niet gewist waren, zijn ongewijzigd gebleven.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Het wissen van sporen is voltooid.
-Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is voltooid.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Wissen voltooid</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Pad: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Wisregistraties</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid, met een opmerking:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Verbinding maken met Vantor Cloud...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulier</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Over&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Alle rechten voorbehouden.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Productinformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versie:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Systeeminformatie&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>BS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contact met support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Licentie bekijken</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>Licentie bekijken</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
-Het document staat hier:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Contact opnemen met support</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
-Het adres is:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulier</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Even geduld</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ toekennen van volledige schijftoegang</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab kon de geplande taken niet weergeven: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab heeft de nieuwe taak niet aanvaard: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Het taakbestand %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Het taakbestand %1 beschrijft geen volledige taak.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron is niet geïnstalleerd op dit systeem (het programma crontab is niet gevonden).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wissen voltooid&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>Licentieovereenkomst</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Nu opnieuw starten</translation>
+        <source>I Agree</source>
+        <translation>Ik ga akkoord</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Later opnieuw starten</translation>
+        <source>Disagree</source>
+        <translation>Niet akkoord</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Hoofdvenster</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Over</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Vrije ruimte wissen</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Sporen wissen</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Gepland wissen</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Rapporten</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Instellingen</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Nu wissen</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stoppen</translation>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Volgende</translation>
+        <source>Proceed</source>
+        <translation>Doorgaan</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Niet verbonden</translation>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Verbonden</translation>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Berichten</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Verbinden met Vantor Cloud</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Verbonden met Vantor Cloud</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser bijwerken</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Over Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Handleiding openen</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Terug</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Helponderwerpen</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail naar Kestrel Support</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>Supportpagina bekijken</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Even geduld, dit proces duurt enkele </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Vraag indienen</translation>
+        <source>seconds to few minutes </source>
+        <translation>seconden tot enkele minuten. </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Kennisbankartikelen bekijken</translation>
+        <source>Time Elapsed: </source>
+        <translation>Verstreken tijd: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB van  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB gekopieerd) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Overdrachtssnelheid: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>De update kon niet worden gedownload. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Update wordt geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>De gedownloade update is beschadigd of ongeldig. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>De update kon niet worden geïnstalleerd. Vantor File Eraser is niet gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update mislukt</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Update</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>De applicatie is volledig bijgewerkt.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Selecteren om te wissen</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Selecteer de sporen die u wilt wissen.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Selecteer een volume om de vrije ruimte te wissen.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Het geselecteerde volume is niet meer gekoppeld.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>De selectie bevat niets dat gewist kan worden.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Wissen bezig</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>Er wordt gewist.
-Wacht tot het klaar is, of stop het, voordat u van pagina wisselt.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>Er wordt gewist.
-Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>Er wordt gewist.
-Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>Er kon geen e-mailprogramma worden geopend.
-Schrijf naar:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Wissen plannen</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Taak met succes gepland.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser is niet gewijzigd.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialoogvenster</translation>
+        <source>Application Traces</source>
+        <translation>Applicatiesporen</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser wordt gestart...</translation>
+        <source>Mac Application</source>
+        <translation>Mac-applicatie</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Chatapplicatie</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>Bestanden en mappen</translation>
+        <source>Other Application</source>
+        <translation>Andere applicatie</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Wis gevoelige bestanden en mappen die u niet meer nodig hebt.</translation>
+        <source>Browsing Activity</source>
+        <translation>Browseractiviteit</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Vrije ruimte</translation>
+        <source>System Traces</source>
+        <translation>Systeemsporen</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Wis de vrije ruimte van het gekozen volume.</translation>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Sporen</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Wis sporen en laat geen voetafdrukken achter.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Rapporten</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Bekijk en download rapporten van gewiste gegevens.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Planning</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Plan wistaken in.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Thema</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Verbonden met Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Verbinden met Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser bijwerken</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Over Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Helphandleiding openen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Weet u zeker dat u de app wilt afsluiten?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>De applicatie heeft alle nieuwste updates.</translation>
+        <source>Desktop Application</source>
+        <translation>Desktop-applicatie</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>Dit programma bestaat niet voor deze computer.</translation>
+        <source>Completed</source>
+        <translation>Voltooid</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>Deze computer bewaart deze sporen niet.</translation>
+        <source>Aborted</source>
+        <translation>Afgebroken</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Alleen een beheerder mag deze bestanden verwijderen.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>Dit programma is niet op deze computer geïnstalleerd.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Gegevensmap</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>Het instellingenbestand is beschadigd en kon niet worden gelezen. Het is bewaard als &quot;%1&quot;; het programma start met de standaardinstellingen.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>Het instellingenbestand &quot;%1&quot; is geen gewoon bestand. Het is verplaatst naar &quot;%2&quot;; het programma start met de standaardinstellingen.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet. Het programma werkt met de standaardinstellingen en slaat ze niet op.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Schrijf naar:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wissen voltooid&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu opnieuw starten</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Later opnieuw starten</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen zoekt en wist die tijdens het gebruik ontstaan.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Bestanden/mappen selecteren</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequentie:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Tijd:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Uitvoeren:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord opslaan voor de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw computer op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Wachtwoord:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. De opschoning volgt de ingestelde instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Items kiezen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Klik hier om de instellingen voor gepland wissen van sporen te wijzigen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Bestanden &amp;&amp; mappen wissen</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Laatst gewijzigd</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatiseer een terugkerende wistaak. Er wordt gewist volgens de instellingen.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>U hebt een map van het besturingssysteem gekozen.
+Deze map kan niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>De taak wordt op dag %1 van elke maand uitgevoerd. Maanden met minder dagen worden overgeslagen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>De wistaak kon niet worden gepland. De taakbestanden konden niet worden geschreven of geladen.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Wachtwoord opslaan</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw computer op te slaan.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Selecteer sporen om het wissen te plannen.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>De wistaak kon niet worden gepland: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen die tijdens het gebruik ontstaan zoekt en wist.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw account op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. Het systeem wordt geoptimaliseerd volgens de opgegeven instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw account op te slaan.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>het is een beschermde map of ligt in een beschermde map</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>het behoort toe aan een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>het ligt in een map die een andere gebruiker mag wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Zoeken &amp; wissen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bestandsnaam:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Scheid meerdere bestandsnamen met &apos; ; &apos; (puntkomma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Locatie:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Bestanden zoeken</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>De bestandsnaam mag niet langer zijn dan 64
+tekens.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Bestand of map kiezen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>U hebt een map van het besturingssysteem gekozen.
+Deze map kan niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Voer de bestandsnaam in die u zoekt.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Kies de locatie waarin gezocht moet worden.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Ongeldige zoekcriteria.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Toepassingssporen      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Surfactiviteit    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Systeemsporen     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Wisopties</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificatie</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Wisalgoritme</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Geen verificatie</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Willekeurige verificatie</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Volledige verificatie</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Er is een nieuwe versie van Vantor File Eraser beschikbaar. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Er is nu een nieuwe hoofdversie van Vantor File Eraser beschikbaar. Wilt u upgraden naar de nieuwe versie?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Bij het installeren van de nieuwe versie van Vantor File Eraser worden alle bestanden van de oude versie verwijderd.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Klik op Installeren om de nieuwe versie van Vantor File Eraser te downloaden.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialoogvenster</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser wordt gestart...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser wordt gestart...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Gegevensmap</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Dit programma bestaat niet voor deze computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Deze computer bewaart deze sporen niet.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Alleen een beheerder mag deze bestanden verwijderen.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Dit programma is niet op deze computer geïnstalleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Hoofdvenster</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Bestanden &amp;&amp; mappen wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Sporen wissen</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Gepland wissen</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapporten</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Instellingen</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Nu wissen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Verbonden</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Verbinden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Verbonden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Over Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Handleiding openen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Helponderwerpen</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail naar Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Supportpagina bekijken</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Vraag indienen</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Kennisbankartikelen bekijken</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">De applicatie is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Weet u zeker dat u de app wilt afsluiten? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Selecteren om te wissen</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Selecteer de sporen die u wilt wissen.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Selecteer een volume om de vrije ruimte te wissen.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Het geselecteerde volume is niet meer gekoppeld.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>De selectie bevat niets dat gewist kan worden.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Wissen bezig</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u van pagina wisselt.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u teruggaat naar het startscherm.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Er wordt gewist.
+Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Wissen plannen</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Taak met succes gepland.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>Het updateadres gebruikt geen beveiligde verbinding (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>De updateserver verwees door naar een adres zonder beveiligde verbinding (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Het certificaat van de updateserver kon niet worden geverifieerd.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>De updateserver stuurde meer gegevens dan verwacht.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>De download kon niet op deze computer worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>De applicatie is volledig bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Kan niet controleren op updates. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Kan niet naar updates zoeken: voor deze installatie is geen updateadres ingesteld.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Kan niet controleren op updates.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Details van de nieuwe versie: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Bijwerken: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Details van de nieuwe versie:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Controleren op updates </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Klik hieronder op &apos;Controleren op updates&apos; om te zoeken naar nieuwe updates voor </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. Een actieve internetverbinding is vereist.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Uw applicatie is volledig bijgewerkt</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand is beschadigd en kon niet worden gelezen. Het is bewaard als &quot;%1&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; is geen gewoon bestand. Het is verplaatst naar &quot;%2&quot;; het programma start met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Het instellingenbestand &quot;%1&quot; kan niet worden gelezen en niet opzij worden gezet. Het programma werkt met de standaardinstellingen en slaat ze niet op.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Het instellingenbestand bevatte een waarde buiten het bereik voor &quot;%1&quot;. De standaardwaarde wordt gebruikt.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Bestanden en mappen</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Wis gevoelige bestanden en mappen die u niet meer nodig hebt.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Vrije ruimte</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Wis de vrije ruimte van het gekozen volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Sporen</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Wis sporen en laat geen voetafdrukken achter.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporten</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Bekijk en download rapporten van gewiste gegevens.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Plan wistaken in.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Verbonden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Verbinden met Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser bijwerken</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Over Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Helphandleiding openen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Weet u zeker dat u de app wilt afsluiten?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">De applicatie heeft alle nieuwste updates.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Niet gewist: het pad is gewijzigd nadat het werd gekozen (een map op het pad is vervangen of verplaatst).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Niet gewist: %1 heeft andere namen (harde koppelingen) buiten de selectie, die hun inhoud ook zouden verliezen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 bewaart eerdere kopieën van de gegevens in de vrije ruimte. Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Gestopt: %1 is op zijn plaats gelaten, gedeeltelijk overschreven. Wis het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Niet gewist: %1 bleef groeien tijdens het wissen en is op zijn plaats gelaten.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Niet gewist: de map %1 bevat nog items.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 vrije ruimte die het bestandssysteem voor de beheerder reserveert, kon niet worden overschreven. Wis de vrije ruimte opnieuw met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 vrije ruimte die het bestandssysteem achterhoudt, kon niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Niet gewist: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk- of gebruikersruimtebestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>het systeem staat geen wijziging toe (het is mogelijk gemarkeerd als onveranderbaar of alleen-toevoegen)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>geen toestemming om het te wijzigen (het item of de map is alleen-lezen)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>het volume is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>het bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>het is in gebruik</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>het volume is vol</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Niet gewist: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Niet gewist: de wismethode die voor %1 is gekozen is onbekend; er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Opnieuw opstarten</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Bezig met wissen </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Gegevens wissen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Bezig met wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Sporen wissen</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Vrije ruimte wissen</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Bestanden en mappen wissen</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Gepland wissen</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Het geselecteerde volume is niet meer beschikbaar. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Het wissen kon niet worden gestart. Er is niets gewist.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Wissen mislukt</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proces afgebroken</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Het wisproces is gestopt. Items die nog niet gewist waren, zijn ongewijzigd gebleven.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Het wissen van sporen is voltooid.
+Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Het wissen van de vrije ruimte van het geselecteerde volume is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Wissen voltooid</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Pad: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Wisregistraties</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Het wisproces is beëindigd, maar sommige items konden niet worden gewist. Het overzicht toont welke.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Het wissen van de geselecteerde bestanden en mappen is voltooid, met een opmerking:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Verbinding maken met Vantor Cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulier</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Verbinden met cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Gebruikers-ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>naam@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Niet verbonden</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Ongeldige URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>U hebt een ongeldige web-URL ingevoerd. Verbinden met de cloud is mislukt.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Verbinden met cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>U bent aangemeld bij uw cloudaccount</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Kan geen verbinding maken.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Weet u zeker dat u zich wilt afmelden bij uw cloudaccount?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbinding maken...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Voer uw gebruikers-ID en wachtwoord in om u aan te melden.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple-menu</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Schijfhulpprogramma</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorvertoning</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Rekenmachine</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notities</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto&apos;s</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Recente items</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Recente schijfkopie</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Recente map/server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Recente database</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent bestand</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Recent item</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Recente conversies</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Recent gebruikte map</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Cachebestanden</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Gecachte miniaturen</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Schijven</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video&apos;s</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Documentviewer</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Schrijf naar:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
+        <source>Trash</source>
+        <translation>Prullenbak</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Sporen wissen</translation>
+        <source>Cups Logs</source>
+        <translation>CUPS-logs</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Algemeen</translation>
+        <source>Install Logs</source>
+        <translation>Installatielogs</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Toepassingssporen      </translation>
+        <source>Mail Logs</source>
+        <translation>Maillogs</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Surfactiviteit    </translation>
+        <source>PPP Logs</source>
+        <translation>PPP-logs</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   Systeemsporen     </translation>
+        <source>All System Caches</source>
+        <translation>Alle systeemcaches</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Taal</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Webdelingslogs</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Wisopties</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnostische berichten (Syslogs)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Verificatie</translation>
+        <source>FSCK Logs</source>
+        <translation>FSCK-logs</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Wisalgoritme</translation>
+        <source>Bash History</source>
+        <translation>Bash-geschiedenis</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Herstellen</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Schijfhulpprogramma-logs</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>Opgeslagen applicatiestatus</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Thema</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnostische rapporten</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Licht</translation>
+        <source>Apple System Logs</source>
+        <translation>Apple systeemlogs</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Donker</translation>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive-logs</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>Geen verificatie</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player Installatiemanager-logs</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Willekeurige verificatie</translation>
+        <source>Sync Service Logs</source>
+        <translation>Synchronisatieservice-logs</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Volledige verificatie</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC-installatielogs</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Niet gewist: het pad is gewijzigd nadat het werd gekozen (een map op het pad is vervangen of verplaatst).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Niet gewist: %1 heeft andere namen (harde koppelingen) buiten de selectie, die hun inhoud ook zouden verliezen.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Overschreven, maar het bestandssysteem van %1 bewaart eerdere kopieën van de gegevens in de vrije ruimte. Wis de vrije ruimte van dat volume om het af te maken.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Gestopt: %1 is op zijn plaats gelaten, gedeeltelijk overschreven. Wis het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Niet gewist: %1 bleef groeien tijdens het wissen en is op zijn plaats gelaten.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Niet gewist: de map %1 bevat nog items.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>%1 vrije ruimte die het bestandssysteem voor de beheerder reserveert, kon niet worden overschreven. Wis de vrije ruimte opnieuw met beheerdersrechten.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>%1 vrije ruimte die het bestandssysteem achterhoudt, kon niet worden overschreven.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Op hun plaats gelaten, gedeeltelijk overschreven; opnieuw wissen:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>Niet gewist: %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Het logboek van het bestandssysteem van %1, dat nog namen van verwijderde bestanden kan bevatten, kon niet worden overschreven.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Overschreven, maar het bestandssysteem van %1 (een netwerk- of gebruikersruimtebestandssysteem) laat niet zien of het overschrijven de opgeslagen gegevens heeft bereikt.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>het systeem staat geen wijziging toe (het is mogelijk gemarkeerd als onveranderbaar of alleen-toevoegen)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>geen toestemming om het te wijzigen (het item of de map is alleen-lezen)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>het volume is alleen-lezen</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>het bestaat niet meer</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>het is in gebruik</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>het volume is vol</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>Niet gewist: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Niet gewist: de wismethode die voor %1 is gekozen is onbekend; er is niets geschreven.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Controleren op updates...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>De applicatie is volledig bijgewerkt.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>Kan niet controleren op updates. Controleer uw internetverbinding en probeer het later opnieuw.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Kan niet naar updates zoeken: voor deze installatie is geen updateadres ingesteld.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>Kan niet controleren op updates.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>Details van de nieuwe versie: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Bijwerken: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>Details van de nieuwe versie:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>Er is een nieuwe versie van Vantor File Eraser beschikbaar. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Er is nu een nieuwe hoofdversie van Vantor File Eraser beschikbaar. Wilt u upgraden naar de nieuwe versie?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>Bij het installeren van de nieuwe versie van Vantor File Eraser worden alle bestanden van de oude versie verwijderd.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Klik op Installeren om de nieuwe versie van Vantor File Eraser te downloaden.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Installeren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Update is geïnstalleerd</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>De update van Vantor File Eraser is gedownload en geïnstalleerd.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Klik op OK en start Vantor File Eraser opnieuw om de bijgewerkte versie te gebruiken.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Bestanden downloaden</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Bezig met downloaden...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Even geduld, dit proces duurt enkele </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>seconden tot enkele minuten. </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Verstreken tijd: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB van  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB gekopieerd) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Overdrachtssnelheid: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/s </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>De update kon niet worden gedownload. Vantor File Eraser is niet gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Update wordt geïnstalleerd</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>De gedownloade update is beschadigd of ongeldig. Vantor File Eraser is niet gewijzigd.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>De update kon niet worden geïnstalleerd. Vantor File Eraser is niet gewijzigd.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Update mislukt</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser is niet gewijzigd.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Dagelijks</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wekelijks</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Maandelijks</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Update </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Controleren op updates </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Klik hieronder op &apos;Controleren op updates&apos; om te zoeken naar nieuwe updates voor </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser. Een actieve internetverbinding is vereist.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Controleren</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Sluiten</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>Uw applicatie is volledig bijgewerkt</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen zoekt en wist die tijdens het gebruik ontstaan.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Bestanden/mappen selecteren</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Wissen plannen</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Frequentie:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Tijd:</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Uitvoeren:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord opslaan voor de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Bladeren</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw computer op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Gebruikersnaam:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. De opschoning volgt de ingestelde instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Items kiezen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Klik hier om de instellingen voor gepland wissen van sporen te wijzigen</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Sporen wissen</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Bestanden &amp;&amp; mappen wissen</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Dagelijks</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Wekelijks</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Maandelijks</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Grootte</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Laatst gewijzigd</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatiseer een terugkerende wistaak. Er wordt gewist volgens de instellingen.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Bestanden zoeken</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>U hebt een map van het besturingssysteem gekozen.
-Deze map kan niet worden gewist.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Map</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>De taak wordt op dag %1 van elke maand uitgevoerd. Maanden met minder dagen worden overgeslagen.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>De wistaak kon niet worden gepland. De taakbestanden konden niet worden geschreven of geladen.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Wachtwoord opslaan</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw computer op te slaan.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Selecteer sporen om het wissen te plannen.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>De wistaak kon niet worden gepland: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Stel een wistaak in die regelmatig systeem-, browser- en toepassingssporen die tijdens het gebruik ontstaan zoekt en wist.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw account op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak start automatisch op het geplande tijdstip. Het systeem wordt geoptimaliseerd volgens de opgegeven instellingen. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw account op te slaan.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab kon de geplande taken niet weergeven: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab heeft de nieuwe taak niet aanvaard: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>Het taakbestand %1 kon niet worden gelezen.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>Het taakbestand %1 beschrijft geen volledige taak.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron is niet geïnstalleerd op dit systeem (het programma crontab is niet gevonden).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>het is een beschermde map of ligt in een beschermde map</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>het behoort toe aan een andere gebruiker</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>het ligt in een map die een andere gebruiker mag wijzigen</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>bytes</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>Het updateadres gebruikt geen beveiligde verbinding (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>De updateserver verwees door naar een adres zonder beveiligde verbinding (https).</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>Het certificaat van de updateserver kon niet worden geverifieerd.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>De updateserver stuurde meer gegevens dan verwacht.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>De download kon niet op deze computer worden opgeslagen.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS-simulatorlogs</translation>
     </message>
 </context>
 </TS>

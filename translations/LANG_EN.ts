@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completed</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Aborted</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Form</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connect to Cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>User ID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. All rights reserved.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>password</translation>
+        <source>O.S.:</source>
+        <translation>O.S.:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Logout</translation>
+        <source> Contact Support</source>
+        <translation> Contact Support</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Login</translation>
+        <source>View  License</source>
+        <translation>View  License</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
+        <source>View License</source>
+        <translation>View License</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Not Connected</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>Invalid URL</translation>
+        <source>Contact Support</source>
+        <translation>Contact Support</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>You have entered an invalid web URL. Failed to connect to Cloud.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Connect to cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>You have successfully logged in to your cloud account</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Unable to connect.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Are you sure you want to logout of your cloud account?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connecting...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Enter your user ID and password to log in.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>The support page could not be opened: no web browser was found.
+The address is:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>License Agreement</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>I Agree</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Disagree</translation>
+        <source>Please Wait</source>
+        <translation>Please Wait</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Checking for update...</source>
+        <translation>Checking for update...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Update successfully installed</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Update of Vantor File Eraser downloaded and installed successfully.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
+        <source>Downloading Files</source>
+        <translation>Downloading Files</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Proceed</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Application Traces</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Mac Application</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Chat Application</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Other Application</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Browsing Activity</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>System Traces</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Erase Now</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Desktop Application</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Apple Menu</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Disk Utility</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>Quick Time Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculator</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notes</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Recent Items</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Recent Disk Image</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Recent Folder/Server</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Recent Database</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Recent File</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Recent Item</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Recent Conversions</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Caches Files</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Recent Used Folder</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Caches Files</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Cached Thumbnail</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Disks</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Files</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Videos</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Document Viewer</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Trash</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Cups Logs</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Install Logs</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Mail Logs</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPP Logs</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>All System Caches</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Web Sharing Logs</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Diagnostic Messages (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCK Logs</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash History</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Disk Utility Logs</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Saved Application State</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Diagnostic Reports</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple System Logs</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google Drive Logs</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player Install Manager Logs</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Sync Service Logs</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC Setup Logs</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOS Simulator Logs</translation>
+        <source>Downloading under progress...</source>
+        <translation>Downloading under progress...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Search &amp; Erase</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Searching...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Search Files</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>File name can&apos;t be more than 64
-characters.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Select File or Directory</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Select directory</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Enter file name to search.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Select the location path to perform search.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Invalid search criteria.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Total Size</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Restart</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Erasing In Progress </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Data Erasure</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Erasing In Progress</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Erasing Traces</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Erasing Free space</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Erasing File &amp; Folder</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Stop Process</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Do you want to stop the current process?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>The selected volume is no longer available. Nothing was erased.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>The erasure could not be started. Nothing was erased.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Erasure Failed</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Process Aborted</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>The erasure process was stopped. Items not erased yet were left as they were.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>Process to erase traces completed.
-Restart system to allow changes to take effect.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>Erasure process for free space of selected volume completed.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>Erasure process for selected files &amp; folders completed.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Erasure Complete</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Path: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Erasure Records</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>Erasure process for selected files &amp; folders completed, with a note:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Contacting Vantor Cloud...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. All rights reserved.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>O.S.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contact Support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>View  License</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>View License</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Contact Support</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>The support page could not be opened: no web browser was found.
-The address is:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Form</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Please Wait</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ assigning Full Disk Access</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab could not list the scheduled tasks: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab did not take the new task: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>The task file %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>The task file %1 is not a complete task.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron is not installed on this system (the crontab program was not found).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Dialog</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>License Agreement</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Restart Now</translation>
+        <source>I Agree</source>
+        <translation>I Agree</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Restart Later</translation>
+        <source>Disagree</source>
+        <translation>Disagree</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">MainWindow</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>ABout</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Erase Files &amp;&amp; Folders</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Erase Free Space</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Erase Traces</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Reports</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Settings</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Erase Now</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stop</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Next</translation>
+        <source>Proceed</source>
+        <translation>Proceed</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Not Connected</translation>
+        <source>Yes</source>
+        <translation>Yes</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connected</translation>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connect to Vantor Cloud</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connected to Vantor Cloud</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Update Vantor File Eraser</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>About Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Open Help Manual</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Back</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Help</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Help topics</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Email to Kestrel Support</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>View Support Section</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Please wait as this process will take several </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Submit Enquiry</translation>
+        <source>seconds to few minutes </source>
+        <translation>seconds to few minutes </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>View Knowledgebase Articles</translation>
+        <source>Time Elapsed: </source>
+        <translation>Time Elapsed: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> sec </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB of  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copied) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Transfer Rate: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/sec </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>The update could not be downloaded. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installing the update</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>The update could not be installed. Vantor File Eraser was not changed.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Update failed</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Update</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Are you sure you want to exit app? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Select to Erase</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Select traces you want to erase.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Select a volume to erase free space.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>The selected volume is no longer mounted.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>The selection holds nothing that can be erased.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Erasure Running</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>No mail program could be opened.
-Please write to:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Task scheduled successfully.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Select files/ folders for scheduling erasure.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser was not changed.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialog</translation>
+        <source>Application Traces</source>
+        <translation>Application Traces</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Initializing Vantor File Eraser...</translation>
+        <source>Mac Application</source>
+        <translation>Mac Application</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Chat Application</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>Files &amp; Folders</translation>
+        <source>Other Application</source>
+        <translation>Other Application</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Erase files and folders that are sensitive but no more needed.</translation>
+        <source>Browsing Activity</source>
+        <translation>Browsing Activity</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Free Space</translation>
+        <source>System Traces</source>
+        <translation>System Traces</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Erase free space of selected volume.</translation>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Traces</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Erase traces to remove footprints.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Reports</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>View and download data erasure reports.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Schedule</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Schedule erasure tasks.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Theme</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connected to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connect to Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Update Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>About Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Open Help Manual</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Are you sure you want to exit app?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
+        <source>Desktop Application</source>
+        <translation>Desktop Application</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>This program does not exist for this computer.</translation>
+        <source>Completed</source>
+        <translation>Completed</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>This computer does not keep these traces.</translation>
+        <source>Aborted</source>
+        <translation>Aborted</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Only an administrator may remove these files.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>This program is not installed on this computer.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Data Folder</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
+        <source>Failed</source>
+        <translation>Failed</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Please write to:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Restart Later</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Select Files/Folders</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequency:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Time :</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Run :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Username:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Click here to change traces Schedule Erasure settings</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Erase Traces</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Erase Files &amp;&amp; Folders</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>File item</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Last accessed</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automate recurring data erasure task. Erasure is done as per the settings.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Search Files</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>The task will run on day %1 of every month. Months with fewer days are skipped.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>The erasure task could not be scheduled. The task files could not be written or loaded.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Select files/ folders for scheduling erasure.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Select traces to schedule erasure.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>The erasure task could not be scheduled: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>it is a protected folder or lies in one</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>it belongs to another user</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>it lies in a folder another user may change</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Search &amp; Erase</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Searching...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Search Files</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>File name can&apos;t be more than 64
+characters.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Select File or Directory</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Enter file name to search.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Select the location path to perform search.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Invalid search criteria.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Erase Traces</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Application Traces      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Browsing Activity    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   System Traces     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Erasure Options</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verification</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Erasure Algorithm</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>No Verification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Random Verification</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Total Verification</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>A new version of Vantor File Eraser is available. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Installing new version of Vantor File Eraser will remove all old version files.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Click on Install to download the new version of Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialog</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initializing Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Data Folder</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>This program does not exist for this computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>This computer does not keep these traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Only an administrator may remove these files.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>This program is not installed on this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">MainWindow</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>ABout</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Erase Files &amp;&amp; Folders</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Erase Free Space</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Erase Traces</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Reports</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Settings</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Erase Now</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Not Connected</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Connected</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Help topics</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Email to Kestrel Support</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>View Support Section</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Submit Enquiry</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>View Knowledgebase Articles</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">Application has all latest updates.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Are you sure you want to exit app? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Select to Erase</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Select traces you want to erase.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Select a volume to erase free space.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>The selected volume is no longer mounted.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>The selection holds nothing that can be erased.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Erasure Running</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No mail program could be opened.
+Please write to:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Task scheduled successfully.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Select files/ folders for scheduling erasure.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Total Size</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>The update address does not use a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>The update server redirected to an address without a secure connection (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>The certificate of the update server could not be verified.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>The update server sent more than expected.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>The download could not be saved on this computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Please check your internet connection and try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>Application has all latest updates.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Could not check for updates. Please check your internet connection and try again later.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Updates cannot be checked: no update address is set up for this installation.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Could not check for updates.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>New version details: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Update: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>New version details:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Check for Updates </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Click on &apos;Check for Updates&apos; below to check for new updates for </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. An active internet connection is required.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Check for update</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Your Application has all latest updates</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Files &amp; Folders</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Erase files and folders that are sensitive but no more needed.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Free Space</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Erase free space of selected volume.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Erase traces to remove footprints.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Reports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>View and download data erasure reports.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Schedule erasure tasks.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connected to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connect to Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Update Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>About Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Open Help Manual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Update</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">Application has all latest updates.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Stopped: %1 was left in place, partly overwritten. Erase it again.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Not erased: %1 kept growing while it was erased and was left in place.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Not erased: the folder %1 still holds entries.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 of free space that the file system keeps back could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Left in place, partly overwritten; erase again:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Not erased: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>the system does not allow changing it (it may be marked immutable or append-only)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>no permission to change it (it or its folder is read-only)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>its volume is read-only</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>it no longer exists</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>its volume is full</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>the device reported an input/output error</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Not erased: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Not erased: %1 could not be erased completely.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Restart</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Erasing In Progress </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Data Erasure</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Erasing In Progress</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Erasing Traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Erasing Free space</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Erasing File &amp; Folder</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Schedule Erasure</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Stop Process</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Do you want to stop the current process?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>The selected volume is no longer available. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>The erasure could not be started. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Erasure Failed</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Process Aborted</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>The erasure process was stopped. Items not erased yet were left as they were.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>Process to erase traces completed.
+Restart system to allow changes to take effect.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>Erasure process for free space of selected volume completed.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>Erasure process for selected files &amp; folders completed.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Erasure Complete</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Path: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Erasure Records</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>The erasure process ended, but some items could not be erased. The summary shows which.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>Erasure process for selected files &amp; folders completed, with a note:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Contacting Vantor Cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Form</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connect to Cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>User ID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Not Connected</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>Invalid URL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>You have entered an invalid web URL. Failed to connect to Cloud.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connect to cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>You have successfully logged in to your cloud account</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Unable to connect.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Are you sure you want to logout of your cloud account?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Enter your user ID and password to log in.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Apple Menu</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Disk Utility</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Quick Time Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Recent Items</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Recent Disk Image</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Recent Folder/Server</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Recent Database</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Recent File</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Recent Item</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Recent Conversions</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Caches Files</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Recent Used Folder</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Caches Files</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Cached Thumbnail</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Document Viewer</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Please write to:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
+        <source>Trash</source>
+        <translation>Trash</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Erase Traces</translation>
+        <source>Cups Logs</source>
+        <translation>Cups Logs</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
+        <source>Install Logs</source>
+        <translation>Install Logs</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Application Traces      </translation>
+        <source>Mail Logs</source>
+        <translation>Mail Logs</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Browsing Activity    </translation>
+        <source>PPP Logs</source>
+        <translation>PPP Logs</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   System Traces     </translation>
+        <source>All System Caches</source>
+        <translation>All System Caches</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Language</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Web Sharing Logs</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Erasure Options</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Diagnostic Messages (Syslogs)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Verification</translation>
+        <source>FSCK Logs</source>
+        <translation>FSCK Logs</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Erasure Algorithm</translation>
+        <source>Bash History</source>
+        <translation>Bash History</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Reset</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Disk Utility Logs</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>Saved Application State</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Theme</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Diagnostic Reports</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Light</translation>
+        <source>Apple System Logs</source>
+        <translation>Apple System Logs</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Dark</translation>
+        <source>Google Drive Logs</source>
+        <translation>Google Drive Logs</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>No Verification</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player Install Manager Logs</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Random Verification</translation>
+        <source>Sync Service Logs</source>
+        <translation>Sync Service Logs</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Total Verification</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC Setup Logs</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Stopped: %1 was left in place, partly overwritten. Erase it again.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Not erased: %1 kept growing while it was erased and was left in place.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Not erased: the folder %1 still holds entries.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>%1 of free space that the file system keeps back could not be overwritten.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Left in place, partly overwritten; erase again:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>Not erased: %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>the system does not allow changing it (it may be marked immutable or append-only)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>no permission to change it (it or its folder is read-only)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>its volume is read-only</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>it no longer exists</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>it is in use</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>its volume is full</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>the device reported an input/output error</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>Not erased: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Not erased: %1 could not be erased completely.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Checking for update...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>Application has all latest updates.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>Could not check for updates. Please check your internet connection and try again later.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Updates cannot be checked: no update address is set up for this installation.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>Could not check for updates.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>New version details: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Update: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>New version details:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>A new version of Vantor File Eraser is available. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>Installing new version of Vantor File Eraser will remove all old version files.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Click on Install to download the new version of Vantor File Eraser.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Install</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Update successfully installed</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>Update of Vantor File Eraser downloaded and installed successfully.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Downloading Files</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Downloading under progress...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Please wait as this process will take several </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>seconds to few minutes </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Time Elapsed: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> sec </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB of  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB copied) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Transfer Rate: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/sec </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>The update could not be downloaded. Vantor File Eraser was not changed.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Installing the update</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>The update could not be installed. Vantor File Eraser was not changed.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Update failed</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser was not changed.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Daily</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Weekly</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monthly</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Update </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Check for Updates </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Click on &apos;Check for Updates&apos; below to check for new updates for </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser. An active internet connection is required.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Check for update</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>Your Application has all latest updates</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Select Files/Folders</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Schedule Erasure</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Frequency:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Time :</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Run :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Username:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Click here to change traces Schedule Erasure settings</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Erase Traces</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Erase Files &amp;&amp; Folders</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Daily</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Weekly</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Monthly</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>File item</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Last accessed</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automate recurring data erasure task. Erasure is done as per the settings.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Search Files</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Folder</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>The task will run on day %1 of every month. Months with fewer days are skipped.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>The erasure task could not be scheduled. The task files could not be written or loaded.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Select files/ folders for scheduling erasure.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Save password</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Select traces to schedule erasure.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>The erasure task could not be scheduled: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab could not list the scheduled tasks: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab did not take the new task: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>The task file %1 could not be read.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>The task file %1 is not a complete task.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron is not installed on this system (the crontab program was not found).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>it is a protected folder or lies in one</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>it belongs to another user</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>it lies in a folder another user may change</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>the task list is not the user&apos;s own or others may change it</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>Bytes</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>The update address does not use a secure connection (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>The update server redirected to an address without a secure connection (https).</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>The certificate of the update server could not be verified.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>The update server sent more than expected.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>The download could not be saved on this computer.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Please check your internet connection and try again later.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>iOS Simulator Logs</translation>
     </message>
 </context>
 </TS>

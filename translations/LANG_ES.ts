@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completado</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Cancelado</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fallido</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Formulario</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Conectar a la nube</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Acerca de&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID de usuario</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del producto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
+        <source>Version:</source>
+        <translation>Versión:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>nombre@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>contraseña</translation>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Cerrar sesión</translation>
+        <source> Contact Support</source>
+        <translation> Contactar soporte</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Iniciar sesión</translation>
+        <source>View  License</source>
+        <translation>Ver licencia</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
+        <source>View License</source>
+        <translation>Ver licencia</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>No conectado</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+El documento está aquí:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL no válida</translation>
+        <source>Contact Support</source>
+        <translation>Contactar con soporte</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Ha introducido una URL web no válida. No se pudo conectar a la nube.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Conectar a la nube</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Ha iniciado sesión correctamente en su cuenta de la nube</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>No se puede conectar.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Introduzca su ID de usuario y su contraseña para iniciar sesión.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+La dirección es:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Diálogo</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Contrato de licencia</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Acepto</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>No acepto</translation>
+        <source>Please Wait</source>
+        <translation>Espere, por favor</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Diálogo</translation>
+        <source>Checking for update...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Actualización instalada correctamente</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>La actualización de Vantor File Eraser se ha descargado e instalado correctamente.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Haga clic en Aceptar y reinicie Vantor File Eraser para usar la versión actualizada.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>Downloading Files</source>
+        <translation>Descargando archivos</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Mensajes</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Rastros de aplicaciones</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Aplicación Mac</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Aplicación de chat</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Otra aplicación</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Actividad de navegación</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Rastros del sistema</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Borrar ahora</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Aplicación de escritorio</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Menú Apple</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Utilidad de Discos</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>Reproductor QuickTime</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vista Previa</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculadora</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notas</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Fotos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Ítems recientes</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Imagen de disco reciente</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Carpeta/Servidor reciente</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Base de datos reciente</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Cachés</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Fichero reciente</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Elemento reciente</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Conversiones recientes</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Archivos caché</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Carpeta usada recientemente</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Archivos de caché</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Miniatura en caché</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Discos</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Archivos</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Vídeos</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Visor de documentos</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Papelera</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Registros de CUPS</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Registros de instalación</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Registros de correo</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>Registros PPP</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Todos los cachés del sistema</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Registros de uso compartido web</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Mensajes de diagnóstico (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>Registros de FSCK</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Historial de Bash</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Registros de la utilidad de disco</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Estado de la aplicación guardado</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Informes de diagnóstico</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Registros del sistema de Apple</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Registros de Google Drive</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Registros del Administrador de Instalación de Flash Player</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Registros del servicio de sincronización</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>Registros de configuración de LKDC</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>Registros del simulador de iOS</translation>
+        <source>Downloading under progress...</source>
+        <translation>Descarga en curso...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Buscar y borrar</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con &quot; ; &quot; (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Buscando...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Buscar archivos</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>El nombre de archivo no puede superar los 64
-caracteres.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Seleccionar archivo o carpeta</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Ha seleccionado una carpeta del sistema operativo.
-La carpeta seleccionada no se puede borrar.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Introduzca el nombre del archivo que desea buscar.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Seleccione la ubicación en la que buscar.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Criterios de búsqueda no válidos.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Tamaño total</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Reiniciar</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Borrado en curso </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Borrado de datos</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Borrado en curso</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Borrando rastros</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Borrando espacio libre</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Borrando archivos y carpetas</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Borrado programado</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Detener proceso</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>¿Desea detener el proceso actual?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>El volumen seleccionado ya no está disponible. No se ha borrado nada.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Error en el borrado</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Proceso cancelado</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Se detuvo el proceso de borrado. Los elementos aún no borrados no se han modificado.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>El borrado de rastros ha finalizado.
-Reinicie el sistema para que se apliquen los cambios.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>El borrado del espacio libre del volumen seleccionado ha finalizado.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Borrado completado</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Ruta: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Registros de borrado</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado, con una nota:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Conectando con Vantor Cloud...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Acerca de&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Todos los derechos reservados.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del producto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versión:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Información del sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.O.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contactar soporte</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Ver licencia</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>Ver licencia</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
-El documento está aquí:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Contactar con soporte</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
-La dirección es:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulario</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Espere, por favor</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ asignar acceso total al disco</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab no pudo listar las tareas programadas: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab no aceptó la nueva tarea: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo de tarea %1.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>El archivo de tarea %1 no describe una tarea completa.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron no está instalado en este sistema (no se encontró el programa crontab).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Diálogo</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borrado completado&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>Contrato de licencia</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Reiniciar ahora</translation>
+        <source>I Agree</source>
+        <translation>Acepto</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Reiniciar más tarde</translation>
+        <source>Disagree</source>
+        <translation>No acepto</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Ventana principal</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Borrar espacio libre</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Borrar rastros</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Borrado programado</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Informes</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Configuración</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Borrar ahora</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Siguiente</translation>
+        <source>Proceed</source>
+        <translation>Continuar</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>No conectado</translation>
+        <source>Yes</source>
+        <translation>Sí</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Conectado</translation>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>bytes</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Conectar con Vantor Cloud</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Conectado con Vantor Cloud</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Nube</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Actualizar Vantor File Eraser</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Acerca de Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Abrir el manual de ayuda</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Temas de ayuda</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Correo al soporte de Kestrel</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>Ver la sección de soporte</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Espere, este proceso tardará desde varios </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Enviar consulta</translation>
+        <source>seconds to few minutes </source>
+        <translation>segundos hasta unos minutos. </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Ver artículos de la base de conocimientos</translation>
+        <source>Time Elapsed: </source>
+        <translation>Tiempo transcurrido: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB de  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiados) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocidad de transferencia: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>No se pudo descargar la actualización. Vantor File Eraser no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Instalando la actualización</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>La actualización descargada está dañada o no es válida. Vantor File Eraser no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>No se pudo instalar la actualización. Vantor File Eraser no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Error en la actualización</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Actualización</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>¿Seguro que desea salir de la aplicación? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleccionar para borrar</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Seleccione los rastros que desea borrar.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Seleccione un volumen para borrar su espacio libre.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>El volumen seleccionado ya no está montado.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La selección no contiene nada que se pueda borrar.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Borrado en curso</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>Hay un borrado en curso.
-Espere a que termine, o deténgalo, antes de cambiar de página.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>Hay un borrado en curso.
-Espere a que termine, o deténgalo, antes de volver a la pantalla de inicio.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>Hay un borrado en curso.
-Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>No se pudo abrir ningún programa de correo.
-Escriba a:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Programar borrado</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Tarea programada correctamente.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser no se ha modificado.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Diálogo</translation>
+        <source>Application Traces</source>
+        <translation>Rastros de aplicaciones</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Iniciando Vantor File Eraser...</translation>
+        <source>Mac Application</source>
+        <translation>Aplicación Mac</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Aplicación de chat</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>Archivos y carpetas</translation>
+        <source>Other Application</source>
+        <translation>Otra aplicación</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Borre archivos y carpetas confidenciales que ya no necesita.</translation>
+        <source>Browsing Activity</source>
+        <translation>Actividad de navegación</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Espacio libre</translation>
+        <source>System Traces</source>
+        <translation>Rastros del sistema</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Borre el espacio libre del volumen seleccionado.</translation>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Rastros</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Borre los rastros para no dejar huellas.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Informes</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Consulte y descargue los informes de borrado.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Programar</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Programe tareas de borrado.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Conectado a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Conectar con Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Actualizar Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Acerca de Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Abrir el manual de ayuda</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>¿Seguro que desea salir de la aplicación?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+        <source>Desktop Application</source>
+        <translation>Aplicación de escritorio</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>Este programa no existe para este ordenador.</translation>
+        <source>Completed</source>
+        <translation>Completado</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>Este ordenador no guarda estos rastros.</translation>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Solo un administrador puede eliminar estos archivos.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>Este programa no está instalado en este equipo.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Carpeta de datos</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>El archivo de configuración está dañado y no se pudo leer. Se ha conservado como &quot;%1&quot;; el programa se inicia con la configuración predeterminada.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>El archivo de configuración &quot;%1&quot; no es un archivo normal. Se ha movido a &quot;%2&quot;; el programa se inicia con la configuración predeterminada.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
+        <source>Failed</source>
+        <translation>Fallido</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Escriba a:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Borrado completado&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Reiniciar ahora</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Reiniciar más tarde</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Configure una tarea de borrado que busque y borre con regularidad los rastros del sistema, del navegador y de las aplicaciones generados durante el uso.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Seleccionar archivos/carpetas</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar borrado</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frecuencia:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Ejecutar:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guardar la contraseña para la tarea de borrado programada:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su equipo para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se inicia automáticamente a la hora programada. La limpieza sigue los ajustes definidos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Elegir elementos:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Haga clic aquí para cambiar los ajustes de borrado programado de rastros</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Borrar archivos &amp;&amp; carpetas</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Última modificación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatice una tarea de borrado periódica. El borrado sigue los ajustes.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Ha seleccionado una carpeta del sistema operativo.
+Esta carpeta no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>La tarea se ejecutará el día %1 de cada mes. Los meses con menos días se omiten.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>No se pudo programar la tarea de borrado. No se pudieron escribir o cargar los archivos de la tarea.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Guardar contraseña</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su equipo.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Seleccione rastros para programar el borrado.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>No se pudo programar la tarea de borrado: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configure una tarea de borrado que busque y borre periódicamente los rastros del sistema, del navegador y de las aplicaciones generados durante el uso.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su cuenta para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se iniciará automáticamente a la hora programada. El sistema se optimizará según la configuración especificada. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>es una carpeta protegida o está dentro de una</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>está en una carpeta que otro usuario puede modificar</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Buscar y borrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nombre de archivo:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separe varios nombres de archivo con &quot; ; &quot; (punto y coma)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ubicación:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Buscar archivos</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>El nombre de archivo no puede superar los 64
+caracteres.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleccionar archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Ha seleccionado una carpeta del sistema operativo.
+La carpeta seleccionada no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Introduzca el nombre del archivo que desea buscar.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleccione la ubicación en la que buscar.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criterios de búsqueda no válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Borrar rastros</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Rastros de aplicaciones      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Actividad de navegación    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Rastros del sistema     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opciones de borrado</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verificación</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo de borrado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Sin verificación</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verificación aleatoria</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verificación total</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Hay una nueva versión de Vantor File Eraser disponible. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Ya está disponible una nueva versión principal de Vantor File Eraser. ¿Desea actualizar a la nueva versión?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>La instalación de la nueva versión de Vantor File Eraser eliminará todos los archivos de la versión anterior.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Haga clic en Instalar para descargar la nueva versión de Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Diálogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Iniciando Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Iniciando Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Carpeta de datos</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Este programa no existe para este ordenador.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Este ordenador no guarda estos rastros.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Solo un administrador puede eliminar estos archivos.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Este programa no está instalado en este equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Ventana principal</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Borrar archivos &amp;&amp; carpetas</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Borrar espacio libre</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Borrar rastros</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Borrado programado</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Informes</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Configuración</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Borrar ahora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">No conectado</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Conectado</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Conectar con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Conectado con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Actualizar Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Acerca de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Correo al soporte de Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Ver la sección de soporte</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Enviar consulta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Ver artículos de la base de conocimientos</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Actualización</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>¿Seguro que desea salir de la aplicación? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleccionar para borrar</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleccione los rastros que desea borrar.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleccione un volumen para borrar su espacio libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>El volumen seleccionado ya no está montado.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selección no contiene nada que se pueda borrar.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de cambiar de página.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de volver a la pantalla de inicio.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Hay un borrado en curso.
+Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Programar borrado</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Tarea programada correctamente.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>La dirección de actualización no usa una conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>No se pudo guardar la descarga en este equipo.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">No se pudo buscar actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>No se pueden buscar actualizaciones: no hay ninguna dirección de actualización configurada para esta instalación.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Detalles de la nueva versión: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Actualización: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Detalles de la nueva versión:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Diario</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Semanal</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensual</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Actualización </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Buscar actualizaciones </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Haga clic en &quot;Buscar actualizaciones&quot; a continuación para buscar nuevas actualizaciones de </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. Se necesita una conexión a Internet activa.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Su aplicación tiene todas las actualizaciones más recientes</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración está dañado y no se pudo leer. Se ha conservado como &quot;%1&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no es un archivo normal. Se ha movido a &quot;%2&quot;; el programa se inicia con la configuración predeterminada.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>El archivo de configuración &quot;%1&quot; no se puede leer ni apartar. El programa funciona con la configuración predeterminada y no la guarda.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>El archivo de configuración contenía un valor fuera de rango para &quot;%1&quot;. Se usa el valor predeterminado.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Borre archivos y carpetas confidenciales que ya no necesita.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espacio libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Borre el espacio libre del volumen seleccionado.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Rastros</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Borre los rastros para no dejar huellas.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consulte y descargue los informes de borrado.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programar</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Programe tareas de borrado.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Conectado a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Conectar con Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Actualizar Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Acerca de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Abrir el manual de ayuda</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>¿Seguro que desea salir de la aplicación?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Actualización</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>No borrado: la ruta cambió después de elegirla (una carpeta de la ruta fue reemplazada o movida).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>No borrado: %1 tiene otros nombres (enlaces físicos) fuera de la selección, que también perderían su contenido.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 conserva copias anteriores de los datos en su espacio libre. Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Detenido: %1 se dejó en su lugar, sobrescrito en parte. Bórrelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>No borrado: %1 siguió creciendo mientras se borraba y se dejó en su lugar.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>No borrado: la carpeta %1 todavía contiene elementos.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos reserva para el administrador. Borre de nuevo el espacio libre con derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos mantiene en reserva.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Dejados en su lugar, sobrescritos en parte; bórrelos de nuevo:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>No borrado: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 (de red o en espacio de usuario) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>el sistema no permite modificarlo (puede estar marcado como inmutable o de solo anexado)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>sin permiso para modificarlo (el elemento o su carpeta es de solo lectura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>su volumen es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>ya no existe</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>está en uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>su volumen está lleno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>el dispositivo informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>No borrado: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>No borrado: el método de borrado elegido para %1 es desconocido; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>No borrado: %1 no se pudo borrar por completo.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Reiniciar</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Borrado en curso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Borrado de datos</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Borrado en curso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Borrando rastros</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Borrando espacio libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Borrando archivos y carpetas</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Borrado programado</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener proceso</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>El volumen seleccionado ya no está disponible. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>No se pudo iniciar el borrado. No se ha borrado nada.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Error en el borrado</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Proceso cancelado</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Se detuvo el proceso de borrado. Los elementos aún no borrados no se han modificado.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>El borrado de rastros ha finalizado.
+Reinicie el sistema para que se apliquen los cambios.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>El borrado del espacio libre del volumen seleccionado ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Borrado completado</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Ruta: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registros de borrado</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>El proceso de borrado ha terminado, pero algunos elementos no se han podido borrar. El resumen indica cuáles.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>El borrado de los archivos y carpetas seleccionados ha finalizado, con una nota:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Conectando con Vantor Cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulario</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Conectar a la nube</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nombre@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Ha introducido una URL web no válida. No se pudo conectar a la nube.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Conectar a la nube</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Ha iniciado sesión correctamente en su cuenta de la nube</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>No se puede conectar.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>¿Seguro que desea cerrar la sesión de su cuenta de la nube?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Introduzca su ID de usuario y su contraseña para iniciar sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menú Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utilidad de Discos</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Reproductor QuickTime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista Previa</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notas</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Ítems recientes</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Imagen de disco reciente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Carpeta/Servidor reciente</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Base de datos reciente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cachés</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichero reciente</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Elemento reciente</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversiones recientes</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Archivos caché</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Carpeta usada recientemente</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Archivos de caché</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniatura en caché</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visor de documentos</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Escriba a:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
+        <source>Trash</source>
+        <translation>Papelera</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Borrar rastros</translation>
+        <source>Cups Logs</source>
+        <translation>Registros de CUPS</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>General</translation>
+        <source>Install Logs</source>
+        <translation>Registros de instalación</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Rastros de aplicaciones      </translation>
+        <source>Mail Logs</source>
+        <translation>Registros de correo</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Actividad de navegación    </translation>
+        <source>PPP Logs</source>
+        <translation>Registros PPP</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   Rastros del sistema     </translation>
+        <source>All System Caches</source>
+        <translation>Todos los cachés del sistema</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Registros de uso compartido web</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Opciones de borrado</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Mensajes de diagnóstico (Syslogs)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Verificación</translation>
+        <source>FSCK Logs</source>
+        <translation>Registros de FSCK</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Algoritmo de borrado</translation>
+        <source>Bash History</source>
+        <translation>Historial de Bash</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Registros de la utilidad de disco</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>Estado de la aplicación guardado</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Informes de diagnóstico</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Claro</translation>
+        <source>Apple System Logs</source>
+        <translation>Registros del sistema de Apple</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Oscuro</translation>
+        <source>Google Drive Logs</source>
+        <translation>Registros de Google Drive</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>Sin verificación</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Registros del Administrador de Instalación de Flash Player</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Verificación aleatoria</translation>
+        <source>Sync Service Logs</source>
+        <translation>Registros del servicio de sincronización</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Verificación total</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>Registros de configuración de LKDC</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>No borrado: la ruta cambió después de elegirla (una carpeta de la ruta fue reemplazada o movida).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>No borrado: %1 tiene otros nombres (enlaces físicos) fuera de la selección, que también perderían su contenido.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Sobrescrito, pero el sistema de archivos de %1 conserva copias anteriores de los datos en su espacio libre. Borre el espacio libre de ese volumen para terminar.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Detenido: %1 se dejó en su lugar, sobrescrito en parte. Bórrelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>No borrado: %1 siguió creciendo mientras se borraba y se dejó en su lugar.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>No borrado: la carpeta %1 todavía contiene elementos.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos reserva para el administrador. Borre de nuevo el espacio libre con derechos de administrador.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>No se pudieron sobrescribir %1 de espacio libre que el sistema de archivos mantiene en reserva.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Dejados en su lugar, sobrescritos en parte; bórrelos de nuevo:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>No borrado: %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>No se pudo sobrescribir el registro del sistema de archivos de %1, que aún puede contener nombres de archivos eliminados.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Sobrescrito, pero el sistema de archivos de %1 (de red o en espacio de usuario) no muestra si la sobrescritura alcanzó los datos almacenados.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>el sistema no permite modificarlo (puede estar marcado como inmutable o de solo anexado)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>sin permiso para modificarlo (el elemento o su carpeta es de solo lectura)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>su volumen es de solo lectura</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>ya no existe</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>está en uso</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>su volumen está lleno</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>el dispositivo informó de un error de entrada/salida</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>No borrado: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>No borrado: el método de borrado elegido para %1 es desconocido; no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>No borrado: %1 no se pudo borrar por completo.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Buscando actualizaciones...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>La aplicación tiene todas las actualizaciones más recientes.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>No se pudo buscar actualizaciones. Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>No se pueden buscar actualizaciones: no hay ninguna dirección de actualización configurada para esta instalación.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>No se pudo buscar actualizaciones.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>Detalles de la nueva versión: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Actualización: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>Detalles de la nueva versión:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>Hay una nueva versión de Vantor File Eraser disponible. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Ya está disponible una nueva versión principal de Vantor File Eraser. ¿Desea actualizar a la nueva versión?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>La instalación de la nueva versión de Vantor File Eraser eliminará todos los archivos de la versión anterior.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Haga clic en Instalar para descargar la nueva versión de Vantor File Eraser.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Instalar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Actualización instalada correctamente</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>La actualización de Vantor File Eraser se ha descargado e instalado correctamente.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Haga clic en Aceptar y reinicie Vantor File Eraser para usar la versión actualizada.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Descargando archivos</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Descarga en curso...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Espere, este proceso tardará desde varios </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>segundos hasta unos minutos. </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Tiempo transcurrido: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB de  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB copiados) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Velocidad de transferencia: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/s </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>No se pudo descargar la actualización. Vantor File Eraser no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Instalando la actualización</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>La actualización descargada está dañada o no es válida. Vantor File Eraser no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>No se pudo instalar la actualización. Vantor File Eraser no se ha modificado.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Error en la actualización</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser no se ha modificado.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Diario</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Actualización </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Buscar actualizaciones </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Haga clic en &quot;Buscar actualizaciones&quot; a continuación para buscar nuevas actualizaciones de </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser. Se necesita una conexión a Internet activa.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Actualización</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>Su aplicación tiene todas las actualizaciones más recientes</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Configure una tarea de borrado que busque y borre con regularidad los rastros del sistema, del navegador y de las aplicaciones generados durante el uso.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Seleccionar archivos/carpetas</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulario</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Programar borrado</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Frecuencia:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Hora:</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Ejecutar:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guardar la contraseña para la tarea de borrado programada:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Examinar</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su equipo para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nombre de usuario:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se inicia automáticamente a la hora programada. La limpieza sigue los ajustes definidos. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Elegir elementos:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Haga clic aquí para cambiar los ajustes de borrado programado de rastros</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Borrar rastros</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Borrar archivos &amp;&amp; carpetas</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Diario</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Semanal</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensual</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Tamaño</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Última modificación</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatice una tarea de borrado periódica. El borrado sigue los ajustes.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Buscar archivos</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Ha seleccionado una carpeta del sistema operativo.
-Esta carpeta no se puede borrar.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>La tarea se ejecutará el día %1 de cada mes. Los meses con menos días se omiten.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>No se pudo programar la tarea de borrado. No se pudieron escribir o cargar los archivos de la tarea.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Guardar contraseña</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su equipo.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Seleccione rastros para programar el borrado.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>No se pudo programar la tarea de borrado: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Configure una tarea de borrado que busque y borre periódicamente los rastros del sistema, del navegador y de las aplicaciones generados durante el uso.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su cuenta para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se iniciará automáticamente a la hora programada. El sistema se optimizará según la configuración especificada. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su cuenta.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab no pudo listar las tareas programadas: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab no aceptó la nueva tarea: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>No se pudo leer el archivo de tarea %1.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>El archivo de tarea %1 no describe una tarea completa.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron no está instalado en este sistema (no se encontró el programa crontab).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>es una carpeta protegida o está dentro de una</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>pertenece a otro usuario</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>está en una carpeta que otro usuario puede modificar</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>bytes</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>La dirección de actualización no usa una conexión segura (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>El servidor de actualización redirigió a una dirección sin conexión segura (https).</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>No se pudo verificar el certificado del servidor de actualización.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>El servidor de actualización envió más datos de lo esperado.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>No se pudo guardar la descarga en este equipo.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>Registros del simulador de iOS</translation>
     </message>
 </context>
 </TS>

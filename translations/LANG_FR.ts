@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Interrompu</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Formulaire</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connexion au cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     À propos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID utilisateur</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tous droits réservés.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Mot de passe</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations sur le produit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
+        <source>Version:</source>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>nom@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations système&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>mot de passe</translation>
+        <source>O.S.:</source>
+        <translation>S.E.&#xa0;:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Déconnexion</translation>
+        <source> Contact Support</source>
+        <translation> Contacter le support</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Connexion</translation>
+        <source>View  License</source>
+        <translation>Voir la licence</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
+        <source>View License</source>
+        <translation>Voir la licence</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connecté</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
+Le document se trouve ici :
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL non valide</translation>
+        <source>Contact Support</source>
+        <translation>Contacter le support</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Vous avez saisi une URL web non valide. La connexion au cloud a échoué.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Connexion au cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Vous êtes connecté à votre compte cloud</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Connexion impossible.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connexion en cours...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Saisissez votre identifiant et votre mot de passe pour vous connecter.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
+L&apos;adresse est :
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialogue</translation>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Contrat de licence</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>J&apos;accepte</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Refuser</translation>
+        <source>Please Wait</source>
+        <translation>Veuillez patienter</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialogue</translation>
+        <source>Checking for update...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Mise à jour installée avec succès</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>La mise à jour de Vantor File Eraser a été téléchargée et installée avec succès.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Cliquez sur OK et redémarrez Vantor File Eraser pour utiliser la version mise à jour.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
+        <source>Downloading Files</source>
+        <translation>Téléchargement des fichiers</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Messages</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Traces d&apos;applications</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Application Mac</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Application de chat</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Autre application</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Activité de navigation</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Traces du système</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Effacer maintenant</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Application du bureau</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Menu Apple</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Utilitaire de disque</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>Lecteur QuickTime</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculette</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Notes</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Photos</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Éléments récents</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Image disque récente</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Dossier/serveur récent</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Base de données récente</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Caches</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>Fichier récent</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Élément récent</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Conversions récentes</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>Fichiers en cache</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Dossier utilisé récemment</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>Fichiers en cache</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Miniature mise en cache</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Disques</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>Fichiers</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Vidéos</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Visionneur de documents</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Corbeille</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Journaux de CUPS</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Journaux d&apos;installation</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Journaux de messagerie</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>Journaux PPP</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Tous les caches système</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Journaux de partage web</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messages de diagnostic (Syslogs)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>Journaux FSCK</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Historique Bash</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Journaux de l&apos;utilitaire de disque</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>État de l&apos;application enregistré</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Rapports de diagnostic</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Journaux système Apple</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Journaux de Google Drive</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Journaux du gestionnaire d&apos;installation de Flash Player</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Journaux du service de synchronisation</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>Journaux de configuration LKDC</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>Journaux du simulateur iOS</translation>
+        <source>Downloading under progress...</source>
+        <translation>Téléchargement en cours...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Rechercher &amp; effacer</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Recherche...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Rechercher des fichiers</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>Le nom de fichier ne peut pas dépasser 64
-caractères.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Choisir un fichier ou un dossier</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Choisir un dossier</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Vous avez choisi un dossier du système d&apos;exploitation.
-Ce dossier ne peut pas être effacé.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Saisissez le nom du fichier à rechercher.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Choisissez l&apos;emplacement où rechercher.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Critères de recherche non valides.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Taille totale</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Statut</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Redémarrer</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Effacement en cours </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Effacement des données</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Effacement en cours</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Effacement des traces</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Effacement de l&apos;espace libre</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Effacement des fichiers et dossiers</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Effacement planifié</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Arrêter le processus</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter le processus en cours ?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Le volume sélectionné n&apos;est plus disponible. Rien n&apos;a été effacé.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Échec de l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Processus interrompu</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Le processus d&apos;effacement a été arrêté. Les éléments pas encore effacés n&apos;ont pas été modifiés.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>L&apos;effacement des traces est terminé.
-Redémarrez le système pour appliquer les modifications.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné est terminé.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Effacement terminé</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Chemin : </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Enregistrements d&apos;effacement</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Connexion à Vantor Cloud...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     À propos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Tous droits réservés.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations sur le produit&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informations système&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.E. :</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contacter le support</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Voir la licence</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>Voir la licence</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
-Le document se trouve ici :
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Contacter le support</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
-L&apos;adresse est :
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Formulaire</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Veuillez patienter</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1019,7 +428,7 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
-        <translation>Allez dans l&apos;onglet « Confidentialité » de la fenêtre « Sécurité et confidentialité ».</translation>
+        <translation>Allez dans l&apos;onglet «&#xa0;Confidentialité&#xa0;» de la fenêtre «&#xa0;Sécurité et confidentialité&#xa0;».</translation>
     </message>
     <message>
         <source>Click the Lock icon and enter your administrator password.</source>
@@ -1027,7 +436,7 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Allez dans « Accès complet au disque » et cochez « VantorFileEraser ».</translation>
+        <translation>Allez dans «&#xa0;Accès complet au disque&#xa0;» et cochez «&#xa0;VantorFileEraser&#xa0;».</translation>
     </message>
     <message>
         <source>Restart the app to let the changes take effect.</source>
@@ -1059,11 +468,11 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
-        <translation>Activez le curseur affiché en regard de « VantorFileEraser » et saisissez le mot de passe administrateur lorsqu&apos;il est demandé.</translation>
+        <translation>Activez le curseur affiché en regard de «&#xa0;VantorFileEraser&#xa0;» et saisissez le mot de passe administrateur lorsqu&apos;il est demandé.</translation>
     </message>
     <message>
         <source>Mark &apos;VantorFileEraser&apos;.</source>
-        <translation>Cochez « VantorFileEraser ».</translation>
+        <translation>Cochez «&#xa0;VantorFileEraser&#xa0;».</translation>
     </message>
     <message>
         <source>Restart App</source>
@@ -1072,379 +481,248 @@ L&apos;adresse est :
     <message>
         <source>Restart &apos;Vantor File Eraser&apos; after
 assigning Full Disk Access</source>
-        <translation>Redémarrez « Vantor File Eraser » après avoir
+        <translation>Redémarrez «&#xa0;Vantor File Eraser&#xa0;» après avoir
 accordé l&apos;accès complet au disque</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab n&apos;a pas pu lister les tâches planifiées : %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab n&apos;a pas accepté la nouvelle tâche : %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Le fichier de tâche %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Le fichier de tâche %1 ne décrit pas une tâche complète.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron n&apos;est pas installé sur ce système (le programme crontab est introuvable).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Dialogue</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacement terminé&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>Contrat de licence</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Redémarrer</translation>
+        <source>I Agree</source>
+        <translation>J&apos;accepte</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Plus tard</translation>
+        <source>Disagree</source>
+        <translation>Refuser</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Fenêtre principale</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Effacer l&apos;espace libre</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Effacer les traces</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Effacement planifié</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Rapports</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Paramètres</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Effacer maintenant</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Suivant</translation>
+        <source>Proceed</source>
+        <translation>Continuer</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connecté</translation>
+        <source>Yes</source>
+        <translation>Oui</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connecté</translation>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>octets</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Se connecter à Vantor Cloud</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connecté à Vantor Cloud</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Mettre à jour Vantor File Eraser</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>À propos de Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Ouvrir le manuel d&apos;aide</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Retour</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Rubriques d&apos;aide</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail au support Kestrel</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>Voir la section support</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Veuillez patienter, cette opération prendra de quelques </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Envoyer une demande</translation>
+        <source>seconds to few minutes </source>
+        <translation>secondes à quelques minutes. </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Voir les articles de la base de connaissances</translation>
+        <source>Time Elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> Mo sur  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> Mo copiés) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Débit : </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> Ko/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour n&apos;a pas pu être téléchargée. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installation de la mise à jour</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour téléchargée est endommagée ou non valide. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>La mise à jour n&apos;a pas pu être installée. Vantor File Eraser n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Mise à jour</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Sélection à effacer</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Sélectionnez les traces que vous souhaitez effacer.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Sélectionnez un volume pour effacer son espace libre.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Le volume sélectionné n&apos;est plus monté.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La sélection ne contient rien qui puisse être effacé.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Effacement en cours</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>Un effacement est en cours.
-Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de changer de page.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>Un effacement est en cours.
-Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de revenir à l&apos;écran d&apos;accueil.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>Un effacement est en cours.
-Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un autre effacement.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
-Veuillez écrire à :
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Planifier l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Tâche planifiée avec succès.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Sélectionnez des fichiers/dossiers pour planifier l&apos;effacement.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Dialogue</translation>
+        <source>Application Traces</source>
+        <translation>Traces d&apos;applications</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Initialisation de Vantor File Eraser...</translation>
+        <source>Mac Application</source>
+        <translation>Application Mac</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Application de chat</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>Fichiers et dossiers</translation>
+        <source>Other Application</source>
+        <translation>Autre application</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Effacez les fichiers et dossiers sensibles dont vous n&apos;avez plus besoin.</translation>
+        <source>Browsing Activity</source>
+        <translation>Activité de navigation</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Espace libre</translation>
+        <source>System Traces</source>
+        <translation>Traces du système</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Effacez l&apos;espace libre du volume sélectionné.</translation>
+        <source>Erase Now</source>
+        <translation>Effacer maintenant</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Traces</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Effacez les traces pour ne laisser aucune empreinte.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Rapports</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Consultez et téléchargez les rapports d&apos;effacement.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Planifier</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Planifiez des tâches d&apos;effacement.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Thème</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connecté à Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Se connecter à Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Mettre à jour Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>À propos de Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Ouvrir le manuel d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+        <source>Desktop Application</source>
+        <translation>Application du bureau</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>Ce programme n&apos;existe pas pour cet ordinateur.</translation>
+        <source>Completed</source>
+        <translation>Terminé</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>Cet ordinateur ne conserve pas ces traces.</translation>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Seul un administrateur peut supprimer ces fichiers.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>Ce programme n&apos;est pas installé sur cet ordinateur.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Dossier de données</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>Le fichier de paramètres &quot;%1&quot; ne peut être ni lu ni mis de côté. Le programme fonctionne avec ses paramètres par défaut et ne les enregistre pas.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
+        <source>Failed</source>
+        <translation>Échec</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Veuillez écrire à :
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Effacement terminé&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Configurez une tâche d&apos;effacement qui recherche et efface régulièrement les traces du système, du navigateur et des applications générées pendant l&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Sélectionner des fichiers/dossiers</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Planifier l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Fréquence :</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Exécuter :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre ordinateur pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le nettoyage suit les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choisir les éléments :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Cliquez ici pour modifier les réglages d&apos;effacement planifié des traces</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Effacer fichiers &amp;&amp; dossiers</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Dernière modification</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatisez une tâche d&apos;effacement récurrente. L&apos;effacement suit les réglages.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Vous avez sélectionné un dossier du système d&apos;exploitation.
+Ce dossier ne peut pas être effacé.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>La tâche s&apos;exécutera le %1 de chaque mois. Les mois plus courts sont ignorés.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée. Les fichiers de la tâche n&apos;ont pas pu être écrits ou chargés.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Sélectionnez des fichiers/dossiers pour planifier l&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Enregistrer le mot de passe</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Sélectionnez des traces pour planifier l&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée : %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configurez une tâche d&apos;effacement qui recherche et efface régulièrement les traces du système, du navigateur et des applications générées pendant l&apos;utilisation.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre compte pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le système est nettoyé selon les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre compte.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Rechercher &amp; effacer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Rechercher des fichiers</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Le nom de fichier ne peut pas dépasser 64
+caractères.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Choisir un fichier ou un dossier</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Vous avez choisi un dossier du système d&apos;exploitation.
+Ce dossier ne peut pas être effacé.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Saisissez le nom du fichier à rechercher.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Choisissez l&apos;emplacement où rechercher.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Critères de recherche non valides.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Effacer les traces</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Traces des applications      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Activité de navigation    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Traces du système     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Options d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Vérification</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algorithme d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Aucune vérification</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Vérification aléatoire</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Vérification totale</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Une nouvelle version de Vantor File Eraser est disponible. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>L&apos;installation de la nouvelle version de Vantor File Eraser supprimera tous les fichiers de l&apos;ancienne version.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Cliquez sur Installer pour télécharger la nouvelle version de Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Dialogue</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Initialisation de Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initialisation de Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Dossier de données</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Ce programme n&apos;existe pas pour cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Cet ordinateur ne conserve pas ces traces.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Seul un administrateur peut supprimer ces fichiers.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Ce programme n&apos;est pas installé sur cet ordinateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Fenêtre principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Effacer fichiers &amp;&amp; dossiers</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Effacer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Effacer les traces</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Effacement planifié</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapports</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Paramètres</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Effacer maintenant</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Non connecté</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Connecté</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Se connecter à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connecté à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Mettre à jour Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>À propos de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Ouvrir le manuel d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Rubriques d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail au support Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Voir la section support</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Envoyer une demande</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Voir les articles de la base de connaissances</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Sélection à effacer</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Sélectionnez les traces que vous souhaitez effacer.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Sélectionnez un volume pour effacer son espace libre.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Le volume sélectionné n&apos;est plus monté.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La sélection ne contient rien qui puisse être effacé.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de changer de page.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de revenir à l&apos;écran d&apos;accueil.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>Un effacement est en cours.
+Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un autre effacement.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
+Veuillez écrire à :
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Planifier l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Tâche planifiée avec succès.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Sélectionnez des fichiers/dossiers pour planifier l&apos;effacement.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;adresse de mise à jour n&apos;utilise pas de connexion sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Le serveur de mise à jour a redirigé vers une adresse sans connexion sécurisée (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Le certificat du serveur de mise à jour n&apos;a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Le serveur de mise à jour a envoyé plus de données que prévu.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Le téléchargement n&apos;a pas pu être enregistré sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Vérifiez votre connexion Internet et réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Impossible de rechercher des mises à jour. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Détails de la nouvelle version : 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Mise à jour : Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Quotidien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensuel</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Mise à jour </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Rechercher des mises à jour </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. Une connexion Internet active est requise.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>Votre application dispose de toutes les dernières mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Le fichier de paramètres &quot;%1&quot; ne peut être ni lu ni mis de côté. Le programme fonctionne avec ses paramètres par défaut et ne les enregistre pas.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Le fichier de paramètres contenait une valeur hors limites pour &quot;%1&quot;. La valeur par défaut est utilisée à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>Fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Effacez les fichiers et dossiers sensibles dont vous n&apos;avez plus besoin.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Espace libre</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Effacez l&apos;espace libre du volume sélectionné.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Effacez les traces pour ne laisser aucune empreinte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Consultez et téléchargez les rapports d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planifier</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Planifiez des tâches d&apos;effacement.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connecté à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Se connecter à Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Mettre à jour Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>À propos de Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Ouvrir le manuel d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Mise à jour</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Non effacé : %1 a d&apos;autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 conserve des copies antérieures des données dans son espace libre. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Non effacé : %1 n&apos;a cessé de grandir pendant l&apos;effacement et a été laissé en place.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 d&apos;espace libre que le système de fichiers réserve à l&apos;administrateur n&apos;a pas pu être écrasé. Effacez à nouveau l&apos;espace libre avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 d&apos;espace libre que le système de fichiers garde en réserve n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Non effacé : %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Le journal du système de fichiers de %1, qui peut encore contenir des noms de fichiers supprimés, n&apos;a pas pu être écrasé.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 (réseau ou en espace utilisateur) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>le système ne permet pas de le modifier (il est peut-être marqué immuable ou en ajout seul)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>pas d&apos;autorisation de le modifier (lui ou son dossier est en lecture seule)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>son volume est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>il est en cours d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>son volume est plein</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non effacé : %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non effacé : la méthode d&apos;effacement choisie pour %1 est inconnue ; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Redémarrer</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Effacement en cours </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Effacement des données</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Effacement en cours</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Effacement des traces</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Effacement de l&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Effacement des fichiers et dossiers</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Effacement planifié</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Le volume sélectionné n&apos;est plus disponible. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>L&apos;effacement n&apos;a pas pu démarrer. Rien n&apos;a été effacé.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Échec de l&apos;effacement</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processus interrompu</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Le processus d&apos;effacement a été arrêté. Les éléments pas encore effacés n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>L&apos;effacement des traces est terminé.
+Redémarrez le système pour appliquer les modifications.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>L&apos;effacement de l&apos;espace libre du volume sélectionné est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Effacement terminé</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Chemin : </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Enregistrements d&apos;effacement</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Le processus d&apos;effacement est terminé, mais certains éléments n&apos;ont pas pu être effacés. Le récapitulatif indique lesquels.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connexion à Vantor Cloud...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Formulaire</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connexion au cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nom@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Vous avez saisi une URL web non valide. La connexion au cloud a échoué.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connexion au cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Vous êtes connecté à votre compte cloud</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Connexion impossible.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion en cours...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Saisissez votre identifiant et votre mot de passe pour vous connecter.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menu Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utilitaire de disque</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>Lecteur QuickTime</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculette</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Notes</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Éléments récents</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Image disque récente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Dossier/serveur récent</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Base de données récente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Caches</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Fichier récent</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Élément récent</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversions récentes</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>Fichiers en cache</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Dossier utilisé récemment</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>Fichiers en cache</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniature mise en cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visionneur de documents</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Veuillez écrire à :
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Effacer les traces</translation>
+        <source>Cups Logs</source>
+        <translation>Journaux de CUPS</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Général</translation>
+        <source>Install Logs</source>
+        <translation>Journaux d&apos;installation</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Traces des applications      </translation>
+        <source>Mail Logs</source>
+        <translation>Journaux de messagerie</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Activité de navigation    </translation>
+        <source>PPP Logs</source>
+        <translation>Journaux PPP</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   Traces du système     </translation>
+        <source>All System Caches</source>
+        <translation>Tous les caches système</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Journaux de partage web</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Options d&apos;effacement</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Messages de diagnostic (Syslogs)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Vérification</translation>
+        <source>FSCK Logs</source>
+        <translation>Journaux FSCK</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Algorithme d&apos;effacement</translation>
+        <source>Bash History</source>
+        <translation>Historique Bash</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Journaux de l&apos;utilitaire de disque</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>État de l&apos;application enregistré</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Thème</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Rapports de diagnostic</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Clair</translation>
+        <source>Apple System Logs</source>
+        <translation>Journaux système Apple</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Sombre</translation>
+        <source>Google Drive Logs</source>
+        <translation>Journaux de Google Drive</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>Aucune vérification</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Journaux du gestionnaire d&apos;installation de Flash Player</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Vérification aléatoire</translation>
+        <source>Sync Service Logs</source>
+        <translation>Journaux du service de synchronisation</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Vérification totale</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>Journaux de configuration LKDC</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Non effacé : %1 a d&apos;autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Écrasé, mais le système de fichiers de %1 conserve des copies antérieures des données dans son espace libre. Effacez l&apos;espace libre de ce volume pour terminer.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Non effacé : %1 n&apos;a cessé de grandir pendant l&apos;effacement et a été laissé en place.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>%1 d&apos;espace libre que le système de fichiers réserve à l&apos;administrateur n&apos;a pas pu être écrasé. Effacez à nouveau l&apos;espace libre avec les droits d&apos;administrateur.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>%1 d&apos;espace libre que le système de fichiers garde en réserve n&apos;a pas pu être écrasé.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>Non effacé : %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Le journal du système de fichiers de %1, qui peut encore contenir des noms de fichiers supprimés, n&apos;a pas pu être écrasé.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Écrasé, mais le système de fichiers de %1 (réseau ou en espace utilisateur) ne montre pas si l&apos;écrasement a atteint les données stockées.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>le système ne permet pas de le modifier (il est peut-être marqué immuable ou en ajout seul)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>pas d&apos;autorisation de le modifier (lui ou son dossier est en lecture seule)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>son volume est en lecture seule</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>il n&apos;existe plus</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>il est en cours d&apos;utilisation</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>son volume est plein</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>le périphérique a signalé une erreur d&apos;entrée/sortie</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>Non effacé : %1 : %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Non effacé : la méthode d&apos;effacement choisie pour %1 est inconnue ; rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Recherche de mises à jour...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;application dispose de toutes les dernières mises à jour.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>Impossible de rechercher des mises à jour. Vérifiez votre connexion Internet et réessayez plus tard.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>Impossible de rechercher des mises à jour.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>Détails de la nouvelle version : 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Mise à jour : Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>Une nouvelle version de Vantor File Eraser est disponible. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>L&apos;installation de la nouvelle version de Vantor File Eraser supprimera tous les fichiers de l&apos;ancienne version.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Cliquez sur Installer pour télécharger la nouvelle version de Vantor File Eraser.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Installer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Mise à jour installée avec succès</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>La mise à jour de Vantor File Eraser a été téléchargée et installée avec succès.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Cliquez sur OK et redémarrez Vantor File Eraser pour utiliser la version mise à jour.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Téléchargement des fichiers</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Téléchargement en cours...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Veuillez patienter, cette opération prendra de quelques </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>secondes à quelques minutes. </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Temps écoulé : </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> Mo sur  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> Mo copiés) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Débit : </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> Ko/s </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>La mise à jour n&apos;a pas pu être téléchargée. Vantor File Eraser n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Installation de la mise à jour</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>La mise à jour téléchargée est endommagée ou non valide. Vantor File Eraser n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>La mise à jour n&apos;a pas pu être installée. Vantor File Eraser n&apos;a pas été modifié.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Échec de la mise à jour</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser n&apos;a pas été modifié.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Quotidien</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuel</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Mise à jour </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Rechercher des mises à jour </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser. Une connexion Internet active est requise.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Mise à jour</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>Votre application dispose de toutes les dernières mises à jour</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Configurez une tâche d&apos;effacement qui recherche et efface régulièrement les traces du système, du navigateur et des applications générées pendant l&apos;utilisation.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Sélectionner des fichiers/dossiers</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Planifier l&apos;effacement</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Fréquence :</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Heure :</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Exécuter :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Parcourir</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre ordinateur pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe :</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le nettoyage suit les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choisir les éléments :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Cliquez ici pour modifier les réglages d&apos;effacement planifié des traces</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Effacer les traces</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Effacer fichiers &amp;&amp; dossiers</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Quotidien</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Hebdomadaire</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensuel</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N°</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>Élément</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Taille</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Dernière modification</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatisez une tâche d&apos;effacement récurrente. L&apos;effacement suit les réglages.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Rechercher des fichiers</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Vous avez sélectionné un dossier du système d&apos;exploitation.
-Ce dossier ne peut pas être effacé.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>La tâche s&apos;exécutera le %1 de chaque mois. Les mois plus courts sont ignorés.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée. Les fichiers de la tâche n&apos;ont pas pu être écrits ou chargés.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Sélectionnez des fichiers/dossiers pour planifier l&apos;effacement.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Enregistrer le mot de passe</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre ordinateur.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Sélectionnez des traces pour planifier l&apos;effacement.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée : %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Configurez une tâche d&apos;effacement qui recherche et efface régulièrement les traces du système, du navigateur et des applications générées pendant l&apos;utilisation.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre compte pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le système est nettoyé selon les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre compte.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab n&apos;a pas pu lister les tâches planifiées : %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab n&apos;a pas accepté la nouvelle tâche : %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>Le fichier de tâche %1 n&apos;a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>Le fichier de tâche %1 ne décrit pas une tâche complète.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron n&apos;est pas installé sur ce système (le programme crontab est introuvable).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>c&apos;est un dossier protégé ou il se trouve dans l&apos;un d&apos;eux</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>il appartient à un autre utilisateur</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>il se trouve dans un dossier qu&apos;un autre utilisateur peut modifier</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>octets</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>L&apos;adresse de mise à jour n&apos;utilise pas de connexion sécurisée (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>Le serveur de mise à jour a redirigé vers une adresse sans connexion sécurisée (https).</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>Le certificat du serveur de mise à jour n&apos;a pas pu être vérifié.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>Le serveur de mise à jour a envoyé plus de données que prévu.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>Le téléchargement n&apos;a pas pu être enregistré sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Vérifiez votre connexion Internet et réessayez plus tard.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>Journaux du simulateur iOS</translation>
     </message>
 </context>
 </TS>

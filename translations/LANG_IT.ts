@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>Completato</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>Interrotto</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Non riuscito</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">Modulo</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>Connetti al cloud</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ID utente</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>Password</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stato</translation>
+        <source>Version:</source>
+        <translation>Versione:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>nome@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>password</translation>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>Disconnetti</translation>
+        <source> Contact Support</source>
+        <translation> Contatta il supporto</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>Accedi</translation>
+        <source>View  License</source>
+        <translation>Visualizza licenza</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
+        <source>View License</source>
+        <translation>Visualizza licenza</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connesso</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+Il documento si trova qui:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>URL non valido</translation>
+        <source>Contact Support</source>
+        <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>Connetti al cloud</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>Accesso al tuo account cloud eseguito correttamente</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>Impossibile connettersi.</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connessione in corso...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>Inserisci ID utente e password per accedere.</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
+L&apos;indirizzo è:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Finestra di dialogo</translation>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>Contratto di licenza</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>Accetto</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>Non accetto</translation>
+        <source>Please Wait</source>
+        <translation>Attendere</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Finestra di dialogo</translation>
+        <source>Checking for update...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aggiornamento installato correttamente</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>L&apos;aggiornamento di Vantor File Eraser è stato scaricato e installato correttamente.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>Procedi</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>Messaggi</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>Tracce applicazioni</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Applicazione Mac</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>Applicazione di chat</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>Altra applicazione</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>Attività di navigazione</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>Tracce di sistema</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Cancella ora</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>Applicazione desktop</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>Menu Apple</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>Utility Disco</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Anteprima</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calcolatrice</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple Note</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>Foto</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>Oggetti recenti</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>Immagine disco recente</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>Cartella/server recente</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>Database recente</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>Cache</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>File recente</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>Elemento recente</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>Conversioni recenti</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>File nella cache</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>Cartella utilizzata di recente</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>File nella cache</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>Miniatura memorizzata nella cache</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>Dischi</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>Visualizzatore documenti</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>Cestino</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>Log di CUPS</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>Log di installazione</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>Log della posta</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>Log PPP</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>Tutte le cache di sistema</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>Log di condivisione web</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>Messaggi diagnostici (Syslog)</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>Log FSCK</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Cronologia di Bash</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>Log dell&apos;Utility Disco</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>Stato dell&apos;applicazione salvato</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>Rapporti diagnostici</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Log di sistema Apple</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Log di Google Drive</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Log del Gestore Installazione Flash Player</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>Log del servizio di sincronizzazione</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>Log di configurazione di LKDC</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>Log del simulatore iOS</translation>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Modulo</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>Cerca e cancella</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>Ricerca...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Cerca file</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>Il nome del file non può superare 64
-caratteri.</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>Seleziona file o cartella</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Hai selezionato una cartella del sistema operativo.
-La cartella selezionata non può essere cancellata.</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>Inserisci il nome del file da cercare.</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>Seleziona il percorso in cui cercare.</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>Criteri di ricerca non validi.</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Modulo</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>Dimensione totale</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">Riavvia</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>Cancellazione in corso </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Modulo</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>Cancellazione dati</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>Cancellazione in corso</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>Cancellazione tracce</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>Cancellazione spazio libero</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>Cancellazione file e cartelle</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Cancellazione pianificata</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>Interrompi processo</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>Vuoi interrompere il processo in corso?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>Cancellazione non riuscita</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>Processo interrotto</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>La cancellazione delle tracce è completata.
-Riavvia il sistema per rendere effettive le modifiche.</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>Cancellazione completata</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>Percorso: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>Registri di cancellazione</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Connessione a Vantor Cloud in corso...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Modulo</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. Tutti i diritti riservati.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Versione:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>S.O.:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> Contatta il supporto</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>Visualizza licenza</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>Visualizza licenza</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
-Il documento si trova qui:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>Contatta l&apos;assistenza</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
-L&apos;indirizzo è:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">Modulo</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Attendere</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab non ha potuto elencare le attività pianificate: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab non ha accettato la nuova attività: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Impossibile leggere il file dell&apos;attività %1.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Il file dell&apos;attività %1 non descrive un&apos;attività completa.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>Contratto di licenza</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>Riavvia ora</translation>
+        <source>I Agree</source>
+        <translation>Accetto</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>Riavvia più tardi</translation>
+        <source>Disagree</source>
+        <translation>Non accetto</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">Finestra principale</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          Cancella file &amp;&amp; cartelle</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          Cancella spazio libero</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          Cancella tracce</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          Cancellazione pianificata</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          Report</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          Impostazioni</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>Cancella ora</translation>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Interrompi</translation>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>Avanti</translation>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>Non connesso</translation>
+        <source>Yes</source>
+        <translation>Sì</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>Connesso</translation>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>byte</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connetti a Vantor Cloud</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connesso a Vantor Cloud</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>Cloud</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Aggiorna Vantor File Eraser</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Informazioni su Vantor File Eraser</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>Apri il manuale</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>Argomenti della guida</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>E-mail all&apos;assistenza Kestrel</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>Visualizza la sezione assistenza</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Attendere, questa operazione richiederà da alcuni </translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>Invia richiesta</translation>
+        <source>seconds to few minutes </source>
+        <translation>secondi ad alcuni minuti. </translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>Visualizza gli articoli della knowledge base</translation>
+        <source>Time Elapsed: </source>
+        <translation>Tempo trascorso: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB di  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiati) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocità di trasferimento: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installazione dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>L&apos;aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>Impossibile installare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>Aggiornamento</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>Seleziona da cancellare</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>Seleziona le tracce che vuoi cancellare.</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>Il volume selezionato non è più montato.</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>Cancellazione in corso</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>Impossibile aprire un programma di posta.
-Scrivere a:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Pianifica cancellazione</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>Attività pianificata correttamente.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser non è stato modificato.</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">Finestra di dialogo</translation>
+        <source>Application Traces</source>
+        <translation>Tracce applicazioni</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Inizializzazione di Vantor File Eraser...</translation>
+        <source>Mac Application</source>
+        <translation>Applicazione Mac</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>Applicazione di chat</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>File e cartelle</translation>
+        <source>Other Application</source>
+        <translation>Altra applicazione</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
+        <source>Browsing Activity</source>
+        <translation>Attività di navigazione</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>Spazio libero</translation>
+        <source>System Traces</source>
+        <translation>Tracce di sistema</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>Cancella lo spazio libero del volume selezionato.</translation>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>Tracce</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>Cancella le tracce per non lasciare impronte.</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>Visualizza e scarica i report di cancellazione.</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>Pianifica</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>Pianifica le attività di cancellazione.</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Connesso a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Connetti a Vantor Cloud</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Aggiorna Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Informazioni su Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>Apri il manuale di aiuto</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>Vuoi davvero uscire dall&apos;app?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+        <source>Desktop Application</source>
+        <translation>Applicazione desktop</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>Questo programma non esiste per questo computer.</translation>
+        <source>Completed</source>
+        <translation>Completato</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>Questo computer non conserva queste tracce.</translation>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>Solo un amministratore può rimuovere questi file.</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>Questo programma non è installato su questo computer.</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>Cartella dati</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come &quot;%1&quot;; il programma si avvia con le impostazioni predefinite.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale. È stato spostato in &quot;%2&quot;; il programma si avvia con le impostazioni predefinite.</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Scrivere a:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Riavvia più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Imposta un&apos;attività di cancellazione che cerca e cancella regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Seleziona file/cartelle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Esegui:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del computer per eseguire automaticamente l&apos;attività di cancellazione pianificata, senza attendere che tu inserisca la password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. La pulizia segue le impostazioni definite. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Scegli elementi:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatizza un&apos;attività di cancellazione ricorrente. La cancellazione segue le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+Questa cartella non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>L&apos;attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione. Non è stato possibile scrivere o caricare i file dell&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Salva password</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del computer.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configura un&apos;attività di cancellazione che cerchi e cancelli regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. Il sistema viene ottimizzato secondo le impostazioni specificate. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>è una cartella protetta o si trova in una di esse</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>si trova in una cartella che un altro utente può modificare</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Il nome del file non può superare 64
+caratteri.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+La cartella selezionata non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Inserisci il nome del file da cercare.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleziona il percorso in cui cercare.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criteri di ricerca non validi.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Tracce delle applicazioni      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Attività di navigazione    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opzioni di cancellazione</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo di cancellazione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Nessuna verifica</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verifica casuale</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verifica totale</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>L&apos;installazione della nuova versione di Vantor File Eraser rimuoverà tutti i file della versione precedente.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Inizializzazione di Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Cartella dati</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Questo programma non esiste per questo computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Questo computer non conserva queste tracce.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Solo un amministratore può rimuovere questi file.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Questo programma non è installato su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Finestra principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Cancella tracce</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Report</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Non connesso</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Connesso</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail all&apos;assistenza Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Visualizza la sezione assistenza</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Visualizza gli articoli della knowledge base</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleziona le tracce che vuoi cancellare.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Il volume selezionato non è più montato.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Attività pianificata correttamente.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare il download su questo computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Dettagli della nuova versione: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Aggiornamento: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aggiornamento </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Cerca aggiornamenti </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Fare clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. È necessaria una connessione a Internet attiva.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come &quot;%1&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale. È stato spostato in &quot;%2&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume selezionato.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Cancella le tracce per non lasciare impronte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i report di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica le attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale di aiuto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Vuoi davvero uscire dall&apos;app?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Non cancellato: %1 ha altri nomi (collegamenti fisici) fuori dalla selezione, che perderebbero anch&apos;essi il loro contenuto.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il file system di %1 conserva copie precedenti dei dati nello spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Interrotto: %1 è stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Non cancellato: %1 ha continuato a crescere durante la cancellazione ed è stato lasciato al suo posto.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Non cancellato: la cartella %1 contiene ancora elementi.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 di spazio libero che il file system riserva all&apos;amministratore non è stato sovrascritto. Cancella di nuovo lo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 di spazio libero che il file system tiene da parte non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Non cancellato: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>nessuna autorizzazione a modificarlo (l&apos;elemento o la sua cartella è di sola lettura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>il suo volume è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>il suo volume è pieno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non cancellato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Riavvia</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Cancellazione in corso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Cancellazione tracce</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Cancellazione spazio libero</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Cancellazione file e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Cancellazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>La cancellazione delle tracce è completata.
+Riavvia il sistema per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Cancellazione completata</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Percorso: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registri di cancellazione</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connessione a Vantor Cloud in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nome@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Accesso al tuo account cloud eseguito correttamente</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Impossibile connettersi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Inserisci ID utente e password per accedere.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menu Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utility Disco</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Note</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Oggetti recenti</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Immagine disco recente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Cartella/server recente</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Database recente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Elemento recente</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversioni recenti</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>File nella cache</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Cartella utilizzata di recente</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>File nella cache</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniatura memorizzata nella cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Dischi</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visualizzatore documenti</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Scrivere a:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
+        <source>Trash</source>
+        <translation>Cestino</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>Cancella tracce</translation>
+        <source>Cups Logs</source>
+        <translation>Log di CUPS</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>Generale</translation>
+        <source>Install Logs</source>
+        <translation>Log di installazione</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    Tracce delle applicazioni      </translation>
+        <source>Mail Logs</source>
+        <translation>Log della posta</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   Attività di navigazione    </translation>
+        <source>PPP Logs</source>
+        <translation>Log PPP</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   Tracce di sistema     </translation>
+        <source>All System Caches</source>
+        <translation>Tutte le cache di sistema</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
+        <source>Web Sharing Logs</source>
+        <translation>Log di condivisione web</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>Opzioni di cancellazione</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Messaggi diagnostici (Syslog)</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>Verifica</translation>
+        <source>FSCK Logs</source>
+        <translation>Log FSCK</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>Algoritmo di cancellazione</translation>
+        <source>Bash History</source>
+        <translation>Cronologia di Bash</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Ripristina</translation>
+        <source>Disk Utility Logs</source>
+        <translation>Log dell&apos;Utility Disco</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>Stato dell&apos;applicazione salvato</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>Tema</translation>
+        <source>Diagnostic Reports</source>
+        <translation>Rapporti diagnostici</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>Chiaro</translation>
+        <source>Apple System Logs</source>
+        <translation>Log di sistema Apple</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>Scuro</translation>
+        <source>Google Drive Logs</source>
+        <translation>Log di Google Drive</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>Nessuna verifica</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Log del Gestore Installazione Flash Player</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>Verifica casuale</translation>
+        <source>Sync Service Logs</source>
+        <translation>Log del servizio di sincronizzazione</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>Verifica totale</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>Log di configurazione di LKDC</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Non cancellato: %1 ha altri nomi (collegamenti fisici) fuori dalla selezione, che perderebbero anch&apos;essi il loro contenuto.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>Sovrascritto, ma il file system di %1 conserva copie precedenti dei dati nello spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Interrotto: %1 è stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Non cancellato: %1 ha continuato a crescere durante la cancellazione ed è stato lasciato al suo posto.</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Non cancellato: la cartella %1 contiene ancora elementi.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>%1 di spazio libero che il file system riserva all&apos;amministratore non è stato sovrascritto. Cancella di nuovo lo spazio libero con i diritti di amministratore.</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>%1 di spazio libero che il file system tiene da parte non è stato sovrascritto.</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>Non cancellato: %1.</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>nessuna autorizzazione a modificarlo (l&apos;elemento o la sua cartella è di sola lettura)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>il suo volume è di sola lettura</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>non esiste più</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>è in uso</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>il suo volume è pieno</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>il dispositivo ha segnalato un errore di input/output</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>Non cancellato: %1: %2.</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>Ricerca di aggiornamenti...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>Dettagli della nuova versione: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>Aggiornamento: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>L&apos;installazione della nuova versione di Vantor File Eraser rimuoverà tutti i file della versione precedente.</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>Installa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>Aggiornamento installato correttamente</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>L&apos;aggiornamento di Vantor File Eraser è stato scaricato e installato correttamente.</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>Download dei file</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>Download in corso...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>Attendere, questa operazione richiederà da alcuni </translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>secondi ad alcuni minuti. </translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>Tempo trascorso: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> s </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB di  </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB copiati) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>Velocità di trasferimento: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/s </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>Impossibile scaricare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>Installazione dell&apos;aggiornamento</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>L&apos;aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>Impossibile installare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>Aggiornamento non riuscito</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser non è stato modificato.</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>Giornaliero</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Settimanale</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensile</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>Aggiornamento </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>Cerca aggiornamenti </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Fare clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser. È necessaria una connessione a Internet attiva.</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>Cerca</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Aggiornamento</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>Imposta un&apos;attività di cancellazione che cerca e cancella regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>Seleziona file/cartelle</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>Modulo</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>Pianifica cancellazione</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>Frequenza:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>Ora:</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>Esegui:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>Sfoglia</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del computer per eseguire automaticamente l&apos;attività di cancellazione pianificata, senza attendere che tu inserisca la password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome utente:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. La pulizia segue le impostazioni definite. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Scegli elementi:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>Cancella tracce</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>Cancella file &amp;&amp; cartelle</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>Giornaliero</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>Settimanale</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>Mensile</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>N.</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>Elemento</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Dimensione</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>Ultima modifica</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatizza un&apos;attività di cancellazione ricorrente. La cancellazione segue le impostazioni.</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>Cerca file</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>Hai selezionato una cartella del sistema operativo.
-Questa cartella non può essere cancellata.</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>L&apos;attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>Impossibile pianificare l&apos;attività di cancellazione. Non è stato possibile scrivere o caricare i file dell&apos;attività.</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>Salva password</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del computer.</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>Impossibile pianificare l&apos;attività di cancellazione: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>Configura un&apos;attività di cancellazione che cerchi e cancelli regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. Il sistema viene ottimizzato secondo le impostazioni specificate. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab non ha potuto elencare le attività pianificate: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab non ha accettato la nuova attività: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>Impossibile leggere il file dell&apos;attività %1.</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>Il file dell&apos;attività %1 non descrive un&apos;attività completa.</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>è una cartella protetta o si trova in una di esse</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>appartiene a un altro utente</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>si trova in una cartella che un altro utente può modificare</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>byte</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>L&apos;indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>Non è stato possibile salvare il download su questo computer.</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>Log del simulatore iOS</translation>
     </message>
 </context>
 </TS>

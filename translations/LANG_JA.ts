@@ -2,421 +2,115 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>QThread</name>
-    <message>
-        <source>Completed</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <source>Aborted</source>
-        <translation>中止</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-</context>
-<context>
-    <name>connecttocloud</name>
+    <name>AboutWizard</name>
     <message>
         <source>Form</source>
         <translation type="vanished">フォーム</translation>
     </message>
     <message>
-        <source>Connect to Cloud</source>
-        <translation>クラウドに接続</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     バージョン情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>URL</source>
-        <translation>URL</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>User ID</source>
-        <translation>ユーザーID</translation>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. 無断複写・転載を禁じます。</translation>
     </message>
     <message>
-        <source>Password</source>
-        <translation>パスワード</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;製品情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
+        <source>Version:</source>
+        <translation>バージョン:</translation>
     </message>
     <message>
-        <source>name@example.com</source>
-        <translation>name@example.com</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;システム情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>password</source>
-        <translation>パスワード</translation>
+        <source>O.S.:</source>
+        <translation>OS:</translation>
     </message>
     <message>
-        <source>Logout</source>
-        <translation>ログアウト</translation>
+        <source> Contact Support</source>
+        <translation> サポートに連絡</translation>
     </message>
     <message>
-        <source>Login</source>
-        <translation>ログイン</translation>
+        <source>View  License</source>
+        <translation>ライセンスを表示</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>接続済み</translation>
+        <source>View License</source>
+        <translation>ライセンスを表示</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>未接続</translation>
+        <source>The license could not be opened: no program to show PDF documents was found.
+The document is here:
+%1</source>
+        <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
+文書の場所:
+%1</translation>
     </message>
     <message>
-        <source>Invalid URL</source>
-        <translation>無効なURL</translation>
+        <source>Contact Support</source>
+        <translation>サポートに連絡</translation>
     </message>
     <message>
-        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-        <translation>無効なWeb URLが入力されました。クラウドに接続できませんでした。</translation>
-    </message>
-    <message>
-        <source>Connect to cloud</source>
-        <translation>クラウドに接続</translation>
-    </message>
-    <message>
-        <source>You have successfully logged in to your cloud account</source>
-        <translation>クラウドアカウントに正常にログインしました</translation>
-    </message>
-    <message>
-        <source>Unable to connect.</source>
-        <translation>接続できません。</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Connecting...</source>
-        <translation>接続しています...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Enter your user ID and password to log in.</source>
-        <translation>ログインするには、ユーザーIDとパスワードを入力してください。</translation>
+        <source>The support page could not be opened: no web browser was found.
+The address is:
+%1</source>
+        <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
+アドレス:
+%1</translation>
     </message>
 </context>
 <context>
-    <name>LicenseAgreement</name>
+    <name>AnimationWindow</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">ダイアログ</translation>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
     </message>
     <message>
-        <source>License Agreement</source>
-        <translation>使用許諾契約</translation>
-    </message>
-    <message>
-        <source>I Agree</source>
-        <translation>同意する</translation>
-    </message>
-    <message>
-        <source>Disagree</source>
-        <translation>同意しない</translation>
+        <source>Please Wait</source>
+        <translation>お待ちください</translation>
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>CheckUpdate</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">ダイアログ</translation>
+        <source>Checking for update...</source>
+        <translation>アップデートを確認しています...</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>アップデートが正常にインストールされました</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>Vantor File Eraser のアップデートは正常にダウンロードされ、インストールされました。</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>[OK] をクリックして Vantor File Eraser を再起動すると、更新された Vantor File Eraser が起動します。</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロードしています</translation>
     </message>
     <message>
-        <source>Proceed</source>
-        <translation>続行</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-</context>
-<context>
-    <name>QApplication</name>
-    <message>
-        <source>Messages</source>
-        <translation>メッセージ</translation>
-    </message>
-    <message>
-        <source>Skype</source>
-        <translation>Skype</translation>
-    </message>
-    <message>
-        <source>Adium</source>
-        <translation>Adium</translation>
-    </message>
-    <message>
-        <source>ICQ</source>
-        <translation>ICQ</translation>
-    </message>
-    <message>
-        <source>Google Chrome</source>
-        <translation>Google Chrome</translation>
-    </message>
-    <message>
-        <source>Mozilla Firefox</source>
-        <translation>Mozilla Firefox</translation>
-    </message>
-    <message>
-        <source>Opera</source>
-        <translation>Opera</translation>
-    </message>
-    <message>
-        <source>Safari</source>
-        <translation>Safari</translation>
-    </message>
-    <message>
-        <source>iCab</source>
-        <translation>iCab</translation>
-    </message>
-    <message>
-        <source>VLC</source>
-        <translation>VLC</translation>
-    </message>
-    <message>
-        <source>Adobe Flash Player</source>
-        <translation>Adobe Flash Player</translation>
-    </message>
-    <message>
-        <source>MPlayer</source>
-        <translation>MPlayer</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Application Traces</source>
-        <translation>アプリケーショントレース</translation>
-    </message>
-    <message>
-        <source>Mac Application</source>
-        <translation>Macアプリケーション</translation>
-    </message>
-    <message>
-        <source>Chat Application</source>
-        <translation>チャットアプリケーション</translation>
-    </message>
-    <message>
-        <source>Other Application</source>
-        <translation>他のアプリケーション</translation>
-    </message>
-    <message>
-        <source>Browsing Activity</source>
-        <translation>閲覧アクティビティ</translation>
-    </message>
-    <message>
-        <source>System Traces</source>
-        <translation>システムトレース</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
-    </message>
-    <message>
-        <source>Desktop Application</source>
-        <translation>デスクトップアプリケーション</translation>
-    </message>
-</context>
-<context>
-    <name>macapplication</name>
-    <message>
-        <source>Apple Menu</source>
-        <translation>アップルメニュー</translation>
-    </message>
-    <message>
-        <source>Disk Utility</source>
-        <translation>ディスクユーティリティ</translation>
-    </message>
-    <message>
-        <source>Finder</source>
-        <translation>Finder</translation>
-    </message>
-    <message>
-        <source>iTunes</source>
-        <translation>iTunes</translation>
-    </message>
-    <message>
-        <source>Quick Time Player</source>
-        <translation>QuickTime Player</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>プレビュー</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>計算機</translation>
-    </message>
-    <message>
-        <source>Apple Notes</source>
-        <translation>Apple メモ</translation>
-    </message>
-    <message>
-        <source>Photos</source>
-        <translation>写真</translation>
-    </message>
-    <message>
-        <source>Recent Items</source>
-        <translation>最近の項目</translation>
-    </message>
-    <message>
-        <source>Recent Disk Image</source>
-        <translation>最近のディスクイメージ</translation>
-    </message>
-    <message>
-        <source>Recent Folder/Server</source>
-        <translation>最近使用したフォルダー/サーバー</translation>
-    </message>
-    <message>
-        <source>Recent Database</source>
-        <translation>最近のデータベース</translation>
-    </message>
-    <message>
-        <source>Caches</source>
-        <translation>キャッシュ</translation>
-    </message>
-    <message>
-        <source>Recent File</source>
-        <translation>最近のファイル</translation>
-    </message>
-    <message>
-        <source>Recent Item</source>
-        <translation>最近のアイテム</translation>
-    </message>
-    <message>
-        <source>Recent Conversions</source>
-        <translation>最近の変換</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Notes</comment>
-        <translation>キャッシュファイル</translation>
-    </message>
-    <message>
-        <source>Recent Used Folder</source>
-        <translation>最近使用したフォルダー</translation>
-    </message>
-    <message>
-        <source>Caches Files</source>
-        <comment>Photos</comment>
-        <translation>キャッシュファイル</translation>
-    </message>
-    <message>
-        <source>Cached Thumbnail</source>
-        <translation>キャッシュされたサムネイル</translation>
-    </message>
-    <message>
-        <source>Disks</source>
-        <translation>ディスク</translation>
-    </message>
-    <message>
-        <source>Files</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation>ビデオ</translation>
-    </message>
-    <message>
-        <source>Document Viewer</source>
-        <translation>ドキュメントビューアー</translation>
-    </message>
-</context>
-<context>
-    <name>systemtraces</name>
-    <message>
-        <source>Trash</source>
-        <translation>ゴミ箱</translation>
-    </message>
-    <message>
-        <source>Cups Logs</source>
-        <translation>CUPS ログ</translation>
-    </message>
-    <message>
-        <source>Install Logs</source>
-        <translation>インストールログ</translation>
-    </message>
-    <message>
-        <source>Mail Logs</source>
-        <translation>メールログ</translation>
-    </message>
-    <message>
-        <source>PPP Logs</source>
-        <translation>PPPログ</translation>
-    </message>
-    <message>
-        <source>All System Caches</source>
-        <translation>すべてのシステムキャッシュ</translation>
-    </message>
-    <message>
-        <source>Web Sharing Logs</source>
-        <translation>ウェブ共有ログ</translation>
-    </message>
-    <message>
-        <source>Diagnostic Messages (Syslogs)</source>
-        <translation>診断メッセージ（シスログ）</translation>
-    </message>
-    <message>
-        <source>FSCK Logs</source>
-        <translation>FSCKログ</translation>
-    </message>
-    <message>
-        <source>Bash History</source>
-        <translation>Bash 履歴</translation>
-    </message>
-    <message>
-        <source>Disk Utility Logs</source>
-        <translation>ディスクユーティリティログ</translation>
-    </message>
-    <message>
-        <source>Saved Application State</source>
-        <translation>保存されたアプリケーションの状態</translation>
-    </message>
-    <message>
-        <source>Diagnostic Reports</source>
-        <translation>診断レポート</translation>
-    </message>
-    <message>
-        <source>Apple System Logs</source>
-        <translation>Apple システムログ</translation>
-    </message>
-    <message>
-        <source>Google Drive Logs</source>
-        <translation>Google ドライブログ</translation>
-    </message>
-    <message>
-        <source>Flash Player Install Manager Logs</source>
-        <translation>Flash Player インストールマネージャーログ</translation>
-    </message>
-    <message>
-        <source>Sync Service Logs</source>
-        <translation>同期サービスログ</translation>
-    </message>
-    <message>
-        <source>LKDC Setup Logs</source>
-        <translation>LKDC セットアップログ</translation>
-    </message>
-    <message>
-        <source>iOS Simulator Logs</source>
-        <translation>iOSシミュレータログ</translation>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
     </message>
 </context>
 <context>
@@ -711,291 +405,6 @@
     </message>
 </context>
 <context>
-    <name>Search_erase</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">フォーム</translation>
-    </message>
-    <message>
-        <source>Search &amp; Erase</source>
-        <translation>検索して消去</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン) で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Searching...</source>
-        <translation>検索中...</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>ファイルの検索</translation>
-    </message>
-    <message>
-        <source>File name can&apos;t be more than 64
-characters.</source>
-        <translation>ファイル名は 64 文字以内で
-入力してください。</translation>
-    </message>
-    <message>
-        <source>Select File or Directory</source>
-        <translation>ファイルまたはフォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>オペレーティングシステムのフォルダーが選択されました。
-選択したフォルダーは消去できません。</translation>
-    </message>
-    <message>
-        <source>Enter file name to search.</source>
-        <translation>検索するファイル名を入力してください。</translation>
-    </message>
-    <message>
-        <source>Select the location path to perform search.</source>
-        <translation>検索する場所を選択してください。</translation>
-    </message>
-    <message>
-        <source>Invalid search criteria.</source>
-        <translation>検索条件が正しくありません。</translation>
-    </message>
-</context>
-<context>
-    <name>TracesSummary</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">フォーム</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>番号</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Total Size</source>
-        <translation>合計サイズ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-</context>
-<context>
-    <name>WipingWizard</name>
-    <message>
-        <source>Restart</source>
-        <translation type="vanished">再起動</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress </source>
-        <translation>消去中 </translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">フォーム</translation>
-    </message>
-    <message>
-        <source>Data Erasure</source>
-        <translation>データ消去</translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Erasing In Progress</source>
-        <translation>消去中</translation>
-    </message>
-    <message>
-        <source>Erasing Traces</source>
-        <translation>履歴を消去中</translation>
-    </message>
-    <message>
-        <source>Erasing Free space</source>
-        <translation>空き領域を消去中</translation>
-    </message>
-    <message>
-        <source>Erasing File &amp; Folder</source>
-        <translation>ファイルとフォルダーを消去中</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>スケジュール消去</translation>
-    </message>
-    <message>
-        <source>Stop Process</source>
-        <translation>処理の停止</translation>
-    </message>
-    <message>
-        <source>Do you want to stop the current process?</source>
-        <translation>現在の処理を停止しますか?</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer available. Nothing was erased.</source>
-        <translation>選択したボリュームは利用できなくなりました。何も消去されていません。</translation>
-    </message>
-    <message>
-        <source>The erasure could not be started. Nothing was erased.</source>
-        <translation>消去を開始できませんでした。何も消去されていません。</translation>
-    </message>
-    <message>
-        <source>Erasure Failed</source>
-        <translation>消去に失敗しました</translation>
-    </message>
-    <message>
-        <source>Process Aborted</source>
-        <translation>処理が中止されました</translation>
-    </message>
-    <message>
-        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-        <translation>消去処理を停止しました。まだ消去されていない項目はそのまま残っています。</translation>
-    </message>
-    <message>
-        <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-        <translation>履歴の消去が完了しました。
-変更を有効にするにはシステムを再起動してください。</translation>
-    </message>
-    <message>
-        <source>Erasure process for free space of selected volume completed.</source>
-        <translation>選択したボリュームの空き領域の消去が完了しました。</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed.</source>
-        <translation>選択したファイルとフォルダーの消去が完了しました。</translation>
-    </message>
-    <message>
-        <source>Erasure Complete</source>
-        <translation>消去完了</translation>
-    </message>
-    <message>
-        <source>Path: </source>
-        <translation>パス: </translation>
-    </message>
-    <message>
-        <source>Erasure Records</source>
-        <translation>消去記録</translation>
-    </message>
-    <message>
-        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-        <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
-    </message>
-    <message>
-        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>選択したファイルとフォルダーの消去が完了しました。注意事項があります:</translation>
-    </message>
-    <message>
-        <source>Contacting Vantor Cloud...</source>
-        <translation>Vantor Cloud に接続しています...</translation>
-    </message>
-</context>
-<context>
-    <name>AboutWizard</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">フォーム</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     バージョン情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>© Vantor. All rights reserved.</source>
-        <translation>© Vantor. 無断複写・転載を禁じます。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;製品情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>バージョン:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;システム情報&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>O.S.:</source>
-        <translation>OS:</translation>
-    </message>
-    <message>
-        <source> Contact Support</source>
-        <translation> サポートに連絡</translation>
-    </message>
-    <message>
-        <source>View  License</source>
-        <translation>ライセンスを表示</translation>
-    </message>
-    <message>
-        <source>View License</source>
-        <translation>ライセンスを表示</translation>
-    </message>
-    <message>
-        <source>The license could not be opened: no program to show PDF documents was found.
-The document is here:
-%1</source>
-        <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
-文書の場所:
-%1</translation>
-    </message>
-    <message>
-        <source>Contact Support</source>
-        <translation>サポートに連絡</translation>
-    </message>
-    <message>
-        <source>The support page could not be opened: no web browser was found.
-The address is:
-%1</source>
-        <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
-アドレス:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>AnimationWindow</name>
-    <message>
-        <source>Form</source>
-        <translation type="vanished">フォーム</translation>
-    </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>お待ちください</translation>
-    </message>
-</context>
-<context>
     <name>FullDiskAccess</name>
     <message>
         <source>Form</source>
@@ -1077,374 +486,243 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
-    <name>RestartDialog</name>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab はスケジュールされたタスクを一覧表示できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab は新しいタスクを受け付けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>タスクファイル %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>タスクファイル %1 は完全なタスクではありません。</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
     <message>
         <source>Dialog</source>
         <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;消去完了&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>License Agreement</source>
+        <translation>使用許諾契約</translation>
     </message>
     <message>
-        <source>Restart Now</source>
-        <translation>今すぐ再起動</translation>
+        <source>I Agree</source>
+        <translation>同意する</translation>
     </message>
     <message>
-        <source>Restart Later</source>
-        <translation>後で再起動</translation>
+        <source>Disagree</source>
+        <translation>同意しない</translation>
     </message>
 </context>
 <context>
-    <name>TracesMain</name>
+    <name>MessageBox</name>
     <message>
-        <source>MainWindow</source>
-        <translation type="vanished">メインウィンドウ</translation>
-    </message>
-    <message>
-        <source>ABout</source>
-        <translation>情報</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>          Erase Files &amp;&amp; Folders</source>
-        <translation>          ファイルとフォルダーの消去</translation>
-    </message>
-    <message>
-        <source>          Erase Free Space</source>
-        <translation>          空き領域の消去</translation>
-    </message>
-    <message>
-        <source>          Erase Traces</source>
-        <translation>          痕跡の消去</translation>
-    </message>
-    <message>
-        <source>          Schedule Erasure</source>
-        <translation>          スケジュール消去</translation>
-    </message>
-    <message>
-        <source>          Reports</source>
-        <translation>          レポート</translation>
-    </message>
-    <message>
-        <source>          Settings</source>
-        <translation>          設定</translation>
-    </message>
-    <message>
-        <source>Erase Now</source>
-        <translation>今すぐ消去</translation>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
     <message>
-        <source>Next</source>
-        <translation>次へ</translation>
+        <source>Proceed</source>
+        <translation>続行</translation>
     </message>
     <message>
-        <source>Not Connected</source>
-        <translation>未接続</translation>
+        <source>Yes</source>
+        <translation>はい</translation>
     </message>
     <message>
-        <source>Connected</source>
-        <translation>接続済み</translation>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>バイト</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>メッセージ</translation>
     </message>
     <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続</translation>
+        <source>Skype</source>
+        <translation>Skype</translation>
     </message>
     <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続済み</translation>
+        <source>Adium</source>
+        <translation>Adium</translation>
     </message>
     <message>
-        <source>Cloud</source>
-        <translation>クラウド</translation>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
     </message>
     <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser を更新</translation>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
     </message>
     <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Vantor File Eraser について</translation>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
     </message>
     <message>
-        <source>Open Help Manual</source>
-        <translation>ヘルプマニュアルを開く</translation>
+        <source>Opera</source>
+        <translation>Opera</translation>
     </message>
     <message>
-        <source>Back</source>
-        <translation>戻る</translation>
+        <source>Safari</source>
+        <translation>Safari</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
+        <source>iCab</source>
+        <translation>iCab</translation>
     </message>
     <message>
-        <source>Help topics</source>
-        <translation>ヘルプトピック</translation>
+        <source>VLC</source>
+        <translation>VLC</translation>
     </message>
     <message>
-        <source>Email to Kestrel Support</source>
-        <translation>Kestrel サポートへメール</translation>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
     </message>
     <message>
-        <source>View Support Section</source>
-        <translation>サポートページを表示</translation>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>この処理には数秒から数分かかります。</translation>
     </message>
     <message>
-        <source>Submit Enquiry</source>
-        <translation>問い合わせを送信</translation>
+        <source>seconds to few minutes </source>
+        <translation>しばらくお待ちください。</translation>
     </message>
     <message>
-        <source>View Knowledgebase Articles</source>
-        <translation>ナレッジベースの記事を表示</translation>
+        <source>Time Elapsed: </source>
+        <translation>経過時間: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> 秒 </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB / </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB コピー済み) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>転送速度: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/秒 </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>アップデートをダウンロードできませんでした。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>アップデートをインストールしています</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation>ダウンロードしたアップデートは破損しているか無効です。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation>アップデートをインストールできませんでした。Vantor File Eraser は変更されていません。</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>アップデートに失敗しました</translation>
     </message>
     <message>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>
     <message>
-        <source>Application has all latest updates.</source>
-        <translation>アプリケーションは最新の状態です。</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app? </source>
-        <translation>アプリケーションを終了しますか？ </translation>
-    </message>
-    <message>
-        <source>Select to Erase</source>
-        <translation>消去対象の選択</translation>
-    </message>
-    <message>
-        <source>Select traces you want to erase.</source>
-        <translation>消去するトレースを選択してください。</translation>
-    </message>
-    <message>
-        <source>Select a volume to erase free space.</source>
-        <translation>空き領域を消去するボリュームを選択してください。</translation>
-    </message>
-    <message>
-        <source>The selected volume is no longer mounted.</source>
-        <translation>選択したボリュームはマウントされていません。</translation>
-    </message>
-    <message>
-        <source>The selection holds nothing that can be erased.</source>
-        <translation>選択した項目に消去できるものはありません。</translation>
-    </message>
-    <message>
-        <source>Erasure Running</source>
-        <translation>消去を実行中</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-        <translation>消去を実行中です。
-ページを切り替える前に、終了を待つか消去を停止してください。</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-        <translation>消去を実行中です。
-ホーム画面に戻る前に、終了を待つか消去を停止してください。</translation>
-    </message>
-    <message>
-        <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-        <translation>消去を実行中です。
-別の消去を開始する前に、終了を待つか消去を停止してください。</translation>
-    </message>
-    <message>
-        <source>No mail program could be opened.
-Please write to:
-%1</source>
-        <translation>メールプログラムを開けませんでした。
-宛先:
-%1</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>消去のスケジュール</translation>
-    </message>
-    <message>
-        <source>Task scheduled successfully.</source>
-        <translation>タスクが正常にスケジュールされました。</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser は変更されていません。</translation>
     </message>
 </context>
 <context>
-    <name>SplashScreenDlg</name>
+    <name>QObject</name>
     <message>
-        <source>Dialog</source>
-        <translation type="vanished">ダイアログ</translation>
+        <source>Application Traces</source>
+        <translation>アプリケーショントレース</translation>
     </message>
     <message>
-        <source>Initializing Vantor File Eraser...</source>
-        <translation>Vantor File Eraser を初期化しています...</translation>
+        <source>Mac Application</source>
+        <translation>Macアプリケーション</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser を初期化しています...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>VantorMain</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
+        <source>Chat Application</source>
+        <translation>チャットアプリケーション</translation>
     </message>
     <message>
-        <source>Files &amp; Folders</source>
-        <translation>ファイルとフォルダー</translation>
+        <source>Other Application</source>
+        <translation>他のアプリケーション</translation>
     </message>
     <message>
-        <source>Erase files and folders that are sensitive but no more needed.</source>
-        <translation>不要になった機密性の高いファイルやフォルダーを消去します。</translation>
+        <source>Browsing Activity</source>
+        <translation>閲覧アクティビティ</translation>
     </message>
     <message>
-        <source>Free Space</source>
-        <translation>空き領域</translation>
+        <source>System Traces</source>
+        <translation>システムトレース</translation>
     </message>
     <message>
-        <source>Erase free space of selected volume.</source>
-        <translation>選択したボリュームの空き領域を消去します。</translation>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
     </message>
     <message>
-        <source>Traces</source>
-        <translation>痕跡</translation>
-    </message>
-    <message>
-        <source>Erase traces to remove footprints.</source>
-        <translation>痕跡を消去して足跡を消します。</translation>
-    </message>
-    <message>
-        <source>Reports</source>
-        <translation>レポート</translation>
-    </message>
-    <message>
-        <source>View and download data erasure reports.</source>
-        <translation>データ消去レポートを表示してダウンロードします。</translation>
-    </message>
-    <message>
-        <source>Schedule</source>
-        <translation>スケジュール</translation>
-    </message>
-    <message>
-        <source>Schedule erasure tasks.</source>
-        <translation>消去タスクを予約します。</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Theme</source>
-        <translation>テーマ</translation>
-    </message>
-    <message>
-        <source>Connected to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続済み</translation>
-    </message>
-    <message>
-        <source>Connect to Vantor Cloud</source>
-        <translation>Vantor Cloud に接続</translation>
-    </message>
-    <message>
-        <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser をアップデート</translation>
-    </message>
-    <message>
-        <source>About Vantor File Eraser</source>
-        <translation>Vantor File Eraser について</translation>
-    </message>
-    <message>
-        <source>Open Help Manual</source>
-        <translation>ヘルプマニュアルを開く</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to exit app?</source>
-        <translation>アプリを終了してもよろしいですか?</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>アプリケーションは最新の状態です。</translation>
+        <source>Desktop Application</source>
+        <translation>デスクトップアプリケーション</translation>
     </message>
 </context>
 <context>
-    <name>TraceCatalog</name>
+    <name>QThread</name>
     <message>
-        <source>This program does not exist for this computer.</source>
-        <translation>このプログラムはこのコンピューター用にはありません。</translation>
+        <source>Completed</source>
+        <translation>完了</translation>
     </message>
     <message>
-        <source>This computer does not keep these traces.</source>
-        <translation>このコンピューターはこれらの痕跡を保存しません。</translation>
+        <source>Aborted</source>
+        <translation>中止</translation>
     </message>
     <message>
-        <source>Only an administrator may remove these files.</source>
-        <translation>これらのファイルを削除できるのは管理者だけです。</translation>
-    </message>
-    <message>
-        <source>This program is not installed on this computer.</source>
-        <translation>このプログラムはこのコンピューターにインストールされていません。</translation>
-    </message>
-</context>
-<context>
-    <name>Startup</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>Data Folder</source>
-        <translation>データフォルダー</translation>
-    </message>
-    <message>
-        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
-    </message>
-</context>
-<context>
-    <name>VantorApp</name>
-    <message>
-        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>設定ファイルが破損しているため読み込めませんでした。&quot;%1&quot; として保存しました。プログラムは既定の設定で起動します。</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>設定ファイル &quot;%1&quot; は通常のファイルではありません。&quot;%2&quot; に移動しました。プログラムは既定の設定で起動します。</translation>
-    </message>
-    <message>
-        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-        <translation>設定ファイル &quot;%1&quot; を読み込めず、別の名前で退避することもできませんでした。プログラムは既定の設定で動作し、設定を保存しません。</translation>
-    </message>
-    <message>
-        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
-        <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
+        <source>Failed</source>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -1829,6 +1107,1286 @@ Please write to:
     </message>
 </context>
 <context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;消去完了&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>今すぐ再起動</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>後で再起動</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>ファイル/フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>頻度:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>時刻:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>実行:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのパスワードを保存:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにコンピューターのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>パスワード:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;項目を選択:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>痕跡のスケジュール消去設定を変更するにはここをクリック</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡を消去</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>ファイルとフォルダーを消去</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>最終更新</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>定期的なデータ消去タスクを自動化します。消去は設定に従って行われます。</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルを検索</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>オペレーティングシステムのフォルダーが選択されました。
+このフォルダーは消去できません。</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>タスクは毎月%1日に実行されます。日数の少ない月はスキップされます。</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>消去タスクをスケジュールできませんでした。タスクファイルを書き込むか読み込むことができませんでした。</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>パスワードを保存</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">スケジューラーを自動で実行するには、コンピューターのパスワードを保存することをお勧めします。</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>スケジュール消去する痕跡を選択してください。</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>消去タスクをスケジュールできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにアカウントのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。システムの最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation>スケジューラーを自動で実行するには、アカウントのパスワードを保存することをお勧めします。</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>保護されたフォルダーであるか、その中にあります</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>別のユーザーが所有しています</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>検索して消去</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ファイル名:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   複数のファイル名は「 ; 」(セミコロン) で区切って入力します&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;場所:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>ファイルの検索</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>ファイル名は 64 文字以内で
+入力してください。</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>ファイルまたはフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>オペレーティングシステムのフォルダーが選択されました。
+選択したフォルダーは消去できません。</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>検索するファイル名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>検索する場所を選択してください。</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>検索条件が正しくありません。</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>痕跡の消去</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    アプリケーションの痕跡      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   閲覧履歴    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   システムの痕跡     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>消去オプション</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>検証</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>消去アルゴリズム</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>検証なし</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>ランダム検証</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>完全検証</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>Vantor File Eraser の新しいバージョンが利用可能です。</translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>Vantor File Eraser の新しいバージョンをインストールすると、古いバージョンのファイルはすべて削除されます。</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>[インストール] をクリックすると、Vantor File Eraser の新しいバージョンをダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">ダイアログ</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Vantor File Eraser を初期化しています...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser を初期化しています...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>データフォルダー</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>このプログラムはこのコンピューター用にはありません。</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>このコンピューターはこれらの痕跡を保存しません。</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>これらのファイルを削除できるのは管理者だけです。</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>このプログラムはこのコンピューターにインストールされていません。</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">メインウィンドウ</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          ファイルとフォルダーの消去</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          空き領域の消去</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          痕跡の消去</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          スケジュール消去</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          レポート</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          設定</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>今すぐ消去</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">未接続</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">接続済み</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>クラウド</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser を更新</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Vantor File Eraser について</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>ヘルプトピック</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>Kestrel サポートへメール</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>サポートページを表示</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>問い合わせを送信</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>ナレッジベースの記事を表示</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>アプリケーションを終了しますか？ </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>消去対象の選択</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>消去するトレースを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>空き領域を消去するボリュームを選択してください。</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>選択したボリュームはマウントされていません。</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>選択した項目に消去できるものはありません。</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>消去を実行中</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>消去を実行中です。
+ページを切り替える前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>消去を実行中です。
+ホーム画面に戻る前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>消去を実行中です。
+別の消去を開始する前に、終了を待つか消去を停止してください。</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>メールプログラムを開けませんでした。
+宛先:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>消去のスケジュール</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>タスクが正常にスケジュールされました。</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>更新アドレスが安全な接続 (https) を使用していません。</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>更新サーバーの証明書を検証できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>ダウンロードをこのコンピューターに保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>インターネット接続を確認して、後でもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">アップデートを確認できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>アップデートを確認できません。このインストールにはアップデートのアドレスが設定されていません。</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>アップデートを確認できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>新しいバージョンの詳細: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>アップデート: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>新しいバージョンの詳細:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>アップデート </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>アップデートを確認 </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>下の [アップデートを確認] をクリックすると、</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser の新しいアップデートを確認します。インターネット接続が必要です。</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>確認する</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>設定ファイルが破損しているため読み込めませんでした。&quot;%1&quot; として保存しました。プログラムは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>設定ファイル &quot;%1&quot; は通常のファイルではありません。&quot;%2&quot; に移動しました。プログラムは既定の設定で起動します。</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>設定ファイル &quot;%1&quot; を読み込めず、別の名前で退避することもできませんでした。プログラムは既定の設定で動作し、設定を保存しません。</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>設定ファイルの &quot;%1&quot; の値が範囲外でした。代わりに既定値を使用します。</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>ファイルとフォルダー</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>不要になった機密性の高いファイルやフォルダーを消去します。</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>空き領域</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>選択したボリュームの空き領域を消去します。</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>痕跡</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>痕跡を消去して足跡を消します。</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>データ消去レポートを表示してダウンロードします。</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>スケジュール</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>消去タスクを予約します。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続済み</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Vantor Cloud に接続</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Vantor File Eraser をアップデート</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Vantor File Eraser について</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>ヘルプマニュアルを開く</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>アプリを終了してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">アップデート</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">アプリケーションは最新の状態です。</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>消去されませんでした: 選択後にパスが変更されました (パス上のフォルダーが置き換えられたか移動されました)。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>消去されませんでした: %1 には選択範囲外に別の名前 (ハードリンク) があり、それらの内容も失われます。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>上書きしましたが、%1 のファイルシステムは以前のデータのコピーを空き領域に残しています。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>停止しました: %1 は一部が上書きされた状態でそのまま残されています。もう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>消去されませんでした: %1 は消去中に大きくなり続けたため、そのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>消去されませんでした: フォルダー %1 にはまだ項目が残っています。</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>ファイルシステムが管理者用に確保している空き領域 %1 を上書きできませんでした。管理者権限で空き領域をもう一度消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>ファイルシステムが確保している空き領域 %1 を上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>消去されていません: %1。</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>上書きしましたが、%1 のファイルシステム（ネットワークまたはユーザー空間のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>システムが変更を許可していません (変更不可または追記専用に設定されている可能性があります)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>変更する権限がありません (項目またはそのフォルダーが読み取り専用です)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>ボリュームが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>もう存在しません</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>使用中です</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>ボリュームがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>デバイスが入出力エラーを報告しました</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>消去されませんでした: %1: %2。</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>消去されませんでした: %1 に選択された消去方式が不明です。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">再起動</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>消去中 </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>データ消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>履歴を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>空き領域を消去中</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>ファイルとフォルダーを消去中</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>スケジュール消去</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>選択したボリュームは利用できなくなりました。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>消去を開始できませんでした。何も消去されていません。</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>消去に失敗しました</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>処理が中止されました</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>消去処理を停止しました。まだ消去されていない項目はそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>履歴の消去が完了しました。
+変更を有効にするにはシステムを再起動してください。</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>選択したボリュームの空き領域の消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>選択したファイルとフォルダーの消去が完了しました。</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>消去完了</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>パス: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>消去記録</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>消去処理は終了しましたが、一部の項目を消去できませんでした。どの項目かは概要に表示されます。</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>選択したファイルとフォルダーの消去が完了しました。注意事項があります:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Vantor Cloud に接続しています...</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">フォーム</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>クラウドに接続</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ユーザーID</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>無効なURL</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>無効なWeb URLが入力されました。クラウドに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>クラウドに接続</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>クラウドアカウントに正常にログインしました</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>接続できません。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>クラウドアカウントからログアウトしてもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>接続しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>ログインするには、ユーザーIDとパスワードを入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>アップルメニュー</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>ディスクユーティリティ</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>計算機</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple メモ</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>最近の項目</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>最近のディスクイメージ</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>最近使用したフォルダー/サーバー</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>最近のデータベース</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>キャッシュ</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>最近のファイル</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>最近のアイテム</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>最近の変換</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>キャッシュファイル</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>最近使用したフォルダー</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>キャッシュファイル</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>キャッシュされたサムネイル</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>ドキュメントビューアー</translation>
+    </message>
+</context>
+<context>
     <name>reportview</name>
     <message>
         <source>Traces</source>
@@ -1988,640 +2546,82 @@ Please write to:
     </message>
 </context>
 <context>
-    <name>Setting</name>
+    <name>systemtraces</name>
     <message>
-        <source>Settings</source>
-        <translation>設定</translation>
+        <source>Trash</source>
+        <translation>ゴミ箱</translation>
     </message>
     <message>
-        <source>Erase Traces</source>
-        <translation>痕跡の消去</translation>
+        <source>Cups Logs</source>
+        <translation>CUPS ログ</translation>
     </message>
     <message>
-        <source>General</source>
-        <translation>一般</translation>
+        <source>Install Logs</source>
+        <translation>インストールログ</translation>
     </message>
     <message>
-        <source>    Application Traces      </source>
-        <translation>    アプリケーションの痕跡      </translation>
+        <source>Mail Logs</source>
+        <translation>メールログ</translation>
     </message>
     <message>
-        <source>   Browsing Activity    </source>
-        <translation>   閲覧履歴    </translation>
+        <source>PPP Logs</source>
+        <translation>PPPログ</translation>
     </message>
     <message>
-        <source>   System Traces     </source>
-        <translation>   システムの痕跡     </translation>
+        <source>All System Caches</source>
+        <translation>すべてのシステムキャッシュ</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>言語</translation>
+        <source>Web Sharing Logs</source>
+        <translation>ウェブ共有ログ</translation>
     </message>
     <message>
-        <source>Erasure Options</source>
-        <translation>消去オプション</translation>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>診断メッセージ（シスログ）</translation>
     </message>
     <message>
-        <source>Verification</source>
-        <translation>検証</translation>
+        <source>FSCK Logs</source>
+        <translation>FSCKログ</translation>
     </message>
     <message>
-        <source>Erasure Algorithm</source>
-        <translation>消去アルゴリズム</translation>
+        <source>Bash History</source>
+        <translation>Bash 履歴</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>リセット</translation>
+        <source>Disk Utility Logs</source>
+        <translation>ディスクユーティリティログ</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Saved Application State</source>
+        <translation>保存されたアプリケーションの状態</translation>
     </message>
     <message>
-        <source>Theme</source>
-        <translation>テーマ</translation>
+        <source>Diagnostic Reports</source>
+        <translation>診断レポート</translation>
     </message>
     <message>
-        <source>Light</source>
-        <translation>ライト</translation>
+        <source>Apple System Logs</source>
+        <translation>Apple システムログ</translation>
     </message>
     <message>
-        <source>Dark</source>
-        <translation>ダーク</translation>
+        <source>Google Drive Logs</source>
+        <translation>Google ドライブログ</translation>
     </message>
     <message>
-        <source>No Verification</source>
-        <translation>検証なし</translation>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Flash Player インストールマネージャーログ</translation>
     </message>
     <message>
-        <source>Random Verification</source>
-        <translation>ランダム検証</translation>
+        <source>Sync Service Logs</source>
+        <translation>同期サービスログ</translation>
     </message>
     <message>
-        <source>Total Verification</source>
-        <translation>完全検証</translation>
+        <source>LKDC Setup Logs</source>
+        <translation>LKDC セットアップログ</translation>
     </message>
-</context>
-<context>
-    <name>WipeNote</name>
     <message>
-        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>消去されませんでした: 選択後にパスが変更されました (パス上のフォルダーが置き換えられたか移動されました)。</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>消去されませんでした: %1 には選択範囲外に別の名前 (ハードリンク) があり、それらの内容も失われます。</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-        <translation>上書きしましたが、%1 のファイルシステムは以前のデータのコピーを空き領域に残しています。完了するには、そのボリュームの空き領域を消去してください。</translation>
-    </message>
-    <message>
-        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>停止しました: %1 は一部が上書きされた状態でそのまま残されています。もう一度消去してください。</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>消去されませんでした: %1 は消去中に大きくなり続けたため、そのまま残されています。</translation>
-    </message>
-    <message>
-        <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>消去されませんでした: フォルダー %1 にはまだ項目が残っています。</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-        <translation>ファイルシステムが管理者用に確保している空き領域 %1 を上書きできませんでした。管理者権限で空き領域をもう一度消去してください。</translation>
-    </message>
-    <message>
-        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-        <translation>ファイルシステムが確保している空き領域 %1 を上書きできませんでした。</translation>
-    </message>
-    <message>
-        <source>Left in place, partly overwritten; erase again:</source>
-        <translation>一部が上書きされた状態で残されています。もう一度消去してください:</translation>
-    </message>
-    <message>
-        <source>Not erased: %1.</source>
-        <translation>消去されていません: %1。</translation>
-    </message>
-    <message>
-        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-        <translation>%1 のファイルシステムのログを上書きできませんでした。削除されたファイルの名前が残っている可能性があります。</translation>
-    </message>
-    <message>
-        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-        <translation>上書きしましたが、%1 のファイルシステム（ネットワークまたはユーザー空間のファイルシステム）では、上書きが保存されたデータに届いたかどうかを確認できません。</translation>
-    </message>
-    <message>
-        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-        <translation>システムが変更を許可していません (変更不可または追記専用に設定されている可能性があります)</translation>
-    </message>
-    <message>
-        <source>no permission to change it (it or its folder is read-only)</source>
-        <translation>変更する権限がありません (項目またはそのフォルダーが読み取り専用です)</translation>
-    </message>
-    <message>
-        <source>its volume is read-only</source>
-        <translation>ボリュームが読み取り専用です</translation>
-    </message>
-    <message>
-        <source>it no longer exists</source>
-        <translation>もう存在しません</translation>
-    </message>
-    <message>
-        <source>it is in use</source>
-        <translation>使用中です</translation>
-    </message>
-    <message>
-        <source>its volume is full</source>
-        <translation>ボリュームがいっぱいです</translation>
-    </message>
-    <message>
-        <source>the device reported an input/output error</source>
-        <translation>デバイスが入出力エラーを報告しました</translation>
-    </message>
-    <message>
-        <source>Not erased: %1: %2.</source>
-        <translation>消去されませんでした: %1: %2。</translation>
-    </message>
-    <message>
-        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>消去されませんでした: %1 に選択された消去方式が不明です。何も書き込まれていません。</translation>
-    </message>
-    <message>
-        <source>Not erased: %1 could not be erased completely.</source>
-        <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>CheckUpdate</name>
-    <message>
-        <source>Checking for update...</source>
-        <translation>アップデートを確認しています...</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateNotice</name>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Application has all latest updates.</source>
-        <translation>アプリケーションは最新の状態です。</translation>
-    </message>
-    <message>
-        <source>Could not check for updates. Please check your internet connection and try again later.</source>
-        <translation>アップデートを確認できませんでした。インターネット接続を確認して、後でもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>アップデートを確認できません。このインストールにはアップデートのアドレスが設定されていません。</translation>
-    </message>
-    <message>
-        <source>Could not check for updates.</source>
-        <translation>アップデートを確認できませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateOffer</name>
-    <message>
-        <source>New version details: 
-</source>
-        <translation>新しいバージョンの詳細: 
-</translation>
-    </message>
-    <message>
-        <source>Update: Vantor File Eraser </source>
-        <translation>アップデート: Vantor File Eraser </translation>
-    </message>
-    <message>
-        <source>New version details:&lt;br&gt;</source>
-        <translation>新しいバージョンの詳細:&lt;br&gt;</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-</context>
-<context>
-    <name>ShowMajorVerAvail</name>
-    <message>
-        <source>A new version of Vantor File Eraser is available. </source>
-        <translation>Vantor File Eraser の新しいバージョンが利用可能です。</translation>
-    </message>
-    <message>
-        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Vantor File Eraser の新しいメジャーバージョンが利用可能になりました。新しいバージョンにアップグレードしますか?</translation>
-    </message>
-    <message>
-        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-        <translation>Vantor File Eraser の新しいバージョンをインストールすると、古いバージョンのファイルはすべて削除されます。</translation>
-    </message>
-    <message>
-        <source>Click on Install to download the new version of Vantor File Eraser.</source>
-        <translation>[インストール] をクリックすると、Vantor File Eraser の新しいバージョンをダウンロードします。</translation>
-    </message>
-    <message>
-        <source>Install</source>
-        <translation>インストール</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>ShowUpdateAvail</name>
-    <message>
-        <source>Vantor File Eraser</source>
-        <translation>Vantor File Eraser</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>DownloadUpdate</name>
-    <message>
-        <source>Update successfully installed</source>
-        <translation>アップデートが正常にインストールされました</translation>
-    </message>
-    <message>
-        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-        <translation>Vantor File Eraser のアップデートは正常にダウンロードされ、インストールされました。</translation>
-    </message>
-    <message>
-        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-        <translation>[OK] をクリックして Vantor File Eraser を再起動すると、更新された Vantor File Eraser が起動します。</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Downloading Files</source>
-        <translation>ファイルをダウンロードしています</translation>
-    </message>
-    <message>
-        <source>Downloading under progress...</source>
-        <translation>ダウンロード中...</translation>
-    </message>
-</context>
-<context>
-    <name>QDownloadApp</name>
-    <message>
-        <source>Please wait as this process will take several </source>
-        <translation>この処理には数秒から数分かかります。</translation>
-    </message>
-    <message>
-        <source>seconds to few minutes </source>
-        <translation>しばらくお待ちください。</translation>
-    </message>
-    <message>
-        <source>Time Elapsed: </source>
-        <translation>経過時間: </translation>
-    </message>
-    <message>
-        <source> sec </source>
-        <translation> 秒 </translation>
-    </message>
-    <message>
-        <source> MB of  </source>
-        <translation> MB / </translation>
-    </message>
-    <message>
-        <source> MB copied) </source>
-        <translation> MB コピー済み) </translation>
-    </message>
-    <message>
-        <source>Transfer Rate: </source>
-        <translation>転送速度: </translation>
-    </message>
-    <message>
-        <source> KB/sec </source>
-        <translation> KB/秒 </translation>
-    </message>
-    <message>
-        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-        <translation>アップデートをダウンロードできませんでした。Vantor File Eraser は変更されていません。</translation>
-    </message>
-    <message>
-        <source>Installing the update</source>
-        <translation>アップデートをインストールしています</translation>
-    </message>
-    <message>
-        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-        <translation>ダウンロードしたアップデートは破損しているか無効です。Vantor File Eraser は変更されていません。</translation>
-    </message>
-    <message>
-        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-        <translation>アップデートをインストールできませんでした。Vantor File Eraser は変更されていません。</translation>
-    </message>
-    <message>
-        <source>Update failed</source>
-        <translation>アップデートに失敗しました</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser was not changed.</source>
-        <translation>Vantor File Eraser は変更されていません。</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateWizard</name>
-    <message>
-        <source>Daily</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>Update </source>
-        <translation>アップデート </translation>
-    </message>
-    <message>
-        <source>Check for Updates </source>
-        <translation>アップデートを確認 </translation>
-    </message>
-    <message>
-        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>下の [アップデートを確認] をクリックすると、</translation>
-    </message>
-    <message>
-        <source>Vantor File Eraser. An active internet connection is required.</source>
-        <translation>Vantor File Eraser の新しいアップデートを確認します。インターネット接続が必要です。</translation>
-    </message>
-    <message>
-        <source>Check for update</source>
-        <translation>確認する</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>閉じる</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Your Application has all latest updates</source>
-        <translation>お使いのアプリケーションは最新の状態です</translation>
-    </message>
-</context>
-<context>
-    <name>Scheduler</name>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-        <translation>使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
-    </message>
-    <message>
-        <source>Select Files/Folders</source>
-        <translation>ファイル/フォルダーを選択</translation>
-    </message>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Schedule Erasure</source>
-        <translation>消去のスケジュール</translation>
-    </message>
-    <message>
-        <source>Frequency:</source>
-        <translation>頻度:</translation>
-    </message>
-    <message>
-        <source>Time :</source>
-        <translation>時刻:</translation>
-    </message>
-    <message>
-        <source>Run :</source>
-        <translation>実行:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのパスワードを保存:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation>参照</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにコンピューターのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>ユーザー名:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>パスワード:</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;項目を選択:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>痕跡のスケジュール消去設定を変更するにはここをクリック</translation>
-    </message>
-    <message>
-        <source>Erase Traces</source>
-        <translation>痕跡を消去</translation>
-    </message>
-    <message>
-        <source>Erase Files &amp;&amp; Folders</source>
-        <translation>ファイルとフォルダーを消去</translation>
-    </message>
-    <message>
-        <source>Daily</source>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation>毎週</translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation>毎月</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>番号</translation>
-    </message>
-    <message>
-        <source>File item</source>
-        <translation>項目</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>サイズ</translation>
-    </message>
-    <message>
-        <source>Last accessed</source>
-        <translation>最終更新</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>種類</translation>
-    </message>
-    <message>
-        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>定期的なデータ消去タスクを自動化します。消去は設定に従って行われます。</translation>
-    </message>
-    <message>
-        <source>Search Files</source>
-        <translation>ファイルを検索</translation>
-    </message>
-    <message>
-        <source>You have selected an operating system folder.
-Selected folder can&apos;t be erased.</source>
-        <translation>オペレーティングシステムのフォルダーが選択されました。
-このフォルダーは消去できません。</translation>
-    </message>
-    <message>
-        <source>Folder</source>
-        <translation>フォルダー</translation>
-    </message>
-    <message>
-        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-        <translation>タスクは毎月%1日に実行されます。日数の少ない月はスキップされます。</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-        <translation>消去タスクをスケジュールできませんでした。タスクファイルを書き込むか読み込むことができませんでした。</translation>
-    </message>
-    <message>
-        <source>Select files/ folders for scheduling erasure.</source>
-        <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
-    </message>
-    <message>
-        <source>Save password</source>
-        <translation>パスワードを保存</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
-        <translation>スケジューラーを自動で実行するには、コンピューターのパスワードを保存することをお勧めします。</translation>
-    </message>
-    <message>
-        <source>Select traces to schedule erasure.</source>
-        <translation>スケジュール消去する痕跡を選択してください。</translation>
-    </message>
-    <message>
-        <source>The erasure task could not be scheduled: %1</source>
-        <translation>消去タスクをスケジュールできませんでした: %1</translation>
-    </message>
-    <message>
-        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-        <translation>使用中に生成されるシステム、ブラウザー、アプリケーションの痕跡を定期的に検索して消去するタスクを設定します。</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにアカウントのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは予定の時刻に自動で開始されます。システムの最適化は指定した設定に従って行われます。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-    </message>
-    <message>
-        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>スケジューラーを自動で実行するには、アカウントのパスワードを保存することをお勧めします。</translation>
-    </message>
-</context>
-<context>
-    <name>LaunchAgentCron</name>
-    <message>
-        <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab はスケジュールされたタスクを一覧表示できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>crontab did not take the new task: %1</source>
-        <translation>crontab は新しいタスクを受け付けませんでした: %1</translation>
-    </message>
-    <message>
-        <source>The task file %1 could not be read.</source>
-        <translation>タスクファイル %1 を読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>The task file %1 is not a complete task.</source>
-        <translation>タスクファイル %1 は完全なタスクではありません。</translation>
-    </message>
-    <message>
-        <source>cron is not installed on this system (the crontab program was not found).</source>
-        <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerTask</name>
-    <message>
-        <source>it is a protected folder or lies in one</source>
-        <translation>保護されたフォルダーであるか、その中にあります</translation>
-    </message>
-    <message>
-        <source>it belongs to another user</source>
-        <translation>別のユーザーが所有しています</translation>
-    </message>
-    <message>
-        <source>it lies in a folder another user may change</source>
-        <translation>別のユーザーが変更できるフォルダー内にあります</translation>
-    </message>
-    <message>
-        <source>the task list is not the user&apos;s own or others may change it</source>
-        <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
-    </message>
-</context>
-<context>
-    <name>PageFormat</name>
-    <message>
-        <source>Bytes</source>
-        <translation>バイト</translation>
-    </message>
-</context>
-<context>
-    <name>UpdateFetch</name>
-    <message>
-        <source>The update address does not use a secure connection (https).</source>
-        <translation>更新アドレスが安全な接続 (https) を使用していません。</translation>
-    </message>
-    <message>
-        <source>The update server redirected to an address without a secure connection (https).</source>
-        <translation>更新サーバーが安全な接続 (https) ではないアドレスへリダイレクトしました。</translation>
-    </message>
-    <message>
-        <source>The certificate of the update server could not be verified.</source>
-        <translation>更新サーバーの証明書を検証できませんでした。</translation>
-    </message>
-    <message>
-        <source>The update server sent more than expected.</source>
-        <translation>更新サーバーから予想より多くのデータが送信されました。</translation>
-    </message>
-    <message>
-        <source>The download could not be saved on this computer.</source>
-        <translation>ダウンロードをこのコンピューターに保存できませんでした。</translation>
-    </message>
-    <message>
-        <source>Please check your internet connection and try again later.</source>
-        <translation>インターネット接続を確認して、後でもう一度お試しください。</translation>
+        <source>iOS Simulator Logs</source>
+        <translation>iOSシミュレータログ</translation>
     </message>
 </context>
 </TS>
