@@ -6,6 +6,15 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/scripts/common.sh"
 vantor_install_missing
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ] &&
+    sudo -u "$SUDO_USER" test -x "$ROOT/run.sh" -a -w "$ROOT"; then
+    # Started with sudo in the user's own copy: the packages are in; the
+    # program is the desktop user's, so it is built and started as that user,
+    # with that user's data folder.
+    echo "Packages are installed; building and starting as $SUDO_USER." >&2
+    exec sudo -H -u "$SUDO_USER" \
+        --preserve-env=DISPLAY,WAYLAND_DISPLAY,XAUTHORITY,XDG_RUNTIME_DIR,QT_QPA_PLATFORM "$ROOT/run.sh" "$@"
+fi
 # Only the program and its outer launcher: the tests are test.sh's to build.
 vantor_build "$ROOT" VantorFileEraser KestrelFileEraser
 LAUNCHER="$ROOT/build/bundle/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"
