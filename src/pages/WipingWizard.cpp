@@ -8,6 +8,7 @@
 #include "widgets/PageFormat.h"
 #include "pages/ResultSummaries.h"
 #include "platform/CommandRunner.h"
+#include "platform/FolderWalk.h"
 #include "records/RecordsJournal.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
@@ -23,7 +24,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
@@ -239,12 +239,7 @@ void WipingWizard::applyTitle()
 
 qint64 WipingWizard::GetDirectorySize(const QString& path)
 {
-    return directorySize(path, {});
-}
-
-qint64 WipingWizard::directorySize(const QString& path, const QSet<QString>& skipped)
-{
-    return RunController::directorySize(path, skipped);
+    return FolderWalk::folderBytes(path);
 }
 
 void WipingWizard::StartWipingProcess(const QString& text)

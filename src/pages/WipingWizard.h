@@ -4,7 +4,6 @@
 #include "widgets/FramelessWindow.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -28,8 +27,6 @@ public:
     ~WipingWizard() override;
 
     qint64 GetDirectorySize(const QString& path);
-    // The bytes of the files under path that are not in skipped.
-    static qint64 directorySize(const QString& path, const QSet<QString>& skipped);
     qint64 totalBytes() const { return m_totalBytes; }
     bool isComplete() const { return m_complete; }
     // The run this window shows; null when the window was refused.

@@ -4,7 +4,6 @@
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
-#include "platform/FolderWalk.h"
 #include "run/CloudPoster.h"
 #include "run/RunRecords.h"
 #include "run/WipeWorkerLink.h"
@@ -63,11 +62,6 @@ RunController::~RunController()
 RunController* RunController::active()
 {
     return g_active;
-}
-
-qint64 RunController::directorySize(const QString& path, const QSet<QString>& skipped)
-{
-    return FolderWalk::folderBytes(path, skipped);
 }
 
 bool RunController::everyItemCompleted() const

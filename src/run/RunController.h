@@ -89,9 +89,6 @@ public:
     // (at once when it already has); for an owner that goes away first.
     void deleteWhenSettled();
 
-    // The bytes of the files under path that are not in skipped; links are not followed.
-    static qint64 directorySize(const QString& path, const QSet<QString>& skipped = {});
-
 signals:
     // The worker began an item (its path, or the property list of a trace).
     void itemStarted(const QString& text);

@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/WipingWizard.h"
+#include "platform/FolderWalk.h"
 #include "platform/RunLock.h"
 #include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
@@ -36,7 +37,7 @@ ScheduleErasingDialog::~ScheduleErasingDialog()
 
 qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)
 {
-    return WipingWizard::directorySize(path, {});
+    return FolderWalk::folderBytes(path);
 }
 
 void ScheduleErasingDialog::InitScheduleProcess()
