@@ -53,11 +53,6 @@ QString labelOf(const QSettings::SettingsMap& map)
     return label;
 }
 
-QString say(const char* text)
-{
-    return QCoreApplication::translate("LaunchAgentCron", text);
-}
-
 void tellWhy(QByteArray* message, const QString& why)
 {
     if (message)
@@ -79,7 +74,7 @@ bool readTable(QByteArray* table, QByteArray* message)
         return true;
     }
     tellWhy(message,
-            say(QT_TRANSLATE_NOOP("LaunchAgentCron", "crontab could not list the scheduled tasks: %1"))
+            QCoreApplication::translate("LaunchAgentCron", "crontab could not list the scheduled tasks: %1")
                 .arg(QString::fromLocal8Bit(listed.errors.trimmed())));
     return false;
 }
@@ -90,7 +85,7 @@ bool writeTable(const QByteArray& table, QByteArray* message)
         QStringLiteral("crontab"), {QStringLiteral("-")}, table, kCrontabTimeoutMs);
     if (written.ok())
         return true;
-    tellWhy(message, say(QT_TRANSLATE_NOOP("LaunchAgentCron", "crontab did not take the new task: %1"))
+    tellWhy(message, QCoreApplication::translate("LaunchAgentCron", "crontab did not take the new task: %1")
                          .arg(QString::fromLocal8Bit(written.errors.trimmed())));
     return false;
 }
@@ -221,9 +216,8 @@ int run(const QStringList& args, QByteArray* message)
     QSettings::SettingsMap map;
     const QString label = readAgent(plistPath, &map) ? labelOf(map) : QString();
     if (label.isEmpty()) {
-        tellWhy(
-            message,
-            say(QT_TRANSLATE_NOOP("LaunchAgentCron", "The task file %1 could not be read.")).arg(plistPath));
+        tellWhy(message, QCoreApplication::translate("LaunchAgentCron", "The task file %1 could not be read.")
+                             .arg(plistPath));
         return 1;
     }
     QByteArray entry;
@@ -232,15 +226,15 @@ int run(const QStringList& args, QByteArray* message)
                     .toUtf8();
         if (entry.isEmpty()) {
             tellWhy(message,
-                    say(QT_TRANSLATE_NOOP("LaunchAgentCron", "The task file %1 is not a complete task."))
+                    QCoreApplication::translate("LaunchAgentCron", "The task file %1 is not a complete task.")
                         .arg(plistPath));
             return 1;
         }
     }
     if (QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty()) {
-        tellWhy(message, say(QT_TRANSLATE_NOOP(
+        tellWhy(message, QCoreApplication::translate(
                              "LaunchAgentCron",
-                             "cron is not installed on this system (the crontab program was not found).")));
+                             "cron is not installed on this system (the crontab program was not found)."));
         return 1;
     }
     QByteArray table;

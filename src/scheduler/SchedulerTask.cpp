@@ -186,11 +186,6 @@ QStringList expandEntry(const QString& entry)
 
 namespace {
 
-QString say(const char* text)
-{
-    return QCoreApplication::translate("SchedulerTask", text);
-}
-
 // The entry as the file system knows it: the folder it lies in resolved
 // through its links and "..", its own name kept (a link there is removed,
 // never followed). A name that is itself "." or ".." stands for the folder it leads to.
@@ -232,15 +227,16 @@ bool othersMayChange(const struct stat& st)
 QString entryRefusal(const QString& canonicalPath)
 {
     if (FileFolder::CheckSystemDirectoryPath(canonicalPath))
-        return say(QT_TRANSLATE_NOOP("SchedulerTask", "it is a protected folder or lies in one"));
+        return QCoreApplication::translate("SchedulerTask", "it is a protected folder or lies in one");
     struct stat st;
     if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
-        return say(QT_TRANSLATE_NOOP("SchedulerTask", "it belongs to another user"));
+        return QCoreApplication::translate("SchedulerTask", "it belongs to another user");
     QString folder = canonicalPath;
     while (folder != QLatin1String("/")) {
         folder = QFileInfo(folder).path();
         if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && othersMayChange(st))
-            return say(QT_TRANSLATE_NOOP("SchedulerTask", "it lies in a folder another user may change"));
+            return QCoreApplication::translate("SchedulerTask",
+                                               "it lies in a folder another user may change");
     }
     return QString();
 }
@@ -251,8 +247,8 @@ QString listRefusal(const QString& listPath)
     if (::lstat(QFile::encodeName(listPath).constData(), &st) != 0)
         return QString(); // no list: nothing to run
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
-        return say(QT_TRANSLATE_NOOP("SchedulerTask",
-                                     "the task list is not the user's own or others may change it"));
+        return QCoreApplication::translate("SchedulerTask",
+                                           "the task list is not the user's own or others may change it");
     return QString();
 }
 
