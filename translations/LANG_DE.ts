@@ -1157,7 +1157,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort für die geplante Löschaufgabe speichern:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Passwort für die geplante Löschaufgabe speichern:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Passwort speichern</translation>
+        <translation type="vanished">Passwort speichern</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Benutzerkontos, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Speichern Sie hier das Passwort Ihres Benutzerkontos, damit die geplante Löschaufgabe automatisch läuft. Die Aufgabe wird dann ausgeführt, ohne auf Ihre Passworteingabe zu warten.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Damit der Planer automatisch läuft, empfiehlt es sich, das Passwort Ihres Benutzerkontos zu speichern.</translation>
+        <translation type="vanished">Damit der Planer automatisch läuft, empfiehlt es sich, das Passwort Ihres Benutzerkontos zu speichern.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benutzerkonto der geplanten Löschaufgabe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Aufgabe läuft zur gewählten Zeit aus dem eigenen Zeitplan Ihres Benutzerkontos, unter Ihrem Konto. Sie braucht kein Passwort: Es wird weder abgefragt noch gespeichert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>es ist keine Häufigkeit oder Uhrzeit gewählt</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>der Übergabeeintrag %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Geplante Löschung nicht ausgeführt: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>das Programm konnte nicht aus %1 gestartet werden</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>der Übergabeeintrag %1 war nicht mehr vorhanden (ein anderer Start des Programms hat ihn übernommen oder entfernt)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Bitte schreiben Sie an:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Ihre Anwendung ist auf dem neuesten Stand</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>der Ordner %1 konnte nicht verwendet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>

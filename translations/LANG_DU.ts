@@ -1157,7 +1157,7 @@ toekennen van volledige schijftoegang</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord opslaan voor de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord opslaan voor de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Wachtwoord opslaan</translation>
+        <translation type="vanished">Wachtwoord opslaan</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw account op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sla hier het wachtwoord van uw account op, zodat de geplande wistaak automatisch wordt uitgevoerd zonder te wachten tot u het wachtwoord invoert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Deze map kan niet worden gewist.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw account op te slaan.</translation>
+        <translation type="vanished">Om de planner automatisch te laten werken, is het raadzaam het wachtwoord van uw account op te slaan.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account van de geplande wistaak:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De taak wordt op het gekozen tijdstip uitgevoerd vanuit de eigen planning van uw account, als u. Er is geen wachtwoord nodig: er wordt er geen gevraagd of opgeslagen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 kon niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>er is geen frequentie of tijd gekozen</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>het overdrachtsrecord %1 kon niet worden geschreven (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Geplande wissing niet uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>het programma kon niet worden gestart vanuit %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>het overdrachtsrecord %1 was er niet meer (een andere start van het programma heeft het genomen of verwijderd)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Schrijf naar:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Uw applicatie is volledig bijgewerkt</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>de map %1 kon niet worden gebruikt (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>de map %1 is van een andere gebruiker</translation>
     </message>
 </context>
 <context>

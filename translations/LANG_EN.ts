@@ -1157,7 +1157,7 @@ assigning Full Disk Access</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Save password</translation>
+        <translation type="vanished">Save password</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Selected folder can&apos;t be erased.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</translation>
+        <translation type="vanished">To let the scheduler run automatically, it is advisable to save your account&apos;s password.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 could not be written (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>no frequency or time is chosen</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>the hand-off record %1 could not be written (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Scheduled erasure not run: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>the program could not be started from %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Please write to:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Your Application has all latest updates</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>the folder %1 could not be used (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>the folder %1 belongs to another user</translation>
     </message>
 </context>
 <context>

@@ -1157,7 +1157,7 @@ asignar acceso total al disco</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guardar la contraseña para la tarea de borrado programada:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guardar la contraseña para la tarea de borrado programada:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Esta carpeta no se puede borrar.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Guardar contraseña</translation>
+        <translation type="vanished">Guardar contraseña</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Esta carpeta no se puede borrar.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su cuenta para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Guarde aquí la contraseña de su cuenta para que la tarea de borrado programada se ejecute automáticamente, sin esperar a que introduzca la contraseña.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Esta carpeta no se puede borrar.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su cuenta.</translation>
+        <translation type="vanished">Para que el programador se ejecute automáticamente, se recomienda guardar la contraseña de su cuenta.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cuenta de la tarea de borrado programada:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tarea se ejecuta a la hora elegida desde la programación propia de su cuenta, como usted. No necesita contraseña: no se pide ni se guarda ninguna.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>no se pudo escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>no se ha elegido ninguna frecuencia u hora</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>no se pudo escribir el registro de traspaso %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Borrado programado no ejecutado: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>no se pudo iniciar el programa desde %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>el registro de traspaso %1 no estaba disponible (otro inicio del programa lo tomó o lo eliminó)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Escriba a:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Su aplicación tiene todas las actualizaciones más recientes</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>no se pudo usar la carpeta %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la carpeta %1 pertenece a otro usuario</translation>
     </message>
 </context>
 <context>

@@ -1157,7 +1157,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Enregistrer le mot de passe</translation>
+        <translation type="vanished">Enregistrer le mot de passe</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre compte pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrez ici le mot de passe de votre compte pour que la tâche d&apos;effacement planifiée s&apos;exécute automatiquement, sans attendre que vous saisissiez le mot de passe.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre compte.</translation>
+        <translation type="vanished">Pour que le planificateur s&apos;exécute automatiquement, il est conseillé d&apos;enregistrer le mot de passe de votre compte.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compte de la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche s&apos;exécute à l&apos;heure choisie depuis la planification propre à votre compte, en votre nom. Elle ne nécessite aucun mot de passe : aucun n&apos;est demandé ni enregistré.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>aucune fréquence ou heure n&apos;est choisie</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Effacement planifié non exécuté : %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>le programme n&apos;a pas pu être démarré depuis %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>l&apos;enregistrement de transmission %1 n&apos;était plus là (un autre démarrage du programme l&apos;a pris ou supprimé)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Veuillez écrire à :
     <message>
         <source>Your Application has all latest updates</source>
         <translation>Votre application dispose de toutes les dernières mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>le dossier %1 n&apos;a pas pu être utilisé (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
     </message>
 </context>
 <context>

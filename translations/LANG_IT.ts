@@ -1157,7 +1157,7 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Questa cartella non può essere cancellata.</translation>
     </message>
     <message>
         <source>Save password</source>
-        <translation>Salva password</translation>
+        <translation type="vanished">Salva password</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Questa cartella non può essere cancellata.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Questa cartella non può essere cancellata.</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
+        <translation type="vanished">Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account dell&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività viene eseguita all&apos;ora scelta dalla pianificazione del tuo account, con il tuo utente. Non richiede alcuna password: nessuna viene chiesta né salvata.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>non è stata scelta alcuna frequenza o ora</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>impossibile scrivere il record di passaggio %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>Cancellazione pianificata non eseguita: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>impossibile avviare il programma da %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Scrivere a:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>impossibile usare la cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
     </message>
 </context>
 <context>

@@ -1157,7 +1157,7 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのパスワードを保存:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのパスワードを保存:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1259,7 +1259,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>Save password</source>
-        <translation>パスワードを保存</translation>
+        <translation type="vanished">パスワードを保存</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
@@ -1279,7 +1279,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにアカウントのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクを自動で実行するには、ここにアカウントのパスワードを保存してください。パスワードの入力を待たずにタスクが実行されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1287,7 +1287,15 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
-        <translation>スケジューラーを自動で実行するには、アカウントのパスワードを保存することをお勧めします。</translation>
+        <translation type="vanished">スケジューラーを自動で実行するには、アカウントのパスワードを保存することをお勧めします。</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;スケジュール消去タスクのアカウント:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;タスクは選択した時刻に、お使いのアカウント自身のスケジュールから、そのアカウントとして実行されます。パスワードは不要で、入力を求めることも保存することもありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1315,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 を書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>頻度または時刻が選択されていません</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1541,22 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>引き渡しレコード %1 を書き込めませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation>スケジュール消去は実行されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>%1 からプログラムを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>引き渡しレコード %1 がありませんでした (プログラムの別の起動が取得または削除しました)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1914,17 @@ Please write to:
     <message>
         <source>Your Application has all latest updates</source>
         <translation>お使いのアプリケーションは最新の状態です</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>フォルダー %1 を使用できませんでした (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>フォルダー %1 は別のユーザーのものです</translation>
     </message>
 </context>
 <context>

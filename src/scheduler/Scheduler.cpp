@@ -29,7 +29,6 @@
 
 bool bEraseFileFolder = false;
 bool m_filefolderclick = false;
-bool bPassword = false;
 bool m_saveTask = false;
 bool m_pathAdd = false;
 
@@ -221,11 +220,12 @@ void Scheduler::retranslateUi()
     label_9->setText(tr("Time :"));
     label_4->setText(tr("Run :"));
     label_5->setText(tr("Run :"));
-    label_7->setText(tr("<html><head/><body><p>Save Password for Scheduled Erasure Task :</p></body></html>"));
+    label_7->setText(tr("<html><head/><body><p>Account of the Scheduled Erasure Task :</p></body></html>"));
     pushButton->setText(tr("Browse"));
-    label_10->setText(tr("<html><head/><body><p>Save your account's password here, to let scheduled erasure task run "
-                         "automatically. This will run the erasure task without waiting for you to enter "
-                         "password.</p></body></html>"));
+    // The task runs from the user's own crontab, as the user: no password is
+    // asked for, and the page says so where it used to ask for one.
+    label_10->setText(tr("<html><head/><body><p>The task runs from your account's own schedule at the chosen time, "
+                         "as you. It needs no password: none is asked for or saved.</p></body></html>"));
     label_11->setText(tr("Username:"));
     label_12->setText(tr("Password:"));
     label_13->setText(tr("<html><head/><body><p>Task will start automatically at scheduled time. Optimization of "
@@ -426,11 +426,12 @@ void Scheduler::GetUserName1()
     lineEditUserName->setText(SystemFacts::userName());
 }
 
-void Scheduler::LoadSchedularSettings()
+void Scheduler::hidePassword()
 {
-    const QString saved = SchedulerTask::readPassword();
-    if (!saved.isNull())
-        lineEditPassWord->setText(saved);
+    // The account is shown, its password never: the task needs none.
+    lineEditPassWord->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{label_12, lineEditPassWord, checkBox})
+        w->hide();
 }
 
 void Scheduler::OnShowPassword(int state)
@@ -457,11 +458,12 @@ void Scheduler::OnBtnClickEraseTraces()
                                   "traces that are generated during usage."));
     for (QWidget* w : std::initializer_list<QWidget*>{pushButton_SearchErase, label_3, label_4, comboBox, label_8,
                                                       timeEdit, label_7, label_10, label_11, lineEditUserName,
-                                                      label_12, lineEditPassWord, checkBox, label_13})
+                                                      label_13})
         w->show();
     for (QWidget* w : std::initializer_list<QWidget*>{label, m_labelSelectFiles, pushButton, tableWidget_scheduler2,
                                                       label_6, label_5, comboBox_2, label_9, timeEdit_2})
         w->hide();
+    hidePassword();
     setTimesToNow();
     emit EraseTracesClicked();
 }
@@ -485,8 +487,8 @@ void Scheduler::OnBtnClickedEraseFilesFolders()
     tableWidget_scheduler2->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     placeBrowseRow();
     setTimesToNow();
-    // The user name and password are not copied into the settings file: nothing reads
-    // them there, and the password must not lie in a second, plain-text place.
+    // The user name is not copied into the settings file, and no password is
+    // kept anywhere: nothing reads them there, and the task needs no password.
     emit EraseFilesFoldersClicked();
 }
 
@@ -503,11 +505,10 @@ void Scheduler::SetUserIDPasswordForFileFolder()
     label_9->setGeometry(20, 80, 60, 25);
     timeEdit_2->setGeometry(130, 80, 150, 25);
     placeBrowseRow();
-    // The password can be hidden and shown here as on the traces step.
     for (QWidget* w : std::initializer_list<QWidget*>{label_6, label_5, comboBox_2, label_9, timeEdit_2, label_7,
-                                                      label_10, label_11, lineEditUserName, label_12,
-                                                      lineEditPassWord, checkBox})
+                                                      label_10, label_11, lineEditUserName})
         w->show();
+    hidePassword();
     fitTexts();
     setTimesToNow();
 }
@@ -581,7 +582,6 @@ QStringList Scheduler::checkedPaths() const
 
 bool Scheduler::OnSetFileFolderSchedular()
 {
-    bPassword = false;
     m_pathAdd = !checkedPaths().isEmpty();
     return m_pathAdd;
 }
@@ -599,7 +599,8 @@ bool Scheduler::confirmMonthlyDay(int frequency)
 
 void Scheduler::showFailure()
 {
-    // The reason the system gave (no cron, a refusing crontab) says what to do about it.
+    // What stood in the way (a file that could not be written, no cron, a
+    // refusing crontab) says what to do about it.
     const QString text =
         m_failureReason.isEmpty()
             ? tr("The erasure task could not be scheduled. The task files could not be written or loaded.")
@@ -611,30 +612,22 @@ void Scheduler::showFailure()
 bool Scheduler::createTask(int kind, int frequency, const QTime& time)
 {
     const auto taskKind = SchedulerTask::Kind(kind);
-    m_failureReason.clear();
-    return SchedulerTask::writePassword(lineEditPassWord->text()) &&
-           SchedulerTask::writeAgent(taskKind, frequency, time,
-                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
+    return SchedulerTask::writeAgent(taskKind, frequency, time,
+                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate(), &m_failureReason) &&
            SchedulerTask::reloadAgents(taskKind, &m_failureReason);
 }
 
 bool Scheduler::SetVantorSchedularSettings()
 {
-    bPassword = false;
     VantorApp* app = VantorApp::GetInstance();
+    m_failureReason.clear();
+    m_saveTask = false;
     if (bEraseFileFolder) {
         const QStringList paths = checkedPaths();
         m_pathAdd = !paths.isEmpty();
         if (!m_pathAdd) {
             qDebug() << "Schedule Erasure";
             inform(tr("Schedule Erasure"), tr("Select files/ folders for scheduling erasure."));
-            return false;
-        }
-        if (m_filefolderclick && lineEditPassWord->text().isEmpty()) {
-            inform(tr("Save password"),
-                   tr("To let the scheduler run automatically, it is advisable to save your account's password."));
-            bPassword = true;
-            m_saveTask = false;
             return false;
         }
         const int frequency = comboBox_2->currentIndex();
@@ -645,9 +638,8 @@ bool Scheduler::SetVantorSchedularSettings()
         if (!confirmMonthlyDay(frequency))
             return false;
         // The list is replaced only now and in one step: the task that runs meanwhile keeps a whole list.
-        if (!SchedulerTask::writeList(app->m_fileSchedulerPath, paths) ||
+        if (!SchedulerTask::writeList(app->m_fileSchedulerPath, paths, &m_failureReason) ||
             !createTask(SchedulerTask::Files, frequency, timeEdit_2->time())) {
-            m_saveTask = false;
             showFailure();
             return false;
         }
@@ -662,11 +654,6 @@ bool Scheduler::SetVantorSchedularSettings()
         qDebug() << "Schedule Erasure: no traces selected";
         inform(tr("Schedule Erasure"), tr("Select traces to schedule erasure."));
         return false;
-    }
-    if (lineEditPassWord->text().isEmpty()) {
-        inform(tr("Save password"),
-               tr("To let the scheduler run automatically, it is advisable to save your account's password."));
-        bPassword = true;
     }
     const int frequency = comboBox->currentIndex();
     if (frequency < SchedulerTask::Daily || frequency > SchedulerTask::Monthly) {

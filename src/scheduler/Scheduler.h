@@ -18,13 +18,12 @@ class QTimeEdit;
 // Mode flags of the scheduler page, read by the working window's Next and OK
 // handlers (see the comments where they are set).
 extern bool bEraseFileFolder;  // the page is in files mode, else traces mode
-extern bool m_filefolderclick; // the password step is reached
-extern bool bPassword;         // the "Save password" advice was shown in this attempt
-extern bool m_saveTask;        // a files task was written and loaded
+extern bool m_filefolderclick; // the last step (frequency, time, account) is reached
+extern bool m_saveTask;        // the last OK wrote and loaded a files task
 extern bool m_pathAdd;         // at least one checked row is listed
 
 // The "Schedule Erasure" page of the working window: traces mode, and files
-// mode in two steps (first the items, then frequency, time and password). The
+// mode in two steps (first the items, then frequency and time). The
 // task is written only when the user confirms with OK.
 class Scheduler : public QWidget
 {
@@ -34,9 +33,7 @@ public:
     ~Scheduler() override;
 
     void GetUserName1();
-    // Fills the password field from the saved password file.
-    void LoadSchedularSettings();
-    // Files mode, step 2: frequency, time and password.
+    // Files mode, step 2: frequency, time and the account the task runs as.
     void SetUserIDPasswordForFileFolder();
     // Next in files mode: true (and m_pathAdd) when at least one row is checked. Writes nothing.
     bool OnSetFileFolderSchedular();
@@ -95,7 +92,8 @@ private:
     void placeBrowseRow();
     void fitTexts();
     void setTimesToNow();
-    // Writes the password, the agent of the kind and reloads the agents; false on any failure.
+    void hidePassword();
+    // Writes the agent of the kind and reloads the agents; false on any failure, with m_failureReason.
     bool createTask(int kind, int frequency, const QTime& time);
     bool confirmMonthlyDay(int frequency);
     void showFailure();
@@ -129,5 +127,5 @@ private:
     QPushButton* pushButton_FileFolders = nullptr;
     QLabel* m_labelSelectFiles = nullptr;
     bool m_dark = false;
-    QString m_failureReason; // why the last task could not be loaded, as the system said
+    QString m_failureReason; // why the last task could not be written or loaded
 };

@@ -1,20 +1,24 @@
 #include "scheduler/SchedulerTask.h"
 
+#include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
 #include "platform/FolderWalk.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
+#include "run/RunController.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,37 +71,69 @@ QSettings::SettingsMap agentMap(Kind kind, int frequency, const QTime& time, con
     return map;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& data, int mode)
+namespace {
+
+// "<path>: <what the system said>", for the user to act on.
+void tellWhy(QString* why, const QString& path, int error)
+{
+    if (why)
+        *why = QCoreApplication::translate("SchedulerTask", "%1 could not be written (%2)")
+                   .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(error)));
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, QString* why)
 {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!FileModes::makePath(folder))
+    errno = 0;
+    if (!FileModes::makePath(folder)) {
+        // A folder of the path that is a file leaves errno at EEXIST; say what it means.
+        tellWhy(why, folder, errno == 0 || errno == EEXIST ? ENOTDIR : errno);
         return false;
+    }
     const QByteArray target = QFile::encodeName(path);
     QByteArray temp = QFile::encodeName(folder) + "/.tmp-XXXXXX";
     // mkstemp makes the file 0600 with O_EXCL, so nothing else ever sees it half-written or opened wider.
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        tellWhy(why, path, errno);
         return false;
-    bool ok = FileModes::writeAll(fd, data);
-    ok = ok && ::fchmod(fd, mode_t(mode)) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    }
+    int error = 0;
+    auto step = [&error](bool ok) {
+        if (!ok && error == 0)
+            error = errno ? errno : EIO;
+        return ok;
+    };
+    errno = 0;
+    bool ok = step(FileModes::writeAll(fd, data));
+    ok = ok && step(::fchmod(fd, mode_t(mode)) == 0) && step(::fsync(fd) == 0);
+    ok = step(::close(fd) == 0) && ok;
     // rename replaces a link at the target name, never writes through it.
-    ok = ok && ::rename(temp.constData(), target.constData()) == 0;
-    if (!ok)
+    ok = ok && step(::rename(temp.constData(), target.constData()) == 0);
+    if (!ok) {
         ::unlink(temp.constData());
+        tellWhy(why, path, error);
+    }
     return ok;
 }
 
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today)
+bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why)
 {
     const QSettings::SettingsMap map = agentMap(kind, frequency, time, today, programPath());
-    if (map.isEmpty())
+    if (map.isEmpty()) {
+        if (why)
+            *why = QCoreApplication::translate("SchedulerTask", "no frequency or time is chosen");
         return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!PlistFormat::write(buffer, map))
+    if (!PlistFormat::write(buffer, map)) {
+        tellWhy(why, agentPath(kind), EIO);
         return false;
-    return writeFileAtomically(agentPath(kind), buffer.data(), 0644);
+    }
+    return writeFileAtomically(agentPath(kind), buffer.data(), 0644, why);
 }
 
 bool reloadAgents(Kind kind, QString* why)
@@ -117,7 +153,7 @@ bool reloadAgents(Kind kind, QString* why)
     return own;
 }
 
-bool writeList(const QString& path, const QStringList& entries)
+bool writeList(const QString& path, const QStringList& entries, QString* why)
 {
     QSettings::SettingsMap map;
     map.insert(QStringLiteral("TotalFiles"), entries.size());
@@ -125,9 +161,11 @@ bool writeList(const QString& path, const QStringList& entries)
         map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    if (!PlistFormat::write(buffer, map))
+    if (!PlistFormat::write(buffer, map)) {
+        tellWhy(why, path, EIO);
         return false;
-    return writeFileAtomically(path, buffer.data(), 0644);
+    }
+    return writeFileAtomically(path, buffer.data(), 0644, why);
 }
 
 QStringList readList(const QString& path)
@@ -142,25 +180,26 @@ QStringList readList(const QString& path)
     return entries;
 }
 
-bool writePassword(const QString& password)
+bool removeSavedPassword()
 {
-    return writeFileAtomically(passwordFilePath(), password.toUtf8(), 0600);
-}
-
-QString readPassword()
-{
-    QFile file(passwordFilePath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return QString();
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    QString last;
-    bool any = false;
-    while (!stream.atEnd()) {
-        last = stream.readLine().trimmed();
-        any = true;
+    const QString path = passwordFilePath();
+    const QByteArray native = QFile::encodeName(path);
+    // The file held a password in plain text: its bytes are overwritten
+    // before its name goes, so the freed blocks do not keep it. A link there
+    // is removed, never written through.
+    const int fd = ::open(native.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+            FileModes::writeAll(fd, QByteArray(int(qMin<off_t>(st.st_size, 1 << 20)), '\0'));
+            ::fsync(fd);
+        }
+        ::close(fd);
     }
-    return any ? last : QString();
+    const bool gone = ::unlink(native.constData()) == 0 || errno == ENOENT;
+    // Its folder held nothing else; an emptied one goes with it.
+    ::rmdir(QFile::encodeName(QFileInfo(path).absolutePath()).constData());
+    return gone;
 }
 
 namespace {
@@ -287,8 +326,11 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
             } else {
                 taken = builder.addChosenPath(path);
             }
-            if (!taken)
-                builder.addRefused(path, QString()); // gone since the task was saved
+            // A files entry the user chose that is gone fails, so the user learns of
+            // it; a trace that is not there is simply nothing to erase, as on the
+            // traces page (the catalog names traces that may or may not exist).
+            if (!taken && !traces)
+                builder.addRefused(path, QString());
         }
     }
     return builder.finish();
@@ -297,6 +339,42 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification)
 {
     return scheduledRequest(readList(listPath), traces, algorithm, verification, listRefusal(listPath));
+}
+
+bool recordRefusedRun(bool traces, const QString& why, int settleWaitMs)
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString list = traces ? app->m_tracesSchedulerPath : app->m_fileSchedulerPath;
+    EraseRequest request = scheduledRequest(readList(list), traces, app->m_algorithmId, app->m_verification, why);
+    if (request.items.isEmpty()) {
+        // An empty list still leaves a row that says why the task did not run.
+        EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
+        builder.addRefused(list, why);
+        request = builder.finish();
+    }
+    // As the scheduled run itself would be recorded: its kind, the scheduled eraser type.
+    app->ErasureKind = traces ? 0 : 2;
+    app->CurrentProcess = traces ? PageTraces : PageFilesFolders;
+    app->m_processMode = kScheduledEraserType;
+    RunController::Options options;
+    options.processType = app->ErasureKind;
+    options.eraserType = kScheduledEraserType;
+    options.page = app->CurrentProcess;
+    RunController run(request, options);
+    QEventLoop loop;
+    QObject::connect(&run, &RunController::finished, &loop, &QEventLoop::quit);
+    if (!run.start())
+        return false;
+    if (!run.isFinished())
+        loop.exec();
+    // The process ends after this: the cloud's answers are waited for, a while.
+    if (!run.cloudSettled()) {
+        QObject::disconnect(&run, nullptr, &loop, nullptr);
+        QObject::connect(&run, &RunController::cloudSettledChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(settleWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
 }
 
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)

@@ -11,8 +11,7 @@
 #include <QTime>
 
 // The files a scheduled erasure task consists of, without any window: the
-// saved item lists, the saved password, the agent property lists and their
-// loading. The scheduler page decides when; this says how.
+// saved item lists, the agent property lists and their loading. The scheduler page decides when; this says how.
 namespace SchedulerTask {
 
 enum Kind { Traces = 0, Files = 1 };
@@ -23,7 +22,7 @@ enum Frequency { Daily = 0, Weekly = 1, Monthly = 2 };
 QString agentPath(Kind kind);
 QString agentLabel(Kind kind);
 QString launcherArgument(Kind kind);
-QString passwordFilePath(); // ".Launcher/.VantorFileEraser" in the data folder
+QString passwordFilePath(); // ".Launcher/.VantorFileEraser" in the data folder, left by earlier versions
 // The program the agent starts: the folder of the running executable plus "/VantorFileEraser".
 QString programPath();
 
@@ -32,8 +31,9 @@ QString programPath();
 // Sunday, Day today's day of the month. An unknown frequency gives an empty map.
 QSettings::SettingsMap agentMap(Kind kind, int frequency, const QTime& time, const QDate& today,
                                 const QString& program);
-// Writes the agent file of the kind, replacing it in one step; false on any failure.
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today);
+// Writes the agent file of the kind, replacing it in one step; false on any
+// failure, and then why says what stood in the way.
+bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why = nullptr);
 
 // Unloads and loads both agents, the traces agent first, as the task creation
 // always did. True when the kind's own agent was loaded; the other kind's
@@ -43,13 +43,13 @@ bool reloadAgents(Kind kind, QString* why = nullptr);
 
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of one.
-bool writeList(const QString& path, const QStringList& entries);
+bool writeList(const QString& path, const QStringList& entries, QString* why = nullptr);
 QStringList readList(const QString& path);
 
-// The saved password: the text as UTF-8, no line end, owner-only, replaced in one step.
-bool writePassword(const QString& password);
-// What the page shows: the last line of the file, trimmed; null when the file cannot be read.
-QString readPassword();
+// A task runs from the user's own crontab, as the user: it needs no password
+// and none is kept. Earlier versions saved one in plain text; this overwrites
+// and removes that file (and its emptied folder). True when none is left.
+bool removeSavedPassword();
 
 // The job items of a scheduled run from its saved list, repeats dropped by
 // the request builder's rule. A traces entry for the contents of a Trash
@@ -61,14 +61,24 @@ QString readPassword();
 // as a failed item carrying the reason. The rest go through the request
 // builder, which notes what each path leads to now: an entry of a files task
 // as a row of the files page (a folder walked into its items), a traces entry
-// as the traces page gives it (a folder whole). An entry that is gone
-// meanwhile becomes a file item that fails, never a free-space item. A
+// as the traces page gives it (a folder whole). An entry of a files task that
+// is gone meanwhile becomes a file item that fails, never a free-space item; a
+// traces entry that is not there is left out, as the traces page leaves it. A
 // refusal given here (the list's own) refuses every entry.
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
                               const QString& refusal);
 // The request of a task's saved list; a list that is not the running user's
 // own, or that others may change, is not run: all its entries are refused.
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification);
+// The eraser type every record of a scheduled run carries.
+const int kScheduledEraserType = 2;
+
+// A scheduled start that cannot run its task (its hand-off failed): the run
+// is recorded as the task's would be, every entry of its saved list failed
+// with why, so the user finds in the records what became of the task. Returns
+// once the run is recorded and the cloud has answered, or settleWaitMs has
+// passed. False when another run of this process holds the records.
+bool recordRefusedRun(bool traces, const QString& why, int settleWaitMs = 60 * 1000);
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it may.
@@ -78,6 +88,7 @@ QString listRefusal(const QString& listPath);
 
 // Writes data to path through a temporary file in the same folder that is
 // created owner-only and renamed over the target; never follows a link.
-bool writeFileAtomically(const QString& path, const QByteArray& data, int mode);
+// False on any failure, and then why names the file and the system's reason.
+bool writeFileAtomically(const QString& path, const QByteArray& data, int mode, QString* why = nullptr);
 
 } // namespace SchedulerTask

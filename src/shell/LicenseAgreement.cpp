@@ -5,6 +5,7 @@
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "platform/UserTempFolder.h"
 #include "ui_LicenseAgreement.h"
 
 #include <QDir>
@@ -78,18 +79,27 @@ QString LicenseAgreement::agreementFile()
 
 QString LicenseAgreement::agreementStorePath()
 {
-    return Root::path(QStringLiteral("/var/tmp/VantorFile/VXLicense.plist"));
+    return UserTempFolder::path() + QStringLiteral("/VantorFile/VXLicense.plist");
 }
+
+namespace {
+
+// The store's folder inside the user's own temporary folder; false when it
+// cannot be had, and the consent is then asked again.
+bool makeStoreFolder(const QString& folder)
+{
+    return UserTempFolder::make().isEmpty() && FileModes::makeFolder(folder) &&
+           FileModes::isTrustedSharedFolder(folder);
+}
+
+} // namespace
 
 bool LicenseAgreement::agreementAccepted()
 {
     const QString path = agreementStorePath();
-    const QString folder = QFileInfo(path).absolutePath();
-    FileModes::makePath(folder);
-    // The store lives under a folder every user can write to: a link, a FIFO
-    // or a file or folder someone else made is not ours to read, and the
-    // consent is then asked again.
-    if (!FileModes::isTrustedSharedFolder(folder))
+    // Each user keeps their own consent: a link, a FIFO or a file or folder
+    // someone else made is not ours to read, and the consent is then asked again.
+    if (!makeStoreFolder(QFileInfo(path).absolutePath()))
         return false;
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -104,12 +114,10 @@ bool LicenseAgreement::agreementAccepted()
 void LicenseAgreement::on_Agree_Btn_clicked()
 {
     const QString store = agreementStorePath();
-    const QString folder = QFileInfo(store).absolutePath();
-    FileModes::makePath(folder);
-    // A link, a FIFO or another user's file in the shared folder is not
+    // A link, a FIFO or another user's file in the store's place is not
     // written through; the consent is then simply asked again at the next start.
     const bool storeFree = !QFileInfo::exists(store) && !QFileInfo(store).isSymLink();
-    if (FileModes::isTrustedSharedFolder(folder) && (storeFree || FileModes::isTrustedSharedFile(store))) {
+    if (makeStoreFolder(QFileInfo(store).absolutePath()) && (storeFree || FileModes::isTrustedSharedFile(store))) {
         QSettings settings(store, PlistFormat::format());
         settings.setValue(QStringLiteral("VXF_AgreeMent"), true);
         settings.sync();

@@ -20,7 +20,7 @@ public:
 
     // The agreement text file for the current language flags.
     static QString agreementFile();
-    // "/var/tmp/VantorFile/VXLicense.plist", root-prefixed.
+    // "VantorFile/VXLicense.plist" in the user's own temporary folder (UserTempFolder).
     static QString agreementStorePath();
     // True once the user accepted the agreement (in a store this user can trust).
     static bool agreementAccepted();

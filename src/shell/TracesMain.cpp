@@ -460,7 +460,6 @@ void TracesMain::updateRightPanel(int page)
     case PageScheduler:
         m_scheduler->setParent(ui->containerWidget);
         m_scheduler->setGeometry(0, 0, 738, 520);
-        m_scheduler->LoadSchedularSettings();
         m_scheduler->show();
         break;
     default:
@@ -506,7 +505,7 @@ void TracesMain::OnBtnClickedOk()
         OnClickedTraces();
     else if (app->ErasureKind == 4) {
         // The task is written only here, when the user confirms it.
-        if (m_scheduler->SetVantorSchedularSettings() && !bPassword) {
+        if (m_scheduler->SetVantorSchedularSettings()) {
             MessageBox box(tr("Schedule Erasure"), tr("Task scheduled successfully."), MessageIcon::Information,
                            ButtonRole::Ok);
             box.exec();

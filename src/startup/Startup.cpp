@@ -10,9 +10,11 @@
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "platform/UserTempFolder.h"
 #include "run/CloudPoster.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
+#include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "widgets/MessageBox.h"
@@ -95,12 +97,12 @@ QString dataFile(const char* name)
 
 QString launcherNamePath()
 {
-    return Root::path(QStringLiteral("/var/tmp/.LauncherName"));
+    return UserTempFolder::path() + QStringLiteral("/.LauncherName");
 }
 
 QString launchRequestPath()
 {
-    return Root::path(QStringLiteral("/var/tmp/.VantorLauncherSettings"));
+    return UserTempFolder::path() + QStringLiteral("/.VantorLauncherSettings");
 }
 
 QString taskNameFromArgument(const char* argument)
@@ -124,23 +126,32 @@ Role roleOf(const QString& taskName)
     return Role::Privileged;
 }
 
-bool writeRecord(const QString& path, const char* text, int length)
+bool writeRecord(const QString& path, const char* text, int length, QString* why)
 {
     // The text, then NUL up to the record length.
     QByteArray record(length, '\0');
     std::memcpy(record.data(), text, qMin<size_t>(std::strlen(text), size_t(length - 1)));
-    FileModes::makePath(QFileInfo(path).absolutePath());
-    // The folder is shared by every user: remove whatever is there and create
-    // the file ourselves, so a link planted at the name redirects nothing.
-    if (!removeFile(path))
+    auto failed = [&path, why](int error) {
+        if (why)
+            *why = QCoreApplication::translate("Startup", "the hand-off record %1 could not be written (%2)")
+                       .arg(path, QString::fromLocal8Bit(std::strerror(error)));
         return false;
+    };
+    // Remove whatever is there and create the file ourselves, so a link
+    // planted at the name redirects nothing.
+    if (!removeFile(path))
+        return failed(errno);
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return failed(errno);
     ::fchmod(fd, 0644);
+    errno = 0;
     const bool written = FileModes::writeAll(fd, record);
-    return ::close(fd) == 0 && written;
+    const int error = errno ? errno : EIO;
+    if (::close(fd) != 0 || !written)
+        return failed(written ? errno : error);
+    return true;
 }
 
 QByteArray readRecord(const QString& path, int length)
@@ -166,11 +177,21 @@ QByteArray readRecord(const QString& path, int length)
     return QByteArray(buffer.constData(), int(qstrnlen(buffer.constData(), uint(n))));
 }
 
-void writeHandOffRecords(bool fileFolder)
+bool writeHandOffRecords(bool fileFolder, QString* why)
 {
-    writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength);
+    // Both records lie in the user's own folder: another user's hand-off
+    // neither blocks them nor is taken for ours.
+    const QString folderProblem = UserTempFolder::make();
+    if (!folderProblem.isEmpty()) {
+        if (why)
+            *why = folderProblem;
+        return false;
+    }
+    const bool named =
+        writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
     removeFile(launchRequestPath());
-    writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength);
+    // Without its kind the request would run nothing; it is not left pending.
+    return named && writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength, why);
 }
 
 bool takeLaunchRequest()
@@ -215,8 +236,10 @@ QString handOffBundlePath(const QString& applicationDir)
 
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
-    // The hidden folder of the saved password lies in the data folder.
-    FileModes::makePath(VantorApp::dataFolder() + QStringLiteral("/.Launcher"));
+    FileModes::makePath(VantorApp::dataFolder());
+    // Scheduled tasks run as the user and need no password; one that an
+    // earlier version saved in plain text does not stay.
+    SchedulerTask::removeSavedPassword();
 
     app->setDefaultPaths();
     app->m_updateSchedule = 1;
@@ -487,6 +510,32 @@ void tell(bool unattended, const QString& title, const QString& text)
     box.exec();
 }
 
+// The mark a hand-off puts in the environment of the start it opens: that
+// start is a scheduled one, whatever it then finds of its records.
+const char* const kHandOffMark = "VANTOR_HANDED_OFF";
+
+// The launcher word of the hand-off that opened this start, or empty. The
+// mark is taken away at once, so nothing this process starts inherits it.
+QString takeHandOffMark()
+{
+    const QString word = QString::fromLatin1(qgetenv(kHandOffMark));
+    qunsetenv(kHandOffMark);
+    if (word == QLatin1String("VantorLauncher") || word == QLatin1String("VantorLauncherFileFolder"))
+        return word;
+    return QString();
+}
+
+// A scheduled start that cannot run its task says why in the log and records
+// the run "Failed", each entry of the task with the reason. It never waits
+// for anyone: nobody may be there to see a window.
+int refuseScheduledStart(bool files, const QString& why)
+{
+    qWarning().noquote() << QCoreApplication::translate("Startup", "Scheduled erasure not run: %1").arg(why);
+    SchedulerTask::recordRefusedRun(!files, why);
+    CloudPoster::waitForIdle(5000);
+    return 1;
+}
+
 int relaunch(const QString& applicationDir)
 {
     Launcher::openBundle(relaunchBundlePath(applicationDir));
@@ -495,12 +544,25 @@ int relaunch(const QString& applicationDir)
 
 int handOff(const QString& applicationDir, SingleInstance& instance)
 {
-    writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
+    const bool files = TaskName == QLatin1String("VantorLauncherFileFolder");
+    QString why;
+    if (!writeHandOffRecords(files, &why))
+        return refuseScheduledStart(files, why);
     // The outer bundle starts the real instance at once; were the mark still
     // held here, that start could take this short-lived process for a running
     // instance and drop the scheduled run.
     instance.release();
-    Launcher::openBundle(handOffBundlePath(applicationDir));
+    const QString bundle = handOffBundlePath(applicationDir);
+    qputenv(kHandOffMark, TaskName.toLatin1());
+    const bool opened = Launcher::openBundle(bundle);
+    qunsetenv(kHandOffMark);
+    if (!opened) {
+        // The request is withdrawn: a later start by hand must not run the task unasked.
+        removeFile(launchRequestPath());
+        removeFile(launcherNamePath());
+        return refuseScheduledStart(
+            files, QCoreApplication::translate("Startup", "the program could not be started from %1").arg(bundle));
+    }
     QTimer::singleShot(handOffQuitDelayMs, qApp, &QCoreApplication::quit);
     return QCoreApplication::exec();
 }
@@ -616,6 +678,9 @@ int start(const QString& taskName, const QString& applicationDir)
     if (role == Role::Relaunch)
         return relaunch(applicationDir);
 
+    // Whether a hand-off opened this start: then it is a scheduled one, even
+    // when its request is not there to be taken.
+    const QString handedOff = role == Role::Privileged ? takeHandOffMark() : QString();
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
     const QString dataProblem = DataFolder::make();
@@ -623,12 +688,17 @@ int start(const QString& taskName, const QString& applicationDir)
     const bool onlyInstance = dataProblem.isEmpty() && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataProblem.isEmpty() && role == Role::Privileged && !onlyInstance && !launchRequestPending())
+    if (dataProblem.isEmpty() && role == Role::Privileged && !onlyInstance && handedOff.isEmpty() &&
+        !launchRequestPending())
         return warnSecondInstance(app);
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
-    const bool unattended = role == Role::HandOff || bFileEraserLauncher;
+    // A scheduled start whose request is gone (taken or removed by another
+    // start of this user) records that its task did not run; it never becomes
+    // a start that waits for a window.
+    const bool requestGone = !handedOff.isEmpty() && !bFileEraserLauncher;
+    const bool unattended = role == Role::HandOff || bFileEraserLauncher || requestGone;
     prepareDataFolder(app, applicationDir);
     applyThemeRule(app, QGuiApplication::palette());
     applyLanguage(app);
@@ -663,6 +733,12 @@ int start(const QString& taskName, const QString& applicationDir)
 
     if (bFileEraserLauncher)
         return launcherMode(app);
+    if (requestGone)
+        return refuseScheduledStart(
+            handedOff == QLatin1String("VantorLauncherFileFolder"),
+            QCoreApplication::translate("Startup", "the hand-off record %1 was not there to be taken (another start "
+                                                   "of the program took or removed it)")
+                .arg(launchRequestPath()));
     if (!onlyInstance)
         return warnSecondInstance(app);
     return normalStart();

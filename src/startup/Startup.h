@@ -39,8 +39,9 @@ const char* const kTakenRecord = "EtmlnpYmcjmtkmoo-5";
 // How long the hand-off process stays before it quits, in milliseconds.
 extern int handOffQuitDelayMs;
 
-QString launcherNamePath();   // "/var/tmp/.LauncherName", root-prefixed
-QString launchRequestPath();  // "/var/tmp/.VantorLauncherSettings", root-prefixed
+// The two records keep their names in the user's own temporary folder (UserTempFolder).
+QString launcherNamePath();   // ".LauncherName"
+QString launchRequestPath();  // ".VantorLauncherSettings"
 
 enum class Role { Relaunch, HandOff, Privileged };
 
@@ -51,15 +52,16 @@ Role roleOf(const QString& taskName);
 
 // Writes `text` plus a NUL as one record. Whatever sits at the path (a file,
 // or a link planted there) is removed first and the record is created anew,
-// never through a link, readable by everyone but writable by the owner only.
-bool writeRecord(const QString& path, const char* text, int length);
+// never through a link, writable by the owner only. False (and why) on any failure.
+bool writeRecord(const QString& path, const char* text, int length, QString* why = nullptr);
 // The record's text up to its NUL; empty when the file is missing, is a link
 // or cannot be read.
 QByteArray readRecord(const QString& path, int length);
 
-// The hand-off: both records for the next start. `fileFolder` selects the
-// files-and-folders kind, else traces.
-void writeHandOffRecords(bool fileFolder);
+// The hand-off: both records for the next start, in the user's own
+// temporary folder. `fileFolder` selects the files-and-folders kind, else
+// traces. False when the request could not be left, and then why says so.
+bool writeHandOffRecords(bool fileFolder, QString* why = nullptr);
 // A privileged start: true when a launch request was pending. The request
 // file is gone afterwards whatever it held.
 bool takeLaunchRequest();

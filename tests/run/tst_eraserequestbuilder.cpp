@@ -68,15 +68,16 @@ private slots:
                            "D docs/sub 0", "D docs 0"}
             << qint64(8100) << QStringList();
         // A folder pattern is one folder item with the size its one walk found; a link is
-        // erased as itself and what it points to is never counted.
+        // erased as itself and what it points to is never counted; a trace that is not
+        // there is no item (the schedule keeps it: it may be there next time).
         QTest::newRow("traces")
             << "traces"
             << QStringList{"docs/sub/*|", "docs/*.TXT|", "|docs/prefs.plist", "docs/link|", "docs/fifo|",
-                           "docs/sub/*|"}
+                           "docs/gone|", "docs/sub/*|"}
             << QStringList{"D docs/sub 5000", "F docs/a.txt 3000", "P docs/prefs.plist 0", "F docs/link 0"}
             << qint64(8000)
             << QStringList{"docs/sub/*", "docs/*.TXT", "docs/prefs.plist", "docs/link", "docs/fifo",
-                           "docs/sub/*"};
+                           "docs/gone", "docs/sub/*"};
         QTest::newRow("free space") << "volume" << QStringList{"/mnt/usb:123456", "/mnt/usb:123456"}
                                     << QStringList{"V /mnt/usb 123456"} << qint64(123456) << QStringList();
         QTest::newRow("nothing that can be erased")

@@ -47,6 +47,7 @@ private slots:
     void folderSwappedForLinkIsNotFollowed();
     void scheduledListChecked_data();
     void scheduledListChecked();
+    void missingTraceIsLeftOut();
 
 private:
     bool runToEnd(ScheduleErasingDialog& run, int timeoutMs = 30000);
@@ -499,6 +500,33 @@ void TestScheduleErasingDialog::scheduledListChecked()
         QCOMPARE(::umount("/etc/shadow"), 0);
     }
     QVERIFY(QFile::setPermissions(m_docs + "/folder", QFileDevice::Permissions(0x7700)));
+}
+
+// The catalog names traces that may not be there (the Trash's
+// "directorysizes" appears only once a folder was trashed): one that is
+// missing is nothing to erase, so the run erases the others and is Completed.
+void TestScheduleErasingDialog::missingTraceIsLeftOut()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const QString trash = m_root.home() + "/.local/share/Trash";
+    QDir(trash).removeRecursively();
+    QVERIFY(TestRoot::writeFile(trash + "/files/old.txt", QByteArray(900, 'o')));
+    QVERIFY(TestRoot::writeFile(trash + "/info/old.txt.trashinfo", "[Trash Info]\nPath=/old.txt\n"));
+    QVERIFY(SchedulerTask::writeList(app->m_tracesSchedulerPath,
+                                     {trash + "/files/*", trash + "/info/*", trash + "/directorysizes"}));
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::Traces);
+    QVERIFY(runToEnd(run));
+    QVERIFY(answers.messages().isEmpty());
+    QStringList rows = fileRows(app->m_processId);
+    rows.sort();
+    QCOMPARE(rows, QStringList({trash + "/files|Completed|", trash + "/info|Completed|"}));
+    QVERIFY(!QFileInfo::exists(trash + "/files/old.txt"));
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    const ProcessDataInfo row = db().m_processDataInfo.first();
+    QCOMPARE(row.Status, QStringLiteral("Completed"));
+    QCOMPARE(row.FailedToErase, QStringLiteral("0"));
+    QCOMPARE(row.ProcessType, QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestScheduleErasingDialog)

@@ -13,7 +13,6 @@
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +21,9 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 class TestScheduler : public QObject
@@ -40,9 +40,11 @@ private slots:
     void noneCheckedKeepsList();
     void filesTaskOnOk_data();
     void filesTaskOnOk();
-    void emptyPasswordRefusesFilesTask();
+    void noPasswordAsked_data();
+    void noPasswordAsked();
     void tracesTask_data();
     void tracesTask();
+    void failedWriteIsReported_data();
     void failedWriteIsReported();
     void lateMonthDayAsksFirst_data();
     void lateMonthDayAsksFirst();
@@ -52,7 +54,6 @@ private slots:
     void languagePlaces();
     void accountWording_data();
     void accountWording();
-    void passwordHiddenInStepTwo();
 
 private:
     TracesMain* openPage();
@@ -136,32 +137,12 @@ void TestScheduler::accountWording()
     page->OnBtnClickedEraseFilesFolders();
     page->addItem(fixture("a.txt", 10));
     button(window, "pushButton_Next")->click();
-    page->passwordField()->clear();
     button(window, "pushButton_OK")->click();
     texts << answers.messages();
     for (const QString& text : texts) {
         QVERIFY2(!text.contains(QLatin1String("Mac")), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("are generate ")), qPrintable(text));
     }
-}
-
-// The files task's second step asks for the password too, and it can be hidden again.
-void TestScheduler::passwordHiddenInStepTwo()
-{
-    TracesMain* window = openPage();
-    Scheduler* page = window->schedulerPage();
-    auto* eye = page->findChild<QCheckBox*>(QStringLiteral("checkBox"));
-    eye->setChecked(true); // shown on the traces step
-    page->OnBtnClickedEraseFilesFolders();
-    page->addItem(fixture("a.txt", 10));
-    button(window, "pushButton_Next")->click();
-    QVERIFY(page->passwordField()->isVisible());
-    QVERIFY(eye->isVisible());
-    QVERIFY(eye->geometry().left() >= page->passwordField()->geometry().right());
-    QTest::mouseClick(eye, Qt::LeftButton, {}, QPoint(eye->width() / 2, eye->height() / 2));
-    QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Password);
-    QTest::mouseClick(eye, Qt::LeftButton, {}, QPoint(eye->width() / 2, eye->height() / 2));
-    QCOMPARE(page->passwordField()->echoMode(), QLineEdit::Normal);
 }
 
 QString TestScheduler::fixture(const QString& name, int bytes)
@@ -185,14 +166,12 @@ void TestScheduler::opensInTracesMode()
     Scheduler* page = window->schedulerPage();
     page->OnBtnClickedEraseFilesFolders();
     page->addItem(fixture("a.txt", 10));
-    SchedulerTask::writePassword("saved secret");
     window->OnClickedFilesFolders();
     window->OnClickedScheduler();
     QVERIFY(page->isVisible());
     QVERIFY(!bEraseFileFolder);
     QVERIFY(m_filefolderclick);
     QCOMPARE(page->fileTable()->rowCount(), 0);
-    QCOMPARE(page->passwordField()->text(), QStringLiteral("saved secret"));
     QVERIFY(!button(window, "pushButton_OK")->isHidden());
     QVERIFY(button(window, "pushButton_Next")->isHidden());
     QVERIFY(button(window, "pushButton_Scheduler")->isEnabled());
@@ -205,7 +184,6 @@ void TestScheduler::nextThenLeaveWritesNothing()
     page->OnBtnClickedEraseFilesFolders();
     QVERIFY(!button(window, "pushButton_Next")->isHidden());
     page->addItem(fixture("a.txt", 10));
-    page->passwordField()->setText("secret");
     button(window, "pushButton_Next")->click();
     QVERIFY(m_pathAdd);
     QVERIFY(m_filefolderclick);
@@ -294,7 +272,6 @@ void TestScheduler::filesTaskOnOk()
     button(window, "pushButton_Next")->click();
     page->filesFrequency()->setCurrentIndex(frequency);
     page->filesTime()->setTime(QTime(7, 45));
-    page->passwordField()->setText("secret");
     ModalAnswerer answers;
     button(window, "pushButton_OK")->click();
     QCOMPARE(answers.messages().size(), 1);
@@ -302,10 +279,7 @@ void TestScheduler::filesTaskOnOk()
              qPrintable(answers.messages().first()));
 
     QCOMPARE(SchedulerTask::readList(VantorApp::GetInstance()->m_fileSchedulerPath), QStringList({a, c}));
-    QCOMPARE(TestRoot::readFile(SchedulerTask::passwordFilePath()), QByteArray("secret"));
-    struct stat st;
-    QCOMPARE(::stat(QFile::encodeName(SchedulerTask::passwordFilePath()).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QVERIFY(!QFileInfo::exists(SchedulerTask::passwordFilePath()));
     QSettings agent(SchedulerTask::agentPath(SchedulerTask::Files), PlistFormat::format());
     QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), 7);
     QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), 45);
@@ -322,47 +296,57 @@ void TestScheduler::filesTaskOnOk()
     QVERIFY(!button(window, "pushButton_Next")->isHidden());
 }
 
-void TestScheduler::emptyPasswordRefusesFilesTask()
+void TestScheduler::noPasswordAsked_data()
 {
+    QTest::addColumn<bool>("files");
+    QTest::newRow("traces task") << false;
+    QTest::newRow("files task, second step") << true;
+}
+
+// A task runs from the user's own crontab as the user: the page shows the
+// account, says that no password is needed, asks for none and keeps none, and
+// OK schedules the task.
+void TestScheduler::noPasswordAsked()
+{
+    QFETCH(bool, files);
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
+                                                                                 QStringList{"x/y"});
     TracesMain* window = openPage();
     Scheduler* page = window->schedulerPage();
-    page->OnBtnClickedEraseFilesFolders();
-    page->addItem(fixture("a.txt", 10));
-    button(window, "pushButton_Next")->click();
-    page->passwordField()->clear();
+    if (files) {
+        page->OnBtnClickedEraseFilesFolders();
+        page->addItem(fixture("a.txt", 10));
+        button(window, "pushButton_Next")->click();
+    }
+    for (const char* shown : {"label_7", "label_10", "label_11", "lineEditUserName"})
+        QVERIFY2(page->findChild<QWidget*>(shown)->isVisible(), shown);
+    for (const char* hidden : {"label_12", "lineEditPassWord", "checkBox"})
+        QVERIFY2(!page->findChild<QWidget*>(hidden)->isVisible(), hidden);
+    const QString explanation = page->findChild<QLabel*>("label_10")->text();
+    QVERIFY2(explanation.contains("own schedule") && explanation.contains("needs no password"),
+             qPrintable(explanation));
     ModalAnswerer answers;
     button(window, "pushButton_OK")->click();
-    QCOMPARE(answers.messages(),
-             QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
-                         "account's password."});
-    QVERIFY(bPassword);
-    QVERIFY(!m_saveTask);
-    QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
-    QVERIFY(!QFileInfo::exists(VantorApp::GetInstance()->m_fileSchedulerPath));
-    QCOMPARE(m_commands.calls().size(), 0);
+    QCOMPARE(answers.messages(), QStringList{"Schedule Erasure|Task scheduled successfully."});
+    QVERIFY(QFileInfo::exists(SchedulerTask::agentPath(files ? SchedulerTask::Files : SchedulerTask::Traces)));
+    QVERIFY(!QFileInfo::exists(SchedulerTask::passwordFilePath()));
+    QCOMPARE(m_saveTask, files);
 }
 
 void TestScheduler::tracesTask_data()
 {
     QTest::addColumn<QStringList>("selection");
-    QTest::addColumn<QString>("password");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("created");
-    QTest::newRow("nothing selected") << QStringList() << "pw"
+    QTest::newRow("nothing selected") << QStringList()
                                       << QStringList{"Schedule Erasure|Select traces to schedule erasure."} << false;
-    QTest::newRow("selected") << QStringList{"System Traces/Logs"} << "pw"
+    QTest::newRow("selected") << QStringList{"System Traces/Logs"}
                               << QStringList{"Schedule Erasure|Task scheduled successfully."} << true;
-    QTest::newRow("selected, no password: advice, still created")
-        << QStringList{"System Traces/Logs"} << ""
-        << QStringList{"Save password|To let the scheduler run automatically, it is advisable to save your "
-                       "account's password."}
-        << true;
 }
 
 void TestScheduler::tracesTask()
 {
     QFETCH(QStringList, selection);
-    QFETCH(QString, password);
     QFETCH(QStringList, messages);
     QFETCH(bool, created);
     if (!selection.isEmpty())
@@ -372,7 +356,6 @@ void TestScheduler::tracesTask()
     page->tracesFrequency()->setCurrentIndex(0);
     page->tracesTime()->setTime(QTime(1, 2));
     page->filesTime()->setTime(QTime(5, 6)); // the other set is not the traces task's
-    page->passwordField()->setText(password);
     ModalAnswerer answers;
     button(window, "pushButton_OK")->click();
     QCOMPARE(answers.messages(), messages);
@@ -383,25 +366,48 @@ void TestScheduler::tracesTask()
         QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), 1);
         QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), 2);
         QCOMPARE(agent.value("ProgramArguments").toList().last().toString(), QStringLiteral("VantorLauncher"));
-        QCOMPARE(TestRoot::readFile(SchedulerTask::passwordFilePath()), password.toUtf8());
     }
 }
 
+void TestScheduler::failedWriteIsReported_data()
+{
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<QString>("reason"); // what the message says after "could not be scheduled: "
+    QTest::newRow("traces task, cron refuses") << false << "cron is not installed on this system.";
+    QTest::newRow("files task, list cannot be written") << true << "%1 could not be written (%2)";
+}
+
+// OK never leaves the user guessing: a task that could not be scheduled says
+// exactly what stood in the way, and no success follows.
 void TestScheduler::failedWriteIsReported()
 {
+    QFETCH(bool, files);
+    QFETCH(QString, reason);
     QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
                                                                                  QStringList{"x/y"});
     TracesMain* window = openPage();
-    window->schedulerPage()->passwordField()->setText("pw");
-    // The agent's own load is refused, and the system says why: the user reads it.
-    m_commands.setAnswer("launchctl", 1, "cron is not installed on this system.");
+    Scheduler* page = window->schedulerPage();
+    const QString list = VantorApp::GetInstance()->m_fileSchedulerPath;
+    if (files) {
+        page->OnBtnClickedEraseFilesFolders();
+        page->addItem(fixture("a.txt", 10));
+        button(window, "pushButton_Next")->click();
+        // A folder where the list must go: not even the administrator can replace it by a file.
+        QVERIFY(QDir().mkpath(list + "/in the way"));
+        reason = reason.arg(list, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    } else {
+        // The agent's own load is refused, and the system says why: the user reads it.
+        m_commands.setAnswer("launchctl", 1, reason.toUtf8());
+    }
     ModalAnswerer answers;
     button(window, "pushButton_OK")->click();
-    QCOMPARE(answers.messages().size(), 1);
-    QVERIFY2(answers.messages().first().contains("could not be scheduled: cron is not installed on this system."),
-             qPrintable(answers.messages().first()));
-    QVERIFY(!answers.messages().first().contains("successfully"));
     m_commands.setAnswer("launchctl", 0);
+    QDir(list).removeRecursively();
+    QCOMPARE(answers.messages(),
+             QStringList{"Schedule Erasure|The erasure task could not be scheduled: " + reason});
+    QVERIFY(!m_saveTask);
+    if (files)
+        QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
 }
 
 void TestScheduler::lateMonthDayAsksFirst_data()
@@ -420,7 +426,6 @@ void TestScheduler::lateMonthDayAsksFirst()
                                                                                  QStringList{"x/y"});
     Scheduler::s_taskDate = QDate(2026, 12, 31);
     TracesMain* window = openPage();
-    window->schedulerPage()->passwordField()->setText("pw");
     window->schedulerPage()->tracesFrequency()->setCurrentIndex(2);
     ModalAnswerer answers({answer, 0});
     button(window, "pushButton_OK")->click();

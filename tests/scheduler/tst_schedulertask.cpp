@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +36,9 @@ private slots:
     void noCronIsAClearFailure_data();
     void noCronIsAClearFailure();
     void cronCommandKeepsHostilePath();
-    void passwordOwnerOnly();
+    void oldPasswordRemoved_data();
+    void oldPasswordRemoved();
+    void failedWriteSaysWhy();
     void listReplacedWhole();
     void scheduledItems_data();
     void scheduledItems();
@@ -44,14 +48,6 @@ private:
 };
 
 namespace {
-
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
 
 // The agent as plistlib reads it: "key=type:value" lines, sorted.
 QString agentAsPython(const QString& path)
@@ -401,26 +397,62 @@ void TestSchedulerTask::cronCommandKeepsHostilePath()
     QVERIFY(!QFileInfo::exists(m_root.base() + "/pwned"));
 }
 
-void TestSchedulerTask::passwordOwnerOnly()
+void TestSchedulerTask::oldPasswordRemoved_data()
 {
+    QTest::addColumn<QString>("left");     // what an earlier version left at the password's name
+    QTest::addColumn<bool>("folderGoes"); // the emptied ".Launcher" folder goes too
+    QTest::newRow("password file") << "file" << true;
+    QTest::newRow("password file beside another file") << "file and other" << false;
+    QTest::newRow("link planted at the name") << "link" << true;
+    QTest::newRow("nothing, an empty folder") << "" << true;
+}
+
+// Tasks need no password: one saved by an earlier version is overwritten and
+// removed, never followed through a link.
+void TestSchedulerTask::oldPasswordRemoved()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, folderGoes);
     const QString path = SchedulerTask::passwordFilePath();
     QCOMPARE(path, m_root.data("/.Launcher/.VantorFileEraser"));
-    // A link planted at the name is replaced, never written through.
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
     const QString outside = m_root.base() + "/outside.txt";
     QVERIFY(TestRoot::writeFile(outside, "untouched"));
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QVERIFY(QFile::link(outside, path));
-    QVERIFY(SchedulerTask::writePassword(QStringLiteral("pä$s wörd")));
-    QCOMPARE(TestRoot::readFile(path), QStringLiteral("pä$s wörd").toUtf8());
-    QCOMPARE(modeOf(path), mode_t(0600));
+    // A second name of the file shows what became of its bytes.
+    const QString secondName = m_root.data("/second-name");
+    QFile::remove(secondName);
+    if (left.startsWith("file")) {
+        QVERIFY(TestRoot::writeFile(path, "pä$s wörd"));
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(secondName).constData()), 0);
+    }
+    if (left == "file and other")
+        QVERIFY(TestRoot::writeFile(folder + "/other", "kept"));
+    if (left == "link")
+        QVERIFY(QFile::link(outside, path));
+
+    QVERIFY(SchedulerTask::removeSavedPassword());
+    QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo::exists(folder), !folderGoes);
     QCOMPARE(TestRoot::readFile(outside), QByteArray("untouched"));
-    QCOMPARE(SchedulerTask::readPassword(), QStringLiteral("pä$s wörd"));
-    // Several lines: the page shows the last one, trimmed.
-    QVERIFY(TestRoot::writeFile(path, "first\n  second  \n"));
-    QCOMPARE(SchedulerTask::readPassword(), QStringLiteral("second"));
-    QVERIFY(QFile::remove(path));
-    QVERIFY(SchedulerTask::readPassword().isNull());
-    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (left.startsWith("file"))
+        QCOMPARE(TestRoot::readFile(secondName), QByteArray(QByteArray("pä$s wörd").size(), '\0'));
+    if (left == "file and other")
+        QCOMPARE(TestRoot::readFile(folder + "/other"), QByteArray("kept"));
+}
+
+// A task that cannot be written says which file and why, in the system's words.
+void TestSchedulerTask::failedWriteSaysWhy()
+{
+    const QString blocked = m_root.base() + "/blocked";
+    QVERIFY(TestRoot::writeFile(blocked, "a file where a folder must be"));
+    QString why;
+    QVERIFY(!SchedulerTask::writeList(blocked + "/vxf_scheduler.plist", {"/a"}, &why));
+    QCOMPARE(why, blocked + " could not be written (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")");
+    why.clear();
+    QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, 7, QTime(1, 2), QDate(2026, 1, 1), &why));
+    QCOMPARE(why, QStringLiteral("no frequency or time is chosen"));
 }
 
 void TestSchedulerTask::listReplacedWhole()
@@ -467,6 +499,8 @@ void TestSchedulerTask::scheduledItems_data()
         << false << QStringList{"/gone"} << QStringList{"0:/gone:0"};
     QTest::newRow("gone entry twice: one item")
         << false << QStringList{"/gone", "/gone"} << QStringList{"0:/gone:0"};
+    QTest::newRow("trace not there: left out, the others erased")
+        << true << QStringList{"/gone", "/docs/a.txt"} << QStringList{"0:/docs/a.txt:10"};
     QTest::newRow("Trash contents become the Trash folder")
         << true << QStringList{"/Trash/*"} << QStringList{"1:/Trash:5"};
     QTest::newRow("lower-case trash keeps its wildcard, expanded")

@@ -2,6 +2,7 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
 #include "shell/LicenseAgreement.h"
+#include "platform/UserTempFolder.h"
 #include "support/TestRoot.h"
 
 #include <QPushButton>
@@ -27,6 +28,7 @@ private slots:
     void agreeIsStored();
     void disagreeLeavesStore();
     void closingRefuses();
+    void linkedStoreFolderIsNotUsed_data();
     void linkedStoreFolderIsNotUsed();
 
 private:
@@ -155,20 +157,36 @@ void tst_LicenseAgreement::closingRefuses()
     QVERIFY(!LicenseAgreement::agreementAccepted());
 }
 
+void tst_LicenseAgreement::linkedStoreFolderIsNotUsed_data()
+{
+    QTest::addColumn<bool>("userFolder"); // the link stands for the user's own folder, else for the store's
+    QTest::newRow("the user's own temporary folder") << true;
+    QTest::newRow("the store's folder in it") << false;
+}
+
 void tst_LicenseAgreement::linkedStoreFolderIsNotUsed()
 {
+    QFETCH(bool, userFolder);
     // Someone else's folder linked in at the store's place is neither read nor written.
     const QString elsewhere = m_root->base() + QStringLiteral("/elsewhere");
-    QVERIFY(QDir().mkpath(elsewhere));
-    QVERIFY(TestRoot::writeFile(elsewhere + QStringLiteral("/VXLicense.plist"),
+    QDir(elsewhere).removeRecursively();
+    const QString planted = userFolder ? elsewhere + QStringLiteral("/VantorFile") : elsewhere;
+    QVERIFY(TestRoot::writeFile(planted + QStringLiteral("/VXLicense.plist"),
                                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>VXF_AgreeMent</key>"
                                 "<true/></dict></plist>"));
-    QVERIFY(QDir().mkpath(m_root->path(QStringLiteral("/var/tmp"))));
-    QVERIFY(QFile::link(elsewhere, m_root->path(QStringLiteral("/var/tmp/VantorFile"))));
+    const QString own = UserTempFolder::path();
+    QDir(own).removeRecursively();
+    QFile::remove(own);
+    QVERIFY(QDir().mkpath(QFileInfo(own).absolutePath()));
+    if (!userFolder)
+        QCOMPARE(UserTempFolder::make(), QString());
+    const QString link = userFolder ? own : QFileInfo(LicenseAgreement::agreementStorePath()).absolutePath();
+    QVERIFY(QFile::link(elsewhere, link));
     QVERIFY(!LicenseAgreement::agreementAccepted());
     LicenseAgreement dialog;
     QCOMPARE(run(dialog, [&] { dialog.findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click(); }), 1);
     QVERIFY(!LicenseAgreement::agreementAccepted());
+    QVERIFY(QFile::remove(link));
 }
 
 QTEST_MAIN(tst_LicenseAgreement)

@@ -4,6 +4,9 @@
 #include "platform/DataFolder.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
+#include "platform/UserTempFolder.h"
+#include "records/LocalDb.h"
+#include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
 #include "shell/VantorMain.h"
@@ -20,9 +23,13 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSharedMemory>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <memory>
 #include <sys/stat.h>
@@ -77,6 +84,10 @@ private slots:
     void dataFolderThatCannotBeMade();
     void ordinaryUserMakesOwnDataFolder();
     void scheduledStartLogsDamagedSettings();
+    void ownTempFolder_data();
+    void ownTempFolder();
+    void scheduledStartThatCannotGoOn_data();
+    void scheduledStartThatCannotGoOn();
 
 private:
     void writeSettings(const QVariantMap& values);
@@ -211,6 +222,7 @@ void tst_Startup::plantedLinkIsNotFollowed()
 {
     const QString victim = m_root->base() + QStringLiteral("/victim.txt");
     QVERIFY(TestRoot::writeFile(victim, "keep me"));
+    QCOMPARE(UserTempFolder::make(), QString());
     QVERIFY(QFile::link(victim, Startup::launcherNamePath()));
     QVERIFY(QFile::link(victim, Startup::launchRequestPath()));
     Startup::writeHandOffRecords(false);
@@ -226,6 +238,7 @@ void tst_Startup::linkedRequestIsNotTaken()
     // it removes the link only.
     const QString planted = m_root->base() + QStringLiteral("/planted");
     QVERIFY(TestRoot::writeFile(planted, QByteArray("YziveuDjhpscmczj-4\0", 19)));
+    QCOMPARE(UserTempFolder::make(), QString());
     QVERIFY(QFile::link(planted, Startup::launchRequestPath()));
     QVERIFY(!Startup::takeLaunchRequest());
     QCOMPARE(fileBytes(planted), QByteArray("YziveuDjhpscmczj-4\0", 19));
@@ -457,11 +470,13 @@ void tst_Startup::defaultFiles()
     VantorApp* app = VantorApp::GetInstance();
     const QString data = VantorApp::dataFolder();
     QVERIFY(TestRoot::writeFile(data + QStringLiteral("/left-logo.png"), "mine"));
+    // The password an earlier version saved for scheduled tasks.
+    QVERIFY(TestRoot::writeFile(data + QStringLiteral("/.Launcher/.VantorFileEraser"), "old secret"));
     // Even a start with an empty umask makes no folder that others may write to.
     const mode_t oldMask = ::umask(0);
     Startup::prepareDataFolder(app, kMacOsDir);
     ::umask(oldMask);
-    for (const char* folder : {"", "/LocalReport", "/.Launcher"})
+    for (const char* folder : {"", "/LocalReport"})
         QVERIFY2((modeOf(m_root->data(QLatin1String(folder))) & 0022) == 0, folder);
     QCOMPARE(fileBytes(data + QStringLiteral("/left-logo.png")), QByteArray("mine"));
     for (const char* name : {"WaterMark.png", "right-logo.png", "vxf_setting.plist"})
@@ -469,7 +484,8 @@ void tst_Startup::defaultFiles()
                  fileBytes(kResourcesDir + QLatin1Char('/') + QLatin1String(name)));
     QCOMPARE(modeOf(app->m_settingsPath), mode_t(0600));
     QVERIFY(QFileInfo(data + QStringLiteral("/LocalReport")).isDir());
-    QVERIFY(QFileInfo(m_root->data(QStringLiteral("/.Launcher"))).isDir());
+    // No password is kept for scheduled tasks: an old one goes, with its folder.
+    QVERIFY(!QFileInfo::exists(m_root->data(QStringLiteral("/.Launcher"))));
     QCOMPARE(app->m_bundleResourcesPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_agreementPath, QDir(kResourcesDir).absolutePath());
     QCOMPARE(app->m_localReportPath, data + QStringLiteral("/LocalReport"));
@@ -1041,6 +1057,145 @@ void tst_Startup::scheduledStartLogsDamagedSettings()
     QVERIFY(answerer.messages().isEmpty());
     QCOMPARE(m_launches.opened().size(), 1);
     QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("FileFolderE\0", 12));
+}
+
+void tst_Startup::ownTempFolder_data()
+{
+    QTest::addColumn<QString>("found"); // what holds the folder's name before
+    QTest::addColumn<QString>("why");   // empty when the folder is ready for the user
+    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("ours, open to others") << "open" << "";
+    QTest::newRow("a link to a folder elsewhere")
+        << "link" << "could not be used (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")";
+    QTest::newRow("a file") << "file" << "could not be used (" + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + ")";
+    QTest::newRow("another user's folder") << "other" << "belongs to another user";
+}
+
+// The hand-off records and the consent lie in a folder of the user's own in
+// the shared temporary folder, for the user alone; what someone else put at
+// its name first is not used, and nothing is written through a link.
+void tst_Startup::ownTempFolder()
+{
+    QFETCH(QString, found);
+    QFETCH(QString, why);
+    if (found == "other" && ::geteuid() != 0)
+        QSKIP("a folder of another user can only be made as root");
+    const QString folder = UserTempFolder::path();
+    QCOMPARE(folder, m_root->path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid())));
+    const QString elsewhere = m_root->base() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QByteArray native = QFile::encodeName(folder);
+    if (found == "open" || found == "other") {
+        QCOMPARE(::mkdir(native.constData(), 0777), 0);
+        QCOMPARE(::chmod(native.constData(), 0777), 0);
+    }
+    if (found == "other")
+        QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    if (found == "link")
+        QVERIFY(QFile::link(elsewhere, folder));
+    if (found == "file")
+        QVERIFY(TestRoot::writeFile(folder, "not a folder"));
+
+    const QString problem = UserTempFolder::make();
+    QVERIFY2(why.isEmpty() ? problem.isEmpty() : problem.contains(folder) && problem.contains(why),
+             qPrintable(problem));
+    QString recordProblem;
+    QCOMPARE(Startup::writeHandOffRecords(true, &recordProblem), why.isEmpty());
+    QCOMPARE(recordProblem, problem);
+    if (why.isEmpty()) {
+        QCOMPARE(modeOf(folder), mode_t(0700));
+        QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("FileFolderE\0", 12));
+        QVERIFY(Startup::takeLaunchRequest());
+    }
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    if (found == "other")
+        QCOMPARE(modeOf(folder), mode_t(0777)); // left as its owner made it
+}
+
+void tst_Startup::scheduledStartThatCannotGoOn_data()
+{
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("reason"); // the start of the reason each entry is recorded with
+    QTest::newRow("hand-off, a link at the user's folder")
+        << "VantorLauncherFileFolder"
+        << "link"
+        << "the folder " + QStringLiteral("%1 could not be used");
+    QTest::newRow("hand-off, another user's folder") << "VantorLauncherFileFolder"
+                                                      << "other"
+                                                      << "the folder %1 belongs to another user";
+    QTest::newRow("hand-off, the program cannot be started") << "VantorLauncher"
+                                                              << "no program"
+                                                              << "the program could not be started from ";
+    QTest::newRow("the run, its request taken by another start")
+        << QString::fromLatin1(Startup::privilegedMarker()) << "request gone" << "the hand-off record ";
+}
+
+// A scheduled start that cannot run its task says why in the log and records
+// the run "Failed" with the reason on each entry of the task; it opens no
+// window and leaves no request for a later start.
+void tst_Startup::scheduledStartThatCannotGoOn()
+{
+    QFETCH(QString, task);
+    QFETCH(QString, trouble);
+    QFETCH(QString, reason);
+    if (trouble == "other" && ::geteuid() != 0)
+        QSKIP("a folder of another user can only be made as root");
+    MainWipeThread::s_startPauseMs = 0;
+    const bool traces = task == QLatin1String("VantorLauncher");
+    const QString entry = m_root->home() + QStringLiteral("/Docs/a.txt");
+    QVERIFY(TestRoot::writeFile(entry, "still here"));
+    QVERIFY(SchedulerTask::writeList(
+        VantorApp::dataFolder() + (traces ? QStringLiteral("/vxf_tracesscheduler.plist")
+                                          : QStringLiteral("/vxf_scheduler.plist")),
+        {entry}));
+    const QString folder = UserTempFolder::path();
+    if (reason.contains(QLatin1String("%1")))
+        reason = reason.arg(folder);
+    if (trouble == "link")
+        QVERIFY(QFile::link(m_root->base(), folder));
+    if (trouble == "other") {
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), kOtherUser, kOtherUser), 0);
+    }
+    m_launches.refuse(trouble == "no program");
+    const auto restore = qScopeGuard([this] { m_launches.refuse(false); qunsetenv("VANTOR_HANDED_OFF"); });
+    if (trouble == "request gone")
+        qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder"); // the hand-off that opened this start
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scheduled erasure not run: ") +
+                                                          QRegularExpression::escape(reason)));
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(task, kMacOsDir), 1);
+    QCOMPARE(answerer.messages(), QStringList());
+    QVERIFY(!qEnvironmentVariableIsSet("VANTOR_HANDED_OFF"));
+    QCOMPARE(fileBytes(entry), QByteArray("still here"));
+    if (trouble != "other" && trouble != "link")
+        QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(app->m_processId.startsWith(QLatin1String("Local")));
+    QVERIFY(app->m_localDb.OnSelectFromProcessInfo(app->m_processId));
+    const ProcessDataInfo run = app->m_localDb.m_processDataInfo.first();
+    QCOMPARE(run.Status, QStringLiteral("Failed"));
+    QCOMPARE(run.EraserType, QStringLiteral("2"));
+    QCOMPARE(run.ProcessType, traces ? QStringLiteral("0") : QStringLiteral("2"));
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(LocalDb::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT FilePath, FileStatus, Error FROM VantorFileData WHERE ProcessID = ?"));
+        q.addBindValue(app->m_processId);
+        QVERIFY(q.exec());
+        while (q.next())
+            rows << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    QCOMPARE(rows.size(), 1);
+    QVERIFY2(rows.first().startsWith(entry + "|Failed|Not erased: " + reason), qPrintable(rows.first()));
+    ::unlink(QFile::encodeName(folder).constData());
 }
 
 QTEST_MAIN(tst_Startup)

@@ -1,0 +1,57 @@
+#include "platform/UserTempFolder.h"
+
+#include "platform/FileModes.h"
+#include "platform/Root.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace UserTempFolder {
+
+QString path()
+{
+    return Root::path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid()));
+}
+
+QString make()
+{
+    const QString folder = path();
+    const QByteArray native = QFile::encodeName(folder);
+    auto failed = [&folder](int error) {
+        return QCoreApplication::translate("UserTempFolder", "the folder %1 could not be used (%2)")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+    };
+    // The shared temporary folder is there on every system; an installation
+    // under another root may still lack it.
+    const QString shared = QFileInfo(folder).absolutePath();
+    if (!QFileInfo(shared).isDir() && !FileModes::makePath(shared))
+        return failed(errno ? errno : ENOTDIR);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return failed(errno);
+    // Whatever holds the name now is looked at through one descriptor: a link
+    // (ELOOP) or a file (ENOTDIR) planted there is refused, not followed.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return failed(errno);
+    struct stat st;
+    QString why;
+    if (::fstat(fd, &st) != 0) {
+        why = failed(errno);
+    } else if (st.st_uid != ::geteuid()) {
+        // Made by someone else before us: whatever lies in it may be theirs.
+        why = QCoreApplication::translate("UserTempFolder", "the folder %1 belongs to another user").arg(folder);
+    } else if ((st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0) {
+        why = failed(errno);
+    }
+    ::close(fd);
+    return why;
+}
+
+} // namespace UserTempFolder

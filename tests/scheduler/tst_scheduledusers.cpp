@@ -1,0 +1,232 @@
+#include "platform/PlistFormat.h"
+#include "scheduler/SchedulerTask.h"
+#include "support/ScratchMounts.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Two users of one computer whose scheduled tasks fire in the same minute:
+// both scheduled starts are the program as the system's scheduler starts it
+// (the launcher word, as each user, no display), at the same moment. Each
+// erases its user's files and records its run; neither blocks, misleads or
+// waits for the other.
+class TestScheduledUsers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoUsersAtTheSameMoment();
+
+private:
+    TestRoot m_root;
+};
+
+namespace {
+
+const QString kProgram = QStringLiteral(VANTOR_INNER_MACOS_DIR) + QStringLiteral("/VantorFileEraser");
+
+struct Account
+{
+    QString name;
+    uint uid = 0;
+    uint gid = 0;
+    QString home;
+};
+
+// The account's line of a passwd file, or an empty account.
+Account accountIn(const QString& passwd, const QString& name)
+{
+    Account account;
+    for (const QByteArray& line : TestRoot::readFile(passwd).split('\n')) {
+        const QList<QByteArray> fields = line.split(':');
+        if (fields.size() >= 6 && QString::fromUtf8(fields.at(0)) == name) {
+            account.name = name;
+            account.uid = fields.at(2).toUInt();
+            account.gid = fields.at(3).toUInt();
+            account.home = QString::fromUtf8(fields.at(5));
+        }
+    }
+    return account;
+}
+
+// Hands the tree to the account, as if the account had made it.
+bool giveTo(const QString& path, const Account& account)
+{
+    bool ok = ::lchown(QFile::encodeName(path).constData(), account.uid, account.gid) == 0;
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = ::lchown(QFile::encodeName(it.next()).constData(), account.uid, account.gid) == 0 && ok;
+    return ok;
+}
+
+// The processes started for this test's root (the scheduled starts and what they open).
+QList<qint64> processesOfRoot(const QString& root)
+{
+    QList<qint64> pids;
+    const QByteArray mark = "VANTOR_ROOT=" + QFile::encodeName(root);
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number || pid == QCoreApplication::applicationPid())
+            continue;
+        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark))
+            pids << pid;
+    }
+    return pids;
+}
+
+// "Status|EraserType" of the ended runs in a user's records, and "name|status" of their files.
+QStringList runsOf(const QString& database, QStringList* files)
+{
+    QStringList runs;
+    const QString connection = QStringLiteral("read-") + database;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(database);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (QFileInfo::exists(database) && db.open()) {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT ProcessID, Status, EraserType FROM ProcessInfo WHERE "
+                                  "ProcessEndTime IS NOT NULL AND Status <> ''"));
+            while (q.next()) {
+                runs << q.value(1).toString() + QLatin1Char('|') + q.value(2).toString();
+                QSqlQuery f(db);
+                f.prepare(QStringLiteral("SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ?"));
+                f.addBindValue(q.value(0));
+                f.exec();
+                while (f.next())
+                    *files << f.value(0).toString() + QLatin1Char('|') + f.value(1).toString();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return runs;
+}
+
+} // namespace
+
+void TestScheduledUsers::twoUsersAtTheSameMoment()
+{
+    QVERIFY(m_root.isValid());
+    if (!QFileInfo(kProgram).isExecutable())
+        QSKIP("the program is not built");
+    if (::geteuid() != 0)
+        QSKIP("making accounts and starting programs as them needs the superuser");
+    const QString useradd = QStandardPaths::findExecutable(QStringLiteral("useradd"), {"/usr/sbin", "/sbin"});
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (useradd.isEmpty() || setpriv.isEmpty())
+        QSKIP("useradd or setpriv is not installed");
+    // The accounts are made in copies of the account files, which stand in
+    // for the machine's own only inside this test's mount namespace.
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString base = m_root.base();
+    QVERIFY(QFile::setPermissions(base, QFileDevice::Permissions(0x7755)));
+    const QString etc = base + QStringLiteral("/etc");
+    QVERIFY(QDir().mkpath(etc));
+    for (const char* name : {"passwd", "group", "shadow", "gshadow", "login.defs"}) {
+        const QString source = QStringLiteral("/etc/") + QLatin1String(name);
+        if (QFileInfo::exists(source))
+            QVERIFY(QFile::copy(source, etc + QLatin1Char('/') + QLatin1String(name)));
+    }
+    QList<Account> accounts;
+    for (const char* name : {"vantor-user-a", "vantor-user-b"}) {
+        const QString home = base + QStringLiteral("/homes/") + QLatin1String(name);
+        QVERIFY(runTool(useradd, {"--prefix", base, "-M", "-U", "-d", home, "-s", "/bin/sh", QLatin1String(name)}));
+        const Account account = accountIn(etc + QStringLiteral("/passwd"), QLatin1String(name));
+        QVERIFY(account.uid != 0);
+        accounts << account;
+    }
+    for (const char* name : {"passwd", "group"}) {
+        const QByteArray target = QByteArray("/etc/") + name;
+        QCOMPARE(::mount(QFile::encodeName(etc + QLatin1Char('/') + QLatin1String(name)).constData(),
+                         target.constData(), nullptr, MS_BIND, nullptr),
+                 0);
+    }
+
+    // One computer: one shared temporary folder, open to every user as the system's is.
+    const QString varTmp = m_root.path(QStringLiteral("/var/tmp"));
+    const QString tmp = base + QStringLiteral("/tmp");
+    for (const QString& shared : {varTmp, tmp}) {
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+    }
+    // Each user's own task: a file to erase, one to keep, and the saved list.
+    for (const Account& account : qAsConst(accounts)) {
+        const QString docs = account.home + QStringLiteral("/Docs");
+        QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/a.txt"), QByteArray(3000, 'a')));
+        QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/keep.txt"), "keep"));
+        const QString data = account.home + QStringLiteral("/.local/share/VantorFileEraser");
+        QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"),
+                                         {docs + QStringLiteral("/a.txt")}));
+        QVERIFY(QFile::setPermissions(account.home, QFileDevice::Permissions(0x7700)));
+        QVERIFY(giveTo(account.home, account));
+    }
+
+    // Both starts at the same moment, as the scheduler starts them: as the
+    // user, with what the task's line gives, and no display.
+    QList<QProcess*> starts;
+    const auto stop = qScopeGuard([&starts, this] {
+        for (qint64 pid : processesOfRoot(m_root.root()))
+            ::kill(pid_t(pid), SIGKILL);
+        qDeleteAll(starts);
+    });
+    for (const Account& account : qAsConst(accounts)) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+        env.insert(QStringLiteral("HOME"), account.home);
+        env.insert(QStringLiteral("VANTOR_ROOT"), m_root.root());
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        auto* start = new QProcess;
+        start->setProcessEnvironment(env);
+        start->setProcessChannelMode(QProcess::ForwardedChannels);
+        start->setProgram(setpriv);
+        start->setArguments({QStringLiteral("--reuid=%1").arg(account.uid), QStringLiteral("--regid=%1").arg(account.gid),
+                             QStringLiteral("--clear-groups"), QStringLiteral("--"), kProgram,
+                             QStringLiteral("VantorLauncherFileFolder")});
+        starts << start;
+    }
+    for (QProcess* start : qAsConst(starts))
+        start->start();
+    for (QProcess* start : qAsConst(starts)) {
+        QVERIFY(start->waitForFinished(TimeBounds::kHangMs));
+        QCOMPARE(start->exitCode(), 0);
+    }
+    // The runs the hand-offs opened: generous, only to stop a hang.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 120000);
+
+    for (const Account& account : qAsConst(accounts)) {
+        const QString data = account.home + QStringLiteral("/.local/share/VantorFileEraser");
+        QStringList files;
+        QCOMPARE(runsOf(data + QStringLiteral("/VantorFile"), &files), QStringList{QStringLiteral("Completed|2")});
+        QCOMPARE(files, QStringList{QStringLiteral("a.txt|Completed")});
+        QVERIFY(!QFileInfo::exists(account.home + QStringLiteral("/Docs/a.txt")));
+        QCOMPARE(TestRoot::readFile(account.home + QStringLiteral("/Docs/keep.txt")), QByteArray("keep"));
+        // Each kept its records in a folder of its own, which nobody else may enter.
+        const QString own = varTmp + QStringLiteral("/VantorFileEraser-%1").arg(account.uid);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(uint(st.st_uid), account.uid);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+        QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScheduledUsers)
+#include "tst_scheduledusers.moc"
