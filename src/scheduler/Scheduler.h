@@ -54,7 +54,6 @@ public:
     QComboBox* filesFrequency() const { return comboBox_2; }
     QTimeEdit* tracesTime() const { return timeEdit; }
     QTimeEdit* filesTime() const { return timeEdit_2; }
-    QLineEdit* passwordField() const { return lineEditPassWord; }
 
     // The date a task takes its week day and day of the month from; null means
     // today. Tests fix it.

@@ -191,11 +191,19 @@ bool writeHandOffRecords(bool fileFolder, QString* why)
         writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
     removeFile(launchRequestPath());
     // Without its kind the request would run nothing; it is not left pending.
-    return named && writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength, why);
+    if (named && writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength, why))
+        return true;
+    removeFile(launcherNamePath());
+    removeFile(launchRequestPath());
+    return false;
 }
 
 bool takeLaunchRequest()
 {
+    // Records are looked at only in the user's own folder: one that someone
+    // else made, or a link at its name, holds nothing of ours.
+    if (!UserTempFolder::make().isEmpty())
+        return false;
     const bool pending = readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
     if (pending)
         writeRecord(launchRequestPath(), kTakenRecord, kLaunchRequestLength);
@@ -205,6 +213,8 @@ bool takeLaunchRequest()
 
 void readLauncherKind()
 {
+    if (!UserTempFolder::make().isEmpty())
+        return;
     const QByteArray kind = readRecord(launcherNamePath(), kLauncherNameLength);
     if (kind == kFileFolderRecord) {
         bFileFolderEraserLauncher = true;
@@ -652,7 +662,7 @@ int normalStart()
 
 bool launchRequestPending()
 {
-    return readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
+    return UserTempFolder::make().isEmpty() && readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
 }
 
 // The warning in the language the settings name, read without writing them.
@@ -733,12 +743,14 @@ int start(const QString& taskName, const QString& applicationDir)
 
     if (bFileEraserLauncher)
         return launcherMode(app);
-    if (requestGone)
-        return refuseScheduledStart(
-            handedOff == QLatin1String("VantorLauncherFileFolder"),
-            QCoreApplication::translate("Startup", "the hand-off record %1 was not there to be taken (another start "
-                                                   "of the program took or removed it)")
-                .arg(launchRequestPath()));
+    if (requestGone) {
+        QString why = UserTempFolder::make();
+        if (why.isEmpty())
+            why = QCoreApplication::translate("Startup", "the hand-off record %1 was not there to be taken (another "
+                                                         "start of the program took or removed it)")
+                      .arg(launchRequestPath());
+        return refuseScheduledStart(handedOff == QLatin1String("VantorLauncherFileFolder"), why);
+    }
     if (!onlyInstance)
         return warnSecondInstance(app);
     return normalStart();

@@ -62,8 +62,8 @@ QByteArray readRecord(const QString& path, int length);
 // temporary folder. `fileFolder` selects the files-and-folders kind, else
 // traces. False when the request could not be left, and then why says so.
 bool writeHandOffRecords(bool fileFolder, QString* why = nullptr);
-// A privileged start: true when a launch request was pending. The request
-// file is gone afterwards whatever it held.
+// A privileged start: true when a launch request was pending in the user's
+// own folder. The request file is gone afterwards whatever it held.
 bool takeLaunchRequest();
 // Launcher mode: sets bTracesLauncher / bFileFolderEraserLauncher from the
 // launcher-name record, then removes both marker files.

@@ -1120,7 +1120,7 @@ void tst_Startup::scheduledStartThatCannotGoOn_data()
     QTest::newRow("hand-off, a link at the user's folder")
         << "VantorLauncherFileFolder"
         << "link"
-        << "the folder " + QStringLiteral("%1 could not be used");
+        << "the folder %1 could not be used";
     QTest::newRow("hand-off, another user's folder") << "VantorLauncherFileFolder"
                                                       << "other"
                                                       << "the folder %1 belongs to another user";
@@ -1129,6 +1129,8 @@ void tst_Startup::scheduledStartThatCannotGoOn_data()
                                                               << "the program could not be started from ";
     QTest::newRow("the run, its request taken by another start")
         << QString::fromLatin1(Startup::privilegedMarker()) << "request gone" << "the hand-off record ";
+    QTest::newRow("the run, a link at the user's folder")
+        << QString::fromLatin1(Startup::privilegedMarker()) << "link" << "the folder %1 could not be used";
 }
 
 // A scheduled start that cannot run its task says why in the log and records
@@ -1160,7 +1162,7 @@ void tst_Startup::scheduledStartThatCannotGoOn()
     }
     m_launches.refuse(trouble == "no program");
     const auto restore = qScopeGuard([this] { m_launches.refuse(false); qunsetenv("VANTOR_HANDED_OFF"); });
-    if (trouble == "request gone")
+    if (!task.startsWith(QLatin1String("Vantor")))
         qputenv("VANTOR_HANDED_OFF", "VantorLauncherFileFolder"); // the hand-off that opened this start
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Scheduled erasure not run: ") +
