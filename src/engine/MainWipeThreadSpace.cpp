@@ -6,6 +6,7 @@
 #include "platform/FolderWalk.h"
 #include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -120,7 +121,7 @@ qint64 capacityBytes(const QString& volume)
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
 {
-    qDebug() << "MainWipeThread: unused space of" << volume;
+    qCDebug(lcVantor) << "MainWipeThread: unused space of" << volume;
     if (!hasPassSequence(algorithm) || !prepareBuffers())
         return false;
     if (!OnMakeandRemoveDir(volume, false))
@@ -149,7 +150,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
                                    ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
                                    : 0;
-        qDebug() << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
+        qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
         if (left != 0) {
             // Old data may lie in what nobody could write: never an erased volume.
             fill.failed = true;
@@ -168,7 +169,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     const bool removed = OnMakeandRemoveDir(volume, true);
-    qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
+    qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
 
@@ -227,7 +228,7 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
     for (const int fd : files)
         ::close(fd);
     removeTreeAt(AT_FDCWD, folder.constData());
-    qDebug() << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
+    qCDebug(lcVantor) << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
     return done;
 }
 
@@ -298,7 +299,7 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
         ::syncfs(dir);
     }
     ::close(dir);
-    qDebug() << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
     return written;
 }
 
@@ -324,7 +325,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     const qint64 written = FolderWalk::folderBytes(m_workFolder);
-    qDebug() << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
+    qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (APPWIPINGINFO& item : m_items) {
         if (item.type == APPWIPINGINFO::UnusedSpace)
             item.bytesWritten = written;
@@ -345,7 +346,7 @@ int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
                                            workFolderName().toLatin1().constData());
         if (!isOwnFolder(folder))
             continue;
-        qDebug() << "MainWipeThread: removing the work folder an earlier run left on" << volume;
+        qCDebug(lcVantor) << "MainWipeThread: removing the work folder an earlier run left on" << volume;
         if (clearWorkFolder(volume, folder))
             ++removed;
     }
