@@ -45,6 +45,11 @@ ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QWidget* parent
 {
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("ScheduleErasingDialog"));
+    // The form's sizes are the pixel sizes it was drawn with: a point is
+    // larger on this desktop and would not fit the fixed label heights.
+    for (QLabel* label : {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label})
+        label->setFont(PageFormat::pageFont(12));
+    ui->Schedulewiping_label->setFont(PageFormat::pageFont(13));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
