@@ -41,8 +41,6 @@ const int kTreeAttributeBytes = 15000;
 const qint64 kTableRoom = 8 * 1024 * 1024;
 const int kTableRounds = 16;
 const int kTableNameBytes = 16;
-// How often a file-table fill tells how far it is: every so many files.
-const quint64 kTableFilesPerReport = 256;
 
 // What a volume the fill has made full may still show a user as free: the
 // last partial blocks no new file takes. Free blocks the fill did not write
@@ -177,7 +175,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     const bool logRewritten = rewriteJournal(volume);
     FillResult fill = FillDataInFile(volume, size, algorithm, verification);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
-        fill.written += fillTrees(fill);
+        fill.written += fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
     qint64 tableLeft = 0;
     if (!m_bStop.load() && !fill.failed && fileTable)
@@ -262,6 +260,7 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
             failed = true;
             break;
         }
+        countWritten(volume, value.size());
         if (n % kFiles != kFiles - 1)
             continue;
         qint64 round = 0;
@@ -283,7 +282,7 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
     return done;
 }
 
-qint64 MainWipeThread::fillTrees(FillResult& fill)
+qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
 {
     // btrfs keeps names, and the data of a file of up to about two
     // kilobytes, in its trees; the room they take up again when freed is
@@ -323,12 +322,15 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
             if (fd < 0)
                 break;
             bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-            if (ok)
+            if (ok) {
                 written += content.size();
+                countWritten(volume, content.size());
+            }
             while (ok && !attribute.isEmpty()) {
                 m_ctx.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
                 if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
                     written += attribute.size();
+                    countWritten(volume, attribute.size());
                     break;
                 }
                 // Too large for this tree's blocks: smaller; no room or no
@@ -349,6 +351,14 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
     ::close(dir);
     qDebug() << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
     return written;
+}
+
+void MainWipeThread::countWritten(const QString& volume, qint64 bytes)
+{
+    // The bar moves with every byte the erasure writes, also with those that
+    // go to the file system's log, trees or file table and not to a fill file.
+    m_bytesDone += bytes;
+    reportProgress(volume, m_bytesDone.load(), false);
 }
 
 qint64 MainWipeThread::releaseFillRoom(FillResult& fill, qint64 bytes)
@@ -398,12 +408,10 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
             const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
             ::close(fd);
             ++made;
-            if (ok)
-                written += content.size();
-            else
+            if (!ok)
                 break;
-            if (made % kTableFilesPerReport == 0)
-                reportProgress(volume, m_bytesDone.load(), false);
+            written += content.size();
+            countWritten(volume, content.size());
         }
         // Only where the table shows no freed record with a deleted file's
         // remains is it overwritten.

@@ -30,6 +30,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 // What is left on the medium after an erasure, on small images of the file
@@ -623,6 +624,69 @@ private slots:
         QCOMPARE(space.status, QStringLiteral("Completed"));
         QCOMPARE(space.note, int(NoteFolderNames));
         QVERIFY(wipeNoteText(space).contains(mnt));
+    }
+
+
+    // The bar of an unused-space erasure moves with the bytes written in
+    // every step of it, not only while the fill files grow: while the log of
+    // XFS goes round before the fill, and while small files fill the trees
+    // of btrfs or the file table of NTFS after it. A step is known by the
+    // folder it works in.
+    void progressMovesInEveryStep_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("xfs: the log") << "xfs" << qint64(300) << "log";
+        QTest::newRow("btrfs: the trees") << "btrfs" << qint64(128) << "trees";
+        QTest::newRow("ntfs: the file table") << "ntfs" << qint64(32) << "table";
+    }
+
+    void progressMovesInEveryStep()
+    {
+        QFETCH(QString, fs);
+        QFETCH(qint64, megabytes);
+        QFETCH(QString, step);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        APPWIPINGINFO space;
+        space.type = APPWIPINGINFO::UnusedSpace;
+        space.path = volume.mnt;
+        struct statvfs vfs;
+        QVERIFY(::statvfs(QFile::encodeName(volume.mnt).constData(), &vfs) == 0);
+        space.size = qint64(vfs.f_bavail) * qint64(vfs.f_frsize);
+        space.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        worker.setItems({space});
+        const QString stepFolder =
+            volume.mnt + QLatin1Char('/') + MainWipeThread::workFolderName() + QLatin1Char('/') + step;
+        QList<qint64> all;
+        QList<qint64> inStep;
+        QStringList paths;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString& path) {
+                all << done;
+                paths << path;
+                if (QFileInfo::exists(stepFolder))
+                    inStep << done;
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(600000));
+        QCOMPARE(worker.items().at(0).status == QLatin1String("Aborted"), false);
+        QVERIFY(!all.isEmpty());
+        QVERIFY2(std::is_sorted(all.cbegin(), all.cend()), "the bar went back");
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()), QSet<QString>{volume.mnt});
+        // Written bytes counted during that step, and more than once.
+        QVERIFY2(inStep.size() >= 2 && inStep.first() < inStep.last(),
+                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran").arg(inStep.size()).arg(step)));
+        QVERIFY(all.last() >= space.size * 9 / 10);
     }
 
     // An ordinary user whose volume's root folder is not his to write: the
