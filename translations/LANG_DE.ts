@@ -2111,6 +2111,22 @@ Bitte schreiben Sie an:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Nicht gelöscht: keine Berechtigung, auf %1 zu schreiben. Löschen Sie den freien Speicher mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 Einträge der Dateitabelle von %2, die noch kleine gelöschte Dateien und deren Namen enthalten können, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Die Dateitabelle von %1, die noch kleine gelöschte Dateien und deren Namen enthalten kann, konnte nicht gelesen werden, um zu prüfen, ob sie überschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Die Ordner auf %1 können in ihren unbenutzten Einträgen noch Namen früher gelöschter Dateien enthalten, die keine Löschung des freien Speichers erreicht. Löschen Sie einen solchen Ordner und danach erneut den freien Speicher, um sie zu entfernen.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2111,6 +2111,22 @@ Schrijf naar:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Niet gewist: geen toestemming om op %1 te schrijven. Wis de vrije ruimte ervan met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 records van de bestandstabel van %2, die nog kleine verwijderde bestanden en hun namen kunnen bevatten, konden niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>De bestandstabel van %1, die nog kleine verwijderde bestanden en hun namen kan bevatten, kon niet worden gelezen om te controleren of ze is overschreven.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>De mappen op %1 kunnen in hun ongebruikte vermeldingen nog namen van eerder verwijderde bestanden bevatten, die geen wissing van de vrije ruimte bereikt. Wis zo&apos;n map en daarna opnieuw de vrije ruimte om ze te verwijderen.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

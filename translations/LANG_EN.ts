@@ -2111,6 +2111,22 @@ Please write to:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Not erased: %1 could not be erased completely.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

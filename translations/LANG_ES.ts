@@ -2111,6 +2111,22 @@ Escriba a:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>No borrado: %1 no se pudo borrar por completo.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>No borrado: no hay permiso para escribir en %1. Borre su espacio libre con derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 registros de la tabla de archivos de %2, que aún pueden contener archivos pequeños eliminados y sus nombres.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>No se pudo leer la tabla de archivos de %1, que aún puede contener archivos pequeños eliminados y sus nombres, para comprobar que se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Las carpetas de %1 aún pueden listar en sus entradas no usadas nombres de archivos eliminados antes, a los que ningún borrado del espacio libre llega. Borre esa carpeta y después de nuevo el espacio libre para eliminarlos.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

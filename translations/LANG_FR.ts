@@ -2111,6 +2111,22 @@ Veuillez écrire à :
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non effacé : pas d&apos;autorisation d&apos;écrire sur %1. Effacez son espace libre avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 enregistrements de la table des fichiers de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs noms, n&apos;ont pas pu être écrasés.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>La table des fichiers de %1, qui peut encore contenir de petits fichiers supprimés et leurs noms, n&apos;a pas pu être lue pour vérifier qu&apos;elle a été écrasée.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Les dossiers de %1 peuvent encore lister, dans leurs entrées inutilisées, des noms de fichiers supprimés auparavant, qu&apos;aucun effacement de l&apos;espace libre n&apos;atteint. Effacez un tel dossier, puis à nouveau l&apos;espace libre, pour les supprimer.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

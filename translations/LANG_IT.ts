@@ -2111,6 +2111,22 @@ Scrivere a:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

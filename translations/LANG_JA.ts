@@ -2111,6 +2111,22 @@ Please write to:
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
     </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>消去されていません: %1 に書き込む権限がありません。管理者権限で空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%2 のファイルテーブルのうち、削除された小さなファイルとその名前がまだ残っている可能性のある %1 個のレコードを上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>削除された小さなファイルとその名前がまだ残っている可能性のある %1 のファイルテーブルを読み取れず、上書きされたことを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>%1 のフォルダーの未使用エントリには、以前に削除されたファイルの名前がまだ残っている可能性があり、空き領域の消去では届きません。そのフォルダーを消去してから空き領域をもう一度消去すると、それらは消えます。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

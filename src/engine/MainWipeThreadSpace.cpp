@@ -209,9 +209,10 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         } else if (!logRewritten) {
             fill.failed = true;
             setNote(NoteJournalKept, volume);
-        } else if (fileTable) {
-            // Every free record is overwritten, but a folder's listing keeps
-            // the names it held in its unused entries, where no fill reaches.
+        } else if (keepsDeletedNamesInFolders(volume)) {
+            // Every free block (and record) is overwritten, but a folder's
+            // listing keeps the names it held in its unused entries, where
+            // no fill reaches.
             setNote(NoteFolderNames, volume);
         }
     }

@@ -531,25 +531,54 @@ private slots:
 
     // ---- unused space: the file table, the root folder, the progress ----
 
+    // An exFAT image through its FUSE driver, on a loop device as makeVolume
+    // makes the others; empty when it is mounted, else why it cannot be.
+    QString makeExfatVolume(qint64 megabytes, LoopVolume& v)
+    {
+        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        v.image = base + QStringLiteral("/volume.img");
+        v.mnt = base + QStringLiteral("/mnt");
+        QFile f(v.image);
+        if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+            return QStringLiteral("cannot make an image in %1").arg(base);
+        f.close();
+        QString discardStaysOn;
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty())
+            return QStringLiteral("no loop device here");
+        if (!runTool(QStringLiteral("mkfs.exfat"), {v.device}))
+            return QStringLiteral("cannot make exfat here (mkfs.exfat missing?)");
+        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
+            return QStringLiteral("cannot mount exfat here (exfat-fuse missing?)");
+        v.mounted = true;
+        v.detachesItself = detachWhenUnused(v.device);
+        return QString();
+    }
+
     // NTFS keeps a small file, and every name, inside the file's record of
     // its file table, and a deleted file's record keeps both: recovery tools
     // list the names and give back the content. After the unused space is
-    // erased neither comes back; the names a folder's listing may still keep
-    // are said in the item's note, or the item fails with what was not reached.
-    void ntfsFileTable_data()
+    // erased neither comes back from there, or the item fails with what was
+    // not reached. The names a folder's own listing keeps (NTFS, exFAT) are
+    // said in the item's note.
+    void deletedSmallFiles_data()
     {
+        QTest::addColumn<QString>("fs");
         QTest::addColumn<bool>("asUser");
-        QTest::newRow("normal user") << true;
-        QTest::newRow("superuser") << false;
+        QTest::newRow("ntfs, normal user") << "ntfs" << true;
+        QTest::newRow("ntfs, superuser") << "ntfs" << false;
+        QTest::newRow("exfat, superuser") << "exfat" << false;
     }
 
-    void ntfsFileTable()
+    void deletedSmallFiles()
     {
+        QFETCH(QString, fs);
         QFETCH(bool, asUser);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
+        const bool ntfs = fs == QLatin1String("ntfs");
         LoopVolume volume;
-        const QString cannot = makeVolume(QStringLiteral("ntfs"), 32, volume);
+        const QString cannot = ntfs ? makeVolume(fs, 32, volume) : makeExfatVolume(32, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QString& mnt = volume.mnt;
@@ -573,10 +602,11 @@ private slots:
         ::sync();
         QFile before(volume.image);
         QVERIFY(before.open(QIODevice::ReadOnly));
-        QVERIFY2(before.readAll().contains(content), "the deleted small files are not in the table: no test");
+        QVERIFY2(before.readAll().contains(content), "the deleted small files are not on the medium: no test");
         bool haveFls = false;
-        const QByteArray listedBefore = toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
-        if (haveFls)
+        const QByteArray listedBefore =
+            toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
+        if (haveFls && ntfs)
             QVERIFY2(listedBefore.contains(name), listedBefore.constData());
 
         APPWIPINGINFO space;
@@ -603,7 +633,7 @@ private slots:
         space.noteSubject = worker.noteSubject();
         space.noteBytes = worker.noteBytes();
         becomeRoot();
-        qInfo() << "ntfs" << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
+        qInfo() << fs << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
 
         QVERIFY(volume.unmount());
         QFile raw(volume.image);
@@ -613,9 +643,12 @@ private slots:
                                  (space.note == NoteTableLeft || space.note == NoteTableUnchecked);
         QVERIFY2(!medium.contains(content) || tableFailed, qPrintable(wipeNoteText(space)));
         if (haveFls) {
-            const QByteArray listed =
-                toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.image}, &haveFls);
-            QVERIFY2(!listed.contains(name) || tableFailed, listed.constData());
+            const QByteArray listed = toolOutput(
+                QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.image}, &haveFls);
+            // The table's records hold no name any more; a folder's entries may.
+            QVERIFY2(!(ntfs && listed.contains(name)) || tableFailed, listed.constData());
+            if (listed.contains(name))
+                QVERIFY2(space.note != NoteNone, "names listed, and the item says nothing");
         }
         // Names the listings keep are never left unsaid.
         if (medium.contains(utf16(name)))
