@@ -11,6 +11,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 #include "run/CloudPoster.h"
+#include "run/SignalStop.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
@@ -680,6 +681,8 @@ int main(int argc, char** argv)
     if (roleOf(taskName) != Role::Relaunch)
         DisplayProbe::useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
+    // A termination request stops a run as its Stop button does, then ends the process.
+    SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
