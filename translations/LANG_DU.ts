@@ -1134,6 +1134,33 @@ toekennen van volledige schijftoegang</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Bezig met wissen....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

@@ -1134,6 +1134,33 @@ assigning Full Disk Access</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Erasing</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Erasing....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Stop Process</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Do you want to stop the current process?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

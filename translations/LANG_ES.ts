@@ -1134,6 +1134,33 @@ asignar acceso total al disco</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Borrando....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener proceso</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

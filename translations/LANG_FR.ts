@@ -1134,6 +1134,33 @@ accordé l&apos;accès complet au disque</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Effacement</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Effacement en cours....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

@@ -1134,6 +1134,33 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Cancellazione in corso....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

@@ -1134,6 +1134,33 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>消去中....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>

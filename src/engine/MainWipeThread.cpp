@@ -7,6 +7,7 @@
 #include "platform/Root.h"
 #include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
+#include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +43,7 @@ QString volumePathForSystem(const QString& path)
         !SystemFacts::osName().contains(QLatin1String("mac"), Qt::CaseInsensitive))
         return path;
     const QString version = SystemFacts::osVersion();
-    qDebug() << "MainWipeThread: system version" << version;
+    qCDebug(lcVantor) << "MainWipeThread: system version" << version;
     for (const char* major : {"14.", "15.", "26."}) {
         if (version.startsWith(QLatin1String(major)))
             return Root::path(QStringLiteral("/System/Volumes/Data"));

@@ -48,6 +48,19 @@ const char* noteSource(int note)
     case NoteUnconfirmed:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
                   "system) does not show whether the overwrite reached the stored data.");
+    case NoteNoWriteAccess:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: no permission to write on %1. Erase its unused space "
+                  "with administrator rights.");
+    case NoteTableLeft:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 records of the file table of %2, which may still hold small "
+                  "deleted files and their names, could not be overwritten.");
+    case NoteTableUnchecked:
+        return QT_TRANSLATE_NOOP("WipeNote", "The file table of %1, which may still hold small deleted files "
+                  "and their names, could not be read to check that it was overwritten.");
+    case NoteFolderNames:
+        return QT_TRANSLATE_NOOP("WipeNote", "The folders on %1 may still list names of files deleted before "
+                  "in their unused entries, which no unused-space erasure reaches. Erasing such a folder, "
+                  "then the unused space again, removes them.");
     default:
         return nullptr;
     }
@@ -84,6 +97,10 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
     if (item.note == NoteReservedByUser || item.note == NoteUncovered) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
+    }
+    if (item.note == NoteTableLeft) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
     if (item.note == NoteRefused) {
         const int error = int(item.noteBytes);

@@ -25,6 +25,12 @@ enum WipeNote {
     NoteRejected,       // refused before the run, the reason in noteSubject: nothing touched
     NoteJournalKept,    // the file system's log, which may hold old names, could not be written over
     NoteUnconfirmed,    // overwritten, but the file system does not show where the data lies
+
+    // Unused space: what the fill of a volume could not reach or do.
+    NoteNoWriteAccess,  // the volume's root folder may not be written by this user: nothing written
+    NoteTableLeft,      // free records of the file table still hold deleted files; noteBytes holds how many
+    NoteTableUnchecked, // the file table could not be read to see whether the fill reached it
+    NoteFolderNames,    // the folders' own listings may still hold names of files deleted earlier
 };
 
 // The note in the language of the interface; empty for NoteNone.
