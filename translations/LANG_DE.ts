@@ -507,6 +507,14 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>der Name des Ordners &quot;%1&quot; enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann. Benennen Sie den Ordner um (oder verwenden Sie das Programm aus einem anderen Ordner) und planen Sie die Aufgabe erneut.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>die Einstellung %1 (&quot;%2&quot;) enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ toekennen van volledige schijftoegang</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron is niet geïnstalleerd op dit systeem (het programma crontab is niet gevonden).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>de naam van de map &quot;%1&quot; bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten. Wijzig de naam van de map (of gebruik het programma vanuit een andere map) en plan de taak opnieuw.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>de instelling %1 (&quot;%2&quot;) bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>de takenlijst kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ assigning Full Disk Access</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron is not installed on this system (the crontab program was not found).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>the task list is not the user&apos;s own or others may change it</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>the task list could not be read (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>the task list could not be read: it is damaged or is not a task list</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ asignar acceso total al disco</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron no está instalado en este sistema (no se encontró el programa crontab).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>el nombre de la carpeta &quot;%1&quot; contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener. Cambie el nombre de la carpeta (o use el programa desde otra carpeta) y vuelva a programar la tarea.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>el ajuste %1 (&quot;%2&quot;) contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>no se pudo leer la lista de tareas (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ accordé l&apos;accès complet au disque</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron n&apos;est pas installé sur ce système (le programme crontab est introuvable).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>le nom du dossier &quot;%1&quot; contient un saut de ligne ou un autre caractère de contrôle, qu&apos;une ligne crontab ne peut pas contenir. Renommez le dossier (ou utilisez le programme depuis un autre dossier) et planifiez de nouveau la tâche.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>le paramètre %1 (&quot;%2&quot;) contient un saut de ligne ou un autre caractère de contrôle, qu&apos;une ligne crontab ne peut pas contenir.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue : elle est endommagée ou n&apos;est pas une liste de tâches</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>il nome della cartella &quot;%1&quot; contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere. Rinominate la cartella (o usate il programma da un&apos;altra cartella) e pianificate di nuovo l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>l&apos;impostazione %1 (&quot;%2&quot;) contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ assigning Full Disk Access</source>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>フォルダー &quot;%1&quot; の名前に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。フォルダー名を変更して (または別のフォルダーにあるプログラムを使って)、タスクをもう一度スケジュールしてください。</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>設定 %1 (&quot;%2&quot;) に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1334,6 +1342,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>タスクリストを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,8 @@ void MainWipeThread::pause(int ms)
 
 void MainWipeThread::announceItem(const QString& path)
 {
+    if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     // Thousands of small files a second would flood the window with names no
     // one can read: an item is shown when the last update is old enough,
     // and the progress updates in between show the item they are at.
@@ -127,6 +129,10 @@ void MainWipeThread::announceItem(const QString& path)
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
 {
     const qint64 now = m_progressClock.elapsed();
+    // Outcomes gathered before a long item go out while it is worked on, not
+    // after it: no row waits longer than one batch for its turn.
+    if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     if (!force && m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
     m_lastProgressMs = now;

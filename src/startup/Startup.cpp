@@ -13,6 +13,7 @@
 #include "platform/Root.h"
 #include "platform/SystemFacts.h"
 #include "run/CloudPoster.h"
+#include "run/SignalStop.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
@@ -702,6 +703,8 @@ int main(int argc, char** argv)
         DisplayProbe::useRuntimeFolder();
     }
     QApplication application(argc, argv);
+    // A termination request stops a run as its Stop button does, then ends the process.
+    SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
