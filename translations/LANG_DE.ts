@@ -2143,6 +2143,26 @@ Bitte schreiben Sie an:
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>Die Ordner auf %1 können in ihren unbenutzten Einträgen noch Namen früher gelöschter Dateien enthalten, die keine Löschung des freien Speichers erreicht. Löschen Sie einen solchen Ordner und danach erneut den freien Speicher, um sie zu entfernen.</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Überschrieben, aber eine andere Datei oder ein Snapshot auf %1 teilt diese Blöcke und behält die Daten. Nichts, was hier gelöscht wird, erreicht sie: Löschen Sie auch die anderen Kopien, oder löschen Sie den Snapshot und danach den freien Speicher dieses Volumes.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber das Journal von %1 behält Kopien der Dateiinhalte (data=journal). Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Nur im Overlay überschrieben: Das Original bleibt in seiner unteren Schicht unter %1, und das Overlay behält seinen Namen, um es zu verbergen. Nichts, was über das Overlay gelöscht wird, erreicht beides: Löschen Sie das Original selbst dort, wo es liegt.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Nur im Overlay %1 überschrieben: Das Original kann in einer unteren Schicht bleiben, die das Programm nicht sehen kann.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2143,6 +2143,26 @@ Schrijf naar:
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>De mappen op %1 kunnen in hun ongebruikte vermeldingen nog namen van eerder verwijderde bestanden bevatten, die geen wissing van de vrije ruimte bereikt. Wis zo&apos;n map en daarna opnieuw de vrije ruimte om ze te verwijderen.</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Overschreven, maar een ander bestand of een momentopname op %1 deelt deze blokken en bewaart de gegevens. Niets wat hier gewist wordt bereikt ze: wis ook de andere kopieën, of verwijder de momentopname en wis daarna de vrije ruimte van dat volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar het journaal van %1 bewaart kopieën van de inhoud van bestanden (data=journal). Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Alleen in de overlay overschreven: het origineel blijft in de onderste laag staan, op %1, en de overlay bewaart de naam om het te verbergen. Niets wat via de overlay gewist wordt bereikt een van beide: wis het origineel zelf waar het staat.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Alleen in de overlay %1 overschreven: het origineel kan blijven staan in een onderste laag die het programma niet kan zien.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal of logboek, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

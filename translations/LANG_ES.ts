@@ -2143,6 +2143,26 @@ Escriba a:
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>Las carpetas de %1 aún pueden listar en sus entradas no usadas nombres de archivos eliminados antes, a los que ningún borrado del espacio libre llega. Borre esa carpeta y después de nuevo el espacio libre para eliminarlos.</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sobrescrito, pero otro archivo o una instantánea en %1 comparte estos bloques y conserva los datos. Nada de lo que se borra aquí los alcanza: borre también las otras copias, o elimine la instantánea y después borre el espacio libre de ese volumen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero el diario de %1 conserva copias del contenido de los archivos (data=journal). Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sobrescrito solo en la superposición: el original permanece en su capa inferior, en %1, y la superposición conserva su nombre para ocultarlo. Nada de lo que se borra a través de la superposición alcanza a ninguno de los dos: borre el original allí donde está.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sobrescrito solo en la superposición %1: el original puede permanecer en una capa inferior que el programa no puede ver.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario o registro, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

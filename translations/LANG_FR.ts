@@ -2143,6 +2143,26 @@ Veuillez écrire à :
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>Les dossiers de %1 peuvent encore lister, dans leurs entrées inutilisées, des noms de fichiers supprimés auparavant, qu&apos;aucun effacement de l&apos;espace libre n&apos;atteint. Effacez un tel dossier, puis à nouveau l&apos;espace libre, pour les supprimer.</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint : effacez aussi les autres copies, ou supprimez l&apos;instantané puis effacez l&apos;espace libre de ce volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais le journal de %1 conserve des copies du contenu des fichiers (data=journal). Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Écrasé dans la superposition seulement : l&apos;original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n&apos;atteint l&apos;un ou l&apos;autre : effacez l&apos;original lui-même là où il se trouve.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Écrasé dans la superposition %1 seulement : l&apos;original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans ce que conserve son système de fichiers (son journal, ou les entrées de ses dossiers). Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

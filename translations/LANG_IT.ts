@@ -2143,6 +2143,26 @@ Scrivere a:
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sovrascritto, ma un altro file o uno snapshot su %1 condivide questi blocchi e conserva i dati. Nulla di ciò che viene cancellato qui li raggiunge: cancella anche le altre copie, oppure elimina lo snapshot e poi cancella lo spazio libero di quel volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il journal di %1 conserva copie del contenuto dei file (data=journal). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sovrascritto solo nell&apos;overlay: l&apos;originale resta nel suo livello inferiore, in %1, e l&apos;overlay ne conserva il nome per nasconderlo. Nulla di ciò che viene cancellato attraverso l&apos;overlay raggiunge l&apos;uno o l&apos;altro: cancella l&apos;originale stesso dove si trova.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sovrascritto solo nell&apos;overlay %1: l&apos;originale può restare in un livello inferiore che il programma non può vedere.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

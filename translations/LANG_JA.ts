@@ -2143,6 +2143,26 @@ Please write to:
         <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
         <translation>%1 のフォルダーの未使用エントリには、以前に削除されたファイルの名前がまだ残っている可能性があり、空き領域の消去では届きません。そのフォルダーを消去してから空き領域をもう一度消去すると、それらは消えます。</translation>
     </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>上書きしましたが、%1 上の別のファイルまたはスナップショットがこれらのブロックを共有しており、データが残っています。ここでの消去はそこまで届きません。他のコピーも消去するか、スナップショットを削除してからそのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>上書きしましたが、%1 のジャーナルにファイル内容のコピーが残っています (data=journal)。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>オーバーレイ内でのみ上書きしました。元のファイルは下位レイヤーの %1 に残り、オーバーレイはそれを隠すために名前を保持しています。オーバーレイを通した消去はどちらにも届きません。元のファイルをその場所で直接消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>オーバーレイ %1 内でのみ上書きしました。元のファイルは、このプログラムから見えない下位レイヤーに残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

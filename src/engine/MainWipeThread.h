@@ -160,6 +160,11 @@ private:
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
     int namesAccounted(quint64 device, quint64 inode);
+    // Removes the entry (flags as for unlinkat) after writing its name over;
+    // when it has to stay, it keeps its own name. A non-zero inode is the one
+    // the entry must still have. False with errno when it stays.
+    bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
+                       quint64 inode = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -204,6 +209,12 @@ private:
 
     quint64 m_expectDevice = 0;
     quint64 m_expectInode = 0;
+    // The volume where the item removed a name that may stay readable, and
+    // for each device whether it is such a volume (its mount point) or not
+    // (empty); the volumes whose note the run already gave.
+    QString m_itemNamesVolume;
+    QHash<quint64, QString> m_namesVolumes;
+    QSet<QString> m_namesNoted;
     int m_note = 0;
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
