@@ -173,6 +173,16 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/folder")));
     QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));
     QVERIFY(daemon.state() == QProcess::Running);
+
+    // What the run left in its log, read as its user would: a time on every
+    // line, how it ended, and nothing that reads like a problem.
+    const QString log = QString::fromLocal8Bit(TestRoot::readFile(data + QStringLiteral("/Scheduler.log")));
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(" ended Completed: 3 erased, 0 failed")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("warning:")) && !log.contains(QStringLiteral("error:")),
+             qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestCronRun)
