@@ -8,6 +8,7 @@
 #include "platform/RunLock.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/UnendedRuns.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "run/WipeWorkerLink.h"
@@ -608,6 +609,8 @@ void TestScheduleErasingDialog::schedulerLogReadable()
     QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
     const QString log = m_root.data("/Scheduler.log");
     QFile::remove(log);
+    // Runs of the tests before, left open on purpose, are not this run's to report.
+    UnendedRuns::closeAll();
     QProcess launcher;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_LOGGING_RULES"})
@@ -618,7 +621,9 @@ void TestScheduleErasingDialog::schedulerLogReadable()
     launcher.start(program, {"VantorLauncherFileFolder"});
     QVERIFY(launcher.waitForFinished(TimeBounds::kHangMs));
     // The run goes on in the process the launcher handed off to.
-    QTRY_VERIFY_WITH_TIMEOUT(TestRoot::readFile(log).contains(" ended "), TimeBounds::kNeverMs);
+    static const QRegularExpression runEnded("Run Local\\d+ ended");
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromLocal8Bit(TestRoot::readFile(log)).contains(runEnded),
+                             TimeBounds::kNeverMs);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_docs + "/keep.txt") && !QFileInfo::exists(m_docs + "/a.txt"),
                              TimeBounds::kHangMs);
     const QStringList lines = QString::fromLocal8Bit(TestRoot::readFile(log)).split('\n', Qt::SkipEmptyParts);
