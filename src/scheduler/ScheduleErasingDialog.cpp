@@ -90,7 +90,8 @@ void ScheduleErasingDialog::applyTheme(bool dark)
     setStyleSheet(sheet("surface"));
     ui->widget_2->setStyleSheet(sheet("surface"));
     ui->widget->setStyleSheet(sheet("title"));
-    for (QLabel* label : {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label, ui->Schedulewiping_label})
+    for (QLabel* label :
+         {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label, ui->Schedulewiping_label})
         label->setStyleSheet(sheet("label"));
     ui->pushButton_Stop->setStyleSheet(sheet("stop"));
     ui->label->setPixmap(QPixmap(dark ? QStringLiteral(":/images/images/Traces/Erase file U.png")
@@ -124,7 +125,8 @@ void ScheduleErasingDialog::InitScheduleProcess()
 
     if (RunLock::busy()) {
         // The open program is erasing: wait for it, but never for a person.
-        Logging::event(QStringLiteral("Another erasure is running; the scheduled erasure waits for it to end."));
+        Logging::event(
+            QStringLiteral("Another erasure is running; the scheduled erasure waits for it to end."));
         m_waited.start();
         m_busyTimer.setInterval(s_busyPollMs);
         m_busyTimer.start();
@@ -202,9 +204,9 @@ void ScheduleErasingDialog::onCloudContact(bool contacting)
 void ScheduleErasingDialog::logStarted()
 {
     Logging::event(QStringLiteral("Run %1 started%2.")
-                       .arg(m_run->processId(), m_run->postsToCloud()
-                                                    ? QStringLiteral(", its records go to the Vantor Cloud too")
-                                                    : QString()));
+                       .arg(m_run->processId(),
+                            m_run->postsToCloud() ? QStringLiteral(", its records go to the Vantor Cloud too")
+                                                  : QString()));
 }
 
 void ScheduleErasingDialog::logEnded()

@@ -498,10 +498,7 @@ int relaunch(const QString& applicationDir)
 
 int handOff(const QString& applicationDir, SingleInstance& instance)
 {
-    const bool fileFolder = TaskName == QLatin1String("VantorLauncherFileFolder");
-    Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
-                       .arg(fileFolder ? QStringLiteral("files and folders") : QStringLiteral("traces")));
-    writeHandOffRecords(fileFolder);
+    writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
     // The outer bundle starts the real instance at once; were the mark still
     // held here, that start could take this short-lived process for a running
     // instance and drop the scheduled run.
@@ -673,8 +670,13 @@ int start(const QString& taskName, const QString& applicationDir)
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
     // that one erases) instead of meeting the second-instance warning.
-    if (role == Role::HandOff)
+    if (role == Role::HandOff) {
+        Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
+                           .arg(TaskName == QLatin1String("VantorLauncherFileFolder")
+                                    ? QStringLiteral("files and folders")
+                                    : QStringLiteral("traces")));
         return handOff(applicationDir, instance);
+    }
 
     removeLeftoverFills(instance);
 
