@@ -1569,6 +1569,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Der Ordner %2 gehört einem anderen Benutzer. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Andere Benutzer können ändern, was der Ordner %2 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

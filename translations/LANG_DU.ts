@@ -1569,6 +1569,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: de map %2 is van een andere gebruiker. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: andere gebruikers kunnen wijzigen wat de map %2 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

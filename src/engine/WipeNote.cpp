@@ -1,6 +1,7 @@
 #include "engine/WipeNote.h"
 
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -112,6 +113,8 @@ const char* refusalSource(int error)
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
     const QString text = translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+    // The record keeps the true name; the window shows it as it is.
+    const QString subject = translated ? FileNames::shown(item.noteSubject) : item.noteSubject;
     if (item.note == NoteReservedByUser || item.note == NoteUncovered) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
@@ -126,9 +129,9 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QString reason = !why ? QString::fromLocal8Bit(std::strerror(error))
                                : translated ? QCoreApplication::translate("WipeNote", why)
                                             : QString::fromUtf8(why);
-        return text.arg(item.noteSubject, reason);
+        return text.arg(subject, reason);
     }
-    return text.contains(QLatin1String("%1")) ? text.arg(item.noteSubject) : text;
+    return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
 }
 
 } // namespace
@@ -166,7 +169,7 @@ QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
     QStringList paths;
     for (const APPWIPINGINFO& item : items) {
         if (item.note == NoteLeftPartly)
-            paths << item.noteSubject;
+            paths << FileNames::shown(item.noteSubject);
     }
     if (paths.isEmpty())
         return QString();
