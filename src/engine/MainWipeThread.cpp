@@ -260,6 +260,7 @@ void MainWipeThread::run()
     m_keepParentFolder = false;
     releaseParentFolder();
     m_pendingCensus = nullptr;
+    fillFreedEntries();
     // Where the run ended, whatever the pace of the updates before.
     if (!lastShown.isEmpty())
         reportProgress(lastShown, m_bytesDone.load(), true);

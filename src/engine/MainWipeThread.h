@@ -152,6 +152,9 @@ private:
     // folder), and the last component in *leaf; -1 with errno on failure.
     int parentFolderOf(const QByteArray& path, QByteArray* leaf);
     void releaseParentFolder();
+    // Writes over the free entries of the folders that lost entries on file
+    // systems that keep removed entries in place.
+    void fillFreedEntries();
     // Shows the item that starts now, unless items go by faster than anyone can read.
     void announceItem(const QString& path);
     // Overwrites the data of [from, to) of the open file, holes left out.
@@ -215,6 +218,10 @@ private:
     QString m_itemNamesVolume;
     QHash<quint64, QString> m_namesVolumes;
     QSet<QString> m_namesNoted;
+    // Folders on file systems that keep removed entries in place (by
+    // device), and the folders of this run that lost entries there.
+    QHash<quint64, bool> m_entriesInPlace;
+    QSet<QByteArray> m_slotFolders;
     int m_note = 0;
     QString m_noteSubject;
     qint64 m_noteBytes = 0;

@@ -103,6 +103,19 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
         errno = error;
         return false;
     }
+    {
+        // Folders that keep removed entries in place get their free entries
+        // written over at the end of the run, once nothing more goes there.
+        struct stat folder;
+        if (::fstat(dirFd, &folder) == 0) {
+            const quint64 device = quint64(folder.st_dev);
+            auto known = m_entriesInPlace.constFind(device);
+            if (known == m_entriesInPlace.constEnd())
+                known = m_entriesInPlace.insert(device, keepsEntriesInPlace(dirFd));
+            if (known.value())
+                m_slotFolders.insert(QFile::encodeName(QFileInfo(displayPath).path()));
+        }
+    }
     if (m_itemNamesVolume.isEmpty()) {
         struct stat folder;
         if (::fstat(dirFd, &folder) == 0) {
@@ -193,6 +206,18 @@ int MainWipeThread::parentFolderOf(const QByteArray& path, QByteArray* leaf)
         m_parentPath = folder;
     }
     return fd;
+}
+
+void MainWipeThread::fillFreedEntries()
+{
+    for (const QByteArray& path : qAsConst(m_slotFolders)) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue; // gone with the erasure: its entries lie in free space now
+        fillFreeEntries(fd);
+        ::close(fd);
+    }
+    m_slotFolders.clear();
 }
 
 void MainWipeThread::releaseParentFolder()

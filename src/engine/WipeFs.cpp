@@ -490,6 +490,52 @@ bool keepsRemovedNames(int dirFd)
     }
 }
 
+bool keepsEntriesInPlace(int dirFd)
+{
+    switch (fsTypeOf(dirFd)) {
+    case kExfatMagic:
+    case kFatMagic:
+        return true;
+    case kFuseMagic:
+        return mountFactsOf(dirFd).fsType == "fuseblk";
+    default:
+        return false;
+    }
+}
+
+void fillFreeEntries(int dirFd)
+{
+    struct stat before;
+    if (::fstat(dirFd, &before) != 0 || !S_ISDIR(before.st_mode))
+        return;
+    // Names of up to 15 letters take the fewest entries (three on exFAT), so
+    // they fit every gap a removed name left. Once the folder has grown, no
+    // gap is left before its end.
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const qint64 limit = before.st_size / 32 / 3 + 64;
+    std::vector<QByteArray> made;
+    int clashes = 0;
+    while (qint64(made.size()) < limit && clashes < 64) {
+        QByteArray name(15, 'a');
+        for (int i = 0; i < name.size(); ++i)
+            name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                break;
+            ++clashes;
+            continue;
+        }
+        ::close(fd);
+        made.push_back(name);
+        struct stat now;
+        if (::fstat(dirFd, &now) != 0 || now.st_size > before.st_size)
+            break;
+    }
+    for (const QByteArray& name : made)
+        ::unlinkat(dirFd, name.constData(), 0);
+}
+
 namespace {
 
 int renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to, bool* flagWorks)

@@ -97,6 +97,14 @@ bool keepsRemovedNames(int dirFd);
 // follows a link. The name the entry has now (the old one when no rename
 // worked).
 QByteArray overwriteName(int dirFd, const QByteArray& name);
+// True for a file system whose folders keep a removed entry, name and all,
+// until a new entry takes its place (FAT, exFAT, and what a FUSE driver
+// keeps on a disk). A rename there may land anywhere in the folder.
+bool keepsEntriesInPlace(int dirFd);
+// Takes every free entry of the open folder with new entries of random
+// names, then removes them: what removed entries left there is written over.
+void fillFreeEntries(int dirFd);
+
 // Gives the entry `now` its name back, never replacing another entry.
 bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name);
 

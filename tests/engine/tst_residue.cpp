@@ -870,11 +870,16 @@ private slots:
         const QByteArray folderName = marker("DNAME");
         const QByteArray innerName = marker("INAME");
         const QByteArray emptyName = marker("ENAME");
+        // A folder with nothing but a folder in it: no file to overwrite,
+        // only names to leave.
+        const QByteArray bareName = marker("BNAME");
+        const QByteArray nestedName = marker("NNAME");
         const auto below = [](const QString& folder, const QByteArray& name) {
             return folder + QLatin1Char('/') + QString::fromLatin1(name);
         };
         QVERIFY(writeAt(below(top, fileName), repeated(content, 1024 * 1024), 0));
         QVERIFY(QDir().mkpath(below(below(top, folderName), emptyName)));
+        QVERIFY(QDir().mkpath(below(below(top, bareName), nestedName)));
         QVERIFY(writeAt(below(below(top, folderName), innerName), repeated(small, 300).left(300), 0));
         ::sync();
         if (setup == QLatin1String("reflink"))
@@ -903,7 +908,9 @@ private slots:
         folder.type = APPWIPINGINFO::Folder;
         folder.path = below(top, folderName);
         MainWipeThread worker;
-        worker.setItems({file, folder});
+        APPWIPINGINFO bare = folder;
+        bare.path = below(top, bareName);
+        worker.setItems({file, folder, bare});
         worker.start();
         QVERIFY(worker.wait(120000));
         const QList<APPWIPINGINFO> done = worker.items();
@@ -919,14 +926,26 @@ private slots:
         // What may stay of the names is said once for the volume, not per item.
         QVERIFY(namesNotes <= 1);
 
-        const QByteArrayList markers{content, small, fileName, folderName, innerName, emptyName};
+        // Each item's own markers: what it held and what it was called.
+        const QList<QByteArrayList> owned{{content, fileName},
+                                          {small, folderName, innerName, emptyName},
+                                          {bareName, nestedName}};
+        QByteArrayList markers;
+        for (const QByteArrayList& own : owned)
+            markers += own;
         QByteArrayList left = leftOnMedium(volume, markers);
         qInfo() << "left after the erasure:" << left;
-        const bool said = std::any_of(done.begin(), done.end(), [](const APPWIPINGINFO& item) {
-            return item.note != NoteNone || item.volumeNote != NoteNone;
-        });
-        QVERIFY2(left.isEmpty() || said, qPrintable(QString::fromLatin1(left.join(' ')) +
-                                                    QStringLiteral(" left, and every item says Completed alone")));
+        // Whatever of an item is left, the item says so, or for names the
+        // note its volume got in this run.
+        for (int i = 0; i < owned.size(); ++i) {
+            for (const QByteArray& mark : owned.at(i)) {
+                const bool isName = mark.contains("NAME-");
+                const bool found = std::any_of(left.begin(), left.end(),
+                                               [&](const QByteArray& l) { return l.startsWith(mark); });
+                QVERIFY2(!found || done.at(i).note != NoteNone || (isName && namesNotes == 1),
+                         qPrintable(QString::fromLatin1(mark) + QStringLiteral(" left, and its item says Completed alone")));
+            }
+        }
         if (left.isEmpty())
             return;
 
