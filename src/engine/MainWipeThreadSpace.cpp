@@ -389,6 +389,7 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
     const int dir = ::mkdir(folder.constData(), 0700) == 0 ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
     if (dir < 0) {
         qWarning() << "MainWipeThread: no folder for the file-table fill of" << volume << ::strerror(errno);
+        *left = fileTableRecordsLeft(volume); // none to fill is no failure
         return 0;
     }
     qint64 written = 0;
