@@ -32,7 +32,9 @@ QString programPath();
 QSettings::SettingsMap agentMap(Kind kind, int frequency, const QTime& time, const QDate& today,
                                 const QString& program);
 // Writes the agent file of the kind, replacing it in one step; false on any
-// failure, and then why says what stood in the way.
+// failure, and then why says what stood in the way. Nothing is written when
+// the agent's crontab entry could not be made (a folder name or setting it
+// carries holds a control character); why then says which.
 bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why = nullptr);
 
 // Unloads and loads both agents, the traces agent first, as the task creation
@@ -44,7 +46,10 @@ bool reloadAgents(Kind kind, QString* why = nullptr);
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of one.
 bool writeList(const QString& path, const QStringList& entries, QString* why = nullptr);
-QStringList readList(const QString& path);
+// The entries of a list; none when there is no list. A list that is there but
+// cannot be read (damaged, refused by the property-list reader) gives none
+// and problem says why, for the user.
+QStringList readList(const QString& path, QString* problem = nullptr);
 
 // A task runs from the user's own crontab, as the user: it needs no password
 // and none is kept. Earlier versions saved one in plain text; this overwrites
@@ -68,7 +73,11 @@ bool removeSavedPassword();
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
                               const QString& refusal);
 // The request of a task's saved list; a list that is not the running user's
-// own, or that others may change, is not run: all its entries are refused.
+// own, or that others may change, is not run: all its entries are refused. A
+// list that cannot be read (or names no entry while refused) is one failed
+// item, the list itself, carrying the reason: the run is recorded "Failed"
+// and erases nothing. The reason also goes to the program's output, which a
+// scheduled run writes to Scheduler.log.
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification);
 // The eraser type every record of a scheduled run carries.
 const int kScheduledEraserType = 2;
@@ -77,8 +86,9 @@ const int kScheduledEraserType = 2;
 // is recorded as the task's would be, every entry of its saved list failed
 // with why, so the user finds in the records what became of the task. Returns
 // once the run is recorded and the cloud has answered, or settleWaitMs has
-// passed. False when another run of this process holds the records.
-bool recordRefusedRun(bool traces, const QString& why, int settleWaitMs = 60 * 1000);
+// passed, with the run's process id and its item count; no id when another
+// run of this process holds the records.
+QString recordRefusedRun(bool traces, const QString& why, int* items = nullptr, int settleWaitMs = 60 * 1000);
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it may.
