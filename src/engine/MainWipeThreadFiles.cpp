@@ -512,8 +512,8 @@ void MainWipeThread::removeAllFolders(const QStringList& folders)
         qCDebug(lcVantor) << "Checking:" << path;
         const QFileInfo info(path);
         if (!info.isDir() || info.isSymLink()) {
-            // Erasing the folder's contents usually took the folder with them.
-            qCDebug(lcVantor) << "Folder already removed:" << path;
+            // Erasing the contents usually took the folder with them.
+            qCDebug(lcVantor) << "Already removed:" << path;
             continue;
         }
         if (!QDir(path)

@@ -2,6 +2,7 @@
 #include "ui_ScheduleErasingDialog.h"
 
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
 #include "platform/RunLock.h"
@@ -234,6 +235,17 @@ void ScheduleErasingDialog::logEnded()
                        .arg(facts.failed)
                        .arg(facts.total)
                        .arg(LocalDb::databasePath()));
+    // What the user chose and did not get erased, each with the reason its record keeps.
+    for (const APPWIPINGINFO& item : m_run->items()) {
+        if (item.type == APPWIPINGINFO::PlistTrace || item.status.isEmpty() ||
+            item.status == QLatin1String("Completed"))
+            continue;
+        // The path is said once, at the front.
+        const QString why = wipeNoteRecordText(item).replace(item.path + QStringLiteral(": "), QString());
+        Logging::event(QStringLiteral("Run %1: %2 %3%4")
+                           .arg(facts.processId, item.status, item.path,
+                                why.isEmpty() ? QStringLiteral(".") : QStringLiteral(" - ") + why));
+    }
 }
 
 void ScheduleErasingDialog::StartWipingProcess(const QString& text)

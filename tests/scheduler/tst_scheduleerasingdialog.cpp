@@ -816,6 +816,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(request.items.first().noteSubject, reason);
     QCOMPARE(request.items.first().note == NoteRejected, !reason.isEmpty());
 
+    // The log names what was not erased, and why.
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Run Local\\d+: Failed .+ - Not erased: " +
+                                                           QRegularExpression::escape(reason) + "\\.$"));
     ModalAnswerer answers;
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
