@@ -114,6 +114,8 @@ void MainWipeThread::pause(int ms)
 
 void MainWipeThread::announceItem(const QString& path)
 {
+    if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     // Thousands of small files a second would flood the window with names no
     // one can read: an item is shown when the last update is old enough,
     // and the progress updates in between show the item they are at.
@@ -127,6 +129,10 @@ void MainWipeThread::announceItem(const QString& path)
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
 {
     const qint64 now = m_progressClock.elapsed();
+    // Outcomes gathered before a long item go out while it is worked on, not
+    // after it: no row waits longer than one batch for its turn.
+    if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     if (!force && m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
     m_lastProgressMs = now;
@@ -254,6 +260,7 @@ void MainWipeThread::run()
     m_keepParentFolder = false;
     releaseParentFolder();
     m_pendingCensus = nullptr;
+    fillFreedEntries();
     // Where the run ended, whatever the pace of the updates before.
     if (!lastShown.isEmpty())
         reportProgress(lastShown, m_bytesDone.load(), true);
@@ -296,6 +303,14 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.note = m_note;
     item.noteSubject = m_noteSubject;
     item.noteBytes = m_noteBytes;
+    // Names that may stay readable are said once for their volume, with the
+    // first item that left one there.
+    if (!m_itemNamesVolume.isEmpty() && !m_namesNoted.contains(m_itemNamesVolume)) {
+        m_namesNoted.insert(m_itemNamesVolume);
+        item.volumeNote = NoteNamesKept;
+        item.volumeNoteSubject = m_itemNamesVolume;
+    }
+    m_itemNamesVolume.clear();
     ++m_result.total;
     ++(outcome == Completed ? m_result.completed : m_result.failed);
     m_itemEndTime = itemTime();

@@ -615,7 +615,8 @@ bool Scheduler::createTask(int kind, int frequency, const QTime& time)
     m_failureReason.clear();
     return SchedulerTask::writePassword(lineEditPassWord->text()) &&
            SchedulerTask::writeAgent(taskKind, frequency, time,
-                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
+                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate(),
+                                     &m_failureReason) &&
            SchedulerTask::reloadAgents(taskKind, &m_failureReason);
 }
 

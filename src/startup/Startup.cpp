@@ -13,6 +13,7 @@
 #include "platform/Root.h"
 #include "platform/SystemFacts.h"
 #include "run/CloudPoster.h"
+#include "run/SignalStop.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
@@ -215,6 +216,14 @@ QString handOffBundlePath(const QString& applicationDir)
     return dir.absolutePath() + QStringLiteral("/KestrelFileEraser.app");
 }
 
+QString bundleResourcesPath(const QString& applicationDir)
+{
+    QDir resources(applicationDir);
+    resources.cdUp();
+    resources.cd(QStringLiteral("Resources"));
+    return resources.absolutePath();
+}
+
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
     // The hidden folder of the saved password lies in the data folder.
@@ -227,10 +236,7 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     app->m_bLauncherMode = false;
     app->m_bErasureRunning = false;
     app->FreeMemory();
-    QDir resources(applicationDir);
-    resources.cdUp();
-    resources.cd(QStringLiteral("Resources"));
-    app->m_bundleResourcesPath = resources.absolutePath();
+    app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     app->m_agreementPath =
         applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Resources");
 
@@ -631,20 +637,31 @@ int start(const QString& taskName, const QString& applicationDir)
 
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
-    const QString dataProblem = DataFolder::make();
+    // A data folder another user may change is not used, not even created in:
+    // nothing is read from it or written to it.
+    QString foreignFolder;
+    DataFolder::Ownership ownership = DataFolder::ownership(&foreignFolder);
+    const QString dataProblem = ownership == DataFolder::Ownership::Own ? DataFolder::make() : QString();
+    if (ownership == DataFolder::Ownership::Own && dataProblem.isEmpty())
+        ownership = DataFolder::ownership(&foreignFolder);
+    const bool dataUsable = ownership == DataFolder::Ownership::Own && dataProblem.isEmpty();
     SingleInstance instance;
-    const bool onlyInstance = dataProblem.isEmpty() && instance.claim();
+    const bool onlyInstance = dataUsable && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataProblem.isEmpty() && role == Role::Privileged && !onlyInstance && !launchRequestPending())
+    if (dataUsable && role == Role::Privileged && !onlyInstance && !launchRequestPending())
         return warnSecondInstance(app);
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
     const bool unattended = role == Role::HandOff || bFileEraserLauncher;
-    prepareDataFolder(app, applicationDir);
-    applyThemeRule(app, QGuiApplication::palette());
-    applyLanguage(app);
+    if (dataUsable) {
+        prepareDataFolder(app, applicationDir);
+        applyThemeRule(app, QGuiApplication::palette());
+        applyLanguage(app);
+    } else {
+        app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
+    }
     loadTranslators(app, app->m_bundleResourcesPath);
     if (!dataProblem.isEmpty()) {
         // Without its data folder the program could keep no settings and no
@@ -654,7 +671,26 @@ int start(const QString& taskName, const QString& applicationDir)
                                          "The data folder %1 could not be created (%2). Vantor File "
                                          "Eraser keeps its settings and the records of every erasure "
                                          "there and cannot start without it.")
-                 .arg(DataFolder::path(), dataProblem));
+                 .arg(FileNames::shown(DataFolder::path()), FileNames::shown(dataProblem)));
+        return 1;
+    }
+    if (!dataUsable) {
+        // Records kept where another user can plant links or files could be
+        // lost or forged unseen; the program says which folder is in the way.
+        const char* source =
+            ownership == DataFolder::Ownership::OtherOwner
+                ? QT_TRANSLATE_NOOP("Startup",
+                                    "The data folder %1 cannot be used: the folder %2 belongs to another "
+                                    "user. Vantor File Eraser keeps its settings and the records of every "
+                                    "erasure there and does not start while another user can change them.")
+                : QT_TRANSLATE_NOOP("Startup",
+                                    "The data folder %1 cannot be used: other users can change what the "
+                                    "folder %2 holds. Vantor File Eraser keeps its settings and the records "
+                                    "of every erasure there and does not start while another user can "
+                                    "change them.");
+        tell(unattended, QCoreApplication::translate("Startup", "Data Folder"),
+             QCoreApplication::translate("Startup", source)
+                 .arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
     app->UpdateSettings();
@@ -704,6 +740,8 @@ int main(int argc, char** argv)
         DisplayProbe::useRuntimeFolder();
     }
     QApplication application(argc, argv);
+    // A termination request stops a run as its Stop button does, then ends the process.
+    SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.

@@ -64,6 +64,8 @@ private slots:
     void folderSwappedForLinkIsNotFollowed();
     void scheduledListChecked_data();
     void scheduledListChecked();
+    void unreadableListFails_data();
+    void unreadableListFails();
 
 private:
     bool runToEnd(ScheduleErasingDialog& run, int timeoutMs = 30000);
@@ -840,6 +842,56 @@ void TestScheduleErasingDialog::scheduledListChecked()
         QCOMPARE(::umount("/etc/shadow"), 0);
     }
     QVERIFY(QFile::setPermissions(m_docs + "/folder", QFileDevice::Permissions(0x7700)));
+}
+
+void TestScheduleErasingDialog::unreadableListFails_data()
+{
+    QTest::addColumn<QByteArray>("list"); // "~" stands for the test's documents folder
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray entry = "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
+                             "<key>SchedulerFilePath0</key><string>";
+    const QByteArray tail = "</string></dict></plist>\n";
+    QTest::newRow("external entity in an entry")
+        << head + "<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///nonexistent\">]>\n" + entry + "~/folder/&x;" +
+               tail;
+    QTest::newRow("undeclared entity in an entry") << head + entry + "~/folder/&x;" + tail;
+    QByteArray bomb = "<!DOCTYPE plist [<!ENTITY a0 \"~/folder/\">";
+    for (int i = 1; i < 8; ++i)
+        bomb += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                ("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    QTest::newRow("expansion bomb") << head + bomb + "]>\n" + entry + "&a7;" + tail;
+    QByteArray deep = head + "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
+                             "<key>SchedulerFilePath0</key><string>~/folder</string><key>x</key>";
+    deep += QByteArray("<array>").repeated(100000) + QByteArray("</array>").repeated(100000);
+    QTest::newRow("nested 100000 deep") << deep + "</dict></plist>\n";
+}
+
+// A list that cannot be read is a failed run that says why, in its records
+// and its output (the log of a scheduled run), and erases nothing: never an
+// empty run recorded "Completed", never the folder an entry was cut back to.
+void TestScheduleErasingDialog::unreadableListFails()
+{
+    QFETCH(QByteArray, list);
+    VantorApp* app = VantorApp::GetInstance();
+    list.replace("~", QFile::encodeName(m_docs));
+    QFile::remove(app->m_fileSchedulerPath); // made anew: the user's own, for the user only
+    QVERIFY(TestRoot::writeFile(app->m_fileSchedulerPath, list));
+    const QString reason = "the task list could not be read: it is damaged or is not a task list";
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("Scheduled erasure: " + app->m_fileSchedulerPath + ": " + reason +
+                                    "; nothing of it is erased."));
+
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run));
+    QVERIFY(answers.messages().isEmpty());
+    QCOMPARE(fileRows(app->m_processId),
+             QStringList{app->m_fileSchedulerPath + "|Failed|Not erased: " + reason + "."});
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
+    QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
+    QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
 }
 
 QTEST_MAIN(TestScheduleErasingDialog)
