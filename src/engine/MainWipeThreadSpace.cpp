@@ -423,7 +423,7 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
             break;
     }
     ::close(dir);
-    qDebug() << "MainWipeThread:" << made << "small files of" << content.size() << "bytes filled the file table of"
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files of" << content.size() << "bytes filled the file table of"
              << volume << "-" << *left << "records left";
     return written;
 }

@@ -8,6 +8,7 @@
 #include "platform/RunLock.h"
 #include "records/LocalDb.h"
 #include "run/RunController.h"
+#include "run/SignalStop.h"
 #include "scheduler/SchedulerTask.h"
 #include "theme/Theme.h"
 #include "widgets/MessageBox.h"
@@ -219,7 +220,13 @@ void ScheduleErasingDialog::logEnded()
         how = QStringLiteral("Completed");
         break;
     case RunController::Outcome::Aborted:
-        how = QStringLiteral("Aborted (stopped with the Stop button)");
+        if (SignalStop::pendingSignal() != 0)
+            how = QStringLiteral("Aborted (the process was told to end, signal %1)")
+                      .arg(SignalStop::pendingSignal());
+        else if (m_stopRequested)
+            how = QStringLiteral("Aborted (stopped with the Stop button)");
+        else
+            how = QStringLiteral("Aborted");
         break;
     case RunController::Outcome::NothingErased:
         how = QStringLiteral("Failed (the erasure could not start)");

@@ -473,6 +473,10 @@ void TestScheduleErasingDialog::stopAnswer()
         entries << path;
     }
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
+    // The log says how the run ended, and why.
+    const char* ended = answer == 2 ? "^Run Local\\d+ ended Aborted \\(stopped with the Stop button\\): "
+                                    : "^Run Local\\d+ ended Completed: 30 erased, 0 failed";
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(ended));
     ModalAnswerer answers({answer});
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     run.show();
