@@ -832,6 +832,8 @@ void TestScheduleErasingDialog::unreadableListFails()
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
     QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
+}
+
 // The scheduled start as cron makes it, without a display, both processes
 // appending to Scheduler.log: every line has its time, the run says its id,
 // what it erased and failed, how it ended and where its report is, and none
