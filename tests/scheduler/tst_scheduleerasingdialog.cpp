@@ -6,6 +6,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
+#include "reports/ReportData.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/UnendedRuns.h"
@@ -893,6 +894,11 @@ void TestScheduleErasingDialog::unreadableListFails()
              QStringList{app->m_fileSchedulerPath + "|Failed|Not erased: " + reason + "."});
     QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    // The run's report says it too.
+    ReportInput input;
+    QVERIFY(ReportData::load(db(), app->m_processId, &input));
+    const QString xml = ReportData::xmlReport(input, QStringLiteral("Report"), QStringLiteral("2026-01-01"));
+    QVERIFY2(xml.contains(ReportData::xmlText("Not erased: " + reason + ".")), qPrintable(xml));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
     QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
