@@ -507,6 +507,14 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>der Name des Ordners &quot;%1&quot; enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann. Benennen Sie den Ordner um (oder verwenden Sie das Programm aus einem anderen Ordner) und planen Sie die Aufgabe erneut.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>die Einstellung %1 (&quot;%2&quot;) enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Wird gelöscht....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Vorgang anhalten</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2134,42 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Nicht gelöscht: keine Berechtigung, auf %1 zu schreiben. Löschen Sie den freien Speicher mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 Einträge der Dateitabelle von %2, die noch kleine gelöschte Dateien und deren Namen enthalten können, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Die Dateitabelle von %1, die noch kleine gelöschte Dateien und deren Namen enthalten kann, konnte nicht gelesen werden, um zu prüfen, ob sie überschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Die Ordner auf %1 können in ihren unbenutzten Einträgen noch Namen früher gelöschter Dateien enthalten, die keine Löschung des freien Speichers erreicht. Löschen Sie einen solchen Ordner und danach erneut den freien Speicher, um sie zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Überschrieben, aber eine andere Datei oder ein Snapshot auf %1 teilt diese Blöcke und behält die Daten. Nichts, was hier gelöscht wird, erreicht sie: Löschen Sie auch die anderen Kopien, oder löschen Sie den Snapshot und danach den freien Speicher dieses Volumes.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber das Journal von %1 behält Kopien der Dateiinhalte (data=journal). Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Nur im Overlay überschrieben: Das Original bleibt in seiner unteren Schicht unter %1, und das Overlay behält seinen Namen, um es zu verbergen. Nichts, was über das Overlay gelöscht wird, erreicht beides: Löschen Sie das Original selbst dort, wo es liegt.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Nur im Overlay %1 überschrieben: Das Original kann in einer unteren Schicht bleiben, die das Programm nicht sehen kann.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>il nome della cartella &quot;%1&quot; contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere. Rinominate la cartella (o usate il programma da un&apos;altra cartella) e pianificate di nuovo l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>l&apos;impostazione %1 (&quot;%2&quot;) contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Cancellazione in corso....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2134,42 @@ Scrivere a:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sovrascritto, ma un altro file o uno snapshot su %1 condivide questi blocchi e conserva i dati. Nulla di ciò che viene cancellato qui li raggiunge: cancella anche le altre copie, oppure elimina lo snapshot e poi cancella lo spazio libero di quel volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il journal di %1 conserva copie del contenuto dei file (data=journal). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sovrascritto solo nell&apos;overlay: l&apos;originale resta nel suo livello inferiore, in %1, e l&apos;overlay ne conserva il nome per nasconderlo. Nulla di ciò che viene cancellato attraverso l&apos;overlay raggiunge l&apos;uno o l&apos;altro: cancella l&apos;originale stesso dove si trova.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sovrascritto solo nell&apos;overlay %1: l&apos;originale può restare in un livello inferiore che il programma non può vedere.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,14 @@ assigning Full Disk Access</source>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>フォルダー &quot;%1&quot; の名前に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。フォルダー名を変更して (または別のフォルダーにあるプログラムを使って)、タスクをもう一度スケジュールしてください。</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>設定 %1 (&quot;%2&quot;) に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>消去中....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>タスクリストを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2134,42 @@ Please write to:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>消去されていません: %1 に書き込む権限がありません。管理者権限で空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%2 のファイルテーブルのうち、削除された小さなファイルとその名前がまだ残っている可能性のある %1 個のレコードを上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>削除された小さなファイルとその名前がまだ残っている可能性のある %1 のファイルテーブルを読み取れず、上書きされたことを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>%1 のフォルダーの未使用エントリには、以前に削除されたファイルの名前がまだ残っている可能性があり、空き領域の消去では届きません。そのフォルダーを消去してから空き領域をもう一度消去すると、それらは消えます。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>上書きしましたが、%1 上の別のファイルまたはスナップショットがこれらのブロックを共有しており、データが残っています。ここでの消去はそこまで届きません。他のコピーも消去するか、スナップショットを削除してからそのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>上書きしましたが、%1 のジャーナルにファイル内容のコピーが残っています (data=journal)。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>オーバーレイ内でのみ上書きしました。元のファイルは下位レイヤーの %1 に残り、オーバーレイはそれを隠すために名前を保持しています。オーバーレイを通した消去はどちらにも届きません。元のファイルをその場所で直接消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>オーバーレイ %1 内でのみ上書きしました。元のファイルは、このプログラムから見えない下位レイヤーに残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
 </context>
 <context>

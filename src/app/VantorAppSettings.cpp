@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 #include "records/RecordsJournal.h"
+#include "platform/Logging.h"
 #include "platform/FileNames.h"
 
 #include <QCoreApplication>
@@ -227,7 +228,7 @@ void VantorApp::UpdateSettings()
     if (checkSettingsFile()) {
         QSettings s(m_settingsPath, PlistFormat::format());
         readErasureChoices(*this, s);
-        qDebug() << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
+        qCDebug(lcVantor) << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
                  << m_languageIndex;
     }
     InitSettings(false);
@@ -235,7 +236,7 @@ void VantorApp::UpdateSettings()
 
 bool VantorApp::InitSettings(bool save)
 {
-    qDebug() << "Model Name:" << SystemFacts::modelName();
+    qCDebug(lcVantor) << "Model Name:" << SystemFacts::modelName();
 
     // Nothing is read from or written over a file that is damaged or no file.
     const bool usable = checkSettingsFile() && !m_settingsPath.isEmpty();
@@ -265,7 +266,7 @@ bool VantorApp::InitSettings(bool save)
         m_reportHeader = text(s, "ReportHeader");
         m_supportLink = text(s, "SupportLink");
         m_logPath = text(s, "VXF_LogPath");
-        qDebug() << "Algorithm" << m_algorithmId << "verification" << m_verification << "language"
+        qCDebug(lcVantor) << "Algorithm" << m_algorithmId << "verification" << m_verification << "language"
                  << m_languageIndex;
 
         // Copies for the record builders and report writers.
@@ -356,7 +357,7 @@ bool VantorApp::InitSettings(bool save)
     // Fresh system facts from the running system: the records describe the
     // computer the erasure ran on, whatever an older or copied file says.
     const QString mac = SystemFacts::macAddress();
-    qDebug() << "MAC address:" << mac;
+    qCDebug(lcVantor) << "MAC address:" << mac;
     m_macAddress = mac;
     m_osName = SystemFacts::osName();
     m_osVersion = getSysVersion();
@@ -375,7 +376,7 @@ bool VantorApp::InitSettings(bool save)
         LocalDb store;
         const QSqlError error = store.initDb();
         if (error.type() != QSqlError::NoError)
-            qDebug() << "Records database:" << error.text();
+            qCDebug(lcVantor) << "Records database:" << error.text();
         // Rows an earlier run could not write wait beside the database.
         else if (!RecordsJournal::replay())
             qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()

@@ -152,6 +152,9 @@ private:
     // folder), and the last component in *leaf; -1 with errno on failure.
     int parentFolderOf(const QByteArray& path, QByteArray* leaf);
     void releaseParentFolder();
+    // Writes over the free entries of the folders that lost entries on file
+    // systems that keep removed entries in place.
+    void fillFreedEntries();
     // Shows the item that starts now, unless items go by faster than anyone can read.
     void announceItem(const QString& path);
     // Overwrites the data of [from, to) of the open file, holes left out.
@@ -160,6 +163,11 @@ private:
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
     int namesAccounted(quint64 device, quint64 inode);
+    // Removes the entry (flags as for unlinkat) after writing its name over;
+    // when it has to stay, it keeps its own name. A non-zero inode is the one
+    // the entry must still have. False with errno when it stays.
+    bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
+                       quint64 inode = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -168,7 +176,17 @@ private:
     bool rewriteJournal(const QString& volume);
     // Fills the free room of the file system's own trees (btrfs) with small
     // files in the work folder; the bytes they hold.
-    qint64 fillTrees(FillResult& fill);
+    qint64 fillTrees(const QString& volume, FillResult& fill);
+    // Gives every free record of the file table (NTFS) to a small file of
+    // the work folder; the bytes they hold, and in *left how many free
+    // records still hold a deleted file afterwards (-1: not known).
+    qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
+    // Adds bytes an unused-space erasure wrote besides its fill files to the
+    // progress, which shows them.
+    void countWritten(const QString& volume, qint64 bytes);
+    // Gives the end of the largest fill file back to the volume, for the
+    // bookkeeping of the small files that follow; the bytes given back.
+    qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
     int OnCreateFile(QString* createdPath);
 
     // Outcomes: one per file, folder and volume item, and the run's result at
@@ -194,6 +212,16 @@ private:
 
     quint64 m_expectDevice = 0;
     quint64 m_expectInode = 0;
+    // The volume where the item removed a name that may stay readable, and
+    // for each device whether it is such a volume (its mount point) or not
+    // (empty); the volumes whose note the run already gave.
+    QString m_itemNamesVolume;
+    QHash<quint64, QString> m_namesVolumes;
+    QSet<QString> m_namesNoted;
+    // Folders on file systems that keep removed entries in place (by
+    // device), and the folders of this run that lost entries there.
+    QHash<quint64, bool> m_entriesInPlace;
+    QSet<QByteArray> m_slotFolders;
     int m_note = 0;
     QString m_noteSubject;
     qint64 m_noteBytes = 0;

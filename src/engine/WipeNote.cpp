@@ -49,6 +49,37 @@ const char* noteSource(int note)
     case NoteUnconfirmed:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
                   "system) does not show whether the overwrite reached the stored data.");
+    case NoteNoWriteAccess:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: no permission to write on %1. Erase its unused space "
+                  "with administrator rights.");
+    case NoteTableLeft:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 records of the file table of %2, which may still hold small "
+                  "deleted files and their names, could not be overwritten.");
+    case NoteTableUnchecked:
+        return QT_TRANSLATE_NOOP("WipeNote", "The file table of %1, which may still hold small deleted files "
+                  "and their names, could not be read to check that it was overwritten.");
+    case NoteFolderNames:
+        return QT_TRANSLATE_NOOP("WipeNote", "The folders on %1 may still list names of files deleted before "
+                  "in their unused entries, which no unused-space erasure reaches. Erasing such a folder, "
+                  "then the unused space again, removes them.");
+    case NoteSharedBlocks:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the "
+                  "data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and "
+                  "then erase the unused space of that volume.");
+    case NoteJournalData:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the journal of %1 keeps copies of the contents of files "
+                  "(data=journal). Erase the unused space of that volume to finish.");
+    case NoteLowerLayer:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten in the overlay only: the original stays in its lower layer, "
+                  "at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches "
+                  "either: erase the original itself where it lies.");
+    case NoteLowerLayerHidden:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten in the overlay %1 only: the original may stay in a lower "
+                  "layer that the program cannot see.");
+    case NoteNamesKept:
+        return QT_TRANSLATE_NOOP("WipeNote", "Names of the files and folders erased on %1 may still be readable in "
+                  "what its file system keeps (its journal or log, or the entries of its folders). Erase the unused "
+                  "space of that volume to finish.");
     default:
         return nullptr;
     }
@@ -88,6 +119,10 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
     }
+    if (item.note == NoteTableLeft) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(locale.toString(item.noteBytes), item.noteSubject);
+    }
     if (item.note == NoteRefused) {
         const int error = int(item.noteBytes);
         const char* why = refusalSource(error);
@@ -101,16 +136,32 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 
 } // namespace
 
+namespace {
+
+// The item's own note and its volume note, joined.
+QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
+{
+    QStringList parts;
+    if (const char* source = noteSource(item.note))
+        parts << noteText(item, source, translated);
+    if (const char* source = noteSource(item.volumeNote)) {
+        const QString text =
+            translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+        parts << text.arg(item.volumeNoteSubject);
+    }
+    return parts.join(between);
+}
+
+} // namespace
+
 QString wipeNoteText(const APPWIPINGINFO& item)
 {
-    const char* source = noteSource(item.note);
-    return source ? noteText(item, source, true) : QString();
+    return notesOf(item, true, QLatin1Char('\n'));
 }
 
 QString wipeNoteRecordText(const APPWIPINGINFO& item)
 {
-    const char* source = noteSource(item.note);
-    return source ? noteText(item, source, false) : QString();
+    return notesOf(item, false, QLatin1Char(' '));
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)

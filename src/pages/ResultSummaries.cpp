@@ -265,7 +265,7 @@ private:
             return item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
         case 4:
             // A row with a note is marked; the note itself is built only for the tooltip.
-            return item.note == NoteNone ? statusText(item.status)
+            return item.note == NoteNone && item.volumeNote == NoteNone ? statusText(item.status)
                                          : statusText(item.status) + QStringLiteral(" *");
         default:
             return QString();

@@ -9,6 +9,7 @@
 #include "reports/ReportsaveDialog.h"
 #include "widgets/AnimationWindow.h"
 #include "widgets/MessageBox.h"
+#include "platform/Logging.h"
 #include "platform/FileNames.h"
 
 #include <QComboBox>
@@ -186,7 +187,7 @@ void reportview::fill(bool searchButton)
     const int kind = comboBox_Report->currentIndex();
     const QString from = ReportData::searchFrom(dateEdit_ReportFrom->date());
     const QString to = ReportData::searchTo(dateEdit_ReportTo->date());
-    qDebug() << "Report search" << kind << from << to;
+    qCDebug(lcVantor) << "Report search" << kind << from << to;
     if (searchButton)
         app->m_localDb.OnSelectAllData(from, to, kind);
     else
@@ -235,7 +236,7 @@ void reportview::fill(bool searchButton)
         }
     }
     table->sortItems(ColDate, Qt::DescendingOrder);
-    qDebug() << "Report rows" << table->rowCount() << table->columnCount();
+    qCDebug(lcVantor) << "Report rows" << table->rowCount() << table->columnCount();
 }
 
 void reportview::OnSearchReportButton()

@@ -8,6 +8,7 @@
 #include "platform/SystemFacts.h"
 #include "widgets/MessageBox.h"
 #include "ui_AboutWizard.h"
+#include "platform/Logging.h"
 #include "platform/FileNames.h"
 
 #include <QDebug>
@@ -70,7 +71,7 @@ void AboutWizard::fillValues()
     // The facts are read in-process; nothing is run and no file is written.
     const QString osName = SystemFacts::osName();
     const QString osVersion = SystemFacts::osVersion();
-    qDebug() << "About box system:" << osName << osVersion;
+    qCDebug(lcVantor) << "About box system:" << osName << osVersion;
     ui->os_name_lbl->setText(osName);
     ui->osversion_name_lbl->setText(osVersion);
     fillSupportLink();
@@ -84,7 +85,7 @@ void AboutWizard::fillSupportLink()
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         link = settings.value(app->supportKey(QStringLiteral("SupportLink"))).toString().trimmed();
     }
-    qDebug() << "Support link:" << link;
+    qCDebug(lcVantor) << "Support link:" << link;
     if (link.isEmpty()) {
         ui->Contactus_lbl->hide();
         return;
@@ -127,7 +128,7 @@ void AboutWizard::on_m_close_btn_clicked()
 void AboutWizard::on_m_eula_btn_clicked()
 {
     const QString path = VantorApp::GetInstance()->m_agreementPath + agreementDocument();
-    qDebug() << "Licence document:" << path;
+    qCDebug(lcVantor) << "Licence document:" << path;
     if (Launcher::openFile(path))
         return;
     // No viewer for PDF documents (or no document): say so, and where it is.

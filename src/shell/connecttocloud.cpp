@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
 #include "ui_connecttocloud.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -370,7 +371,7 @@ void connecttocloud::onAccountChecked()
     if (check->cancel->load())
         return;
     const QString reply = *check->reply;
-    qDebug() << "Cloud log-in reply:" << reply;
+    qCDebug(lcVantor) << "Cloud log-in reply:" << reply;
 
     VantorApp* app = VantorApp::GetInstance();
     if (*check->serviceLive && reply.trimmed() == QLatin1String("Success")) {
@@ -412,10 +413,10 @@ void connecttocloud::on_Cloud_Logout_btn_clicked()
                    MessageIcon::Question, ButtonRole::YesNo, this);
     const int answer = box.exec();
     if (answer == 3)
-        qDebug() << "No was clicked";
+        qCDebug(lcVantor) << "No was clicked";
     if (answer != 2)
         return;
-    qDebug() << "Yes was clicked";
+    qCDebug(lcVantor) << "Yes was clicked";
     VantorApp* app = VantorApp::GetInstance();
     storeAccount(app->m_settingsPath, QString(), QString(), QString());
     app->setCloudConnected(0);

@@ -8,9 +8,12 @@
 #include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/Launcher.h"
+#include "platform/Logging.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
+#include "platform/SystemFacts.h"
 #include "run/CloudPoster.h"
+#include "run/SignalStop.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
@@ -514,15 +517,26 @@ int launcherMode(VantorApp* app)
 {
     readLauncherKind();
     app->m_bLauncherMode = true;
-    // The scheduled run is the process's only window; the process ends with it.
+    Logging::event(QStringLiteral("Vantor File Eraser %1 runs a scheduled task for user %2 (process %3).")
+                       .arg(QLatin1String(VantorVersionText()), SystemFacts::userName())
+                       .arg(QCoreApplication::applicationPid()));
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        Logging::event(QStringLiteral("No display could be reached: the erasure runs without a window."));
+    // The scheduled run is the process's only window; the process ends with
+    // the run, once the cloud has answered its last posts, not already when
+    // the window closes.
+    const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     ScheduleErasingDialog run(bTracesLauncher             ? ScheduledKind::Traces
                               : bFileFolderEraserLauncher ? ScheduledKind::FilesFolders
                                                           : ScheduledKind::None);
     QObject::connect(&run, &ScheduleErasingDialog::finished, qApp, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    run.show();
     run.InitScheduleProcess();
     const int result = run.isFinished() ? 0 : QApplication::exec();
     CloudPoster::waitForIdle(5000);
+    QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
     return result;
 }
 
@@ -691,8 +705,13 @@ int start(const QString& taskName, const QString& applicationDir)
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
     // that one erases) instead of meeting the second-instance warning.
-    if (role == Role::HandOff)
+    if (role == Role::HandOff) {
+        Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
+                           .arg(TaskName == QLatin1String("VantorLauncherFileFolder")
+                                    ? QStringLiteral("files and folders")
+                                    : QStringLiteral("traces")));
         return handOff(applicationDir, instance);
+    }
 
     removeLeftoverFills(instance);
 
@@ -710,11 +729,19 @@ int main(int argc, char** argv)
     const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
     // Names the user picks or drops are carried as the bytes they are on disk.
     FileNames::useExactNames();
-    // A scheduled start may come while its user is logged out: the erasure
-    // still runs and writes its records, only nobody sees the window.
-    if (roleOf(taskName) != Role::Relaunch)
+    if (roleOf(taskName) != Role::Relaunch) {
+        // Scheduled runs append what they say to Scheduler.log: each line
+        // carries its time.
+        Logging::useTimestamps();
+        // A scheduled start may come while its user is logged out: the erasure
+        // still runs and writes its records, only nobody sees the window.
         DisplayProbe::useOffscreenWithoutDisplay();
+        // Cron gives its jobs no session folder; Qt would make one and say so in the log.
+        DisplayProbe::useRuntimeFolder();
+    }
     QApplication application(argc, argv);
+    // A termination request stops a run as its Stop button does, then ends the process.
+    SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
