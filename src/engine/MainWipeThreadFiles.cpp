@@ -365,7 +365,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
 
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
-    const ReachFacts reach = overwriteReach(fd);
+    const ReachFacts reach = overwriteReach(fd, &m_reachCache);
 
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
