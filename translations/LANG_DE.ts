@@ -507,6 +507,14 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron ist auf diesem System nicht installiert (das Programm crontab wurde nicht gefunden).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>der Name des Ordners &quot;%1&quot; enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann. Benennen Sie den Ordner um (oder verwenden Sie das Programm aus einem anderen Ordner) und planen Sie die Aufgabe erneut.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>die Einstellung %1 (&quot;%2&quot;) enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das eine crontab-Zeile nicht aufnehmen kann.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Wird gelöscht....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Vorgang anhalten</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Möchten Sie den laufenden Vorgang anhalten?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>die Aufgabenliste gehört nicht dem Benutzer oder andere dürfen sie ändern</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Der Ordner %2 gehört einem anderen Benutzer. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Andere Benutzer können ändern, was der Ordner %2 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Nicht gelöscht: keine Berechtigung, auf %1 zu schreiben. Löschen Sie den freien Speicher mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 Einträge der Dateitabelle von %2, die noch kleine gelöschte Dateien und deren Namen enthalten können, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Die Dateitabelle von %1, die noch kleine gelöschte Dateien und deren Namen enthalten kann, konnte nicht gelesen werden, um zu prüfen, ob sie überschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Die Ordner auf %1 können in ihren unbenutzten Einträgen noch Namen früher gelöschter Dateien enthalten, die keine Löschung des freien Speichers erreicht. Löschen Sie einen solchen Ordner und danach erneut den freien Speicher, um sie zu entfernen.</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

@@ -507,6 +507,14 @@ toekennen van volledige schijftoegang</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron is niet geïnstalleerd op dit systeem (het programma crontab is niet gevonden).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>de naam van de map &quot;%1&quot; bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten. Wijzig de naam van de map (of gebruik het programma vanuit een andere map) en plan de taak opnieuw.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>de instelling %1 (&quot;%2&quot;) bevat een regeleinde of een ander stuurteken, dat een crontab-regel niet kan bevatten.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ toekennen van volledige schijftoegang</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Bezig met wissen....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Proces stoppen</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Wilt u het huidige proces stoppen?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>de takenlijst is niet van de gebruiker zelf of anderen mogen haar wijzigen</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>de takenlijst kon niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: de map %2 is van een andere gebruiker. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: andere gebruikers kunnen wijzigen wat de map %2 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Schrijf naar:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Niet gewist: geen toestemming om op %1 te schrijven. Wis de vrije ruimte ervan met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 records van de bestandstabel van %2, die nog kleine verwijderde bestanden en hun namen kunnen bevatten, konden niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>De bestandstabel van %1, die nog kleine verwijderde bestanden en hun namen kan bevatten, kon niet worden gelezen om te controleren of ze is overschreven.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>De mappen op %1 kunnen in hun ongebruikte vermeldingen nog namen van eerder verwijderde bestanden bevatten, die geen wissing van de vrije ruimte bereikt. Wis zo&apos;n map en daarna opnieuw de vrije ruimte om ze te verwijderen.</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

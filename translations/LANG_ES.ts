@@ -507,6 +507,14 @@ asignar acceso total al disco</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron no está instalado en este sistema (no se encontró el programa crontab).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>el nombre de la carpeta &quot;%1&quot; contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener. Cambie el nombre de la carpeta (o use el programa desde otra carpeta) y vuelva a programar la tarea.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>el ajuste %1 (&quot;%2&quot;) contiene un salto de línea u otro carácter de control, que una línea de crontab no puede contener.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ asignar acceso total al disco</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Borrando....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Detener proceso</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>¿Desea detener el proceso actual?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Esta carpeta no se puede borrar.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la lista de tareas no es del usuario u otros pueden modificarla</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>no se pudo leer la lista de tareas (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La carpeta de datos %1 no se puede usar: la carpeta %2 pertenece a otro usuario. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La carpeta de datos %1 no se puede usar: otros usuarios pueden modificar el contenido de la carpeta %2. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Escriba a:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>No borrado: %1 no se pudo borrar por completo.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>No borrado: no hay permiso para escribir en %1. Borre su espacio libre con derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 registros de la tabla de archivos de %2, que aún pueden contener archivos pequeños eliminados y sus nombres.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>No se pudo leer la tabla de archivos de %1, que aún puede contener archivos pequeños eliminados y sus nombres, para comprobar que se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Las carpetas de %1 aún pueden listar en sus entradas no usadas nombres de archivos eliminados antes, a los que ningún borrado del espacio libre llega. Borre esa carpeta y después de nuevo el espacio libre para eliminarlos.</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

@@ -507,6 +507,14 @@ accordé l&apos;accès complet au disque</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron n&apos;est pas installé sur ce système (le programme crontab est introuvable).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>le nom du dossier &quot;%1&quot; contient un saut de ligne ou un autre caractère de contrôle, qu&apos;une ligne crontab ne peut pas contenir. Renommez le dossier (ou utilisez le programme depuis un autre dossier) et planifiez de nouveau la tâche.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>le paramètre %1 (&quot;%2&quot;) contient un saut de ligne ou un autre caractère de contrôle, qu&apos;une ligne crontab ne peut pas contenir.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ accordé l&apos;accès complet au disque</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Effacement</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Effacement en cours....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Arrêter le processus</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>la liste de tâches n&apos;appartient pas à l&apos;utilisateur ou d&apos;autres peuvent la modifier</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>la liste de tâches n&apos;a pas pu être lue : elle est endommagée ou n&apos;est pas une liste de tâches</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé : le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé : d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Veuillez écrire à :
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non effacé : pas d&apos;autorisation d&apos;écrire sur %1. Effacez son espace libre avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 enregistrements de la table des fichiers de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs noms, n&apos;ont pas pu être écrasés.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>La table des fichiers de %1, qui peut encore contenir de petits fichiers supprimés et leurs noms, n&apos;a pas pu être lue pour vérifier qu&apos;elle a été écrasée.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Les dossiers de %1 peuvent encore lister, dans leurs entrées inutilisées, des noms de fichiers supprimés auparavant, qu&apos;aucun effacement de l&apos;espace libre n&apos;atteint. Effacez un tel dossier, puis à nouveau l&apos;espace libre, pour les supprimer.</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

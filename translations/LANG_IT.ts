@@ -507,6 +507,14 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>il nome della cartella &quot;%1&quot; contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere. Rinominate la cartella (o usate il programma da un&apos;altra cartella) e pianificate di nuovo l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>l&apos;impostazione %1 (&quot;%2&quot;) contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Cancellazione in corso....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Questa cartella non può essere cancellata.</translation>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Scrivere a:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

@@ -507,6 +507,14 @@ assigning Full Disk Access</source>
         <source>cron is not installed on this system (the crontab program was not found).</source>
         <translation>このシステムには cron がインストールされていません (crontab プログラムが見つかりません)。</translation>
     </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>フォルダー &quot;%1&quot; の名前に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。フォルダー名を変更して (または別のフォルダーにあるプログラムを使って)、タスクをもう一度スケジュールしてください。</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>設定 %1 (&quot;%2&quot;) に改行またはその他の制御文字が含まれており、crontab の行に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>LicenseAgreement</name>
@@ -1126,6 +1134,33 @@ assigning Full Disk Access</source>
     </message>
 </context>
 <context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>消去中....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>処理の停止</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>現在の処理を停止しますか?</translation>
+    </message>
+</context>
+<context>
     <name>Scheduler</name>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
@@ -1307,6 +1342,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>the task list is not the user&apos;s own or others may change it</source>
         <translation>タスクリストがユーザー自身のものではないか、他のユーザーが変更できます</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>タスクリストを読み取れませんでした (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1568,14 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 は使用できません: フォルダー %2 は別のユーザーのものです。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 は使用できません: フォルダー %2 の内容を他のユーザーが変更できます。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
     </message>
 </context>
 <context>
@@ -2083,6 +2134,22 @@ Please write to:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>消去されていません: %1 に書き込む権限がありません。管理者権限で空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%2 のファイルテーブルのうち、削除された小さなファイルとその名前がまだ残っている可能性のある %1 個のレコードを上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>削除された小さなファイルとその名前がまだ残っている可能性のある %1 のファイルテーブルを読み取れず、上書きされたことを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>%1 のフォルダーの未使用エントリには、以前に削除されたファイルの名前がまだ残っている可能性があり、空き領域の消去では届きません。そのフォルダーを消去してから空き領域をもう一度消去すると、それらは消えます。</translation>
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>

@@ -2,6 +2,7 @@
 
 #include "platform/PlistFormat.h"
 #include "records/RecordsWriter.h"
+#include "platform/Logging.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -47,7 +48,7 @@ QChar countChar(int count)
 
 QString VantorApp::OnGetAlgorithm(int id) const
 {
-    qDebug() << "Algorithm id" << id;
+    qCDebug(lcVantor) << "Algorithm id" << id;
     const int count = static_cast<int>(sizeof kAlgorithmNames / sizeof kAlgorithmNames[0]);
     if (id < 0 || id >= count)
         return QString();

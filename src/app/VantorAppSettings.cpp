@@ -5,6 +5,8 @@
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 #include "records/RecordsJournal.h"
+#include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -201,12 +203,12 @@ QString VantorApp::takeSettingsNotice()
                    "VantorApp",
                    "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
                    "the program starts with its default settings.")
-            .arg(wrappable(notice.keptAs));
+            .arg(wrappable(FileNames::shown(notice.keptAs)));
     case SettingsNotice::NotRegular:
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
                                 "the program starts with its default settings.")
-            .arg(m_settingsPath, wrappable(notice.keptAs));
+            .arg(FileNames::shown(m_settingsPath), wrappable(FileNames::shown(notice.keptAs)));
     case SettingsNotice::OutOfRange:
         return QCoreApplication::translate("VantorApp",
                                            "The settings file held a value out of range for \"%1\". The "
@@ -216,7 +218,7 @@ QString VantorApp::takeSettingsNotice()
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
                                 "The program runs with its default settings and does not save them.")
-            .arg(m_settingsPath);
+            .arg(FileNames::shown(m_settingsPath));
     }
     return QString();
 }
@@ -226,7 +228,7 @@ void VantorApp::UpdateSettings()
     if (checkSettingsFile()) {
         QSettings s(m_settingsPath, PlistFormat::format());
         readErasureChoices(*this, s);
-        qDebug() << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
+        qCDebug(lcVantor) << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
                  << m_languageIndex;
     }
     InitSettings(false);
@@ -234,7 +236,7 @@ void VantorApp::UpdateSettings()
 
 bool VantorApp::InitSettings(bool save)
 {
-    qDebug() << "Model Name:" << SystemFacts::modelName();
+    qCDebug(lcVantor) << "Model Name:" << SystemFacts::modelName();
 
     // Nothing is read from or written over a file that is damaged or no file.
     const bool usable = checkSettingsFile() && !m_settingsPath.isEmpty();
@@ -264,7 +266,7 @@ bool VantorApp::InitSettings(bool save)
         m_reportHeader = text(s, "ReportHeader");
         m_supportLink = text(s, "SupportLink");
         m_logPath = text(s, "VXF_LogPath");
-        qDebug() << "Algorithm" << m_algorithmId << "verification" << m_verification << "language"
+        qCDebug(lcVantor) << "Algorithm" << m_algorithmId << "verification" << m_verification << "language"
                  << m_languageIndex;
 
         // Copies for the record builders and report writers.
@@ -355,7 +357,7 @@ bool VantorApp::InitSettings(bool save)
     // Fresh system facts from the running system: the records describe the
     // computer the erasure ran on, whatever an older or copied file says.
     const QString mac = SystemFacts::macAddress();
-    qDebug() << "MAC address:" << mac;
+    qCDebug(lcVantor) << "MAC address:" << mac;
     m_macAddress = mac;
     m_osName = SystemFacts::osName();
     m_osVersion = getSysVersion();
@@ -374,7 +376,7 @@ bool VantorApp::InitSettings(bool save)
         LocalDb store;
         const QSqlError error = store.initDb();
         if (error.type() != QSqlError::NoError)
-            qDebug() << "Records database:" << error.text();
+            qCDebug(lcVantor) << "Records database:" << error.text();
         // Rows an earlier run could not write wait beside the database.
         else if (!RecordsJournal::replay())
             qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()

@@ -7,6 +7,7 @@
 #include "platform/Root.h"
 #include "platform/RunLock.h"
 #include "platform/SystemFacts.h"
+#include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +43,7 @@ QString volumePathForSystem(const QString& path)
         !SystemFacts::osName().contains(QLatin1String("mac"), Qt::CaseInsensitive))
         return path;
     const QString version = SystemFacts::osVersion();
-    qDebug() << "MainWipeThread: system version" << version;
+    qCDebug(lcVantor) << "MainWipeThread: system version" << version;
     for (const char* major : {"14.", "15.", "26."}) {
         if (version.startsWith(QLatin1String(major)))
             return Root::path(QStringLiteral("/System/Volumes/Data"));
@@ -113,6 +114,8 @@ void MainWipeThread::pause(int ms)
 
 void MainWipeThread::announceItem(const QString& path)
 {
+    if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     // Thousands of small files a second would flood the window with names no
     // one can read: an item is shown when the last update is old enough,
     // and the progress updates in between show the item they are at.
@@ -126,6 +129,10 @@ void MainWipeThread::announceItem(const QString& path)
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
 {
     const qint64 now = m_progressClock.elapsed();
+    // Outcomes gathered before a long item go out while it is worked on, not
+    // after it: no row waits longer than one batch for its turn.
+    if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
+        sendOutcomes();
     if (!force && m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
     m_lastProgressMs = now;

@@ -177,7 +177,17 @@ private:
     bool rewriteJournal(const QString& volume);
     // Fills the free room of the file system's own trees (btrfs) with small
     // files in the work folder; the bytes they hold.
-    qint64 fillTrees(FillResult& fill);
+    qint64 fillTrees(const QString& volume, FillResult& fill);
+    // Gives every free record of the file table (NTFS) to a small file of
+    // the work folder; the bytes they hold, and in *left how many free
+    // records still hold a deleted file afterwards (-1: not known).
+    qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
+    // Adds bytes an unused-space erasure wrote besides its fill files to the
+    // progress, which shows them.
+    void countWritten(const QString& volume, qint64 bytes);
+    // Gives the end of the largest fill file back to the volume, for the
+    // bookkeeping of the small files that follow; the bytes given back.
+    qint64 releaseFillRoom(FillResult& fill, qint64 bytes);
     int OnCreateFile(QString* createdPath);
 
     // Outcomes: one per file, folder and volume item, and the run's result at

@@ -5,6 +5,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
 #include "platform/SystemFacts.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -420,7 +421,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.
     if (::ftruncate(fd, 0) != 0)
-        qDebug() << "MainWipeThread: cannot truncate" << displayPath;
+        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath;
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
@@ -595,24 +596,25 @@ bool MainWipeThread::OnWipePlist(const QString& path)
 void MainWipeThread::removeAllFolders(const QStringList& folders)
 {
     if (folders.isEmpty()) {
-        qDebug() << "No folders to remove.";
+        qCDebug(lcVantor) << "No folders to remove.";
         return;
     }
     for (const QString& path : folders) {
-        qDebug() << "Checking:" << path;
+        qCDebug(lcVantor) << "Checking:" << path;
         const QFileInfo info(path);
         if (!info.isDir() || info.isSymLink()) {
-            qDebug() << "Path does not exist:" << path;
+            // Erasing the folder's contents usually took the folder with them.
+            qCDebug(lcVantor) << "Folder already removed:" << path;
             continue;
         }
         if (!QDir(path)
                  .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                  .isEmpty()) {
-            qDebug() << "Folder not empty, skipping remove:" << path;
+            qCDebug(lcVantor) << "Folder not empty, skipping remove:" << path;
             continue;
         }
         if (QDir().rmdir(path))
-            qDebug() << "Folder removed:" << path;
+            qCDebug(lcVantor) << "Folder removed:" << path;
         else
             qWarning() << "Failed to remove folder:" << path;
     }

@@ -6,6 +6,7 @@
 #include "platform/FolderWalk.h"
 #include "platform/RunLock.h"
 #include "platform/VolumeMaintenance.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -34,6 +35,13 @@ const quint64 kTreeFilesPerCommit = 512;
 const int kInlineBytes = 2000;
 const int kTreeNameBytes = 255;
 const int kTreeAttributeBytes = 15000;
+
+// The room each round of a file-table fill gives the folder that holds its
+// files, whose listing grows with them; the rounds there may be at most; the
+// length of the names of its files.
+const qint64 kTableRoom = 8 * 1024 * 1024;
+const int kTableRounds = 16;
+const int kTableNameBytes = 16;
 
 // What a volume the fill has made full may still show a user as free: the
 // last partial blocks no new file takes. Free blocks the fill did not write
@@ -99,6 +107,38 @@ bool clearWorkFolder(const QString& volume, const QByteArray& folder)
     return removeTreeAt(AT_FDCWD, folder.constData());
 }
 
+// The most content a new file in the open folder, with a name of the given
+// length, keeps inside its record of the file table: the largest that takes
+// no block of the volume. The name takes room in the same record.
+int contentInsideRecord(int dir, int recordSize, int nameBytes)
+{
+    const QByteArray name(nameBytes, 'p');
+    const char* const probe = name.constData();
+    const QByteArray zeros(recordSize > 0 ? recordSize : 4096, '\0');
+    const auto staysInside = [&](int bytes) {
+        const int fd = ::openat(dir, probe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        struct statvfs before;
+        struct statvfs after;
+        const bool inside = ::fstatvfs(fd, &before) == 0 && ::write(fd, zeros.constData(), size_t(bytes)) == bytes &&
+                            ::fsync(fd) == 0 && ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
+        ::close(fd);
+        ::unlinkat(dir, probe, 0);
+        return inside;
+    };
+    int low = 0;
+    int high = zeros.size();
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (staysInside(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
 qint64 freeBytes(const QString& volume)
 {
     struct statvfs vfs;
@@ -120,7 +160,7 @@ qint64 capacityBytes(const QString& volume)
 
 bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int algorithm, int verification)
 {
-    qDebug() << "MainWipeThread: unused space of" << volume;
+    qCDebug(lcVantor) << "MainWipeThread: unused space of" << volume;
     if (!hasPassSequence(algorithm) || !prepareBuffers())
         return false;
     if (!OnMakeandRemoveDir(volume, false))
@@ -136,7 +176,11 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     const bool logRewritten = rewriteJournal(volume);
     FillResult fill = FillDataInFile(volume, size, algorithm, verification);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
-        fill.written += fillTrees(fill);
+        fill.written += fillTrees(volume, fill);
+    const bool fileTable = keepsSmallFilesInFileTable(volume);
+    qint64 tableLeft = 0;
+    if (!m_bStop.load() && !fill.failed && fileTable)
+        fill.written += fillFileTable(volume, fill, &tableLeft);
     if (!m_bStop.load() && !fill.failed) {
         // While the fill holds every block a file can get, what is still
         // free is only what the file system keeps back.
@@ -149,7 +193,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
                                    ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
                                    : 0;
-        qDebug() << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
+        qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
         if (left != 0) {
             // Old data may lie in what nobody could write: never an erased volume.
             fill.failed = true;
@@ -159,16 +203,24 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             const bool rootShare =
                 ::geteuid() != 0 && forUser <= kFullSlack && hasAdministratorShare(volume);
             setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
+        } else if (tableLeft != 0) {
+            fill.failed = true;
+            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume, std::max<qint64>(tableLeft, 0));
         } else if (!logRewritten) {
             fill.failed = true;
             setNote(NoteJournalKept, volume);
+        } else if (keepsDeletedNamesInFolders(volume)) {
+            // Every free block (and record) is overwritten, but a folder's
+            // listing keeps the names it held in its unused entries, where
+            // no fill reaches.
+            setNote(NoteFolderNames, volume);
         }
     }
     if (!reserve.isEmpty())
         restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
     const bool removed = OnMakeandRemoveDir(volume, true);
-    qDebug() << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
+    qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
 
@@ -210,6 +262,7 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
             failed = true;
             break;
         }
+        countWritten(volume, value.size());
         if (n % kFiles != kFiles - 1)
             continue;
         qint64 round = 0;
@@ -227,11 +280,11 @@ bool MainWipeThread::rewriteJournal(const QString& volume)
     for (const int fd : files)
         ::close(fd);
     removeTreeAt(AT_FDCWD, folder.constData());
-    qDebug() << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
+    qCDebug(lcVantor) << "MainWipeThread: the log of" << volume << (done ? "went round" : "did not go round");
     return done;
 }
 
-qint64 MainWipeThread::fillTrees(FillResult& fill)
+qint64 MainWipeThread::fillTrees(const QString& volume, FillResult& fill)
 {
     // btrfs keeps names, and the data of a file of up to about two
     // kilobytes, in its trees; the room they take up again when freed is
@@ -246,11 +299,8 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
     // block in reserve; the full volume has none left, so the end of the
     // largest fill file (its blocks hold nothing but the fill) is given
     // back for that. A commit now and then returns the reservations.
-    const qint64 spare = std::min(kTreeRoom, fill.largestSize);
-    if (spare > 0 && ::truncate(QFile::encodeName(fill.largest).constData(), fill.largestSize - spare) == 0) {
-        fill.released = spare;
+    if (releaseFillRoom(fill, kTreeRoom) > 0)
         ::syncfs(dir);
-    }
     QByteArray content(kInlineBytes, '\0');
     QByteArray name(kTreeNameBytes, '\0');
     // Each file also gets an attribute as large as a tree block takes: far
@@ -274,12 +324,15 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
             if (fd < 0)
                 break;
             bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
-            if (ok)
+            if (ok) {
                 written += content.size();
+                countWritten(volume, content.size());
+            }
             while (ok && !attribute.isEmpty()) {
                 m_ctx.rng.fill(reinterpret_cast<unsigned char*>(attribute.data()), attribute.size());
                 if (::fsetxattr(fd, "user.v", attribute.constData(), size_t(attribute.size()), 0) == 0) {
                     written += attribute.size();
+                    countWritten(volume, attribute.size());
                     break;
                 }
                 // Too large for this tree's blocks: smaller; no room or no
@@ -298,7 +351,80 @@ qint64 MainWipeThread::fillTrees(FillResult& fill)
         ::syncfs(dir);
     }
     ::close(dir);
-    qDebug() << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files filled the trees of" << m_workFolder;
+    return written;
+}
+
+void MainWipeThread::countWritten(const QString& volume, qint64 bytes)
+{
+    // The bar moves with every byte the erasure writes, also with those that
+    // go to the file system's log, trees or file table and not to a fill file.
+    m_bytesDone += bytes;
+    reportProgress(volume, m_bytesDone.load(), false);
+}
+
+qint64 MainWipeThread::releaseFillRoom(FillResult& fill, qint64 bytes)
+{
+    const qint64 spare = std::min(bytes, fill.largestSize);
+    if (spare <= 0 || ::truncate(QFile::encodeName(fill.largest).constData(), fill.largestSize - spare) != 0)
+        return 0;
+    fill.largestSize -= spare;
+    fill.released += spare;
+    return spare;
+}
+
+qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qint64* left)
+{
+    // NTFS keeps a file of up to several hundred bytes, and every name,
+    // inside the file's record of its file table; a deleted file's record
+    // keeps both until a new file is given that record, and no data fill
+    // ever is. Small files of our own, each with as much content as its
+    // record holds, take every free record. Their folder's listing needs
+    // room of its own as it grows: each round gives it some of the fill's
+    // room first, and a round ends when no file can be made any more.
+    *left = -1;
+    // The full volume has no room left even for the folder itself.
+    releaseFillRoom(fill, kTableRoom);
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/table";
+    const int dir = ::mkdir(folder.constData(), 0700) == 0 ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
+    if (dir < 0) {
+        qWarning() << "MainWipeThread: no folder for the file-table fill of" << volume << ::strerror(errno);
+        *left = fileTableRecordsLeft(volume); // none to fill is no failure
+        return 0;
+    }
+    qint64 written = 0;
+    quint64 made = 0;
+    QByteArray content;
+    for (int round = 0; round < kTableRounds && !m_bStop.load(); ++round) {
+        if (round > 0 && releaseFillRoom(fill, kTableRoom) == 0)
+            break;
+        if (round == 0)
+            content.resize(contentInsideRecord(dir, fileTableRecordSize(volume), kTableNameBytes));
+        const quint64 before = made;
+        while (!m_bStop.load()) {
+            const QByteArray name = QByteArray::number(made).rightJustified(kTableNameBytes, '0');
+            const int fd =
+                ::openat(dir, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0)
+                break; // no free record, or no room for the name in the listing
+            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(content.data()), content.size());
+            const bool ok = ::write(fd, content.constData(), size_t(content.size())) == content.size();
+            ::close(fd);
+            ++made;
+            if (!ok)
+                break;
+            written += content.size();
+            countWritten(volume, content.size());
+        }
+        // Only where the table shows no freed record with a deleted file's
+        // remains is it overwritten.
+        *left = fileTableRecordsLeft(volume);
+        if (*left <= 0 || made == before)
+            break;
+    }
+    ::close(dir);
+    qDebug() << "MainWipeThread:" << made << "small files of" << content.size() << "bytes filled the file table of"
+             << volume << "-" << *left << "records left";
     return written;
 }
 
@@ -311,12 +437,23 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     if (!remove) {
         if (::mkdir(native.constData(), 0700) == 0)
             return true;
+        // The user is told why nothing could be written: a volume whose root
+        // folder he may not write to is the common case for an ordinary user.
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            setNote(NoteNoWriteAccess, volume);
+            return false;
+        }
+        if (error != EEXIST) {
+            setNote(NoteRefused, volume, error);
+            return false;
+        }
         // A folder left by an interrupted run still holds its fill: it goes
         // first (only a real folder of ours: a planted link or file is never
         // written through or removed), and the new fill starts afresh. While
         // another process runs, the folder may be its fill in progress.
         RunLock probe;
-        if (errno != EEXIST || !isOwnFolder(native) || !RunLock::mayClearLeftovers(probe) ||
+        if (!isOwnFolder(native) || !RunLock::mayClearLeftovers(probe) ||
             !clearWorkFolder(volume, native))
             return false;
         return ::mkdir(native.constData(), 0700) == 0;
@@ -324,7 +461,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
     const qint64 written = FolderWalk::folderBytes(m_workFolder);
-    qDebug() << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
+    qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (APPWIPINGINFO& item : m_items) {
         if (item.type == APPWIPINGINFO::UnusedSpace)
             item.bytesWritten = written;
@@ -345,7 +482,7 @@ int MainWipeThread::removeLeftoverWork(const QStringList& mountPoints)
                                            workFolderName().toLatin1().constData());
         if (!isOwnFolder(folder))
             continue;
-        qDebug() << "MainWipeThread: removing the work folder an earlier run left on" << volume;
+        qCDebug(lcVantor) << "MainWipeThread: removing the work folder an earlier run left on" << volume;
         if (clearWorkFolder(volume, folder))
             ++removed;
     }

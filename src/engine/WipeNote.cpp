@@ -1,6 +1,7 @@
 #include "engine/WipeNote.h"
 
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -48,6 +49,19 @@ const char* noteSource(int note)
     case NoteUnconfirmed:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 (a network or user-space file "
                   "system) does not show whether the overwrite reached the stored data.");
+    case NoteNoWriteAccess:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: no permission to write on %1. Erase its unused space "
+                  "with administrator rights.");
+    case NoteTableLeft:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 records of the file table of %2, which may still hold small "
+                  "deleted files and their names, could not be overwritten.");
+    case NoteTableUnchecked:
+        return QT_TRANSLATE_NOOP("WipeNote", "The file table of %1, which may still hold small deleted files "
+                  "and their names, could not be read to check that it was overwritten.");
+    case NoteFolderNames:
+        return QT_TRANSLATE_NOOP("WipeNote", "The folders on %1 may still list names of files deleted before "
+                  "in their unused entries, which no unused-space erasure reaches. Erasing such a folder, "
+                  "then the unused space again, removes them.");
     case NoteSharedBlocks:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the "
                   "data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and "
@@ -99,9 +113,15 @@ const char* refusalSource(int error)
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
     const QString text = translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+    // The record keeps the true name; the window shows it as it is.
+    const QString subject = translated ? FileNames::shown(item.noteSubject) : item.noteSubject;
     if (item.note == NoteReservedByUser || item.note == NoteUncovered) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
+    }
+    if (item.note == NoteTableLeft) {
+        const QLocale locale = translated ? QLocale() : QLocale::c();
+        return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
     if (item.note == NoteRefused) {
         const int error = int(item.noteBytes);
@@ -109,9 +129,9 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QString reason = !why ? QString::fromLocal8Bit(std::strerror(error))
                                : translated ? QCoreApplication::translate("WipeNote", why)
                                             : QString::fromUtf8(why);
-        return text.arg(item.noteSubject, reason);
+        return text.arg(subject, reason);
     }
-    return text.contains(QLatin1String("%1")) ? text.arg(item.noteSubject) : text;
+    return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
 }
 
 } // namespace
@@ -149,7 +169,7 @@ QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
     QStringList paths;
     for (const APPWIPINGINFO& item : items) {
         if (item.note == NoteLeftPartly)
-            paths << item.noteSubject;
+            paths << FileNames::shown(item.noteSubject);
     }
     if (paths.isEmpty())
         return QString();

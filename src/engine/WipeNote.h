@@ -26,6 +26,11 @@ enum WipeNote {
     NoteJournalKept,    // the file system's log, which may hold old names, could not be written over
     NoteUnconfirmed,    // overwritten, but the file system does not show where the data lies
 
+    // Unused space: what the fill of a volume could not reach or do.
+    NoteNoWriteAccess,  // the volume's root folder may not be written by this user: nothing written
+    NoteTableLeft,      // free records of the file table still hold deleted files; noteBytes holds how many
+    NoteTableUnchecked, // the file table could not be read to see whether the fill reached it
+    NoteFolderNames,    // the folders' own listings may still hold names of files deleted earlier
     // What an overwrite in place cannot reach, seen before the first pass,
     // and the names a run may leave on a volume.
     NoteSharedBlocks,     // another file or a snapshot shares the blocks and keeps the data

@@ -8,6 +8,7 @@
 #include "platform/FileNames.h"
 #include "run/EraseRequest.h"
 #include "widgets/MessageBox.h"
+#include "platform/Logging.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -464,8 +465,8 @@ void FileFolder::cancelSearch()
 
 void FileFolder::ProcessFileSearchErasePath(const QString& location, const QString& names)
 {
-    qDebug() << "Search location:" << location;
-    qDebug() << "Search names:" << names;
+    qCDebug(lcVantor) << "Search location:" << location;
+    qCDebug(lcVantor) << "Search names:" << names;
     if (searchRunning())
         return;
     // The location itself is only searched, never erased; each match is checked on its own.
@@ -536,7 +537,7 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
     auto localPath = [&inexact](const QUrl& url) {
         const QString path = FileNames::localPath(url);
         if (path.isEmpty() && url.isLocalFile())
-            inexact << url.toDisplayString(QUrl::PreferLocalFile);
+            inexact << FileNames::shown(url.toDisplayString(QUrl::PreferLocalFile));
         return path;
     };
     if (mime->hasUrls()) {
@@ -561,8 +562,8 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
                                           .arg(inexact.join(QLatin1Char('\n'))));
     for (const auto& item : qAsConst(items)) {
         const QString& path = item.second;
-        qDebug() << "Dropped path (raw):" << item.first;
-        qDebug() << "Normalized path:" << path;
+        qCDebug(lcVantor) << "Dropped path (raw):" << item.first;
+        qCDebug(lcVantor) << "Normalized path:" << path;
         // Text that names no absolute path is not something the user meant to erase.
         if (path.isEmpty())
             continue;

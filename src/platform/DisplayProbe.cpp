@@ -4,8 +4,11 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <cerrno>
 #include <cstring>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -51,6 +54,14 @@ bool x11Reachable(const QByteArray& display)
     return connects(socketPath, true) || connects(socketPath, false);
 }
 
+// A runtime folder Qt takes without a word: a folder (not a link) of the user's, private to them.
+bool privateFolder(const QByteArray& path, uid_t uid)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid &&
+           (st.st_mode & 07777) == 0700;
+}
+
 } // namespace
 
 namespace DisplayProbe {
@@ -70,10 +81,34 @@ bool displayReachable()
     return !display.isEmpty() && x11Reachable(display);
 }
 
-void useOffscreenWithoutDisplay()
+bool useOffscreenWithoutDisplay()
 {
-    if (!displayReachable())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (displayReachable())
+        return false;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+void useRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const uid_t uid = ::geteuid();
+    QByteArray folder = "/run/user/" + QByteArray::number(uid);
+    if (!privateFolder(folder, uid)) {
+        QByteArray temp = qgetenv("TMPDIR");
+        while (temp.size() > 1 && temp.endsWith('/'))
+            temp.chop(1);
+        if (temp.isEmpty())
+            temp = "/tmp";
+        const struct passwd* account = ::getpwuid(uid);
+        folder = temp + "/runtime-" + (account ? QByteArray(account->pw_name) : QByteArray::number(uid));
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return;
+        if (!privateFolder(folder, uid))
+            return; // Qt decides, and says why
+    }
+    qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 } // namespace DisplayProbe

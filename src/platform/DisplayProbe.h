@@ -13,6 +13,13 @@ bool displayReachable();
 
 // Before the application object exists: chooses the offscreen platform when
 // no display can be reached, so the run still happens and writes its records.
-void useOffscreenWithoutDisplay();
+// True when it did.
+bool useOffscreenWithoutDisplay();
+
+// Before the application object exists: when no XDG_RUNTIME_DIR is set (cron
+// sets none), names the session's folder when it is there, else a private
+// folder in the temporary folder, which is what Qt would fall back to, only
+// without the warning it writes into every scheduled run's log.
+void useRuntimeFolder();
 
 } // namespace DisplayProbe

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-struct stat;
+#include <sys/stat.h>
 
 // The program's one walk below a folder, and the one count of bytes made from
 // it: the sizes the files and scheduler pages show, the bytes of a request,
@@ -15,10 +15,26 @@ struct stat;
 // agree.
 namespace FolderWalk {
 
+// One entry met by the walk: its whole path and what lstat says of it. The
+// walk goes from folder to folder through opened folders, so an entry is met
+// however long its path is (past PATH_MAX, where a look-up by path fails).
+struct Entry
+{
+    QString path;
+    struct stat st;
+    // A real folder (never a link to one) with no entry at all; false when it
+    // could not be opened to tell.
+    bool emptyFolder = false;
+
+    bool isRealFolder() const { return S_ISDIR(st.st_mode); }
+    bool isRegularFile() const { return S_ISREG(st.st_mode); }
+    bool isLink() const { return S_ISLNK(st.st_mode); }
+};
+
 // Every entry below `folder` (not the folder itself), hidden and system ones
-// too, each folder's entries before what lies below it; a link is visited as
-// itself and never followed.
-void below(const QString& folder, const std::function<void(const QFileInfo&)>& visit);
+// too, each folder right before what lies below it; a link is visited as
+// itself and never followed, and no folder is entered through a link.
+void below(const QString& folder, const std::function<void(const Entry&)>& visit);
 
 // A folder, not a link to one.
 bool isRealFolder(const QFileInfo& info);
@@ -33,6 +49,8 @@ bool countedBefore(const struct stat& st, CountedFiles& counted);
 // The bytes of the regular file at `path` unless counted before; 0 for
 // anything else (a link, a folder, a device, a path that is gone).
 qint64 entryBytes(const QString& path, CountedFiles& counted);
+// The same for an entry the walk met.
+qint64 entryBytes(const Entry& entry, CountedFiles& counted);
 // The bytes of the regular files below a real folder, links not followed,
 // `skipped` paths left out; a file of several names counts once, and not at
 // all when it is in `counted`. 0 for anything but a real folder.

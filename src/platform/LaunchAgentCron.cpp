@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 // How long crontab may take before it is taken for hung.
@@ -26,13 +28,68 @@ QByteArray endMark(const QString& label)
     return "# <<< Vantor File Eraser scheduled task " + label.toUtf8();
 }
 
-// An environment value cron can carry on one line.
-QString envValue(const QString& text)
+// Whether a character may stand in a crontab line. A line end ends the
+// entry (what follows would be an entry of its own, run as the user), a
+// carriage return or a NUL cuts it where cron or the shell reads it, and the
+// other control characters have no place in a path or a setting either.
+bool isControl(QChar c)
 {
-    QString value = text;
-    value.remove(QLatin1Char('\n'));
-    value.remove(QLatin1Char('\r'));
-    return value;
+    return c.category() == QChar::Other_Control;
+}
+
+bool hasControl(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), isControl);
+}
+
+// The text with every control character shown as a code ("\n", "\x1B"), so
+// a message names the folder as it is and never breaks its own line.
+QString visible(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (!isControl(c))
+            out += c;
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else
+            out += QStringLiteral("\\x") +
+                   QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return out;
+}
+
+// Why a word cannot go into the entry, empty when it can. A path is named by
+// its first folder (or file) whose name holds the character; any other value
+// by the setting it comes from.
+QString wordProblem(const QString& word, const QString& setting)
+{
+    if (!hasControl(word))
+        return QString();
+    if (word.startsWith(QLatin1Char('/'))) {
+        int end = 0;
+        while (end < word.size()) {
+            end = word.indexOf(QLatin1Char('/'), end + 1);
+            if (end < 0)
+                end = word.size();
+            if (hasControl(word.left(end)))
+                break;
+        }
+        return QCoreApplication::translate(
+                   "LaunchAgentCron",
+                   "the name of the folder \"%1\" holds a line break or another control character, "
+                   "which a crontab line cannot hold. Rename the folder (or use the program from "
+                   "another one) and schedule the task again.")
+            .arg(visible(word.left(end)));
+    }
+    return QCoreApplication::translate("LaunchAgentCron",
+                                       "the setting %1 (\"%2\") holds a line break or another control "
+                                       "character, which a crontab line cannot hold.")
+        .arg(setting, visible(word));
 }
 
 bool readAgent(const QString& plistPath, QSettings::SettingsMap* map)
@@ -47,8 +104,7 @@ QString labelOf(const QSettings::SettingsMap& map)
 {
     const QString label = map.value(QStringLiteral("Label")).toString();
     // A label names our marker lines: one line, no slash.
-    if (label.isEmpty() || label.contains(QLatin1Char('/')) || label.contains(QLatin1Char('\n')) ||
-        label.contains(QLatin1Char('\r')))
+    if (label.isEmpty() || label.contains(QLatin1Char('/')) || hasControl(label))
         return QString();
     return label;
 }
@@ -107,11 +163,17 @@ QString shellWord(const QString& text)
     return QLatin1Char('\'') + word + QLatin1Char('\'');
 }
 
-QString entryText(const QString& plistPath, const QString& display, const QString& xauthority)
+QString entryText(const QString& plistPath, const QString& display, const QString& xauthority, QString* why)
 {
     QSettings::SettingsMap map;
     if (!readAgent(plistPath, &map))
         return QString();
+    return entryText(map, display, xauthority, why);
+}
+
+QString entryText(const QSettings::SettingsMap& map, const QString& display, const QString& xauthority,
+                  QString* why)
+{
     const QString label = labelOf(map);
     const QVariantList arguments = map.value(QStringLiteral("ProgramArguments")).toList();
     const QString group = QStringLiteral("StartCalendarInterval/");
@@ -137,12 +199,20 @@ QString entryText(const QString& plistPath, const QString& display, const QStrin
         !field("Weekday", 0, 7, &weekday))
         return QString();
 
+    // Every word is looked at before it goes in: one that cannot stand in a
+    // crontab line refuses the whole entry, never a changed or shortened one.
+    QString problem;
+    auto check = [&problem](const QString& word, const QString& setting) {
+        if (problem.isEmpty())
+            problem = wordProblem(word, setting);
+        return problem.isEmpty();
+    };
     // The environment goes on the command itself, through env: a variable
     // line in the table would change the user's own entries below it too.
     QStringList words{QStringLiteral("/usr/bin/env")};
-    auto carry = [&words](const char* name, const QString& value) {
-        if (!value.isEmpty())
-            words << shellWord(QLatin1String(name) + QLatin1Char('=') + envValue(value));
+    auto carry = [&words, &check](const char* name, const QString& value) {
+        if (!value.isEmpty() && check(value, QLatin1String(name)))
+            words << shellWord(QLatin1String(name) + QLatin1Char('=') + value);
     };
     carry("DISPLAY", display);
     carry("XAUTHORITY", xauthority);
@@ -151,9 +221,17 @@ QString entryText(const QString& plistPath, const QString& display, const QStrin
     carry("XDG_DATA_HOME", qEnvironmentVariable("XDG_DATA_HOME"));
     // A task scheduled inside an installation under another root runs there too.
     carry("VANTOR_ROOT", Root::prefix());
-    for (const QVariant& argument : arguments)
-        words << shellWord(argument.toString());
-    words << QStringLiteral(">>") + shellWord(logPath()) << QStringLiteral("2>&1");
+    for (const QVariant& argument : arguments) {
+        if (check(argument.toString(), QStringLiteral("ProgramArguments")))
+            words << shellWord(argument.toString());
+    }
+    if (check(logPath(), QStringLiteral("XDG_DATA_HOME")))
+        words << QStringLiteral(">>") + shellWord(logPath()) << QStringLiteral("2>&1");
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return QString();
+    }
 
     QString text;
     text += QString::fromUtf8(beginMark(label)) + QLatin1Char('\n');
@@ -222,12 +300,15 @@ int run(const QStringList& args, QByteArray* message)
     }
     QByteArray entry;
     if (verb == QLatin1String("load")) {
-        entry = entryText(plistPath, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"))
+        QString problem;
+        entry = entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"), &problem)
                     .toUtf8();
         if (entry.isEmpty()) {
-            tellWhy(message,
-                    QCoreApplication::translate("LaunchAgentCron", "The task file %1 is not a complete task.")
-                        .arg(plistPath));
+            tellWhy(message, !problem.isEmpty()
+                                 ? problem
+                                 : QCoreApplication::translate("LaunchAgentCron",
+                                                               "The task file %1 is not a complete task.")
+                                       .arg(plistPath));
             return 1;
         }
     }

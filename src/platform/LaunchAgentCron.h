@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +25,14 @@ int run(const QStringList& args, QByteArray* message = nullptr);
 // program, no calendar interval). The command carries the display of the
 // session that scheduled it, so the run reaches the user's desktop, and the
 // home and data folder variables, so the run finds the user's data; its
-// output goes to the log beside the data.
-QString entryText(const QString& plistPath, const QString& display, const QString& xauthority);
+// output goes to the log beside the data. A word that a crontab line cannot
+// hold (a line break or another control character in a folder name or a
+// setting) gives no entry at all, and why (when given) says which folder or
+// setting it is.
+QString entryText(const QString& plistPath, const QString& display, const QString& xauthority,
+                  QString* why = nullptr);
+QString entryText(const QSettings::SettingsMap& agent, const QString& display, const QString& xauthority,
+                  QString* why = nullptr);
 
 // The user's table with the entry of label taken out (when newEntry is
 // empty) or put in its place, every other line unchanged.

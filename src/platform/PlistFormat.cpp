@@ -166,6 +166,33 @@ void insertNested(QVariantMap& root, const QStringList& parts, int index, const 
     root.insert(part, child);
 }
 
+// A property list names nothing beyond itself: its text is what it holds.
+// Entity declarations (an internal DTD subset) and references to entities
+// other than the five XML predefines are refused, never expanded or skipped:
+// a reference the reader cannot resolve would otherwise vanish from the text
+// ("/folder/&x;" read as "/folder/"), and declared ones allow a small file to
+// expand into gigabytes. Character references and the predefined entities
+// arrive as plain characters and pass.
+bool onlyPlainText(const QByteArray& data)
+{
+    QXmlStreamReader scan(data);
+    scan.setEntityExpansionLimit(0);
+    while (!scan.atEnd()) {
+        switch (scan.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!scan.entityDeclarations().isEmpty() || !scan.notationDeclarations().isEmpty() ||
+                scan.text().contains(QLatin1String("<!ENTITY")))
+                return false;
+            break;
+        case QXmlStreamReader::EntityReference:
+            return false;
+        default:
+            break;
+        }
+    }
+    return !scan.hasError();
+}
+
 bool readFunc(QIODevice& device, QSettings::SettingsMap& map)
 {
     return PlistFormat::read(device, map);
@@ -192,6 +219,8 @@ bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
         return false;
     if (data.trimmed().isEmpty())
         return true; // a new, empty file holds no keys
+    if (!onlyPlainText(data))
+        return false;
     QXmlStreamReader xml(data);
     bool ok = true;
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("plist"))

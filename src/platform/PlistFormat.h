@@ -24,7 +24,9 @@ public:
     static constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
     // Parses a plist document into a flat key map. Returns false on malformed
-    // XML and on a document past the limits.
+    // XML, on a document past the limits, and on one that declares entities
+    // or refers to any but the five predefined ones: such a document is
+    // damaged, never read with a value shortened or expanded.
     static bool read(QIODevice& device, QSettings::SettingsMap& map);
 
     // What lies at a path, looked at without blocking and without following

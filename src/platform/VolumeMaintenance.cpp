@@ -1,18 +1,24 @@
 #include "platform/VolumeMaintenance.h"
 
+#include "platform/DiskTool.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -249,4 +255,176 @@ bool hasAdministratorShare(const QString& pathOnVolume)
 {
     const unsigned long type = fsType(pathOnVolume);
     return type == kExt4Magic || type == kXfsMagic;
+}
+
+// ---------------------------------------------------------------- file table
+
+namespace {
+
+// What an NTFS record says about itself, from its header.
+constexpr char kRecordMagic[] = "FILE";
+constexpr int kUsaOffsetAt = 0x04;
+constexpr int kUsaCountAt = 0x06;
+constexpr int kFirstAttributeAt = 0x14;
+constexpr int kFlagsAt = 0x16;
+constexpr int kBytesInUseAt = 0x18;
+constexpr int kBytesAllocatedAt = 0x1C;
+constexpr quint16 kRecordInUse = 0x0001;
+constexpr quint32 kAttributeEnd = 0xFFFFFFFFu;
+constexpr quint32 kFileNameAttribute = 0x30;
+constexpr quint32 kDataAttribute = 0x80;
+constexpr int kSectorBytes = 512;
+
+quint16 le16(const unsigned char* p)
+{
+    return quint16(p[0] | (p[1] << 8));
+}
+
+quint32 le32(const unsigned char* p)
+{
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
+
+// The driver shows the table as a file of that name at the volume's root
+// (read-only to whoever may read the volume); the kernel's own driver may not.
+int openFileTable(const QString& pathOnVolume)
+{
+    return ::open((QFile::encodeName(pathOnVolume) + "/$MFT").constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool readFully(int fd, unsigned char* data, qint64 length, qint64 offset, qint64* got)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, data + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    *got = done;
+    return true;
+}
+
+int recordSizeOf(int fd)
+{
+    unsigned char header[0x20];
+    qint64 got = 0;
+    if (!readFully(fd, header, sizeof header, 0, &got) || got != qint64(sizeof header) ||
+        std::memcmp(header, kRecordMagic, 4) != 0)
+        return 0;
+    const quint32 size = le32(header + kBytesAllocatedAt);
+    // A power of two between a sector and 64 KiB, as every format version has.
+    if (size < quint32(kSectorBytes) || size > 65536 || (size & (size - 1)) != 0)
+        return 0;
+    return int(size);
+}
+
+// Whether a record no file uses still holds a name or content: a freed
+// record keeps its attributes, and recovery tools read them from there.
+bool holdsDeletedFile(unsigned char* record, int size)
+{
+    if (std::memcmp(record, kRecordMagic, 4) != 0 || (le16(record + kFlagsAt) & kRecordInUse))
+        return false;
+    // The last two bytes of each sector were swapped for a check value when
+    // the record was written; the originals stand in the update array.
+    const int usa = le16(record + kUsaOffsetAt);
+    const int count = le16(record + kUsaCountAt);
+    if (count < 1 || count - 1 > size / kSectorBytes || usa + 2 * count > size)
+        return true; // damaged: whatever it holds is not ours to judge as empty
+    for (int i = 1; i < count; ++i) {
+        record[i * kSectorBytes - 2] = record[usa + 2 * i];
+        record[i * kSectorBytes - 1] = record[usa + 2 * i + 1];
+    }
+    const int end = std::min<int>(size, int(le32(record + kBytesInUseAt)));
+    int at = le16(record + kFirstAttributeAt);
+    while (at + 8 <= end) {
+        const quint32 type = le32(record + at);
+        const quint32 length = le32(record + at + 4);
+        if (type == kAttributeEnd || length < 8 || at + qint64(length) > end)
+            break;
+        if (type == kFileNameAttribute || type == kDataAttribute)
+            return true;
+        at += int(length);
+    }
+    return false;
+}
+
+} // namespace
+
+bool keepsSmallFilesInFileTable(const QString& pathOnVolume)
+{
+    // Both Linux drivers of NTFS answer for the file attributes of NTFS
+    // under this name, and no other file system does; a driver mounted
+    // without them still shows its table.
+    unsigned char attributes[8];
+    if (::getxattr(QFile::encodeName(pathOnVolume).constData(), "system.ntfs_attrib", attributes,
+                   sizeof attributes) >= 0)
+        return true;
+    constexpr unsigned long kFuseMagic = 0x65735546;
+    constexpr unsigned long kNtfs3Magic = 0x7366746E;
+    const unsigned long type = fsType(pathOnVolume);
+    return (type == kFuseMagic || type == kNtfs3Magic) && fileTableRecordSize(pathOnVolume) > 0;
+}
+
+bool keepsDeletedNamesInFolders(const QString& pathOnVolume)
+{
+    constexpr unsigned long kExfatMagic = 0x2011BAB0;
+    constexpr unsigned long kFatMagic = 0x4D44;
+    const unsigned long type = fsType(pathOnVolume);
+    if (type == kExfatMagic || type == kFatMagic || keepsSmallFilesInFileTable(pathOnVolume))
+        return true;
+    // A disk's file system served through FUSE is NTFS (seen above) or exFAT.
+    QFile mountInfo(DiskTool::defaultMountInfoPath());
+    if (!mountInfo.open(QIODevice::ReadOnly))
+        return false;
+    const QString path = QFileInfo(pathOnVolume).canonicalFilePath();
+    QString best;
+    QString bestType;
+    for (const DiskTool::MountEntry& entry : DiskTool::parseMountInfo(mountInfo.readAll())) {
+        const bool holds = path == entry.mountPoint || entry.mountPoint == QLatin1String("/") ||
+                           path.startsWith(entry.mountPoint + QLatin1Char('/'));
+        if (holds && entry.mountPoint.size() >= best.size()) {
+            best = entry.mountPoint;
+            bestType = entry.fsType;
+        }
+    }
+    return bestType == QLatin1String("fuseblk");
+}
+
+int fileTableRecordSize(const QString& pathOnVolume)
+{
+    const int fd = openFileTable(pathOnVolume);
+    if (fd < 0)
+        return 0;
+    const int size = recordSizeOf(fd);
+    ::close(fd);
+    return size;
+}
+
+qint64 fileTableRecordsLeft(const QString& pathOnVolume)
+{
+    const int fd = openFileTable(pathOnVolume);
+    if (fd < 0)
+        return -1;
+    const int size = recordSizeOf(fd);
+    qint64 left = size > 0 ? 0 : -1;
+    std::vector<unsigned char> buffer(size > 0 ? size_t(size) * 1024 : 0);
+    for (qint64 offset = 0; left >= 0;) {
+        qint64 got = 0;
+        if (!readFully(fd, buffer.data(), qint64(buffer.size()), offset, &got)) {
+            left = -1;
+            break;
+        }
+        for (qint64 at = 0; at + size <= got; at += size)
+            left += holdsDeletedFile(buffer.data() + at, size) ? 1 : 0;
+        if (got < qint64(buffer.size()))
+            break;
+        offset += got;
+    }
+    ::close(fd);
+    return left;
 }

@@ -51,3 +51,21 @@ bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit);
 // True for a file system that keeps part of its free space for the
 // administrator, which a fill with his rights reaches (ext4, XFS).
 bool hasAdministratorShare(const QString& pathOnVolume);
+
+// True for a file system that keeps the content of small files, and every
+// name, inside the records of its file table (NTFS: a deleted file's record
+// keeps both until the record is given to a new file), whose free records no
+// data fill reaches.
+bool keepsSmallFilesInFileTable(const QString& pathOnVolume);
+
+// How many free records of that file table still hold what a deleted file
+// left there (a name or content), read through the file system's own view of
+// its table. -1 when the table cannot be read.
+qint64 fileTableRecordsLeft(const QString& pathOnVolume);
+// The size of one record of that table, or 0 when it cannot be read.
+int fileTableRecordSize(const QString& pathOnVolume);
+
+// True for a file system whose folders keep the names of files deleted from
+// them in their unused entries (NTFS, exFAT, FAT), where no fill of the free
+// space reaches them.
+bool keepsDeletedNamesInFolders(const QString& pathOnVolume);

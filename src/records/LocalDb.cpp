@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -180,7 +181,7 @@ QSqlError LocalDb::initDb()
             QSqlQuery query(db);
             for (const char* statement : kCreateStatements) {
                 if (!query.exec(QString::fromLatin1(statement))) {
-                    qDebug() << "LocalDb::initDb:" << query.lastError();
+                    qCDebug(lcVantor) << "LocalDb::initDb:" << query.lastError();
                     if (result.type() == QSqlError::NoError)
                         result = query.lastError();
                 }
@@ -192,7 +193,7 @@ QSqlError LocalDb::initDb()
             // the same. A later program's newer file is left as it is.
             if (result.type() == QSqlError::NoError && version >= 0 && version < kSchemaVersion &&
                 !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion))) {
-                qDebug() << "LocalDb::initDb:" << query.lastError();
+                qCDebug(lcVantor) << "LocalDb::initDb:" << query.lastError();
                 result = query.lastError();
             }
             query.finish();
@@ -223,9 +224,9 @@ LocalDb::Connection::Connection(const QString& literal)
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(LocalDb::busyTimeout()));
     QString why;
     if (!LocalDb::databaseFileUsable(&why))
-        qDebug().noquote() << "LocalDb: not opening" << m_name << "-" << why;
+        qCDebug(lcVantor).noquote() << "LocalDb: not opening" << m_name << "-" << why;
     else if (!db.open())
-        qDebug() << "LocalDb: cannot open" << m_name << db.lastError();
+        qCDebug(lcVantor) << "LocalDb: cannot open" << m_name << db.lastError();
 }
 
 LocalDb::Connection::~Connection()

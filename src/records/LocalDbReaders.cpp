@@ -1,5 +1,6 @@
 #include "records/LocalDb.h"
 #include "records/LocalDbStatement.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QSqlQuery>
@@ -171,7 +172,7 @@ bool LocalDb::OnSelectFromEraseDeletedDataInfo(const QString& processId)
 
 bool LocalDb::OnSelectAllDataForAll(const QString& from, const QString& to, int kind)
 {
-    qDebug() << "OnSelectAllDataForAll" << from << to << kind;
+    qCDebug(lcVantor) << "OnSelectAllDataForAll" << from << to << kind;
     m_processDataInfo.clear();
     if (kind == 0)
         return selectProcesses(*this, "OnSelectAllDataForAll", QStringLiteral("SELECT * FROM ProcessInfo"),
@@ -181,7 +182,7 @@ bool LocalDb::OnSelectAllDataForAll(const QString& from, const QString& to, int 
 
 bool LocalDb::OnSelectAllData(const QString& from, const QString& to, int kind)
 {
-    qDebug() << "OnSelectAllData" << from << to << kind;
+    qCDebug(lcVantor) << "OnSelectAllData" << from << to << kind;
     m_processDataInfo.clear();
     if (kind < 0 || kind > 3) {
         // No such filter: nothing is selected, but the connection number is used

@@ -1,5 +1,6 @@
 #include "records/JsonCreate.h"
 #include "records/LocalDb.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -95,7 +96,7 @@ QString LocalDb::OnCreateInitialString(const QString& processId)
     document.insert(QStringLiteral("VantorUserData"), QJsonArray{userRecord});
     document.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
     const QString reply = post(*cloud, QStringLiteral("VantorFileInitialData"), document);
-    qDebug() << "OnCreateInitialString reply:" << reply;
+    qCDebug(lcVantor) << "OnCreateInitialString reply:" << reply;
     return reply;
 }
 
@@ -160,7 +161,7 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
             for (const DeletedDataInfo& space : qAsConst(m_deletedDataInfo)) {
                 const qint64 total = space.TotalUnusedSpace.toLongLong();
                 const qint64 erased = space.ErasedUnusedSpace.toLongLong();
-                qDebug() << "Unused space" << total << erased;
+                qCDebug(lcVantor) << "Unused space" << total << erased;
                 records.append(json.OnCreateVantorDeletedData(space.DriveLetter, space.DriveLabel, total,
                                                               erased, statusCode(space.Status), QString(),
                                                               QString(), cloudNumber));

@@ -2,6 +2,7 @@
 #include "records/LocalDbStatement.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -269,6 +270,6 @@ bool LocalDb::OngetFromProcessInfo(QString& nextProcessNumber)
     if (next < 1)
         return false;
     nextProcessNumber = QString::number(next);
-    qDebug() << "Last ProcessID =" << lastId << ", New ProcessID =" << next;
+    qCDebug(lcVantor) << "Last ProcessID =" << lastId << ", New ProcessID =" << next;
     return true;
 }

@@ -9,6 +9,8 @@
 #include "reports/ReportsaveDialog.h"
 #include "widgets/AnimationWindow.h"
 #include "widgets/MessageBox.h"
+#include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -185,7 +187,7 @@ void reportview::fill(bool searchButton)
     const int kind = comboBox_Report->currentIndex();
     const QString from = ReportData::searchFrom(dateEdit_ReportFrom->date());
     const QString to = ReportData::searchTo(dateEdit_ReportTo->date());
-    qDebug() << "Report search" << kind << from << to;
+    qCDebug(lcVantor) << "Report search" << kind << from << to;
     if (searchButton)
         app->m_localDb.OnSelectAllData(from, to, kind);
     else
@@ -234,7 +236,7 @@ void reportview::fill(bool searchButton)
         }
     }
     table->sortItems(ColDate, Qt::DescendingOrder);
-    qDebug() << "Report rows" << table->rowCount() << table->columnCount();
+    qCDebug(lcVantor) << "Report rows" << table->rowCount() << table->columnCount();
 }
 
 void reportview::OnSearchReportButton()
@@ -262,7 +264,7 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
             if (error.isEmpty()) // written; only showing it failed
                 tellUser(tr("Preview Report"),
                          tr("The report preview was saved as %1, but no program could open it.")
-                             .arg(QDir::toNativeSeparators(Preview::previewPath())));
+                             .arg(FileNames::shown(QDir::toNativeSeparators(Preview::previewPath()))));
             else
                 tellUser(tr("Preview Report"), tr("The report preview could not be created."));
         }

@@ -20,12 +20,8 @@ using FolderWalk::isRealFolder;
 // What a path is on disk, without following a link.
 enum class Nature { Missing, RegularFile, RealFolder, Link, Other };
 
-Nature natureOf(const QString& path, struct stat* seen = nullptr)
+Nature natureOf(const struct stat& st)
 {
-    struct stat own;
-    struct stat& st = seen ? *seen : own;
-    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return Nature::Missing;
     if (S_ISREG(st.st_mode))
         return Nature::RegularFile;
     if (S_ISDIR(st.st_mode))
@@ -33,6 +29,15 @@ Nature natureOf(const QString& path, struct stat* seen = nullptr)
     if (S_ISLNK(st.st_mode))
         return Nature::Link;
     return Nature::Other; // FIFO, socket, device
+}
+
+Nature natureOf(const QString& path, struct stat* seen = nullptr)
+{
+    struct stat own;
+    struct stat& st = seen ? *seen : own;
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Nature::Missing;
+    return natureOf(st);
 }
 
 // Property-list traces carry their target in the name and no path; every
@@ -83,12 +88,12 @@ EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& pat
         }
         return contents;
     }
-    FolderWalk::below(path, [&](const QFileInfo& entry) {
-        if (isRealFolder(entry)) {
+    FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
+        if (entry.isRealFolder()) {
             ++contents.folders;
         } else {
             ++contents.files;
-            contents.bytes += FolderWalk::entryBytes(entry.absoluteFilePath(), counted);
+            contents.bytes += FolderWalk::entryBytes(entry, counted);
         }
     });
     return contents;
@@ -119,8 +124,15 @@ bool EraseRequestBuilder::append(const APPWIPINGINFO& item)
 bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
 {
     struct stat seen;
+    if (natureOf(path, &seen) == Nature::Missing)
+        return false;
+    return addEntry(path, seen, size);
+}
+
+bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size)
+{
     APPWIPINGINFO item;
-    switch (natureOf(path, &seen)) {
+    switch (natureOf(seen)) {
     case Nature::RegularFile:
         // Another name of the file chosen earlier brings no bytes of its own.
         item = makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(seen, m_counted) ? 0 : size);
@@ -148,23 +160,32 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     const QFileInfo chosen(path);
     if (!isRealFolder(chosen) || isEmptyFolder(path))
         return addFileSelection(path, chosen.isFile() && !chosen.isSymLink() ? chosen.size() : 0);
-    QList<QFileInfo> emptiedLater;
-    FolderWalk::below(path, [this, &emptiedLater](const QFileInfo& entry) {
-        if (isRealFolder(entry) && !isEmptyFolder(entry.absoluteFilePath()))
+    struct stat chosenSeen;
+    if (natureOf(path, &chosenSeen) != Nature::RealFolder)
+        return false;
+    // Every entry below is taken as the walk met it, through opened folders:
+    // one whose path is longer than a look-up by path may be still gets its
+    // item, and so its row, instead of going unnamed with the chosen folder.
+    QList<FolderWalk::Entry> emptiedLater;
+    FolderWalk::below(path, [this, &emptiedLater](const FolderWalk::Entry& entry) {
+        if (entry.isRealFolder() && !entry.emptyFolder)
             emptiedLater << entry;
         else
-            addFileSelection(entry.absoluteFilePath(),
-                             entry.isFile() && !entry.isSymLink() ? entry.size() : 0);
+            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0);
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
     // that cannot be emptied fails instead of being skipped.
-    emptiedLater << chosen;
-    std::stable_sort(emptiedLater.begin(), emptiedLater.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.absoluteFilePath().count(QLatin1Char('/')) > b.absoluteFilePath().count(QLatin1Char('/'));
-    });
-    for (const QFileInfo& folder : qAsConst(emptiedLater))
-        addFileSelection(folder.absoluteFilePath(), 0);
+    FolderWalk::Entry own;
+    own.path = chosen.absoluteFilePath();
+    own.st = chosenSeen;
+    emptiedLater << own;
+    std::stable_sort(emptiedLater.begin(), emptiedLater.end(),
+                     [](const FolderWalk::Entry& a, const FolderWalk::Entry& b) {
+                         return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
+                     });
+    for (const FolderWalk::Entry& folder : qAsConst(emptiedLater))
+        addEntry(folder.path, folder.st, 0);
     return true;
 }
 

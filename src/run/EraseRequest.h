@@ -82,6 +82,8 @@ public:
 
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
+    // One entry as lstat saw it; false when it is no file, folder or link.
+    bool addEntry(const QString& path, const struct stat& seen, qint64 size);
     bool append(const APPWIPINGINFO& item);
     void addPattern(const QString& pattern);
     void addFolder(const QString& folder);

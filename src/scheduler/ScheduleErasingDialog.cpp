@@ -1,14 +1,21 @@
 #include "scheduler/ScheduleErasingDialog.h"
+#include "ui_ScheduleErasingDialog.h"
 
 #include "app/VantorApp.h"
-#include "engine/MainWipeThread.h"
-#include "pages/WipingWizard.h"
 #include "platform/FolderWalk.h"
+#include "platform/Logging.h"
 #include "platform/RunLock.h"
+#include "records/LocalDb.h"
 #include "run/RunController.h"
 #include "scheduler/SchedulerTask.h"
+#include "theme/Theme.h"
+#include "widgets/MessageBox.h"
+#include "widgets/PageFormat.h"
 
-#include <QDebug>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFrame>
+#include <QPixmap>
 
 int ScheduleErasingDialog::s_busyWaitMs = 30 * 60 * 1000;
 int ScheduleErasingDialog::s_busyPollMs = 5000;
@@ -19,20 +26,76 @@ namespace {
 // The eraser type of every record of a scheduled run.
 const int kScheduledEraser = 2;
 
+const char* kindText(ScheduledKind kind)
+{
+    switch (kind) {
+    case ScheduledKind::Traces:
+        return "traces";
+    case ScheduledKind::FilesFolders:
+        return "files and folders";
+    default:
+        return "no task";
+    }
+}
+
 } // namespace
 
-ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QObject* parent) : QObject(parent), m_kind(kind)
+ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QWidget* parent)
+    : QDialog(parent), m_kind(kind), ui(new Ui::ScheduleErasingDialog)
 {
+    ui->setupUi(this);
+    Theme::applyFormSheets(this, QStringLiteral("ScheduleErasingDialog"));
+    // The form's sizes are the pixel sizes it was drawn with: a point is
+    // larger on this desktop and would not fit the fixed label heights.
+    for (QLabel* label : {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label})
+        label->setFont(PageFormat::pageFont(12));
+    ui->Schedulewiping_label->setFont(PageFormat::pageFont(13));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    // The line under the title strip, drawn in both looks.
+    auto* line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setGeometry(0, 30, 670, 2);
+    line->setStyleSheet(Theme::sheet(QStringLiteral("ScheduleErasingDialog/line")));
+    applyTheme(Theme::isDark());
+    Frameless::placeRightOfCentre(this);
+    connect(ui->pushButton_Stop, &QPushButton::clicked, this, &ScheduleErasingDialog::on_StopButton_clicked);
+
     m_busyTimer.setInterval(s_busyPollMs);
     connect(&m_busyTimer, &QTimer::timeout, this, &ScheduleErasingDialog::pollBusy);
 }
 
 ScheduleErasingDialog::~ScheduleErasingDialog()
 {
-    // A window whose run still goes is closed by its own completion; one that is
-    // over goes with this object.
-    if (m_window && !WipingWizard::runActive())
-        delete m_window.data();
+    if (m_stopPrompt)
+        m_stopPrompt->done(3);
+    if (m_run) {
+        disconnect(m_run, nullptr, this, nullptr);
+        if (m_run->isFinished()) {
+            // Its last documents may still be on their way: the controller waits
+            // for the cloud's answers, marks the process as sent, then goes.
+            m_run->deleteWhenSettled();
+        } else {
+            delete m_run; // stops the worker and waits for it
+        }
+    }
+    delete ui;
+}
+
+void ScheduleErasingDialog::applyTheme(bool dark)
+{
+    const Theme::Sheets sheet("ScheduleErasingDialog", dark);
+    setStyleSheet(sheet("surface"));
+    ui->widget_2->setStyleSheet(sheet("surface"));
+    ui->widget->setStyleSheet(sheet("title"));
+    for (QLabel* label :
+         {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label, ui->Schedulewiping_label})
+        label->setStyleSheet(sheet("label"));
+    ui->pushButton_Stop->setStyleSheet(sheet("stop"));
+    ui->label->setPixmap(QPixmap(dark ? QStringLiteral(":/images/images/Traces/Erase file U.png")
+                                      : QStringLiteral(":/images/images/Traces/Erase-TracesUnselect.png")));
 }
 
 qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)
@@ -55,10 +118,15 @@ void ScheduleErasingDialog::InitScheduleProcess()
     m_request = list.isEmpty()
                     ? EraseRequest()
                     : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
+    Logging::event(QStringLiteral("Scheduled erasure of %1: %2 item(s) in the task list, %3 byte(s).")
+                       .arg(QLatin1String(kindText(m_kind)))
+                       .arg(m_request.items.size())
+                       .arg(m_request.totalBytes));
 
     if (RunLock::busy()) {
         // The open program is erasing: wait for it, but never for a person.
-        qInfo() << "Scheduled erasure: another erasure runs; waiting for it to end.";
+        Logging::event(
+            QStringLiteral("Another erasure is running; the scheduled erasure waits for it to end."));
         m_waited.start();
         m_busyTimer.setInterval(s_busyPollMs);
         m_busyTimer.start();
@@ -90,34 +158,155 @@ void ScheduleErasingDialog::recordSkipped()
     RunController::Options options;
     options.processType = app->ErasureKind;
     options.eraserType = kScheduledEraser;
-    RunController(m_request, options).recordSkipped();
-    qWarning() << "Scheduled erasure skipped: another erasure was still running after"
-               << s_busyWaitMs / 1000 << "seconds.";
+    RunController skipped(m_request, options);
+    skipped.recordSkipped();
+    Logging::event(QStringLiteral("Run %1 skipped: another erasure was still running after %2 seconds; "
+                                  "nothing was erased.")
+                       .arg(skipped.processId())
+                       .arg(s_busyWaitMs / 1000));
 }
 
 void ScheduleErasingDialog::startRun()
 {
-    auto* window = new WipingWizard(m_request, nullptr);
-    m_window = window;
-    if (!window->started()) {
-        // Another window of this process holds the run: treat it as a busy erasure.
-        delete window;
+    VantorApp* app = VantorApp::GetInstance();
+    RunController::Options options;
+    options.processType = app->ErasureKind;
+    options.eraserType = app->m_processMode;
+    options.page = app->CurrentProcess;
+    m_run = new RunController(m_request, options, this);
+    m_total = m_run->totalBytes();
+    connect(m_run, &RunController::itemStarted, this, &ScheduleErasingDialog::StartWipingProcess);
+    connect(m_run, &RunController::progress, this, &ScheduleErasingDialog::UpdateWipingStatus);
+    connect(m_run, &RunController::finished, this, &ScheduleErasingDialog::CompleteWipingProcess);
+    connect(m_run, &RunController::contactingCloudChanged, this, &ScheduleErasingDialog::onCloudContact);
+    m_recordsMark = RecordsJournal::mark();
+    if (!m_run->start()) {
+        // Another window of this process holds the run: as with a busy erasure.
+        delete m_run;
+        m_run = nullptr;
         m_skipped = true;
         recordSkipped();
         finish();
         return;
     }
-    connect(window, &WipingWizard::finished, this, &ScheduleErasingDialog::onRunFinished);
-    window->show();
+    if (!m_run->isContactingCloud())
+        logStarted();
+    else
+        Logging::event(QStringLiteral("Waiting for the Vantor Cloud to number the run."));
 }
 
-void ScheduleErasingDialog::onRunFinished()
+void ScheduleErasingDialog::onCloudContact(bool contacting)
+{
+    if (!contacting && m_run)
+        logStarted();
+}
+
+void ScheduleErasingDialog::logStarted()
+{
+    Logging::event(QStringLiteral("Run %1 started%2.")
+                       .arg(m_run->processId(),
+                            m_run->postsToCloud() ? QStringLiteral(", its records go to the Vantor Cloud too")
+                                                  : QString()));
+}
+
+void ScheduleErasingDialog::logEnded()
+{
+    const RunFacts& facts = m_run->facts();
+    QString how;
+    switch (m_run->outcome()) {
+    case RunController::Outcome::Completed:
+        how = QStringLiteral("Completed");
+        break;
+    case RunController::Outcome::Aborted:
+        how = QStringLiteral("Aborted (stopped with the Stop button)");
+        break;
+    case RunController::Outcome::NothingErased:
+        how = QStringLiteral("Failed (the erasure could not start)");
+        break;
+    default:
+        how = QStringLiteral("Failed (some items could not be erased)");
+        break;
+    }
+    Logging::event(QStringLiteral("Run %1 ended %2: %3 erased, %4 failed, %5 in all. Its report: the Reports "
+                                  "page of Vantor File Eraser, process %1 (records in %6).")
+                       .arg(facts.processId, how)
+                       .arg(facts.completed)
+                       .arg(facts.failed)
+                       .arg(facts.total)
+                       .arg(LocalDb::databasePath()));
+}
+
+void ScheduleErasingDialog::StartWipingProcess(const QString& text)
+{
+    // A new item shows at once with the share done so far: a short run that
+    // never reports bytes still shows what it erases, shortened as every path is.
+    UpdateWipingStatus(m_doneBytes, text);
+}
+
+void ScheduleErasingDialog::UpdateWipingStatus(qint64 done, const QString& path)
+{
+    m_doneBytes = done;
+    // Bytes done over the run's total; never past 100 when a file grew meanwhile.
+    const int percent = PageFormat::progressPercent(done, m_total);
+    ui->TotalErasing_Label->setText(QStringLiteral("Erasing In Progress ") + QStringLiteral("[ ") +
+                                    QString::number(percent) + QStringLiteral("% ]"));
+    ui->progressBar->setValue(percent);
+    ui->Schedulewiping_label->setText(QStringLiteral("Path: ") + PageFormat::shortenPath(path));
+    ui->progressBar->repaint();
+}
+
+void ScheduleErasingDialog::on_StopButton_clicked()
+{
+    if (!m_run || m_complete || m_stopRequested || m_stopPrompt)
+        return;
+    m_stopPrompt = new MessageBox(tr("Stop Process"), tr("Do you want to stop the current process?"),
+                                  MessageIcon::Information, ButtonRole::YesNo, nullptr);
+    const int answer = m_stopPrompt->exec();
+    delete m_stopPrompt.data();
+    if (m_completionPending) {
+        // The run ended while the question was open: the answer no longer matters.
+        m_completionPending = false;
+        CompleteWipingProcess();
+        return;
+    }
+    if (answer != 2 || m_complete || !m_run)
+        return;
+    m_stopRequested = true;
+    ui->pushButton_Stop->setEnabled(false);
+    Logging::event(QStringLiteral("Stop asked for: run %1 winds up after the piece in progress.")
+                       .arg(m_run->processId()));
+    m_run->requestStop();
+}
+
+void ScheduleErasingDialog::CompleteWipingProcess()
+{
+    if (m_complete || !m_run || !m_run->isFinished())
+        return;
+    if (m_stopPrompt) {
+        m_completionPending = true;
+        m_stopPrompt->done(3);
+        return;
+    }
+    m_complete = true;
+    ui->pushButton_Stop->setEnabled(false);
+    VantorApp::GetInstance()->m_bErasureRunning = false;
+    // Rows of this run the records database did not take: nobody is there to
+    // click a message away, so the log says it; the rows wait in the journal.
+    const QString recordsNotice = RecordsJournal::noticeSince(m_recordsMark);
+    if (!recordsNotice.isEmpty())
+        qWarning().noquote() << QStringLiteral("Erasure Records: ") + recordsNotice;
+    logEnded();
+    hide();
+    close();
+    settleThenFinish();
+}
+
+void ScheduleErasingDialog::settleThenFinish()
 {
     // The process ends with this run: its last documents must have had their
     // answer first, so the record says truly whether the cloud has them.
-    RunController* run = m_window ? m_window->run() : nullptr;
-    if (run && !run->cloudSettled()) {
-        connect(run, &RunController::cloudSettledChanged, this, &ScheduleErasingDialog::finish);
+    if (m_run && !m_run->cloudSettled()) {
+        connect(m_run, &RunController::cloudSettledChanged, this, &ScheduleErasingDialog::finish);
         QTimer::singleShot(s_settleWaitMs, this, &ScheduleErasingDialog::finish);
         return;
     }
@@ -129,8 +318,60 @@ void ScheduleErasingDialog::finish()
     if (m_finished)
         return;
     m_finished = true;
-    if (m_window)
-        m_window->deleteLater();
+    m_complete = true;
     VantorApp::GetInstance()->m_bErasureRunning = false;
+    if (isVisible())
+        hide();
     emit finished();
+}
+
+void ScheduleErasingDialog::mousePressEvent(QMouseEvent* event)
+{
+    QDialog::mousePressEvent(event);
+    m_drag.press(this, event);
+}
+
+void ScheduleErasingDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    QDialog::mouseReleaseEvent(event);
+    m_drag.release(event);
+}
+
+void ScheduleErasingDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    QDialog::mouseMoveEvent(event);
+    m_drag.move(this, event);
+}
+
+void ScheduleErasingDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is not handled and no other key does anything: the window ends
+    // only with its run, or through the Stop button.
+    Frameless::handleKey(event);
+}
+
+void ScheduleErasingDialog::closeEvent(QCloseEvent* event)
+{
+    // The desktop's close (a shortcut of the window manager) would hide the
+    // window of a run that goes on; the run is stopped only through Stop.
+    if (!m_complete) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ScheduleErasingDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && VantorApp::GetInstance()->m_bStartupComplete) {
+        // The percentage and the path are not form texts: they stay until the next update.
+        const QString total = ui->TotalErasing_Label->text();
+        const QString path = ui->Schedulewiping_label->text();
+        ui->retranslateUi(this);
+        if (m_doneBytes > 0 || !path.isEmpty()) {
+            ui->TotalErasing_Label->setText(total);
+            ui->Schedulewiping_label->setText(path);
+        }
+    }
+    QDialog::changeEvent(event);
 }

@@ -10,6 +10,7 @@
 #include "run/EraseRequest.h"
 #include "scheduler/SchedulerTask.h"
 #include "widgets/MessageBox.h"
+#include "platform/Logging.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -614,7 +615,8 @@ bool Scheduler::createTask(int kind, int frequency, const QTime& time)
     m_failureReason.clear();
     return SchedulerTask::writePassword(lineEditPassWord->text()) &&
            SchedulerTask::writeAgent(taskKind, frequency, time,
-                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate()) &&
+                                     s_taskDate.isValid() ? s_taskDate : QDate::currentDate(),
+                                     &m_failureReason) &&
            SchedulerTask::reloadAgents(taskKind, &m_failureReason);
 }
 
@@ -626,7 +628,7 @@ bool Scheduler::SetVantorSchedularSettings()
         const QStringList paths = checkedPaths();
         m_pathAdd = !paths.isEmpty();
         if (!m_pathAdd) {
-            qDebug() << "Schedule Erasure";
+            qCDebug(lcVantor) << "Schedule Erasure";
             inform(tr("Schedule Erasure"), tr("Select files/ folders for scheduling erasure."));
             return false;
         }
@@ -659,7 +661,7 @@ bool Scheduler::SetVantorSchedularSettings()
     QSettings selection(EraseTraces::selectionFilePath(), PlistFormat::format());
     if (!selection.contains(QStringLiteral("selectedItems")) ||
         selection.value(QStringLiteral("selectedItems")).toStringList().isEmpty()) {
-        qDebug() << "Schedule Erasure: no traces selected";
+        qCDebug(lcVantor) << "Schedule Erasure: no traces selected";
         inform(tr("Schedule Erasure"), tr("Select traces to schedule erasure."));
         return false;
     }

@@ -5,10 +5,12 @@
 #include "platform/FolderWalk.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
+#include "platform/LaunchAgentCron.h"
 #include "platform/PlistFormat.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,11 +90,21 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, int mode)
     return ok;
 }
 
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today)
+bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why)
 {
     const QSettings::SettingsMap map = agentMap(kind, frequency, time, today, programPath());
     if (map.isEmpty())
         return false;
+    // An agent whose entry could not be put into the crontab is not written:
+    // the task stays as it was and the user hears which folder stands in the way.
+    QString problem;
+    LaunchAgentCron::entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"),
+                               &problem);
+    if (!problem.isEmpty()) {
+        if (why)
+            *why = problem;
+        return false;
+    }
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!PlistFormat::write(buffer, map))
@@ -130,15 +142,33 @@ bool writeList(const QString& path, const QStringList& entries)
     return writeFileAtomically(path, buffer.data(), 0644);
 }
 
-QStringList readList(const QString& path)
+QStringList readList(const QString& path, QString* problem)
 {
     QStringList entries;
+    if (problem)
+        problem->clear();
     if (!QFileInfo(path).isFile())
+        return entries; // no list: nothing to run
+    // Read whole or not at all: a list that cannot be read is never taken for
+    // an empty one, nor for one with some entries cut short.
+    QFile file(path);
+    QSettings::SettingsMap map;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (problem)
+            *problem = QCoreApplication::translate("SchedulerTask", "the task list could not be read (%1)")
+                           .arg(file.errorString());
         return entries;
-    QSettings list(path, PlistFormat::format());
-    const int total = PlistFormat::toInt(list.value(QStringLiteral("TotalFiles")));
+    }
+    if (!PlistFormat::read(file, map)) {
+        if (problem)
+            *problem = QCoreApplication::translate(
+                "SchedulerTask", "the task list could not be read: it is damaged or is not a task list");
+        return entries;
+    }
+    // No more entries than the list holds keys, whatever its count says.
+    const int total = qBound(0, PlistFormat::toInt(map.value(QStringLiteral("TotalFiles"))), int(map.size()));
     for (int i = 0; i < total; ++i)
-        entries << list.value(QStringLiteral("SchedulerFilePath") + QString::number(i)).toString();
+        entries << map.value(QStringLiteral("SchedulerFilePath") + QString::number(i)).toString();
     return entries;
 }
 
@@ -296,7 +326,25 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification)
 {
-    return scheduledRequest(readList(listPath), traces, algorithm, verification, listRefusal(listPath));
+    QString problem;
+    const QStringList entries = readList(listPath, &problem);
+    QString refusal = listRefusal(listPath);
+    if (refusal.isEmpty())
+        refusal = problem;
+    if (!refusal.isEmpty()) {
+        // Said where a scheduled run's output goes (Scheduler.log), as well as in its records.
+        qWarning().noquote() << QStringLiteral("Scheduled erasure: %1: %2; nothing of it is erased.")
+                                    .arg(QDir::toNativeSeparators(listPath), refusal);
+    }
+    if (!refusal.isEmpty() && entries.isEmpty()) {
+        // Nothing of the list can be named: the list itself is the run's one
+        // item, failed with the reason, so the run is recorded "Failed" and
+        // nothing is touched.
+        EraseRequestBuilder builder(algorithm, verification);
+        builder.addRefused(listPath, refusal);
+        return builder.finish();
+    }
+    return scheduledRequest(entries, traces, algorithm, verification, refusal);
 }
 
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)

@@ -32,8 +32,11 @@ QString programPath();
 // Sunday, Day today's day of the month. An unknown frequency gives an empty map.
 QSettings::SettingsMap agentMap(Kind kind, int frequency, const QTime& time, const QDate& today,
                                 const QString& program);
-// Writes the agent file of the kind, replacing it in one step; false on any failure.
-bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today);
+// Writes the agent file of the kind, replacing it in one step; false on any
+// failure. Nothing is written when the agent's crontab entry could not be
+// made (a folder name or setting it carries holds a control character); why
+// then says which.
+bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today, QString* why = nullptr);
 
 // Unloads and loads both agents, the traces agent first, as the task creation
 // always did. True when the kind's own agent was loaded; the other kind's
@@ -44,7 +47,10 @@ bool reloadAgents(Kind kind, QString* why = nullptr);
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
 // temporary file and renamed over the old list, so a run never reads half of one.
 bool writeList(const QString& path, const QStringList& entries);
-QStringList readList(const QString& path);
+// The entries of a list; none when there is no list. A list that is there but
+// cannot be read (damaged, refused by the property-list reader) gives none
+// and problem says why, for the user.
+QStringList readList(const QString& path, QString* problem = nullptr);
 
 // The saved password: the text as UTF-8, no line end, owner-only, replaced in one step.
 bool writePassword(const QString& password);
@@ -67,7 +73,11 @@ QString readPassword();
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
                               const QString& refusal);
 // The request of a task's saved list; a list that is not the running user's
-// own, or that others may change, is not run: all its entries are refused.
+// own, or that others may change, is not run: all its entries are refused. A
+// list that cannot be read (or names no entry while refused) is one failed
+// item, the list itself, carrying the reason: the run is recorded "Failed"
+// and erases nothing. The reason also goes to the program's output, which a
+// scheduled run writes to Scheduler.log.
 EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification);
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 

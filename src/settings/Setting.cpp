@@ -8,6 +8,7 @@
 #include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
 #include "traces/SchedulerList.h"
+#include "platform/Logging.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -330,7 +331,7 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
         ui->comboBox_Language->addItem(QLatin1String(name));
     for (int id = 0; id < kAlgorithmCount; ++id)
         ui->m_Algo_comboBox->addItem(algorithmName(id));
-    qDebug() << "Algorithm id:" << app->m_algorithmId;
+    qCDebug(lcVantor) << "Algorithm id:" << app->m_algorithmId;
     ui->m_Verification_comboBox->addItems(
         {tr("No Verification"), tr("Random Verification"), tr("Total Verification")});
     for (QComboBox* c :
@@ -477,12 +478,12 @@ void Setting::OnSvaeTracesSettings()
         selection.setValue(QStringLiteral("selectedItems"), selected);
         selection.sync();
         if (selection.status() != QSettings::NoError)
-            qDebug() << "The traces selection could not be saved:" << TraceTree::selectionFilePath();
+            qCDebug(lcVantor) << "The traces selection could not be saved:" << TraceTree::selectionFilePath();
     }
     if (SchedulerList::write(app->m_tracesSchedulerPath, patterns))
         app->m_schedulerFileCount = patterns.size();
     else
-        qDebug() << "The traces schedule list could not be saved:" << app->m_tracesSchedulerPath;
+        qCDebug(lcVantor) << "The traces schedule list could not be saved:" << app->m_tracesSchedulerPath;
 }
 
 // ---------------------------------------------------------------------------

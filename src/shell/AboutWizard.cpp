@@ -8,6 +8,8 @@
 #include "platform/SystemFacts.h"
 #include "widgets/MessageBox.h"
 #include "ui_AboutWizard.h"
+#include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QDebug>
 #include <QDir>
@@ -69,7 +71,7 @@ void AboutWizard::fillValues()
     // The facts are read in-process; nothing is run and no file is written.
     const QString osName = SystemFacts::osName();
     const QString osVersion = SystemFacts::osVersion();
-    qDebug() << "About box system:" << osName << osVersion;
+    qCDebug(lcVantor) << "About box system:" << osName << osVersion;
     ui->os_name_lbl->setText(osName);
     ui->osversion_name_lbl->setText(osVersion);
     fillSupportLink();
@@ -83,7 +85,7 @@ void AboutWizard::fillSupportLink()
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         link = settings.value(app->supportKey(QStringLiteral("SupportLink"))).toString().trimmed();
     }
-    qDebug() << "Support link:" << link;
+    qCDebug(lcVantor) << "Support link:" << link;
     if (link.isEmpty()) {
         ui->Contactus_lbl->hide();
         return;
@@ -126,14 +128,14 @@ void AboutWizard::on_m_close_btn_clicked()
 void AboutWizard::on_m_eula_btn_clicked()
 {
     const QString path = VantorApp::GetInstance()->m_agreementPath + agreementDocument();
-    qDebug() << "Licence document:" << path;
+    qCDebug(lcVantor) << "Licence document:" << path;
     if (Launcher::openFile(path))
         return;
     // No viewer for PDF documents (or no document): say so, and where it is.
     MessageBox box(tr("View License"),
                    tr("The license could not be opened: no program to show PDF documents was found.\n"
                       "The document is here:\n%1")
-                       .arg(QDir::toNativeSeparators(QDir::cleanPath(path))),
+                       .arg(FileNames::shown(QDir::toNativeSeparators(QDir::cleanPath(path)))),
                    MessageIcon::Warning, ButtonRole::Ok, this);
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include "platform/Launcher.h"
 #include "widgets/MessageBox.h"
 #include "ui_FullDiskAccess.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QDir>
@@ -53,7 +54,7 @@ FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::Fu
     applyFonts();
     const VantorApp* app = VantorApp::GetInstance();
     applyTheme(Theme::isDark());
-    qDebug() << "System version:" << app->m_osVersion;
+    qCDebug(lcVantor) << "System version:" << app->m_osVersion;
     applyLayout(Theme::isDark());
     applyLanguageGeometry();
     Frameless::placeRightOfCentre(this);

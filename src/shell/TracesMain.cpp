@@ -23,6 +23,7 @@
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
 #include "volumes/DriveInsertEjectInfo.h"
+#include "platform/Logging.h"
 
 #include <QAction>
 #include <QApplication>
@@ -563,7 +564,7 @@ void TracesMain::GetUserName()
     userName = SystemFacts::userName();
     userPath =
         userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
-    qDebug() << userName;
+    qCDebug(lcVantor) << userName;
 }
 
 void TracesMain::on_pushButton_back_clicked()

@@ -1,4 +1,5 @@
 #include "traces/SystemTraces.h"
+#include "platform/Logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -188,7 +189,7 @@ bool systemtraces::AddPathForTrash()
         if (volume.isEmpty())
             continue;
         const QString mountPoint = QDir::cleanPath(volume);
-        qDebug() << mountPoint;
+        qCDebug(lcVantor) << mountPoint;
         if (mountPoint != QLatin1String("/")) {
             AppendPath(mountPoint + QStringLiteral("/.Trashes/*"));
         } else if (!userTrashListed && !userTrash.isEmpty()) {

@@ -61,7 +61,7 @@ const QSet<QString> kSameEverywhere = {
     "3.", "4.", "name@example.com", "Cloud", "Caches", "Volume", "Status", "Name", "Version:", "Photos",
     "Apple Notes", "Help", "Update", "Traces", "File", "Password", "password", "No", "Videos", "General", "Password:", "Type",
     // Report words that several languages write as English does.
-    "Standard", "Page %1", "OS:",
+    "Standard", "Page %1", "OS:", "Total",
     // The Italian layout's own caption, written in Italian in the code.
     "Cerca e cancella"};
 

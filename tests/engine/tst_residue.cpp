@@ -8,6 +8,7 @@
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
+#include "support/TimeBounds.h"
 #include "support/WorkerRecords.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 // What is left on the medium after an erasure, on small images of the file
@@ -138,6 +140,26 @@ struct LoopVolume
             detachLoop(device);
     }
 };
+
+// What a program of the machine prints for these arguments; *ran says whether
+// it could be run at all (the recovery tools are not everywhere).
+QByteArray toolOutput(const QString& program, const QStringList& args, bool* ran)
+{
+    QProcess p;
+    p.start(program, args);
+    *ran = p.waitForStarted(TimeBounds::kHangMs) && p.waitForFinished(120000) &&
+           p.exitStatus() == QProcess::NormalExit;
+    return *ran ? p.readAllStandardOutput() : QByteArray();
+}
+
+// A name as NTFS keeps it in its records and folder listings.
+QByteArray utf16(const QByteArray& latin1)
+{
+    QByteArray wide;
+    for (const char c : latin1)
+        wide += QByteArray(1, c) + '\0';
+    return wide;
+}
 
 } // namespace
 
@@ -563,6 +585,233 @@ private slots:
         QVERIFY(flipped);
         QTEST(ctx.compareCount, "compares");
         QCOMPARE(worker.bytesDone(), qint64(erased ? 3 * 1024 * 1024 / 2 : 512 * 1024));
+    }
+
+    // ---- unused space: the file table, the root folder, the progress ----
+
+    // An exFAT image through its FUSE driver, on a loop device as makeVolume
+    // makes the others; empty when it is mounted, else why it cannot be.
+    QString makeExfatVolume(qint64 megabytes, LoopVolume& v)
+    {
+        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        v.image = base + QStringLiteral("/volume.img");
+        v.mnt = base + QStringLiteral("/mnt");
+        QFile f(v.image);
+        if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+            return QStringLiteral("cannot make an image in %1").arg(base);
+        f.close();
+        QString discardStaysOn;
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty())
+            return QStringLiteral("no loop device here");
+        if (!runTool(QStringLiteral("mkfs.exfat"), {v.device}))
+            return QStringLiteral("cannot make exfat here (mkfs.exfat missing?)");
+        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
+            return QStringLiteral("cannot mount exfat here (exfat-fuse missing?)");
+        v.mounted = true;
+        v.detachesItself = detachWhenUnused(v.device);
+        return QString();
+    }
+
+    // NTFS keeps a small file, and every name, inside the file's record of
+    // its file table, and a deleted file's record keeps both: recovery tools
+    // list the names and give back the content. After the unused space is
+    // erased neither comes back from there, or the item fails with what was
+    // not reached. The names a folder's own listing keeps (NTFS, exFAT) are
+    // said in the item's note.
+    void deletedSmallFiles_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("ntfs, normal user") << "ntfs" << true;
+        QTest::newRow("ntfs, superuser") << "ntfs" << false;
+        QTest::newRow("exfat, superuser") << "exfat" << false;
+    }
+
+    void deletedSmallFiles()
+    {
+        QFETCH(QString, fs);
+        QFETCH(bool, asUser);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        const bool ntfs = fs == QLatin1String("ntfs");
+        LoopVolume volume;
+        const QString cannot = ntfs ? makeVolume(fs, 32, volume) : makeExfatVolume(32, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
+
+        // Small files in the root folder and a folder below it, one with a
+        // one-letter name and as much content as its record takes.
+        const QByteArray content = marker("TABLE");
+        const QByteArray name = marker("TNAME");
+        QVERIFY(QDir(mnt).mkdir(QStringLiteral("sub")));
+        QStringList planted;
+        for (int i = 0; i < 60; ++i) {
+            const QString folder = i % 2 ? mnt + QStringLiteral("/sub") : mnt;
+            planted << folder + QLatin1Char('/') + QString::fromLatin1(name) + QString::number(i);
+            QVERIFY(writeAt(planted.last(), repeated(content, 300 + i * 5).left(300 + i * 5), 0));
+        }
+        planted << mnt + QStringLiteral("/x");
+        QVERIFY(writeAt(planted.last(), repeated(content, 660).left(660), 0));
+        ::sync();
+        for (const QString& f : planted)
+            QVERIFY(QFile::remove(f));
+        ::sync();
+        QFile before(volume.image);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QVERIFY2(before.readAll().contains(content), "the deleted small files are not on the medium: no test");
+        bool haveFls = false;
+        const QByteArray listedBefore =
+            toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
+        if (haveFls && ntfs)
+            QVERIFY2(listedBefore.contains(name), listedBefore.constData());
+
+        APPWIPINGINFO space;
+        space.type = APPWIPINGINFO::UnusedSpace;
+        space.path = mnt;
+        gid_t groups[64];
+        const int groupCount = ::getgroups(64, groups);
+        const auto becomeRoot = [&] {
+            ::seteuid(0);
+            ::setegid(0);
+            ::setgroups(size_t(std::max(0, groupCount)), groups);
+        };
+        const auto back = qScopeGuard(becomeRoot);
+        if (asUser) {
+            QCOMPARE(::setgroups(0, nullptr), 0);
+            QCOMPARE(::setegid(kNobody), 0);
+            QCOMPARE(::seteuid(kNobody), 0);
+        }
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        const bool ok = worker.OnWipeUnusedSpace(mnt, 0, 6, 1);
+        space.status = ok ? QStringLiteral("Completed") : QStringLiteral("Failed");
+        space.note = worker.note();
+        space.noteSubject = worker.noteSubject();
+        space.noteBytes = worker.noteBytes();
+        becomeRoot();
+        qInfo() << fs << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
+
+        QVERIFY(volume.unmount());
+        QFile raw(volume.image);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray medium = raw.readAll();
+        const bool tableFailed = space.status == QLatin1String("Failed") &&
+                                 (space.note == NoteTableLeft || space.note == NoteTableUnchecked);
+        QVERIFY2(!medium.contains(content) || tableFailed, qPrintable(wipeNoteText(space)));
+        if (haveFls) {
+            const QByteArray listed = toolOutput(
+                QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.image}, &haveFls);
+            // The table's records hold no name any more; a folder's entries may.
+            QVERIFY2(!(ntfs && listed.contains(name)) || tableFailed, listed.constData());
+            if (listed.contains(name))
+                QVERIFY2(space.note != NoteNone, "names listed, and the item says nothing");
+        }
+        // Names the listings keep are never left unsaid.
+        if (medium.contains(utf16(name)))
+            QVERIFY2(space.note != NoteNone, "names left, and the item says nothing");
+        // Here the driver shows its table, so every free record is reached.
+        QCOMPARE(space.status, QStringLiteral("Completed"));
+        QCOMPARE(space.note, int(NoteFolderNames));
+        QVERIFY(wipeNoteText(space).contains(mnt));
+    }
+
+
+    // The bar of an unused-space erasure moves with the bytes written in
+    // every step of it, not only while the fill files grow: while the log of
+    // XFS goes round before the fill, and while small files fill the trees
+    // of btrfs or the file table of NTFS after it. A step is known by the
+    // folder it works in.
+    void progressMovesInEveryStep_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("xfs: the log") << "xfs" << qint64(300) << "log";
+        QTest::newRow("btrfs: the trees") << "btrfs" << qint64(128) << "trees";
+        QTest::newRow("ntfs: the file table") << "ntfs" << qint64(32) << "table";
+    }
+
+    void progressMovesInEveryStep()
+    {
+        QFETCH(QString, fs);
+        QFETCH(qint64, megabytes);
+        QFETCH(QString, step);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        APPWIPINGINFO space;
+        space.type = APPWIPINGINFO::UnusedSpace;
+        space.path = volume.mnt;
+        struct statvfs vfs;
+        QVERIFY(::statvfs(QFile::encodeName(volume.mnt).constData(), &vfs) == 0);
+        space.size = qint64(vfs.f_bavail) * qint64(vfs.f_frsize);
+        space.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        worker.setItems({space});
+        const QString stepFolder =
+            volume.mnt + QLatin1Char('/') + MainWipeThread::workFolderName() + QLatin1Char('/') + step;
+        QList<qint64> all;
+        QList<qint64> inStep;
+        QStringList paths;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString& path) {
+                all << done;
+                paths << path;
+                if (QFileInfo::exists(stepFolder))
+                    inStep << done;
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(600000));
+        QCOMPARE(worker.items().at(0).status == QLatin1String("Aborted"), false);
+        QVERIFY(!all.isEmpty());
+        QVERIFY2(std::is_sorted(all.cbegin(), all.cend()), "the bar went back");
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()), QSet<QString>{volume.mnt});
+        // Written bytes counted during that step, and more than once.
+        QVERIFY2(inStep.size() >= 2 && inStep.first() < inStep.last(),
+                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran").arg(inStep.size()).arg(step)));
+        QVERIFY(all.last() >= space.size * 9 / 10);
+    }
+
+    // An ordinary user whose volume's root folder is not his to write: the
+    // item fails and says why, and nothing is left on the volume.
+    void unusedSpaceWithoutWriteAccess()
+    {
+        const QString root = m_root.base() + QStringLiteral("/closed-volume");
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(::chmod(QFile::encodeName(root).constData(), 0555) == 0);
+        const auto reopen = qScopeGuard([&] { ::chmod(QFile::encodeName(root).constData(), 0755); });
+        const bool superuser = ::geteuid() == 0;
+        if (superuser)
+            QVERIFY(::seteuid(kNobody) == 0);
+        const auto back = qScopeGuard([&] {
+            if (superuser)
+                ::seteuid(0);
+        });
+        if (::faccessat(AT_FDCWD, QFile::encodeName(root).constData(), W_OK, AT_EACCESS) == 0)
+            QSKIP("this user may write on any folder");
+        APPWIPINGINFO space;
+        space.type = APPWIPINGINFO::UnusedSpace;
+        space.path = root;
+        space.size = 1024 * 1024;
+        space.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setItems({space});
+        worker.start();
+        QVERIFY(worker.wait(TimeBounds::kHangMs));
+        const APPWIPINGINFO& done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Failed"));
+        QCOMPARE(done.note, int(NoteNoWriteAccess));
+        QVERIFY(wipeNoteText(done).contains(QStringLiteral("no permission to write on ") + root));
+        QVERIFY(wipeNoteRecordText(done).contains(root));
+        QVERIFY(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
     }
 
     // ---- names, shared blocks, journals and overlays ----

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
 #include "pages/ResultSummaries.h"
+#include "platform/FileNames.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>
@@ -49,6 +50,7 @@ private slots:
     void headingByStatus();
     void sizeCounterAtConstruction();
     void reasonsUnderTheTable();
+    void namesShownAsThemselves();
 
 private:
     TestRoot m_root;
@@ -159,6 +161,30 @@ void TestResultSummaries::reasonsUnderTheTable()
     m_run.items = {item("/h/plain", 5, "Completed")};
     page.updateFileFolderErasureSummary(m_run);
     QVERIFY(!s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
+}
+
+// The summary shows each name as it is, in its row and in the notes: a byte
+// that is not UTF-8 as "\xFF", a direction control as its code, never obeyed.
+// The record's text of a note keeps the true name.
+void TestResultSummaries::namesShownAsThemselves()
+{
+    FileNames::useExactNames();
+    QString bad;
+    QVERIFY(FileNames::decode(QByteArray("/h/bad\xff.txt"), &bad));
+    const QString rlo = QString::fromUtf8("/h/rlo\u202etxt.exe");
+    APPWIPINGINFO refused = item(rlo, 10, "Failed");
+    refused.note = NoteOtherNames;
+    refused.noteSubject = rlo;
+    m_run.items = {item(bad, 5, "Completed"), refused};
+    EraseFileFolder page;
+    page.updateFileFolderErasureSummary(m_run);
+    QWidget* s = page.fileFolderSummary();
+    QCOMPARE(column(s, 1), QStringList({"/h/bad\\xFF.txt", "/h/rlo<U+202E>txt.exe"}));
+    QVERIFY2(labelText(s, "label_Notes").contains("2. Not erased: /h/rlo<U+202E>txt.exe has other names"),
+             qPrintable(labelText(s, "label_Notes")));
+    QVERIFY(wipeNoteRecordText(refused).contains(rlo));
+    if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+        s->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/names.png");
 }
 
 void TestResultSummaries::emptyRun()

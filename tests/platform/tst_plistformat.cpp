@@ -126,6 +126,62 @@ private slots:
         QCOMPARE(PlistFormat::read(buffer, map), ok);
     }
 
+    // A list entry "/home/u/xxe/&x;" must never be read as the folder above
+    // it: only the predefined entities and character references are text,
+    // any other reference or declaration makes the whole file unreadable.
+    void entities_data()
+    {
+        QTest::addColumn<QByteArray>("doctype");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("read"); // null: the file is refused
+        const QByteArray apple = "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+                                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">";
+        QTest::newRow("predefined and character references")
+            << apple << QByteArray("/a/&amp;&lt;&gt;&quot;&apos;&#65;&#x42;") << QStringLiteral("/a/&<>\"'AB");
+        QTest::newRow("external entity")
+            << QByteArray("<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>")
+            << QByteArray("/a/xxe/&x;") << QString();
+        QTest::newRow("undeclared entity") << apple << QByteArray("/a/xxe/&x;") << QString();
+        QTest::newRow("internal entity") << QByteArray("<!DOCTYPE plist [<!ENTITY x \"b\">]>")
+                                         << QByteArray("/a/&x;") << QString();
+        QTest::newRow("declared but not used") << QByteArray("<!DOCTYPE plist [<!ENTITY x \"b\">]>")
+                                               << QByteArray("/a/b") << QString();
+        QTest::newRow("parameter entity") << QByteArray("<!DOCTYPE plist [<!ENTITY % p \"<!ENTITY x 'b'>\"> %p;]>")
+                                          << QByteArray("/a/b") << QString();
+        QByteArray bomb = "<!DOCTYPE plist [<!ENTITY a0 \"lollollollollollollollollollol\">";
+        for (int i = 1; i < 10; ++i)
+            bomb += QStringLiteral("<!ENTITY a%1 \"%2\">")
+                        .arg(i)
+                        .arg(QStringLiteral("&a%1;").arg(i - 1).repeated(10))
+                        .toLatin1();
+        bomb += "]>";
+        QTest::newRow("expansion bomb") << bomb << QByteArray("&a9;") << QString();
+    }
+
+    void entities()
+    {
+        QFETCH(QByteArray, doctype);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, read);
+        QByteArray data = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype +
+                          "\n<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
+                          "<key>SchedulerFilePath0</key><string>" +
+                          value + "</string></dict></plist>\n";
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QSettings::SettingsMap map;
+        QCOMPARE(PlistFormat::read(buffer, map), !read.isNull());
+        if (!read.isNull())
+            QCOMPARE(map.value(QStringLiteral("SchedulerFilePath0")).toString(), read);
+        // A refused file is damaged as a whole, wherever it lies.
+        const QString path = m_root.base() + QStringLiteral("/list.plist");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(data);
+        file.close();
+        QCOMPARE(PlistFormat::checkFile(path) == PlistFormat::FileState::Valid, !read.isNull());
+    }
+
     // What lies at the settings path, looked at without blocking or following links.
     void fileStates_data()
     {

@@ -3,6 +3,7 @@
 #include "engine/MainWipeThread.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
+#include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "run/RunRecords.h"
 #include "support/DbRows.h"
@@ -16,6 +17,11 @@
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The run controller without any window: real files, the real worker and a
 // real records file; the cloud is a fake poster that answers each operation
@@ -266,6 +272,53 @@ private slots:
         QCOMPARE(QSet<QString>(rows.begin(), rows.end()).size(), 300);
         QCOMPARE(rows.filter("|Completed").size(), 300);
         QCOMPARE(processRow(run.processId()), (QStringList{"Completed", "0", "2", "1", "300", "0"}));
+    }
+
+    // A chosen folder whose tree goes deeper than a path can name (PATH_MAX):
+    // every file and folder of it is erased and has its row, with its whole
+    // path, also those whose path no look-up by path could reach.
+    void deepTreeEveryItemHasItsRow()
+    {
+        const QString top = m_docs + "/deep";
+        QVERIFY(QDir().mkpath(top));
+        const QByteArray level(200, 'd');
+        QSet<QString> made{top};
+        QString path = top;
+        int fd = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        for (int depth = 0; depth < 25; ++depth) {
+            const int file = ::openat(fd, "f.txt", O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            QVERIFY(file >= 0);
+            QCOMPARE(::write(file, "secret", 6), ssize_t(6));
+            ::close(file);
+            made << path + "/f.txt";
+            QCOMPARE(::mkdirat(fd, level.constData(), 0755), 0);
+            const int next = ::openat(fd, level.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            ::close(fd);
+            fd = next;
+            QVERIFY(fd >= 0);
+            path += '/' + QString::fromLatin1(level);
+            made << path;
+        }
+        ::close(fd);
+        QVERIFY(QFile::encodeName(path).size() > PATH_MAX);
+
+        EraseRequestBuilder builder(0, 0);
+        QVERIFY(builder.addChosenPath(top));
+        RunController run(builder.finish(), RunController::Options());
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QVERIFY(!QFileInfo::exists(top));
+        QSet<QString> recorded;
+        for (const QStringList& row :
+             dbRows(QStringLiteral("SELECT FilePath, FileStatus FROM VantorFileData WHERE ProcessID = '%1'")
+                        .arg(run.processId()))) {
+            QCOMPARE(row.value(1), QStringLiteral("Completed"));
+            recorded << row.value(0);
+        }
+        QCOMPARE(recorded.size(), made.size());
+        QCOMPARE(recorded, made);
+        QCOMPARE(processRow(run.processId()).value(0), QStringLiteral("Completed"));
     }
 
     // A window that goes away while its run works: the run is stopped and

@@ -62,6 +62,24 @@ QList<qint64> processesOfRoot(const QString& root)
     return pids;
 }
 
+// The user's crontab as the crontab program lists it.
+QByteArray userTable()
+{
+    QProcess crontab;
+    crontab.start(QStringLiteral("crontab"), {QStringLiteral("-l")});
+    crontab.waitForFinished(30000);
+    return crontab.readAllStandardOutput();
+}
+
+bool setUserTable(const QByteArray& table)
+{
+    QProcess crontab;
+    crontab.start(QStringLiteral("crontab"), {QStringLiteral("-")});
+    crontab.write(table);
+    crontab.closeWriteChannel();
+    return crontab.waitForFinished(30000) && crontab.exitCode() == 0;
+}
+
 // "Status|EraserType" of the scheduled runs in the records, and their file rows.
 QStringList scheduledRuns(QStringList* files)
 {
@@ -132,6 +150,33 @@ void TestCronRun::cronDaemonRunsTheEntry()
     if (when.time().second() > 52)
         when = when.addSecs(60);
     qunsetenv("DISPLAY"); // no desktop here: the run goes to the offscreen platform
+
+    // The user's own table: one line that shows the daemon ran the minute.
+    const QString ownMark = m_root.base() + QStringLiteral("/own-line-ran");
+    QVERIFY(setUserTable("# the user's own\n* * * * * touch '" + QFile::encodeName(ownMark) + "'\n"));
+    // A copy of the program in a folder whose name breaks the entry's line:
+    // written as it is, the rest of the name would be an entry of its own.
+    const QString pwned = m_root.base() + QStringLiteral("/PWNED");
+    const QString hostileFolder =
+        m_root.base() + QStringLiteral("/x\n* * * * * touch ") + pwned + QStringLiteral(" #");
+    QVERIFY(QDir().mkpath(hostileFolder));
+    QVERIFY(QFile::link(kProgram, hostileFolder + QStringLiteral("/VantorFileEraser")));
+    {
+        const QByteArray before = userTable();
+        QBuffer hostile;
+        hostile.open(QIODevice::WriteOnly);
+        QVERIFY(PlistFormat::write(hostile, SchedulerTask::agentMap(SchedulerTask::Traces, SchedulerTask::Daily,
+                                                                    when.time(), when.date(),
+                                                                    hostileFolder + QStringLiteral(
+                                                                                        "/VantorFileEraser"))));
+        const QString agent = SchedulerTask::agentPath(SchedulerTask::Traces);
+        QVERIFY(SchedulerTask::writeFileAtomically(agent, hostile.data(), 0644));
+        const CommandRunner::Result refused =
+            CommandRunner::instance()->run(QStringLiteral("launchctl"), {QStringLiteral("load"), agent});
+        QVERIFY(refused.status != 0);
+        QVERIFY2(refused.output.contains("x\\n* * * * * touch"), refused.output.constData());
+        QCOMPARE(userTable(), before);
+    }
     QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily,
                                                          when.time(), when.date(), kProgram);
     QBuffer agent;
@@ -162,6 +207,7 @@ void TestCronRun::cronDaemonRunsTheEntry()
     // Up to the minute, the run, and its end: generous, only to stop a hang.
     QStringList files;
     QTRY_VERIFY_WITH_TIMEOUT(!scheduledRuns(&files).isEmpty(), 180000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ownMark), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 60000);
     files.clear();
     const QStringList runs = scheduledRuns(&files);
@@ -173,6 +219,19 @@ void TestCronRun::cronDaemonRunsTheEntry()
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/folder")));
     QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));
     QVERIFY(daemon.state() == QProcess::Running);
+    // The minute came and went: the name made no line of its own.
+    QVERIFY(!QFileInfo::exists(pwned));
+    QVERIFY(!userTable().contains("touch " + QFile::encodeName(pwned)));
+
+    // What the run left in its log, read as its user would: a time on every
+    // line, how it ended, and nothing that reads like a problem.
+    const QString log = QString::fromLocal8Bit(TestRoot::readFile(data + QStringLiteral("/Scheduler.log")));
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(" ended Completed: 3 erased, 0 failed")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("warning:")) && !log.contains(QStringLiteral("error:")),
+             qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestCronRun)

@@ -8,7 +8,10 @@
 #include "platform/RunLock.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/UnendedRuns.h"
 #include "run/CloudPoster.h"
+#include "run/RunController.h"
+#include "run/WipeWorkerLink.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/CloudLimits.h"
@@ -17,8 +20,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
+#include <QFrame>
 #include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -36,17 +43,29 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void form_data();
+    void form();
+    void looks_data();
+    void looks();
+    void progressDisplay_data();
+    void progressDisplay();
+    void keysNeverCloseIt();
+    void dragMovesIt();
     void runsSavedFilesTask();
-    void stopYesIsAborted();
+    void stopAnswer_data();
+    void stopAnswer();
     void cloudUnusable_data();
     void cloudUnusable();
     void waitsForRunningErasureThenSkips();
     void launcherThenPrivilegedStart();
+    void schedulerLogReadable();
     void unattendedRunEndsByItself_data();
     void unattendedRunEndsByItself();
     void folderSwappedForLinkIsNotFollowed();
     void scheduledListChecked_data();
     void scheduledListChecked();
+    void unreadableListFails_data();
+    void unreadableListFails();
 
 private:
     bool runToEnd(ScheduleErasingDialog& run, int timeoutMs = 30000);
@@ -101,6 +120,47 @@ QStringList fileRows(const QString& processId)
 }
 
 const uid_t kOtherUser = 65534;
+
+// A worker that erases nothing and never reports: the window's own display is under test with it.
+class IdleWorker : public QThread
+{
+    Q_OBJECT
+public:
+    using QThread::QThread;
+signals:
+    void WipingStart(QString path);
+    void WipingStatus(qint64 bytesDone, QString path);
+    void WipingComplete();
+    void OnSendLiveData(QString json);
+    void OnSendFinalData(QString json);
+    void OnSendDeletedData(QString json);
+
+protected:
+    void run() override {}
+};
+
+// The classes of the windows shown while it lives.
+class ShownWindows : public QObject
+{
+public:
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+    QStringList classes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow())
+            classes << QString::fromLatin1(widget->metaObject()->className());
+        return false;
+    }
+};
+
+QColor pixel(QWidget& window, int x, int y)
+{
+    return window.grab().toImage().pixelColor(x, y);
+}
 
 int savedCounter()
 {
@@ -159,6 +219,209 @@ bool TestScheduleErasingDialog::runToEnd(ScheduleErasingDialog& run, int timeout
     return finished.count() > 0 || finished.wait(timeoutMs);
 }
 
+void TestScheduleErasingDialog::form_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("title strip") << "widget" << "QWidget" << "ScheduleErasingDialog" << QRect(0, 0, 562, 30) << "";
+    QTest::newRow("title") << "label_ScheduleErasing" << "QLabel" << "widget" << QRect(272, 10, 138, 18)
+                           << "Erasing";
+    QTest::newRow("logo") << "label_2" << "QLabel" << "widget" << QRect(230, 10, 40, 16) << "";
+    QTest::newRow("body") << "widget_2" << "QWidget" << "ScheduleErasingDialog" << QRect(0, 30, 562, 270) << "";
+    QTest::newRow("stop") << "pushButton_Stop" << "QPushButton" << "widget_2" << QRect(442, 166, 100, 25) << "Stop";
+    QTest::newRow("picture") << "label" << "QLabel" << "widget_2" << QRect(0, 20, 50, 40) << "";
+    QTest::newRow("heading") << "label_3" << "QLabel" << "widget_2" << QRect(60, 30, 140, 22) << "Erasing....";
+    QTest::newRow("percentage") << "TotalErasing_Label" << "QLabel" << "widget_2" << QRect(60, 70, 300, 22)
+                                << "Total";
+    QTest::newRow("bar") << "progressBar" << "QProgressBar" << "widget_2" << QRect(60, 100, 481, 14) << "";
+    QTest::newRow("path") << "Schedulewiping_label" << "QLabel" << "widget_2" << QRect(60, 120, 481, 20) << "";
+    QTest::newRow("line") << "line" << "QFrame" << "ScheduleErasingDialog" << QRect(0, 30, 670, 2) << "";
+}
+
+// The window as it opens: its objects where the form puts them, with their
+// texts, before anything was erased.
+void TestScheduleErasingDialog::form()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, className);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    QCOMPARE(dialog.objectName(), QStringLiteral("ScheduleErasingDialog"));
+    QCOMPARE(dialog.size(), QSize(562, 239));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::Window));
+    auto* widget = dialog.findChild<QWidget*>(object);
+    QVERIFY2(widget, qPrintable(object));
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(widget->parentWidget()->objectName(), parentName);
+    QCOMPARE(widget->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), text);
+    if (auto* button = qobject_cast<QPushButton*>(widget))
+        QCOMPARE(button->text(), text);
+    if (auto* bar = qobject_cast<QProgressBar*>(widget)) {
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!bar->isTextVisible());
+    }
+}
+
+void TestScheduleErasingDialog::looks_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("strip");
+    QTest::addColumn<QColor>("body");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("light") << false << QColor(235, 235, 235) << QColor(255, 255, 255) << QColor(0, 0, 0)
+                           << ":/images/images/Traces/Erase-TracesUnselect.png" << "button 1.png";
+    QTest::newRow("dark") << true << QColor(37, 37, 37) << QColor(37, 37, 37) << QColor(255, 255, 255)
+                          << ":/images/images/Traces/Erase file U.png" << "button 2 DT.png";
+}
+
+// Each look as it is drawn: the title strip, the body, the texts, the picture and the Stop button.
+void TestScheduleErasingDialog::looks()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, strip);
+    QFETCH(QColor, body);
+    QFETCH(QColor, text);
+    QFETCH(QString, picture);
+    QFETCH(QString, button);
+    const auto restore = qScopeGuard([] { Theme::apply(0); });
+    Theme::apply(dark ? 1 : 0);
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(pixel(dialog, 5, 5), strip);
+    QCOMPARE(pixel(dialog, 300, 220), body);
+    // The line under the strip, grey in both looks.
+    QCOMPARE(pixel(dialog, 5, 30), QColor(128, 128, 128));
+    for (const char* name : {"label_ScheduleErasing", "label_3", "TotalErasing_Label", "Schedulewiping_label"})
+        QCOMPARE(dialog.findChild<QLabel*>(name)->palette().color(QPalette::WindowText), text);
+    const QImage expected = QPixmap(picture).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(dialog.findChild<QLabel*>("label")->pixmap(Qt::ReturnByValue).toImage(), expected);
+    QVERIFY2(dialog.findChild<QPushButton*>("pushButton_Stop")->styleSheet().contains(button),
+             qPrintable(dialog.findChild<QPushButton*>("pushButton_Stop")->styleSheet()));
+    QVERIFY(!dialog.findChild<QLabel*>("label_2")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestScheduleErasingDialog::progressDisplay_data()
+{
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("percentText");
+    QTest::addColumn<int>("bar");
+    QTest::addColumn<QString>("shown");
+    // The run's total is 3000 bytes (one file).
+    const QString p64 = "/Users/someone/Documents/Project/reports/2024/q1/summary-final.t"; // 64 characters
+    const QString p65 = p64 + "x";
+    QTest::newRow("nothing done, 64 characters shown whole")
+        << qint64(0) << p64 << "Erasing In Progress [ 0% ]" << 0 << "Path: " + p64;
+    QTest::newRow("a third, 65 characters cut at a folder")
+        << qint64(1000) << p65 << "Erasing In Progress [ 33% ]" << 33
+        << "Path: /Users/someone/Documents/Project/reports/2024/.../summary-final.tx";
+    QTest::newRow("last component of 30 characters kept")
+        << qint64(2999) << "/Users/someone/Documents/Project/reports/" + QString(29, 'a')
+        << "Erasing In Progress [ 99% ]" << 99
+        << "Path: /Users/someone/Documents/Project/.../" + QString(29, 'a');
+    QTest::newRow("last component of 31 characters: its last 8")
+        << qint64(3000) << "/Users/someone/Documents/Project/reports/" + QString(22, 'a') + "12345678"
+        << "Erasing In Progress [ 100% ]" << 100
+        << "Path: /Users/someone/Documents/Project/reports/...12345678";
+    QTest::newRow("long name without any folder")
+        << qint64(1500) << QString(70, 'n') << "Erasing In Progress [ 50% ]" << 50 << "Path: ..." + QString(8, 'n');
+    QTest::newRow("more bytes than counted at the start")
+        << qint64(6000) << "/tmp/grown" << "Erasing In Progress [ 100% ]" << 100 << "Path: /tmp/grown";
+}
+
+// What the window shows for the worker's byte count and path: the percentage
+// of the run's total (untranslated), the bar, and the path cut to fit.
+void TestScheduleErasingDialog::progressDisplay()
+{
+    QFETCH(qint64, done);
+    QFETCH(QString, path);
+    QFETCH(QString, percentText);
+    QFETCH(int, bar);
+    QFETCH(QString, shown);
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    dialog.InitScheduleProcess();
+    QCOMPARE(dialog.totalBytes(), qint64(3000));
+    dialog.UpdateWipingStatus(done, path);
+    QCOMPARE(dialog.findChild<QLabel*>("TotalErasing_Label")->text(), percentText);
+    QCOMPARE(dialog.findChild<QProgressBar*>("progressBar")->value(), bar);
+    QCOMPARE(dialog.findChild<QLabel*>("Schedulewiping_label")->text(), shown);
+}
+
+// Escape is left unhandled and every other key is swallowed: no key closes
+// the window, stops the run or presses Stop.
+void TestScheduleErasingDialog::keysNeverCloseIt()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    ModalAnswerer answers;
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.InitScheduleProcess();
+    QSignalSpy finished(&dialog, &ScheduleErasingDialog::finished);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &escape);
+    QVERIFY(!escape.isAccepted());
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_S}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&dialog, &press);
+        QVERIFY(press.isAccepted());
+    }
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(!dialog.close()); // nor the desktop's close while the run goes on
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(dialog.run() && !dialog.run()->isFinished());
+}
+
+// A press with the left button and a move drag the window by as much as the pointer moved.
+void TestScheduleErasingDialog::dragMovesIt()
+{
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(100, 100);
+    const QPoint start = dialog.pos();
+    const QPoint local(200, 15);
+    const QPoint global = dialog.mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &press);
+    QMouseEvent move(QEvent::MouseMove, local + QPoint(40, 25), global + QPoint(40, 25), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + QPoint(40, 25), global + QPoint(40, 25),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &release);
+    QCOMPARE(dialog.pos(), start + QPoint(40, 25));
+    // Without the button held the pointer moves alone.
+    QMouseEvent hover(QEvent::MouseMove, local, global + QPoint(90, 90), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &hover);
+    QCOMPARE(dialog.pos(), start + QPoint(40, 25));
+}
+
 void TestScheduleErasingDialog::runsSavedFilesTask()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -189,8 +452,18 @@ void TestScheduleErasingDialog::runsSavedFilesTask()
         QVERIFY2(row.ProcessEndTime >= end, qPrintable(row.ProcessEndTime + " < " + end));
 }
 
-void TestScheduleErasingDialog::stopYesIsAborted()
+void TestScheduleErasingDialog::stopAnswer_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Yes stops the run") << 2 << "Aborted";
+    QTest::newRow("No lets it go on") << 3 << "Completed";
+}
+
+void TestScheduleErasingDialog::stopAnswer()
+{
+    QFETCH(int, answer);
+    QFETCH(QString, status);
     VantorApp* app = VantorApp::GetInstance();
     app->m_algorithmId = 9; // many passes: time to press Stop
     QStringList entries;
@@ -200,20 +473,28 @@ void TestScheduleErasingDialog::stopYesIsAborted()
         entries << path;
     }
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
-    ModalAnswerer answers({2}); // Yes, stop
+    ModalAnswerer answers({answer});
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    run.show();
     QSignalSpy finished(&run, &ScheduleErasingDialog::finished);
     run.InitScheduleProcess();
-    QVERIFY(run.progressWindow());
-    auto* stop = run.progressWindow()->findChild<QPushButton*>("StopButton");
-    QTRY_VERIFY_WITH_TIMEOUT(run.progressWindow()->findChild<QLabel*>("ErasingLabel")->text().contains("%"),
+    QVERIFY(run.run());
+    auto* stop = run.findChild<QPushButton*>("pushButton_Stop");
+    QTRY_VERIFY_WITH_TIMEOUT(run.findChild<QLabel*>("TotalErasing_Label")->text().contains("%"),
                              TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
-    QVERIFY(finished.wait(60000));
-    QCOMPARE(answers.messages().size(), 1);
-    QVERIFY(QFileInfo::exists(entries.last()));
+    QTRY_COMPARE_WITH_TIMEOUT(answers.messages().size(), 1, TimeBounds::kHangMs);
+    QCOMPARE(answers.messages().first(), QStringLiteral("Stop Process|Do you want to stop the current process?"));
+    // Answered No, the run and its window go on as before.
+    if (answer == 3 && !run.run()->isFinished()) {
+        QVERIFY(stop->isEnabled());
+        QVERIFY(run.isVisible());
+    }
+    QVERIFY(finished.wait(TimeBounds::kNeverMs));
+    QVERIFY(!run.isVisible());
+    QCOMPARE(QFileInfo::exists(entries.last()), answer == 2);
     QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
-    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Aborted"));
+    QCOMPARE(db().m_processDataInfo.first().Status, status);
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
 }
 
@@ -302,8 +583,11 @@ void TestScheduleErasingDialog::launcherThenPrivilegedStart()
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), macOs), 0);
     QCOMPARE(launches.opened().size(), 1);
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
+    ShownWindows shown;
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), macOs), 0);
     QVERIFY(answers.messages().isEmpty());
+    // The run's own small window, not the progress window of erasures started by hand.
+    QCOMPARE(shown.classes, QStringList{"ScheduleErasingDialog"});
     QVERIFY(bFileFolderEraserLauncher);
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
     QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
@@ -311,6 +595,61 @@ void TestScheduleErasingDialog::launcherThenPrivilegedStart()
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
     open.release();
     Startup::removeTranslators(app);
+}
+
+// The scheduled start as cron makes it, without a display, both processes
+// appending to Scheduler.log: every line has its time, the run says its id,
+// what it erased and failed, how it ended and where its report is, and none
+// of the program's diagnostics is there.
+void TestScheduleErasingDialog::schedulerLogReadable()
+{
+    const QString program = QStringLiteral(VANTOR_INNER_MACOS_DIR) + "/VantorFileEraser";
+    if (!QFileInfo(program).isExecutable())
+        QSKIP("the program is not built");
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt", m_docs + "/folder"}));
+    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
+    const QString log = m_root.data("/Scheduler.log");
+    QFile::remove(log);
+    // Runs of the tests before, left open on purpose, are not this run's to report.
+    UnendedRuns::closeAll();
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_LOGGING_RULES"})
+        env.remove(QLatin1String(name));
+    launcher.setProcessEnvironment(env);
+    launcher.setStandardOutputFile(log, QIODevice::Append);
+    launcher.setProcessChannelMode(QProcess::MergedChannels);
+    launcher.start(program, {"VantorLauncherFileFolder"});
+    QVERIFY(launcher.waitForFinished(TimeBounds::kHangMs));
+    // The run goes on in the process the launcher handed off to.
+    static const QRegularExpression runEnded("Run Local\\d+ ended");
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromLocal8Bit(TestRoot::readFile(log)).contains(runEnded),
+                             TimeBounds::kNeverMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_docs + "/keep.txt") && !QFileInfo::exists(m_docs + "/a.txt"),
+                             TimeBounds::kHangMs);
+    const QStringList lines = QString::fromLocal8Bit(TestRoot::readFile(log)).split('\n', Qt::SkipEmptyParts);
+    const QString all = lines.join('\n');
+    static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S");
+    for (const QString& line : lines)
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(all));
+    QCOMPARE(all.count("Scheduled task due (files and folders)"), 1);
+    QCOMPARE(all.count("runs a scheduled task for user"), 1);
+    QVERIFY2(all.contains("No display could be reached: the erasure runs without a window."),
+             qPrintable(all));
+    static const QRegularExpression ended(
+        "Run (Local\\d+) ended Completed: (\\d+) erased, 0 failed, \\2 in all\\. "
+        "Its report: the Reports page of Vantor File Eraser, process \\1 \\(records in .+\\)\\.$",
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch end = ended.match(all);
+    QVERIFY2(end.hasMatch(), qPrintable(all));
+    QVERIFY2(all.contains("Run " + end.captured(1) + " started."), qPrintable(all));
+    QVERIFY(db().OnSelectFromProcessInfo(end.captured(1)));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Completed"));
+    QCOMPARE(db().m_processDataInfo.first().TotalFiles, end.captured(2));
+    for (const char* noise : {"Settings:", "Model Name", "MAC address", "Algorithm id", "Path does not exist",
+                              "warning:", "error:"})
+        QVERIFY2(!all.contains(QLatin1String(noise)), qPrintable(all));
 }
 
 void TestScheduleErasingDialog::unattendedRunEndsByItself_data()
@@ -502,6 +841,56 @@ void TestScheduleErasingDialog::scheduledListChecked()
         QCOMPARE(::umount("/etc/shadow"), 0);
     }
     QVERIFY(QFile::setPermissions(m_docs + "/folder", QFileDevice::Permissions(0x7700)));
+}
+
+void TestScheduleErasingDialog::unreadableListFails_data()
+{
+    QTest::addColumn<QByteArray>("list"); // "~" stands for the test's documents folder
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray entry = "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
+                             "<key>SchedulerFilePath0</key><string>";
+    const QByteArray tail = "</string></dict></plist>\n";
+    QTest::newRow("external entity in an entry")
+        << head + "<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///nonexistent\">]>\n" + entry + "~/folder/&x;" +
+               tail;
+    QTest::newRow("undeclared entity in an entry") << head + entry + "~/folder/&x;" + tail;
+    QByteArray bomb = "<!DOCTYPE plist [<!ENTITY a0 \"~/folder/\">";
+    for (int i = 1; i < 8; ++i)
+        bomb += "<!ENTITY a" + QByteArray::number(i) + " \"" +
+                ("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    QTest::newRow("expansion bomb") << head + bomb + "]>\n" + entry + "&a7;" + tail;
+    QByteArray deep = head + "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
+                             "<key>SchedulerFilePath0</key><string>~/folder</string><key>x</key>";
+    deep += QByteArray("<array>").repeated(100000) + QByteArray("</array>").repeated(100000);
+    QTest::newRow("nested 100000 deep") << deep + "</dict></plist>\n";
+}
+
+// A list that cannot be read is a failed run that says why, in its records
+// and its output (the log of a scheduled run), and erases nothing: never an
+// empty run recorded "Completed", never the folder an entry was cut back to.
+void TestScheduleErasingDialog::unreadableListFails()
+{
+    QFETCH(QByteArray, list);
+    VantorApp* app = VantorApp::GetInstance();
+    list.replace("~", QFile::encodeName(m_docs));
+    QFile::remove(app->m_fileSchedulerPath); // made anew: the user's own, for the user only
+    QVERIFY(TestRoot::writeFile(app->m_fileSchedulerPath, list));
+    const QString reason = "the task list could not be read: it is damaged or is not a task list";
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("Scheduled erasure: " + app->m_fileSchedulerPath + ": " + reason +
+                                    "; nothing of it is erased."));
+
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run));
+    QVERIFY(answers.messages().isEmpty());
+    QCOMPARE(fileRows(app->m_processId),
+             QStringList{app->m_fileSchedulerPath + "|Failed|Not erased: " + reason + "."});
+    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
+    QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
+    QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
 }
 
 QTEST_MAIN(TestScheduleErasingDialog)

@@ -8,6 +8,7 @@
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,8 @@ private slots:
     void noCronIsAClearFailure_data();
     void noCronIsAClearFailure();
     void cronCommandKeepsHostilePath();
+    void controlCharacterRefusesTheEntry_data();
+    void controlCharacterRefusesTheEntry();
     void passwordOwnerOnly();
     void listReplacedWhole();
     void scheduledItems_data();
@@ -399,6 +402,75 @@ void TestSchedulerTask::cronCommandKeepsHostilePath()
     QCOMPARE(shell.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(TestRoot::readFile(argsFile)), program + "\nVantorLauncherFileFolder\n");
     QVERIFY(!QFileInfo::exists(m_root.base() + "/pwned"));
+}
+
+void TestSchedulerTask::controlCharacterRefusesTheEntry_data()
+{
+    // Where the character sits, and how the refusal names it.
+    QTest::addColumn<QString>("programFolder"); // below the test's base folder
+    QTest::addColumn<QByteArray>("variable");   // set to `value` (a base-relative path when it starts with "/")
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("line break in the program's folder")
+        << "/x\n* * * * * touch PWNED #/bin" << QByteArray() << QString()
+        << "/x\\n* * * * * touch PWNED #\"";
+    QTest::newRow("carriage return in the data base folder")
+        << "/bin" << QByteArray("XDG_DATA_HOME") << "/da\rta" << "/da\\rta\"";
+    QTest::newRow("escape in the display") << "/bin" << QByteArray("DISPLAY") << ":0\x1b[2J"
+                                           << "DISPLAY (\":0\\x1B[2J\")";
+    QTest::newRow("tab in the X authority file")
+        << "/bin" << QByteArray("XAUTHORITY") << "/x\tauth" << "/x\\tauth\"";
+}
+
+void TestSchedulerTask::controlCharacterRefusesTheEntry()
+{
+    QFETCH(QString, programFolder);
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, named);
+    FakeCrontab fake;
+    fake.exists = true;
+    fake.table = "# the user's own\n* * * * * true\n";
+    const QByteArray before = fake.table;
+    CommandRunner::setInstance(&fake);
+    const QByteArray old = qgetenv(variable.isEmpty() ? "UNUSED" : variable.constData());
+    const auto restore = qScopeGuard([&] {
+        if (!variable.isEmpty())
+            qputenv(variable.constData(), old);
+        if (variable == "XDG_DATA_HOME")
+            qunsetenv("XDG_DATA_HOME");
+    });
+    if (!variable.isEmpty())
+        qputenv(variable.constData(),
+                (value.startsWith('/') ? m_root.base() + value : value).toUtf8());
+
+    const QString program = m_root.base() + programFolder + "/VantorFileEraser";
+    const QSettings::SettingsMap map = SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily,
+                                                               QTime(3, 4), QDate(2026, 1, 1), program);
+    QVERIFY(!map.isEmpty());
+    QBuffer agent;
+    agent.open(QIODevice::WriteOnly);
+    QVERIFY(PlistFormat::write(agent, map));
+    const QString agentPath = m_root.base() + "/agent.plist";
+    QVERIFY(TestRoot::writeFile(agentPath, agent.data()));
+
+    // Loading refuses the whole entry and says which folder or setting stands in the way.
+    const CommandRunner::Result loaded = CommandRunner::instance()->run("launchctl", {"load", agentPath});
+    QCOMPARE(loaded.status, 1);
+    const QString why = QString::fromUtf8(loaded.output);
+    QVERIFY2(why.contains(named), qPrintable(why));
+    QVERIFY2(!why.contains('\n') && !why.contains('\r') && !why.contains(QChar(0x1b)), qPrintable(why));
+    QCOMPARE(fake.writes, 0);
+    QCOMPARE(fake.table, before);
+
+    // The page's own step writes no agent for a setting of the session that cannot be carried.
+    if (!variable.isEmpty()) {
+        QString pageWhy;
+        QVERIFY(!SchedulerTask::writeAgent(SchedulerTask::Files, SchedulerTask::Daily, QTime(3, 4),
+                                           QDate(2026, 1, 1), &pageWhy));
+        QCOMPARE(pageWhy, why);
+        QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
+    }
 }
 
 void TestSchedulerTask::passwordOwnerOnly()

@@ -4,6 +4,7 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "reports/reportview.h"
+#include "scheduler/ScheduleErasingDialog.h"
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
 #include "widgets/AnimationWindow.h"
@@ -49,7 +50,7 @@ private slots:
         for (const char* name :
              {"home", "working", "about", "busy", "access", "agreement", "message", "restart", "splash",
               "confirmation", "cloud", "report page", "report save", "report settings", "settings",
-              "major update", "minor update", "download", "update wizard"})
+              "major update", "minor update", "download", "update wizard", "scheduled run"})
             QTest::newRow(name) << name;
     }
 
@@ -94,6 +95,8 @@ private slots:
             owned.reset(new QDownloadApp(nullptr));
         else if (window == "update wizard")
             owned.reset(new UpdateWizard(nullptr));
+        else if (window == "scheduled run")
+            owned.reset(new ScheduleErasingDialog(ScheduledKind::FilesFolders));
         else
             owned.reset(new connecttocloud);
         if (!w)

@@ -1,0 +1,66 @@
+#include "platform/Logging.h"
+
+#include <QDateTime>
+
+#include <cstdio>
+#include <cstdlib>
+
+Q_LOGGING_CATEGORY(lcVantor, "vantor", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSchedule, "vantor.schedule", QtInfoMsg)
+
+namespace Logging {
+
+namespace {
+
+void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    Q_UNUSED(context);
+    const QByteArray line = formatLine(type, message).toLocal8Bit() + '\n';
+    // One write per line: the launcher and the run it hands off to append to
+    // the same log, and their lines must not mix.
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+} // namespace
+
+QString timestamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString formatLine(QtMsgType type, const QString& message)
+{
+    QString text = message.trimmed();
+    // A message of several lines stays one line of the log.
+    text.replace(QLatin1Char('\n'), QStringLiteral(" | "));
+    const char* severity = nullptr;
+    switch (type) {
+    case QtWarningMsg:
+        severity = "warning: ";
+        break;
+    case QtCriticalMsg:
+        severity = "error: ";
+        break;
+    case QtFatalMsg:
+        severity = "fatal: ";
+        break;
+    default:
+        break;
+    }
+    return timestamp() + QLatin1Char(' ') + (severity ? QLatin1String(severity) : QLatin1String()) + text;
+}
+
+void useTimestamps()
+{
+    qInstallMessageHandler(writeLine);
+}
+
+void event(const QString& text)
+{
+    qCInfo(lcSchedule).noquote() << text;
+}
+
+} // namespace Logging
