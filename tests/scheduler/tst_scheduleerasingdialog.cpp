@@ -835,7 +835,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(rows.size(), 1);
     if (reason.isEmpty()) {
         QVERIFY(!QFileInfo::exists(entry));
-        QCOMPARE(rows.first(), entry + "|Completed|");
+        // Nothing but what the volume's file system may keep (names in its journal) is noted.
+        QVERIFY2(rows.first() == entry + "|Completed|" ||
+                     rows.first().startsWith(entry + "|Completed|Names of the files and folders erased on "),
+                 qPrintable(rows.first()));
     } else {
         QVERIFY2(rows.first().endsWith("|Failed|Not erased: " + reason + "."), qPrintable(rows.first()));
         QVERIFY(QFileInfo::exists(entry));
