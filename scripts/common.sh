@@ -7,7 +7,7 @@ VANTOR_PACKAGES=(
     qtbase5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
     qttranslations5-l10n libcurl4-openssl-dev libssl-dev openssl
     xvfb xauth poppler-utils libxml2-utils python3 fonts-dejavu-core fonts-ipafont-gothic unzip
-    xfsprogs btrfs-progs cron ntfs-3g sleuthkit
+    xfsprogs btrfs-progs cron ntfs-3g sleuthkit exfatprogs exfat-fuse
 )
 
 vantor_install_missing() {

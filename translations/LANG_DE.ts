@@ -1569,6 +1569,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Der Datenordner %1 konnte nicht angelegt werden (%2). Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und kann ohne ihn nicht starten.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Der Ordner %2 gehört einem anderen Benutzer. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: Andere Benutzer können ändern, was der Ordner %2 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Nicht gelöscht: %1 konnte nicht vollständig gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Nicht gelöscht: keine Berechtigung, auf %1 zu schreiben. Löschen Sie den freien Speicher mit Administratorrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 Einträge der Dateitabelle von %2, die noch kleine gelöschte Dateien und deren Namen enthalten können, konnten nicht überschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Die Dateitabelle von %1, die noch kleine gelöschte Dateien und deren Namen enthalten kann, konnte nicht gelesen werden, um zu prüfen, ob sie überschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Die Ordner auf %1 können in ihren unbenutzten Einträgen noch Namen früher gelöschter Dateien enthalten, die keine Löschung des freien Speichers erreicht. Löschen Sie einen solchen Ordner und danach erneut den freien Speicher, um sie zu entfernen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Überschrieben, aber eine andere Datei oder ein Snapshot auf %1 teilt diese Blöcke und behält die Daten. Nichts, was hier gelöscht wird, erreicht sie: Löschen Sie auch die anderen Kopien, oder löschen Sie den Snapshot und danach den freien Speicher dieses Volumes.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Überschrieben, aber das Journal von %1 behält Kopien der Dateiinhalte (data=journal). Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Nur im Overlay überschrieben: Das Original bleibt in seiner unteren Schicht unter %1, und das Overlay behält seinen Namen, um es zu verbergen. Nichts, was über das Overlay gelöscht wird, erreicht beides: Löschen Sie das Original selbst dort, wo es liegt.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Nur im Overlay %1 überschrieben: Das Original kann in einer unteren Schicht bleiben, die das Programm nicht sehen kann.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
 </context>
 <context>

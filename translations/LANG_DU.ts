@@ -1569,6 +1569,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>De gegevensmap %1 kon niet worden aangemaakt (%2). Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en kan niet starten zonder deze map.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: de map %2 is van een andere gebruiker. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 kan niet worden gebruikt: andere gebruikers kunnen wijzigen wat de map %2 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Schrijf naar:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Niet gewist: %1 kon niet volledig worden gewist.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Niet gewist: geen toestemming om op %1 te schrijven. Wis de vrije ruimte ervan met beheerdersrechten.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 records van de bestandstabel van %2, die nog kleine verwijderde bestanden en hun namen kunnen bevatten, konden niet worden overschreven.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>De bestandstabel van %1, die nog kleine verwijderde bestanden en hun namen kan bevatten, kon niet worden gelezen om te controleren of ze is overschreven.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>De mappen op %1 kunnen in hun ongebruikte vermeldingen nog namen van eerder verwijderde bestanden bevatten, die geen wissing van de vrije ruimte bereikt. Wis zo&apos;n map en daarna opnieuw de vrije ruimte om ze te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Overschreven, maar een ander bestand of een momentopname op %1 deelt deze blokken en bewaart de gegevens. Niets wat hier gewist wordt bereikt ze: wis ook de andere kopieën, of verwijder de momentopname en wis daarna de vrije ruimte van dat volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Overschreven, maar het journaal van %1 bewaart kopieën van de inhoud van bestanden (data=journal). Wis de vrije ruimte van dat volume om het af te maken.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Alleen in de overlay overschreven: het origineel blijft in de onderste laag staan, op %1, en de overlay bewaart de naam om het te verbergen. Niets wat via de overlay gewist wordt bereikt een van beide: wis het origineel zelf waar het staat.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Alleen in de overlay %1 overschreven: het origineel kan blijven staan in een onderste laag die het programma niet kan zien.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal of logboek, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
 </context>
 <context>

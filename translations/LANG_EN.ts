@@ -1569,6 +1569,14 @@ Selected folder can&apos;t be erased.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Please write to:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Not erased: %1 could not be erased completely.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,14 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>No se pudo crear la carpeta de datos %1 (%2). Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no puede iniciarse sin ella.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La carpeta de datos %1 no se puede usar: la carpeta %2 pertenece a otro usuario. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La carpeta de datos %1 no se puede usar: otros usuarios pueden modificar el contenido de la carpeta %2. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Escriba a:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>No borrado: %1 no se pudo borrar por completo.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>No borrado: no hay permiso para escribir en %1. Borre su espacio libre con derechos de administrador.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>No se pudieron sobrescribir %1 registros de la tabla de archivos de %2, que aún pueden contener archivos pequeños eliminados y sus nombres.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>No se pudo leer la tabla de archivos de %1, que aún puede contener archivos pequeños eliminados y sus nombres, para comprobar que se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Las carpetas de %1 aún pueden listar en sus entradas no usadas nombres de archivos eliminados antes, a los que ningún borrado del espacio libre llega. Borre esa carpeta y después de nuevo el espacio libre para eliminarlos.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sobrescrito, pero otro archivo o una instantánea en %1 comparte estos bloques y conserva los datos. Nada de lo que se borra aquí los alcanza: borre también las otras copias, o elimine la instantánea y después borre el espacio libre de ese volumen.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sobrescrito, pero el diario de %1 conserva copias del contenido de los archivos (data=journal). Borre el espacio libre de ese volumen para terminar.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sobrescrito solo en la superposición: el original permanece en su capa inferior, en %1, y la superposición conserva su nombre para ocultarlo. Nada de lo que se borra a través de la superposición alcanza a ninguno de los dos: borre el original allí donde está.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sobrescrito solo en la superposición %1: el original puede permanecer en una capa inferior que el programa no puede ver.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario o registro, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
 </context>
 <context>

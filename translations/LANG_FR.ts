@@ -1569,6 +1569,14 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé : le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Le dossier de données %1 ne peut pas être utilisé : d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Veuillez écrire à :
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non effacé : pas d&apos;autorisation d&apos;écrire sur %1. Effacez son espace libre avec les droits d&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 enregistrements de la table des fichiers de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs noms, n&apos;ont pas pu être écrasés.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>La table des fichiers de %1, qui peut encore contenir de petits fichiers supprimés et leurs noms, n&apos;a pas pu être lue pour vérifier qu&apos;elle a été écrasée.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Les dossiers de %1 peuvent encore lister, dans leurs entrées inutilisées, des noms de fichiers supprimés auparavant, qu&apos;aucun effacement de l&apos;espace libre n&apos;atteint. Effacez un tel dossier, puis à nouveau l&apos;espace libre, pour les supprimer.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint : effacez aussi les autres copies, ou supprimez l&apos;instantané puis effacez l&apos;espace libre de ce volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Écrasé, mais le journal de %1 conserve des copies du contenu des fichiers (data=journal). Effacez l&apos;espace libre de ce volume pour terminer.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Écrasé dans la superposition seulement : l&apos;original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n&apos;atteint l&apos;un ou l&apos;autre : effacez l&apos;original lui-même là où il se trouve.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Écrasé dans la superposition %1 seulement : l&apos;original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans ce que conserve son système de fichiers (son journal, ou les entrées de ses dossiers). Effacez l&apos;espace libre de ce volume pour terminer.</translation>
     </message>
 </context>
 <context>

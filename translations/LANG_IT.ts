@@ -1569,6 +1569,14 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Scrivere a:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sovrascritto, ma un altro file o uno snapshot su %1 condivide questi blocchi e conserva i dati. Nulla di ciò che viene cancellato qui li raggiunge: cancella anche le altre copie, oppure elimina lo snapshot e poi cancella lo spazio libero di quel volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il journal di %1 conserva copie del contenuto dei file (data=journal). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sovrascritto solo nell&apos;overlay: l&apos;originale resta nel suo livello inferiore, in %1, e l&apos;overlay ne conserva il nome per nasconderlo. Nulla di ciò che viene cancellato attraverso l&apos;overlay raggiunge l&apos;uno o l&apos;altro: cancella l&apos;originale stesso dove si trova.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sovrascritto solo nell&apos;overlay %1: l&apos;originale può restare in un livello inferiore che il programma non può vedere.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
 </context>
 <context>

@@ -1569,6 +1569,14 @@ Selected folder can&apos;t be erased.</source>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
         <translation>データフォルダー %1 を作成できませんでした (%2)。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、これがないと起動できません。</translation>
     </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 は使用できません: フォルダー %2 は別のユーザーのものです。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 は使用できません: フォルダー %2 の内容を他のユーザーが変更できます。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2126,6 +2134,42 @@ Please write to:
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
         <translation>消去されませんでした: %1 を完全には消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>消去されていません: %1 に書き込む権限がありません。管理者権限で空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%2 のファイルテーブルのうち、削除された小さなファイルとその名前がまだ残っている可能性のある %1 個のレコードを上書きできませんでした。</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>削除された小さなファイルとその名前がまだ残っている可能性のある %1 のファイルテーブルを読み取れず、上書きされたことを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>%1 のフォルダーの未使用エントリには、以前に削除されたファイルの名前がまだ残っている可能性があり、空き領域の消去では届きません。そのフォルダーを消去してから空き領域をもう一度消去すると、それらは消えます。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>上書きしましたが、%1 上の別のファイルまたはスナップショットがこれらのブロックを共有しており、データが残っています。ここでの消去はそこまで届きません。他のコピーも消去するか、スナップショットを削除してからそのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>上書きしましたが、%1 のジャーナルにファイル内容のコピーが残っています (data=journal)。完了するには、そのボリュームの空き領域を消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>オーバーレイ内でのみ上書きしました。元のファイルは下位レイヤーの %1 に残り、オーバーレイはそれを隠すために名前を保持しています。オーバーレイを通した消去はどちらにも届きません。元のファイルをその場所で直接消去してください。</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>オーバーレイ %1 内でのみ上書きしました。元のファイルは、このプログラムから見えない下位レイヤーに残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
 </context>
 <context>

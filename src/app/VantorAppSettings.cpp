@@ -6,6 +6,7 @@
 #include "platform/SystemFacts.h"
 #include "records/RecordsJournal.h"
 #include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -202,12 +203,12 @@ QString VantorApp::takeSettingsNotice()
                    "VantorApp",
                    "The settings file could not be read because it is damaged. It was kept as \"%1\"; "
                    "the program starts with its default settings.")
-            .arg(wrappable(notice.keptAs));
+            .arg(wrappable(FileNames::shown(notice.keptAs)));
     case SettingsNotice::NotRegular:
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" is not a regular file. It was moved to \"%2\"; "
                                 "the program starts with its default settings.")
-            .arg(m_settingsPath, wrappable(notice.keptAs));
+            .arg(FileNames::shown(m_settingsPath), wrappable(FileNames::shown(notice.keptAs)));
     case SettingsNotice::OutOfRange:
         return QCoreApplication::translate("VantorApp",
                                            "The settings file held a value out of range for \"%1\". The "
@@ -217,7 +218,7 @@ QString VantorApp::takeSettingsNotice()
         return QCoreApplication::translate(
                    "VantorApp", "The settings file \"%1\" cannot be read and could not be moved aside. "
                                 "The program runs with its default settings and does not save them.")
-            .arg(m_settingsPath);
+            .arg(FileNames::shown(m_settingsPath));
     }
     return QString();
 }

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QJsonDocument>
+#include <QHostAddress>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <curl/curl.h>
 
@@ -39,14 +41,40 @@ CURLcode globalInit()
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
+enum class Transport { Refused, Https, LoopbackHttp };
+
+// How a request to the address may go. The requests carry the service's
+// credential with basic authentication, and the documents carry the user's
+// account: they go over https, with the server's certificate verified, and
+// never in clear over the network. Plain http is only spoken to a loopback
+// address (a service on this machine, as the tests run one), where nothing
+// crosses the wire.
+Transport transportOf(const QByteArray& address)
+{
+    const QUrl url = QUrl::fromEncoded(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return Transport::Refused;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return Transport::Https;
+    // Only an address given as numbers: a name could be made to lead anywhere.
+    const QHostAddress host(url.host());
+    if (scheme == QLatin1String("http") && !host.isNull() && host.isLoopback())
+        return Transport::LoopbackHttp;
+    return Transport::Refused;
+}
+
 // The options every request shares. Certificate and host checks keep libcurl's
-// secure defaults; only http and https are spoken, also after a redirect.
-void setCommonOptions(CURL* curl, const QByteArray& url, QByteArray* response, int totalMs)
+// secure defaults; a redirect is only followed to another https address.
+void setCommonOptions(CURL* curl, const QByteArray& url, Transport transport, QByteArray* response,
+                      int totalMs)
 {
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, transport == Transport::Https ? "https" : "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(s_connectTimeoutMs.load()));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(totalMs));
     // A reply that announces more than the limit is refused before its body comes.
@@ -101,12 +129,12 @@ QString VantorCloudService::testDomain()
 
 QString VantorCloudService::productionApiBase()
 {
-    return QStringLiteral("http://") + productionDomain() + QLatin1String(kApiPath);
+    return QStringLiteral("https://") + productionDomain() + QLatin1String(kApiPath);
 }
 
 QString VantorCloudService::testApiBase()
 {
-    return QStringLiteral("http://") + testDomain() + QLatin1String(kApiPath);
+    return QStringLiteral("https://") + testDomain() + QLatin1String(kApiPath);
 }
 
 int VantorCloudService::postTimeLimitMs()
@@ -150,13 +178,18 @@ void VantorCloudService::applyOwnLimits(void* handle) const
 QString VantorCloudService::Get(const char* url, const char* userpwd, long& status)
 {
     status = 0;
+    const Transport transport = transportOf(QByteArray(url));
+    if (transport == Transport::Refused) {
+        std::fprintf(stderr, "Cloud request refused: %s is not an https address\n", url);
+        return QString();
+    }
     if (globalInit() != CURLE_OK)
         return QString();
     EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         return QString();
     QByteArray response;
-    setCommonOptions(curl.get(), QByteArray(url), &response, s_probeTimeoutMs);
+    setCommonOptions(curl.get(), QByteArray(url), transport, &response, s_probeTimeoutMs);
     applyOwnLimits(curl.get());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_ANY);
     curl_easy_setopt(curl.get(), CURLOPT_USERPWD, userpwd);
@@ -182,15 +215,20 @@ QString VantorCloudService::POSTDATA(const QString& operation, const QString& bo
         std::fprintf(stderr, "curl_global_init() failed: %s\n", curl_easy_strerror(init));
         return QStringLiteral("curl Initialization Failed");
     }
+    const QByteArray url = (apiBaseUrl() + operation).toUtf8();
+    const Transport transport = transportOf(url);
+    if (transport == Transport::Refused) {
+        std::fprintf(stderr, "Cloud request refused: %s is not an https address\n", url.constData());
+        return QString();
+    }
     EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
         return QString();
-    const QByteArray url = (apiBaseUrl() + operation).toUtf8();
     const QByteArray bytes = body.toUtf8();
     QByteArray response;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
         curl_slist_append(nullptr, "Content-Type: application/json"), &curl_slist_free_all);
-    setCommonOptions(curl.get(), url, &response, s_postTimeoutMs);
+    setCommonOptions(curl.get(), url, transport, &response, s_postTimeoutMs);
     applyOwnLimits(curl.get());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
     curl_easy_setopt(curl.get(), CURLOPT_USERPWD, kServiceCredential);

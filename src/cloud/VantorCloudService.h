@@ -10,7 +10,10 @@
 // libcurl's easy interface, and bounded by a connect time-out and a total
 // time-out, so a dead or silent server never hangs the caller. A request that
 // did not complete, or that the server refused with an HTTP error, gives an
-// empty reply: nothing is ever taken for sent that was not.
+// empty reply: nothing is ever taken for sent that was not. Requests go over
+// https with the server's certificate verified; an address of any other kind
+// is refused before a byte is sent, except plain http to a loopback address
+// given as numbers (127.0.0.1, ::1), which never leaves the machine.
 class VantorCloudService
 {
 public:

@@ -260,6 +260,7 @@ void MainWipeThread::run()
     m_keepParentFolder = false;
     releaseParentFolder();
     m_pendingCensus = nullptr;
+    fillFreedEntries();
     // Where the run ended, whatever the pace of the updates before.
     if (!lastShown.isEmpty())
         reportProgress(lastShown, m_bytesDone.load(), true);
@@ -302,6 +303,14 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.note = m_note;
     item.noteSubject = m_noteSubject;
     item.noteBytes = m_noteBytes;
+    // Names that may stay readable are said once for their volume, with the
+    // first item that left one there.
+    if (!m_itemNamesVolume.isEmpty() && !m_namesNoted.contains(m_itemNamesVolume)) {
+        m_namesNoted.insert(m_itemNamesVolume);
+        item.volumeNote = NoteNamesKept;
+        item.volumeNoteSubject = m_itemNamesVolume;
+    }
+    m_itemNamesVolume.clear();
     ++m_result.total;
     ++(outcome == Completed ? m_result.completed : m_result.failed);
     m_itemEndTime = itemTime();

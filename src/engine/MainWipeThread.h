@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 
@@ -152,6 +153,9 @@ private:
     // folder), and the last component in *leaf; -1 with errno on failure.
     int parentFolderOf(const QByteArray& path, QByteArray* leaf);
     void releaseParentFolder();
+    // Writes over the free entries of the folders that lost entries on file
+    // systems that keep removed entries in place.
+    void fillFreedEntries();
     // Shows the item that starts now, unless items go by faster than anyone can read.
     void announceItem(const QString& path);
     // Overwrites the data of [from, to) of the open file, holes left out.
@@ -160,6 +164,11 @@ private:
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
     int namesAccounted(quint64 device, quint64 inode);
+    // Removes the entry (flags as for unlinkat) after writing its name over;
+    // when it has to stay, it keeps its own name. A non-zero inode is the one
+    // the entry must still have. False with errno when it stays.
+    bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
+                       quint64 inode = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -204,6 +213,17 @@ private:
 
     quint64 m_expectDevice = 0;
     quint64 m_expectInode = 0;
+    // The volume where the item removed a name that may stay readable, and
+    // for each device whether it is such a volume (its mount point) or not
+    // (empty); the volumes whose note the run already gave.
+    QString m_itemNamesVolume;
+    QHash<quint64, QString> m_namesVolumes;
+    QSet<QString> m_namesNoted;
+    // Folders on file systems that keep removed entries in place (by
+    // device), and the folders of this run that lost entries there.
+    QHash<quint64, bool> m_entriesInPlace;
+    ReachCache m_reachCache;
+    QSet<QByteArray> m_slotFolders;
     int m_note = 0;
     QString m_noteSubject;
     qint64 m_noteBytes = 0;

@@ -64,6 +64,7 @@ QString volumeOf(const QString& path)
 
 void MainWipeThread::clearNote()
 {
+    m_itemNamesVolume.clear();
     m_note = NoteNone;
     m_noteSubject.clear();
     m_noteBytes = 0;
@@ -78,6 +79,50 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
     m_note = note;
     m_noteSubject = subject;
     m_noteBytes = bytes;
+}
+
+bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
+                                   quint64 inode)
+{
+    // The name is written over first, so what the folder kept of it goes too.
+    const QByteArray now = overwriteName(dirFd, name);
+    // A rename that went to another entry than the one looked at (something
+    // swapped it in between) is undone, and nothing is removed.
+    if (inode != 0 && now != name) {
+        struct stat st;
+        if (::fstatat(dirFd, now.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || quint64(st.st_ino) != inode) {
+            restoreName(dirFd, now, name);
+            errno = ESTALE;
+            return false;
+        }
+    }
+    if (::unlinkat(dirFd, now.constData(), flags) != 0) {
+        // What stays keeps the name the user knows it by.
+        const int error = errno;
+        restoreName(dirFd, now, name);
+        errno = error;
+        return false;
+    }
+    struct stat folder;
+    if (::fstat(dirFd, &folder) != 0)
+        return true;
+    const quint64 device = quint64(folder.st_dev);
+    // Folders that keep removed entries in place get their free entries
+    // written over at the end of the run, once nothing more goes there.
+    auto inPlace = m_entriesInPlace.constFind(device);
+    if (inPlace == m_entriesInPlace.constEnd())
+        inPlace = m_entriesInPlace.insert(device, keepsEntriesInPlace(dirFd));
+    if (inPlace.value())
+        m_slotFolders.insert(QFile::encodeName(QFileInfo(displayPath).path()));
+    // The volume where names may stay readable, told once per item.
+    if (m_itemNamesVolume.isEmpty()) {
+        auto known = m_namesVolumes.constFind(device);
+        if (known == m_namesVolumes.constEnd())
+            known = m_namesVolumes.insert(
+                device, keepsRemovedNames(dirFd) ? volumeOf(QFileInfo(displayPath).path()) : QString());
+        m_itemNamesVolume = known.value();
+    }
+    return true;
 }
 
 int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
@@ -155,6 +200,18 @@ int MainWipeThread::parentFolderOf(const QByteArray& path, QByteArray* leaf)
         m_parentPath = folder;
     }
     return fd;
+}
+
+void MainWipeThread::fillFreedEntries()
+{
+    for (const QByteArray& path : qAsConst(m_slotFolders)) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue; // gone with the erasure: its entries lie in free space now
+        fillFreeEntries(fd);
+        ::close(fd);
+    }
+    m_slotFolders.clear();
 }
 
 void MainWipeThread::releaseParentFolder()
@@ -263,7 +320,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     if (fd < 0) {
         if (S_ISLNK(st.st_mode)) {
             // The link itself is what was chosen; whatever it points to stays.
-            if (::unlinkat(dirFd, name.constData(), 0) != 0)
+            if (!removeEntryAt(dirFd, name, 0, displayPath))
                 return refused(errno, kFailure);
             return finish(true, kSuccess);
         }
@@ -301,6 +358,10 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     m_ctx.lastError = 0;
 
+    // Asked before the first pass: afterwards a file whose blocks were shared
+    // already lies in new blocks of its own and shows no sharing any more.
+    const ReachFacts reach = overwriteReach(fd, &m_reachCache);
+
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
     m_ctx.stopped = false;
@@ -325,7 +386,6 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         covered = opened.st_size;
     }
     m_ctx.fd = -1;
-    const OverwriteReach reach = overwriteReach(fd);
 
     if (stopped || !settled) {
         // Stopped, or still growing: the file stays under its name, so the
@@ -335,9 +395,28 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
         return finish(false, kFailure);
     }
-    if (reach != OverwriteReach::InPlace)
-        setNote(reach == OverwriteReach::EarlierCopies ? NoteCopyOnWrite : NoteUnconfirmed,
-                volumeOf(displayPath));
+    switch (reach.reach) {
+    case OverwriteReach::InPlace:
+        break;
+    case OverwriteReach::EarlierCopies:
+        setNote(NoteCopyOnWrite, volumeOf(displayPath));
+        break;
+    case OverwriteReach::SharedBlocks:
+        setNote(NoteSharedBlocks, volumeOf(displayPath));
+        break;
+    case OverwriteReach::JournalCopies:
+        setNote(NoteJournalData, volumeOf(displayPath));
+        break;
+    case OverwriteReach::LowerLayer:
+        if (reach.lowerFile.isEmpty())
+            setNote(NoteLowerLayerHidden, volumeOf(displayPath));
+        else
+            setNote(NoteLowerLayer, QFile::decodeName(reach.lowerFile));
+        break;
+    case OverwriteReach::Unknown:
+        setNote(NoteUnconfirmed, volumeOf(displayPath));
+        break;
+    }
 
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.
@@ -346,7 +425,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
-    const bool removed = same && ::unlinkat(dirFd, name.constData(), 0) == 0;
+    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed)
@@ -392,7 +471,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
             ::close(sub);
             if (stopped)
                 return false;
-            if (::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) != 0) {
+            if (!removeEntryAt(dirFd, name, AT_REMOVEDIR, child)) {
                 setNote(errno == ENOTEMPTY ? NoteNotEmpty : NoteRefused, child,
                         errno == ENOTEMPTY ? 0 : errno);
                 ok = false;
@@ -406,7 +485,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
-            if (::unlinkat(dirFd, name.constData(), 0) != 0) {
+            if (!removeEntryAt(dirFd, name, 0, child)) {
                 setNote(NoteRefused, child, errno);
                 ok = false;
             }
@@ -461,6 +540,11 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
         setNote(NoteRefused, path, errno);
     if (fd < 0)
         return fail();
+    // A folder seen through an overlay whose original lies in a lower layer
+    // stays there whole, whatever is erased through the overlay: the note
+    // names the original folder rather than a file inside it.
+    QByteArray lowerFolder;
+    const bool keptBelow = keptInLowerLayer(fd, &lowerFolder);
     // Called on its own, the folder's own names are the selection.
     const bool ownCensus = !m_censusTaken && !m_pendingCensus;
     if (ownCensus)
@@ -475,12 +559,19 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     if (stopped || m_bStop.load())
         return fail();
     // A folder is erased only when nothing of it is left.
-    const bool removed = ::unlinkat(parent, leaf.constData(), AT_REMOVEDIR) == 0;
+    const bool removed = removeEntryAt(parent, leaf, AT_REMOVEDIR, path);
     if (!removed && errno == ENOTEMPTY)
         setNote(NoteNotEmpty, path);
     else if (!removed)
         setNote(NoteRefused, path, errno);
     ok = removed && ok;
+    if (ok && keptBelow) {
+        m_note = NoteNone;
+        if (lowerFolder.isEmpty())
+            setNote(NoteLowerLayerHidden, volumeOf(path));
+        else
+            setNote(NoteLowerLayer, QFile::decodeName(lowerFolder));
+    }
     ::close(parent);
     logItem(kFolderPrefix, path, ok ? kSuccess : kFailure);
     return ok;
@@ -512,8 +603,8 @@ void MainWipeThread::removeAllFolders(const QStringList& folders)
         qCDebug(lcVantor) << "Checking:" << path;
         const QFileInfo info(path);
         if (!info.isDir() || info.isSymLink()) {
-            // Erasing the folder's contents usually took the folder with them.
-            qCDebug(lcVantor) << "Folder already removed:" << path;
+            // Erasing the contents usually took the folder with them.
+            qCDebug(lcVantor) << "Already removed:" << path;
             continue;
         }
         if (!QDir(path)

@@ -121,8 +121,9 @@ int contentInsideRecord(int dir, int recordSize, int nameBytes)
             return false;
         struct statvfs before;
         struct statvfs after;
-        const bool inside = ::fstatvfs(fd, &before) == 0 && ::write(fd, zeros.constData(), size_t(bytes)) == bytes &&
-                            ::fsync(fd) == 0 && ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
+        const bool inside = ::fstatvfs(fd, &before) == 0 &&
+                            ::write(fd, zeros.constData(), size_t(bytes)) == bytes && ::fsync(fd) == 0 &&
+                            ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
         ::close(fd);
         ::unlinkat(dir, probe, 0);
         return inside;
@@ -205,13 +206,15 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
         } else if (tableLeft != 0) {
             fill.failed = true;
-            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume, std::max<qint64>(tableLeft, 0));
+            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
+                    std::max<qint64>(tableLeft, 0));
         } else if (!logRewritten) {
             fill.failed = true;
             setNote(NoteJournalKept, volume);
-        } else if (fileTable) {
-            // Every free record is overwritten, but a folder's listing keeps
-            // the names it held in its unused entries, where no fill reaches.
+        } else if (keepsDeletedNamesInFolders(volume)) {
+            // Every free block (and record) is overwritten, but a folder's
+            // listing keeps the names it held in its unused entries, where
+            // no fill reaches.
             setNote(NoteFolderNames, volume);
         }
     }
@@ -388,6 +391,7 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
     const int dir = ::mkdir(folder.constData(), 0700) == 0 ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
     if (dir < 0) {
         qWarning() << "MainWipeThread: no folder for the file-table fill of" << volume << ::strerror(errno);
+        *left = fileTableRecordsLeft(volume); // none to fill is no failure
         return 0;
     }
     qint64 written = 0;
@@ -421,8 +425,8 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
             break;
     }
     ::close(dir);
-    qDebug() << "MainWipeThread:" << made << "small files of" << content.size() << "bytes filled the file table of"
-             << volume << "-" << *left << "records left";
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files of" << content.size()
+                      << "bytes filled the file table of" << volume << "-" << *left << "records left";
     return written;
 }
 

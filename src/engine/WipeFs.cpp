@@ -1,14 +1,21 @@
 #include "engine/WipeFs.h"
 
+#include <QRandomGenerator>
+
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <algorithm>
 #include <fcntl.h>
 #include <linux/fiemap.h>
+#include <linux/btrfs.h>
+#include <linux/btrfs_tree.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -128,31 +135,148 @@ std::vector<std::pair<qint64, qint64>> dataRanges(int fd, qint64 from, qint64 to
     return ranges;
 }
 
-OverwriteReach overwriteReach(int fd)
+namespace {
+
+constexpr unsigned long kBtrfsMagic = 0x9123683EUL;
+constexpr unsigned long kExtMagic = 0xEF53UL;
+constexpr unsigned long kXfsMagic = 0x58465342UL;
+constexpr unsigned long kFuseMagic = 0x65735546UL;
+constexpr unsigned long kOverlayMagic = 0x794C7630UL;
+constexpr unsigned long kNtfs3Magic = 0x7366746EUL;
+constexpr unsigned long kExfatMagic = 0x2011BAB0UL;
+constexpr unsigned long kFatMagic = 0x4D44UL;
+
+unsigned long fsTypeOf(int fd)
 {
     struct statfs fs;
-    if (::fstatfs(fd, &fs) == 0) {
-        switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0x9123683EUL: // btrfs
-        case 0x2FC12FC1UL: // zfs
-        case 0xCA451A4EUL: // bcachefs
-            return OverwriteReach::EarlierCopies;
-        case 0x6969UL:     // nfs
-        case 0x517BUL:     // smb
-        case 0xFF534D42UL: // cifs
-        case 0xFE534D42UL: // smb2
-        case 0x65735546UL: // fuse
-        case 0x01021997UL: // 9p
-        case 0x00C36400UL: // ceph
-        case 0x6B414653UL: // afs
-        case 0x73757245UL: // coda
-            return OverwriteReach::Unknown;
-        default:
-            break;
+    return ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
+}
+
+// Undoes the octal escapes (\040 and the like) of a mountinfo field, as bytes.
+QByteArray unescapeField(const QByteArray& field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const char c = field.at(i);
+        if (c == '\\' && i + 3 < field.size()) {
+            bool ok = true;
+            for (int k = 1; k <= 3; ++k)
+                ok = ok && field.at(i + k) >= '0' && field.at(i + k) <= '7';
+            if (ok) {
+                out.append(char(field.mid(i + 1, 3).toInt(nullptr, 8)));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
+QByteArray readSmallFile(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QByteArray();
+    QByteArray text;
+    char buffer[8192];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, int(n));
+    ::close(fd);
+    return text;
+}
+
+// The value of one option of a comma-separated option list (empty when absent).
+QByteArray optionValue(const QByteArray& options, const QByteArray& key, bool* present = nullptr)
+{
+    // Commas inside a value are escaped with a backslash by the overlay.
+    QList<QByteArray> parts;
+    QByteArray current;
+    for (int i = 0; i < options.size(); ++i) {
+        if (options.at(i) == '\\' && i + 1 < options.size() && options.at(i + 1) == ',') {
+            current.append(',');
+            ++i;
+        } else if (options.at(i) == ',') {
+            parts << current;
+            current.clear();
+        } else {
+            current.append(options.at(i));
         }
     }
-    // Extents shared with another file (a reflink copy, a snapshot): writing
-    // through this file gives it new blocks and leaves the shared ones.
+    parts << current;
+    for (const QByteArray& part : qAsConst(parts)) {
+        if (part == key || part.startsWith(key + '=')) {
+            if (present)
+                *present = true;
+            return part.mid(key.size() + 1);
+        }
+    }
+    if (present)
+        *present = false;
+    return QByteArray();
+}
+
+// Where the file behind fd lies as the process sees it, without following
+// anything: the kernel's own name for the open file.
+QByteArray pathOfDescriptor(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[PATH_MAX + 1];
+    const ssize_t n = ::readlink(link, target, PATH_MAX);
+    if (n <= 0)
+        return QByteArray();
+    return QByteArray(target, int(n));
+}
+
+// The original a file on an overlay was copied up from: the same path below
+// the mount in the first lower layer that has it. Empty when no lower layer
+// that the program can see has the file.
+QByteArray lowerOriginal(int fd, const MountFacts& mount, bool* layersSeen)
+{
+    *layersSeen = false;
+    const QByteArray path = pathOfDescriptor(fd);
+    if (!path.startsWith(mount.mountPoint))
+        return QByteArray();
+    QByteArray relative = path.mid(mount.mountPoint.size());
+    if (!relative.startsWith('/'))
+        relative.prepend('/');
+    // Layers are separated by colons, a colon in a path escaped by a backslash;
+    // "::" marks the data-only layers, which hold no names of their own.
+    const QByteArray lower = optionValue(mount.superOptions, "lowerdir");
+    QList<QByteArray> layers;
+    QByteArray current;
+    for (int i = 0; i < lower.size(); ++i) {
+        if (lower.at(i) == '\\' && i + 1 < lower.size()) {
+            current.append(lower.at(++i));
+        } else if (lower.at(i) == ':') {
+            if (current.isEmpty())
+                break;
+            layers << current;
+            current.clear();
+        } else {
+            current.append(lower.at(i));
+        }
+    }
+    if (!current.isEmpty())
+        layers << current;
+    for (const QByteArray& layer : qAsConst(layers)) {
+        struct stat st;
+        if (::stat(layer.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            continue;
+        *layersSeen = true;
+        const QByteArray candidate = layer + relative;
+        if (::lstat(candidate.constData(), &st) == 0)
+            return candidate;
+    }
+    return QByteArray();
+}
+
+// True when any extent of the file is shared with another file or a snapshot.
+bool sharesExtents(int fd)
+{
     constexpr unsigned kBatch = 64;
     std::vector<char> buffer(sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent));
     auto* map = reinterpret_cast<struct fiemap*>(buffer.data());
@@ -160,19 +284,332 @@ OverwriteReach overwriteReach(int fd)
     for (;;) {
         std::fill(buffer.begin(), buffer.end(), 0);
         map->fm_start = start;
-        map->fm_length = ~0ULL;
+        map->fm_length = ~0ULL - start;
         map->fm_extent_count = kBatch;
         if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
-            return OverwriteReach::InPlace;
+            return false;
         for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
             const struct fiemap_extent& e = map->fm_extents[i];
             if (e.fe_flags & FIEMAP_EXTENT_SHARED)
-                return OverwriteReach::EarlierCopies;
+                return true;
             if (e.fe_flags & FIEMAP_EXTENT_LAST)
-                return OverwriteReach::InPlace;
+                return false;
             start = e.fe_logical + e.fe_length;
         }
     }
+}
+
+// True when a snapshot of the btrfs subvolume that holds the file exists, or
+// the subvolume is itself a snapshot whose origin is still there: the other
+// one keeps every block the two have in common, small files kept inside the
+// trees included, which no extent map shows. Listing the subvolumes needs
+// the superuser; without him, false.
+bool subvolumeHasTwin(int fd)
+{
+    // The subvolume of the file: the tree its first inode number belongs to.
+    struct btrfs_ioctl_ino_lookup_args lookup;
+    std::memset(&lookup, 0, sizeof lookup);
+    lookup.objectid = BTRFS_FIRST_FREE_OBJECTID;
+    if (::ioctl(fd, BTRFS_IOC_INO_LOOKUP, &lookup) != 0 || lookup.treeid == 0)
+        return false;
+    // Every subvolume's identity and the identity of the one it was taken
+    // from, as the root items keep them (packed on disk).
+    constexpr quint32 kUuidAt = 247;
+    constexpr quint32 kParentUuidAt = kUuidAt + BTRFS_UUID_SIZE;
+    struct Root
+    {
+        quint64 id;
+        QByteArray uuid;
+        QByteArray parentUuid;
+    };
+    std::vector<Root> roots;
+    struct btrfs_ioctl_search_args args;
+    std::memset(&args, 0, sizeof args);
+    btrfs_ioctl_search_key& key = args.key;
+    key.tree_id = BTRFS_ROOT_TREE_OBJECTID;
+    key.min_objectid = BTRFS_FS_TREE_OBJECTID;
+    key.max_objectid = BTRFS_LAST_FREE_OBJECTID;
+    key.min_type = BTRFS_ROOT_ITEM_KEY;
+    key.max_type = BTRFS_ROOT_ITEM_KEY;
+    key.max_offset = ~0ULL;
+    key.max_transid = ~0ULL;
+    for (int rounds = 0; rounds < 4096; ++rounds) {
+        key.nr_items = 4096;
+        if (::ioctl(fd, BTRFS_IOC_TREE_SEARCH, &args) != 0)
+            return false;
+        if (key.nr_items == 0)
+            break;
+        quint64 at = 0;
+        btrfs_ioctl_search_header header;
+        for (quint32 i = 0; i < key.nr_items; ++i) {
+            std::memcpy(&header, args.buf + at, sizeof header);
+            const char* item = args.buf + at + sizeof header;
+            at += sizeof header + header.len;
+            // The key range also holds the references between subvolumes.
+            if (header.type != BTRFS_ROOT_ITEM_KEY || header.len < kParentUuidAt + BTRFS_UUID_SIZE)
+                continue;
+            roots.push_back(Root{header.objectid, QByteArray(item + kUuidAt, BTRFS_UUID_SIZE),
+                                 QByteArray(item + kParentUuidAt, BTRFS_UUID_SIZE)});
+        }
+        if (header.offset < ~0ULL) {
+            key.min_objectid = header.objectid;
+            key.min_type = header.type;
+            key.min_offset = header.offset + 1;
+        } else if (header.objectid < key.max_objectid) {
+            key.min_objectid = header.objectid + 1;
+            key.min_type = BTRFS_ROOT_ITEM_KEY;
+            key.min_offset = 0;
+        } else {
+            break;
+        }
+    }
+    const auto own = std::find_if(roots.begin(), roots.end(), [&](const Root& r) { return r.id == lookup.treeid; });
+    if (own == roots.end())
+        return false;
+    const QByteArray none(BTRFS_UUID_SIZE, '\0');
+    for (const Root& other : roots) {
+        if (other.id == own->id)
+            continue;
+        if (other.parentUuid == own->uuid || (own->parentUuid != none && other.uuid == own->parentUuid))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MountFacts mountFactsOf(int fd)
+{
+    MountFacts facts;
+    char fdinfo[64];
+    std::snprintf(fdinfo, sizeof fdinfo, "/proc/self/fdinfo/%d", fd);
+    QByteArray id;
+    for (const QByteArray& line : readSmallFile(fdinfo).split('\n')) {
+        if (line.startsWith("mnt_id:"))
+            id = line.mid(7).trimmed();
+    }
+    if (id.isEmpty())
+        return facts;
+    for (const QByteArray& line : readSmallFile("/proc/self/mountinfo").split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() < 7 || f.at(0) != id)
+            continue;
+        const int sep = f.indexOf("-", 6);
+        if (sep < 0 || sep + 3 >= f.size())
+            continue;
+        facts.found = true;
+        facts.mountPoint = unescapeField(f.at(4));
+        facts.fsType = f.at(sep + 1);
+        facts.superOptions = unescapeField(f.at(sep + 3));
+        break;
+    }
+    return facts;
+}
+
+bool keptInLowerLayer(int fd, QByteArray* lower)
+{
+    lower->clear();
+    if (fsTypeOf(fd) != kOverlayMagic)
+        return false;
+    const MountFacts mount = mountFactsOf(fd);
+    bool layersSeen = false;
+    if (mount.found)
+        *lower = lowerOriginal(fd, mount, &layersSeen);
+    return !lower->isEmpty() || !layersSeen;
+}
+
+ReachFacts overwriteReach(int fd, ReachCache* cache)
+{
+    ReachFacts facts;
+    struct stat st;
+    const quint64 device = ::fstat(fd, &st) == 0 ? quint64(st.st_dev) : 0;
+    // Asks once per device when there is a cache to keep the answer.
+    const auto once = [&](QHash<quint64, bool> ReachCache::*table, const auto& ask) {
+        if (!cache || device == 0)
+            return bool(ask());
+        QHash<quint64, bool>& known = cache->*table;
+        const auto it = known.constFind(device);
+        if (it != known.constEnd())
+            return it.value();
+        const bool answer = ask();
+        known.insert(device, answer);
+        return answer;
+    };
+    const unsigned long type = fsTypeOf(fd);
+    switch (type) {
+    case kOverlayMagic:
+        // Writing through the overlay copied the file up: the new bytes land
+        // in the upper layer, the original below is never touched. A file
+        // that only ever lived in the upper layer is overwritten where it is.
+        if (keptInLowerLayer(fd, &facts.lowerFile))
+            facts.reach = OverwriteReach::LowerLayer;
+        return facts;
+    case 0x6969UL:     // nfs
+    case 0x517BUL:     // smb
+    case 0xFF534D42UL: // cifs
+    case 0xFE534D42UL: // smb2
+    case kFuseMagic:
+    case 0x01021997UL: // 9p
+    case 0x00C36400UL: // ceph
+    case 0x6B414653UL: // afs
+    case 0x73757245UL: // coda
+        facts.reach = OverwriteReach::Unknown;
+        return facts;
+    default:
+        break;
+    }
+    // Extents shared with another file (a reflink copy, a snapshot): writing
+    // through this file gives it new blocks and leaves the shared ones.
+    if (sharesExtents(fd) ||
+        (type == kBtrfsMagic && once(&ReachCache::twins, [fd] { return subvolumeHasTwin(fd); }))) {
+        facts.reach = OverwriteReach::SharedBlocks;
+        return facts;
+    }
+    switch (type) {
+    case kBtrfsMagic:
+    case 0x2FC12FC1UL: // zfs
+    case 0xCA451A4EUL: // bcachefs
+        facts.reach = OverwriteReach::EarlierCopies;
+        return facts;
+    case kExtMagic: {
+        // With data=journal (for the volume, or for this file by its own
+        // flag) every write goes through the journal first, the old contents
+        // included when the file was written.
+        int flags = 0;
+        const bool fileFlag = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_JOURNAL_DATA_FL);
+        if (fileFlag || once(&ReachCache::journalsData, [fd] {
+                return optionValue(mountFactsOf(fd).superOptions, "data") == "journal";
+            }))
+            facts.reach = OverwriteReach::JournalCopies;
+        return facts;
+    }
+    default:
+        return facts;
+    }
+}
+
+bool keepsRemovedNames(int dirFd)
+{
+    switch (fsTypeOf(dirFd)) {
+    case kExtMagic:
+    case kXfsMagic:
+    case kBtrfsMagic:
+    case kNtfs3Magic:
+    case kExfatMagic:
+    case kFatMagic:
+        return true;
+    case kFuseMagic:
+        // A FUSE file system on a disk (ntfs-3g, exfat-fuse), not one on a network.
+        return mountFactsOf(dirFd).fsType == "fuseblk";
+    default:
+        return false;
+    }
+}
+
+bool keepsEntriesInPlace(int dirFd)
+{
+    switch (fsTypeOf(dirFd)) {
+    case kExfatMagic:
+    case kFatMagic:
+        return true;
+    case kFuseMagic:
+        return mountFactsOf(dirFd).fsType == "fuseblk";
+    default:
+        return false;
+    }
+}
+
+void fillFreeEntries(int dirFd)
+{
+    struct stat before;
+    if (::fstat(dirFd, &before) != 0 || !S_ISDIR(before.st_mode))
+        return;
+    // Names of up to 15 letters take the fewest entries (three on exFAT), so
+    // they fit every gap a removed name left. Once the folder has grown, no
+    // gap is left before its end.
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const qint64 limit = before.st_size / 32 / 3 + 64;
+    std::vector<QByteArray> made;
+    int clashes = 0;
+    while (qint64(made.size()) < limit && clashes < 64) {
+        QByteArray name(15, 'a');
+        for (int i = 0; i < name.size(); ++i)
+            name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != EEXIST)
+                break;
+            ++clashes;
+            continue;
+        }
+        ::close(fd);
+        made.push_back(name);
+        struct stat now;
+        if (::fstat(dirFd, &now) != 0 || now.st_size > before.st_size)
+            break;
+    }
+    for (const QByteArray& name : made)
+        ::unlinkat(dirFd, name.constData(), 0);
+}
+
+namespace {
+
+int renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to, bool* flagWorks)
+{
+    if (*flagWorks) {
+        const int rc =
+            int(::syscall(SYS_renameat2, dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE));
+        if (rc == 0 || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
+            return rc;
+        *flagWorks = false; // a file system that cannot promise it: look first
+    }
+    struct stat st;
+    if (::fstatat(dirFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::renameat(dirFd, from.constData(), dirFd, to.constData());
+}
+
+} // namespace
+
+bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
+{
+    bool flagWorks = true;
+    return now == name || renameNoReplace(dirFd, now, name, &flagWorks) == 0;
+}
+
+QByteArray overwriteName(int dirFd, const QByteArray& name)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kTries = 8;
+    QByteArray current = name;
+    // The same length first (the name's own bytes are written over where the
+    // folder keeps names in place), then one shorter, which takes the slot
+    // the old name left, then halves down to one letter.
+    std::vector<int> lengths;
+    for (int length = name.size(); length >= 1;) {
+        lengths.push_back(length);
+        length = length == name.size() ? length - 1 : length / 2;
+    }
+    bool noReplaceFlag = true;
+    for (int length : lengths) {
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            QByteArray next(length, 'a');
+            for (int i = 0; i < length; ++i)
+                next[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            if (next == current)
+                continue;
+            const int rc = renameNoReplace(dirFd, current, next, &noReplaceFlag);
+            if (rc == 0) {
+                current = next;
+                break;
+            }
+            if (errno != EEXIST)
+                break; // this length cannot be had (or no rename at all): the next one
+        }
+    }
+    return current;
 }
 
 QByteArray mountPointOf(const QByteArray& path)

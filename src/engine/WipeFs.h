@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -50,12 +51,71 @@ std::vector<std::pair<qint64, qint64>> dataRanges(int fd, qint64 from, qint64 to
 // What overwriting the open file in place does to the data on the medium.
 enum class OverwriteReach {
     InPlace,       // the new bytes land where the old ones lay
-    EarlierCopies, // earlier copies stay: a copy-on-write file system, or
-                   // extents the file shares with another file or a snapshot
+    EarlierCopies, // a copy-on-write file system keeps earlier copies in its unused space
+    SharedBlocks,  // another file or a snapshot shares the blocks: writing through
+                   // this file gives it new ones and the shared ones keep the data
+    JournalCopies, // the file system also wrote the contents into its journal (ext4 data=journal)
+    LowerLayer,    // an overlay: the file is copied up, the original stays in a lower layer
     Unknown,       // the file system does not show it: a network or user-space
                    // (FUSE) file system decides where bytes go
 };
-OverwriteReach overwriteReach(int fd);
+
+struct ReachFacts
+{
+    OverwriteReach reach = OverwriteReach::InPlace;
+    QByteArray lowerFile; // LowerLayer: the original in the lower layer, when it can be seen
+};
+
+// Where an overwrite of the open file would land, asked before the first
+// pass: once a pass has run, a file whose blocks were shared already lies in
+// blocks of its own and shows no sharing any more.
+// What a run learns once per volume (by device), so a folder of many files
+// asks the file system once: whether its btrfs subvolume has a twin, and
+// whether an ext4 volume journals file contents.
+struct ReachCache
+{
+    QHash<quint64, bool> twins;
+    QHash<quint64, bool> journalsData;
+};
+ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr);
+
+// True when the open file or folder lies on an overlay and its original is
+// kept in a lower layer (or the lower layers cannot be seen); *lower is that
+// original where it can be seen, else empty.
+bool keptInLowerLayer(int fd, QByteArray* lower);
+
+// What /proc/self/mountinfo says of the mount that holds the open descriptor.
+struct MountFacts
+{
+    bool found = false;
+    QByteArray mountPoint;
+    QByteArray fsType;
+    QByteArray superOptions;
+};
+MountFacts mountFactsOf(int fd);
+
+// True when names of removed entries may stay readable on the volume of the
+// open folder, in a journal or log that has not come round yet or in the
+// deleted entries its folders keep (ext4, XFS, btrfs, NTFS, exFAT and other
+// file systems on a disk through FUSE).
+bool keepsRemovedNames(int dirFd);
+
+// Gives the entry `name` of the open folder a random name of the same
+// length, then ever shorter ones, so what the folder held of the old name is
+// written over before the entry goes; never replaces another entry and never
+// follows a link. The name the entry has now (the old one when no rename
+// worked).
+QByteArray overwriteName(int dirFd, const QByteArray& name);
+// True for a file system whose folders keep a removed entry, name and all,
+// until a new entry takes its place (FAT, exFAT, and what a FUSE driver
+// keeps on a disk). A rename there may land anywhere in the folder.
+bool keepsEntriesInPlace(int dirFd);
+// Takes every free entry of the open folder with new entries of random
+// names, then removes them: what removed entries left there is written over.
+void fillFreeEntries(int dirFd);
+
+// Gives the entry `now` its name back, never replacing another entry.
+bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name);
 
 // The mount point of the volume that holds path: its highest ancestor on the same device.
 QByteArray mountPointOf(const QByteArray& path);

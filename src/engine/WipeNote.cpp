@@ -1,6 +1,7 @@
 #include "engine/WipeNote.h"
 
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -61,6 +62,24 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "The folders on %1 may still list names of files deleted before "
                   "in their unused entries, which no unused-space erasure reaches. Erasing such a folder, "
                   "then the unused space again, removes them.");
+    case NoteSharedBlocks:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the "
+                  "data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and "
+                  "then erase the unused space of that volume.");
+    case NoteJournalData:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the journal of %1 keeps copies of the contents of files "
+                  "(data=journal). Erase the unused space of that volume to finish.");
+    case NoteLowerLayer:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten in the overlay only: the original stays in its lower layer, "
+                  "at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches "
+                  "either: erase the original itself where it lies.");
+    case NoteLowerLayerHidden:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten in the overlay %1 only: the original may stay in a lower "
+                  "layer that the program cannot see.");
+    case NoteNamesKept:
+        return QT_TRANSLATE_NOOP("WipeNote", "Names of the files and folders erased on %1 may still be readable in "
+                  "what its file system keeps (its journal or log, or the entries of its folders). Erase the unused "
+                  "space of that volume to finish.");
     default:
         return nullptr;
     }
@@ -94,6 +113,8 @@ const char* refusalSource(int error)
 QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 {
     const QString text = translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+    // The record keeps the true name; the window shows it as it is.
+    const QString subject = translated ? FileNames::shown(item.noteSubject) : item.noteSubject;
     if (item.note == NoteReservedByUser || item.note == NoteUncovered) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
@@ -108,23 +129,39 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QString reason = !why ? QString::fromLocal8Bit(std::strerror(error))
                                : translated ? QCoreApplication::translate("WipeNote", why)
                                             : QString::fromUtf8(why);
-        return text.arg(item.noteSubject, reason);
+        return text.arg(subject, reason);
     }
-    return text.contains(QLatin1String("%1")) ? text.arg(item.noteSubject) : text;
+    return text.contains(QLatin1String("%1")) ? text.arg(subject) : text;
+}
+
+} // namespace
+
+namespace {
+
+// The item's own note and its volume note, joined.
+QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
+{
+    QStringList parts;
+    if (const char* source = noteSource(item.note))
+        parts << noteText(item, source, translated);
+    if (const char* source = noteSource(item.volumeNote)) {
+        const QString text =
+            translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
+        parts << text.arg(item.volumeNoteSubject);
+    }
+    return parts.join(between);
 }
 
 } // namespace
 
 QString wipeNoteText(const APPWIPINGINFO& item)
 {
-    const char* source = noteSource(item.note);
-    return source ? noteText(item, source, true) : QString();
+    return notesOf(item, true, QLatin1Char('\n'));
 }
 
 QString wipeNoteRecordText(const APPWIPINGINFO& item)
 {
-    const char* source = noteSource(item.note);
-    return source ? noteText(item, source, false) : QString();
+    return notesOf(item, false, QLatin1Char(' '));
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
@@ -132,7 +169,7 @@ QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
     QStringList paths;
     for (const APPWIPINGINFO& item : items) {
         if (item.note == NoteLeftPartly)
-            paths << item.noteSubject;
+            paths << FileNames::shown(item.noteSubject);
     }
     if (paths.isEmpty())
         return QString();

@@ -31,11 +31,19 @@ enum WipeNote {
     NoteTableLeft,      // free records of the file table still hold deleted files; noteBytes holds how many
     NoteTableUnchecked, // the file table could not be read to see whether the fill reached it
     NoteFolderNames,    // the folders' own listings may still hold names of files deleted earlier
+    // What an overwrite in place cannot reach, seen before the first pass,
+    // and the names a run may leave on a volume.
+    NoteSharedBlocks,     // another file or a snapshot shares the blocks and keeps the data
+    NoteJournalData,      // the journal keeps copies of the contents (ext4 data=journal)
+    NoteLowerLayer,       // overwritten in an overlay: the original stays below, at noteSubject
+    NoteLowerLayerHidden, // the same, with a lower layer the program cannot see
+    NoteNamesKept,        // a volume note: names erased on it may still be readable there
 };
 
-// The note in the language of the interface; empty for NoteNone.
+// The note in the language of the interface, the item's volume note after
+// it on a line of its own; empty for NoteNone without a volume note.
 QString wipeNoteText(const APPWIPINGINFO& item);
-// The note as the item's record keeps it, in English like the stored status.
+// The notes as the item's record keeps them, in English like the stored status.
 QString wipeNoteRecordText(const APPWIPINGINFO& item);
 
 // The text the closing message of a stopped run adds: which items were left

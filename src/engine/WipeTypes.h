@@ -35,6 +35,10 @@ struct APPWIPINGINFO
     int note = 0;
     QString noteSubject; // the path or volume the note speaks of
     qint64 noteBytes = 0;
+    // What the item leaves on its volume beyond itself (NoteNamesKept): said
+    // once per volume in a run, by the first item that removed a name there.
+    int volumeNote = 0;
+    QString volumeNoteSubject;
 };
 
 // One item as the worker left it: the item with its status, and when it was worked on.

@@ -6,6 +6,7 @@
 #include "platform/Root.h"
 #include "pages/DiskCardWidget.h"
 #include "volumes/QAutoRefreshDriveThread.h"
+#include "platform/FileNames.h"
 
 #include <QDir>
 #include <QEvent>
@@ -217,8 +218,42 @@ QString EraseUnusedSpace::GetSizeString(qint64 bytes)
     return PageFormat::cardSizeText(bytes);
 }
 
+EraseUnusedSpace::CardHold::CardHold(EraseUnusedSpace* page) : m_page(page)
+{
+    if (m_page)
+        ++m_page->m_holds;
+}
+
+EraseUnusedSpace::CardHold::~CardHold()
+{
+    if (!m_page || --m_page->m_holds > 0 || !m_page->m_rebuildHeld)
+        return;
+    m_page->m_rebuildHeld = false;
+    m_page->OnShowRightPanel();
+}
+
+namespace {
+
+// What a volume is known by across rebuilds: where it is mounted and what is
+// mounted there. A different device at the same mount point is another volume.
+QString volumeIdentity(const QString& mountPoint, const QString& device)
+{
+    return mountPoint + QLatin1Char('\n') + device;
+}
+
+} // namespace
+
 void EraseUnusedSpace::OnShowRightPanel()
 {
+    if (m_holds > 0) {
+        m_rebuildHeld = true;
+        return;
+    }
+    QSet<QString> ticked;
+    for (int i = 0; i < m_cards.size() && i < m_cardIdentities.size(); ++i) {
+        if (m_cards.at(i)->isChecked())
+            ticked.insert(m_cardIdentities.at(i));
+    }
     if (QLayout* old = m_cardHost->layout()) {
         while (QLayoutItem* item = old->takeAt(0)) {
             if (QWidget* w = item->widget()) {
@@ -230,6 +265,7 @@ void EraseUnusedSpace::OnShowRightPanel()
         delete old;
     }
     m_cards.clear();
+    m_cardIdentities.clear();
     auto* grid = new QGridLayout(m_cardHost);
     grid->setHorizontalSpacing(20);
     grid->setVerticalSpacing(18);
@@ -246,7 +282,8 @@ void EraseUnusedSpace::OnShowRightPanel()
     int column = 0;
     for (const DISKINFO& disk : VantorApp::GetInstance()->m_diskList) {
         for (const PARTITIONINFO& part : disk.volumes) {
-            const QString plain = disk.mediaName + QStringLiteral(" (") + part.volumeName + QLatin1Char(')');
+            const QString plain = FileNames::shown(disk.mediaName) + QStringLiteral(" (") +
+                                  FileNames::shown(part.volumeName) + QLatin1Char(')');
             const QString title = QStringLiteral("<span style='color:%1'>")
                                       .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
                                   DiskCardWidget::breakableTitle(plain).toHtmlEscaped() +
@@ -257,11 +294,14 @@ void EraseUnusedSpace::OnShowRightPanel()
                                      GetSizeString(part.totalBytes) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;
             auto* card = new DiskCardWidget(title, subtitle, percent, icon);
-            card->setToolTip(plain);
+            card->setToolTip(PageFormat::plainToolTip(plain));
             card->setProperty("volumeId", part.mountPoint);
             card->setProperty("mediaName", disk.mediaName);
             card->setProperty("volumeName", part.volumeName);
             m_cards << card;
+            m_cardIdentities << volumeIdentity(part.mountPoint, part.deviceNode);
+            if (ticked.contains(m_cardIdentities.last()))
+                card->setChecked(true);
             connect(card, &DiskCardWidget::cardChecked, this, [this](DiskCardWidget* checked) {
                 for (DiskCardWidget* other : qAsConst(m_cards)) {
                     if (other != checked)

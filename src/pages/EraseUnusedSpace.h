@@ -3,6 +3,8 @@
 #include "volumes/ErasableVolumes.h"
 
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,11 @@ class QScrollArea;
 // The "Erase Free Space" page: one card per volume whose unused space can be
 // erased, two to a row in a scrolling area, at most one checked. Rebuilt from the mounted volumes
 // whenever it is shown, a drive comes or goes, or the theme or language changes.
+// A rebuild keeps the user's tick on the volume it was given to (known by its
+// mount point and device, never by its place in the grid): another volume
+// coming or going neither drops it nor hands it to the volume that takes the
+// card's place. While the user is asked to confirm an erasure of the ticked
+// volume, the cards are held as they are and rebuilt once the answer is in.
 class EraseUnusedSpace : public QWidget
 {
     Q_OBJECT
@@ -34,6 +41,20 @@ public:
     // canonical mount point), "mediaName" and "volumeName".
     const QList<DiskCardWidget*>& cards() const { return m_cards; }
     QScrollArea* cardArea() const { return m_scroll; }
+
+    // Holds the cards as they are for as long as it lives (a confirmation is
+    // pending); a rebuild asked for meanwhile happens when the last hold ends.
+    class CardHold
+    {
+    public:
+        explicit CardHold(EraseUnusedSpace* page);
+        ~CardHold();
+        CardHold(const CardHold&) = delete;
+        CardHold& operator=(const CardHold&) = delete;
+
+    private:
+        QPointer<EraseUnusedSpace> m_page;
+    };
 
     // Whether a volume may have its unused space erased: mounted, writable,
     // backed by a device, and neither a virtual nor a network file system.
@@ -71,4 +92,8 @@ private:
     QProgressBar* progressBar_UnusedSpace = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
     QList<DiskCardWidget*> m_cards;
+    // The identity of each card's volume, in the order of m_cards.
+    QStringList m_cardIdentities;
+    int m_holds = 0;
+    bool m_rebuildHeld = false;
 };

@@ -4,6 +4,7 @@
 #include "pages/FileFolder.h"
 #include "widgets/PageFormat.h"
 #include "theme/Theme.h"
+#include "platform/FileNames.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -97,6 +98,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     m_volumes->setObjectName(QStringLiteral("label_Volumes"));
     m_volumes->setFont(PageFormat::pageFont(12, QFont::Bold));
     m_volumes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_volumes->setTextFormat(Qt::PlainText); // volume names, never markup
     m_volumes->setStyleSheet(sheet("text", false));
     m_volumes->hide();
     retranslateUi();
@@ -173,9 +175,12 @@ void ErasureSummary::placeVolumeNames()
     const int width = 330;
     QStringList lines{m_volumeNames.size() == 1 ? tr("Selected volume:") : tr("Selected volumes:")};
     for (const QString& name : m_volumeNames)
-        lines << m_volumes->fontMetrics().elidedText(name, Qt::ElideMiddle, width);
+        lines << m_volumes->fontMetrics().elidedText(FileNames::shown(name), Qt::ElideMiddle, width);
     m_volumes->setText(lines.join(QLatin1Char('\n')));
-    m_volumes->setToolTip(m_volumeNames.join(QLatin1Char('\n')));
+    QStringList whole;
+    for (const QString& name : m_volumeNames)
+        whole << FileNames::shown(name);
+    m_volumes->setToolTip(PageFormat::plainToolTip(whole.join(QLatin1Char('\n'))));
     const int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;
     const int height = m_volumes->fontMetrics().lineSpacing() * lines.size() + 4;
     m_volumes->setGeometry(45, top, width, height);

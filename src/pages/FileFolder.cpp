@@ -537,7 +537,7 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
     auto localPath = [&inexact](const QUrl& url) {
         const QString path = FileNames::localPath(url);
         if (path.isEmpty() && url.isLocalFile())
-            inexact << url.toDisplayString(QUrl::PreferLocalFile);
+            inexact << FileNames::shown(url.toDisplayString(QUrl::PreferLocalFile));
         return path;
     };
     if (mime->hasUrls()) {

@@ -4,6 +4,7 @@
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
 #include "widgets/PageFormat.h"
+#include "platform/FileNames.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -160,7 +161,7 @@ void addNote(QTableWidget* table, const APPWIPINGINFO& item, QStringList& lines)
     const int row = table->rowCount() - 1;
     for (int c = 0; c < table->columnCount(); ++c) {
         if (QTableWidgetItem* cell = table->item(row, c))
-            cell->setToolTip(text);
+            cell->setToolTip(PageFormat::plainToolTip(text));
     }
     if (QTableWidgetItem* status = table->item(row, table->columnCount() - 1))
         status->setText(status->text() + QStringLiteral(" *"));
@@ -230,7 +231,8 @@ public:
         case Qt::ToolTipRole: {
             // The row's note, also listed under the table.
             const QString note = wipeNoteText(item);
-            return note.isEmpty() ? QVariant() : QVariant(note);
+            // A tool tip that looks like markup is drawn as markup: the note names files.
+            return note.isEmpty() ? QVariant() : QVariant(PageFormat::plainToolTip(note));
         }
         default:
             return QVariant();
@@ -255,7 +257,7 @@ private:
         case 0:
             return QString::number(row + 1) + QLatin1Char('.');
         case 1:
-            return item.path;
+            return FileNames::shown(item.path);
         case 2:
             return PageFormat::formatDecimalSize(item.size);
         case 3:
@@ -263,7 +265,7 @@ private:
             return item.type == APPWIPINGINFO::Folder ? QString() : QStringLiteral("1");
         case 4:
             // A row with a note is marked; the note itself is built only for the tooltip.
-            return item.note == NoteNone ? statusText(item.status)
+            return item.note == NoteNone && item.volumeNote == NoteNone ? statusText(item.status)
                                          : statusText(item.status) + QStringLiteral(" *");
         default:
             return QString();
@@ -418,7 +420,7 @@ void FreeSpaceSummary::render()
     QStringList notes;
     for (const APPWIPINGINFO& item : qAsConst(m_run.items)) {
         addRow(tableWidget_ProcessCompleted,
-               {QString::number(++row) + QLatin1Char('.'), item.path,
+               {QString::number(++row) + QLatin1Char('.'), FileNames::shown(item.path),
                 PageFormat::summarySizeText(item.size, locale),
                 PageFormat::summarySizeText(item.totalSize, locale), statusText(item.status)});
         addNote(tableWidget_ProcessCompleted, item, notes);
@@ -485,7 +487,7 @@ void TracesSummary::render()
         // Property-list traces carry their file in the name and no path; they get no row.
         if (item.path.isEmpty())
             continue;
-        addRow(tableWidget_ProcessCompleted, {QString::number(++row) + QLatin1Char('.'), item.path,
+        addRow(tableWidget_ProcessCompleted, {QString::number(++row) + QLatin1Char('.'), FileNames::shown(item.path),
                                               PageFormat::summarySizeText(item.size, locale),
                                               QStringLiteral("1"), statusText(item.status)});
         addNote(tableWidget_ProcessCompleted, item, notes);

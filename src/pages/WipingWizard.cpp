@@ -14,6 +14,7 @@
 #include "run/RunController.h"
 #include "widgets/MessageBox.h"
 #include "widgets/RestartDialog.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -257,7 +258,7 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
                           QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
-    QString line = tr("Path: ") + PageFormat::shortenPath(path);
+    QString line = tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
     const QFontMetrics metrics(WipingLabel->font());
     if (metrics.horizontalAdvance(line) > WipingLabel->width()) {

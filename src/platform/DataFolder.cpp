@@ -3,7 +3,13 @@
 #include "platform/FileModes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -21,6 +27,36 @@ QString baseFolder(const char* variable, const char* fallback)
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return QDir::cleanPath(value);
     return QDir::cleanPath(QDir::homePath() + QLatin1Char('/') + QLatin1String(fallback));
+}
+
+// A group only this user is in: the private group many systems give each
+// user. Writing allowed to such a group is writing allowed to the user alone.
+bool isOwnGroup(gid_t gid)
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user || user->pw_gid != gid)
+        return false;
+    const QByteArray userName(user->pw_name);
+    const struct group* entry = ::getgrgid(gid);
+    if (!entry || userName != entry->gr_name)
+        return false;
+    for (char** member = entry->gr_mem; member && *member; ++member) {
+        if (userName != *member)
+            return false;
+    }
+    return true;
+}
+
+DataFolder::Ownership ownershipOf(const struct stat& folder, bool stickyAllowed)
+{
+    const uid_t me = ::geteuid();
+    if (folder.st_uid != me && folder.st_uid != 0)
+        return DataFolder::Ownership::OtherOwner;
+    const bool othersWrite =
+        (folder.st_mode & S_IWOTH) || ((folder.st_mode & S_IWGRP) && !isOwnGroup(folder.st_gid));
+    if (othersWrite && !(stickyAllowed && (folder.st_mode & S_ISVTX)))
+        return DataFolder::Ownership::OthersCanWrite;
+    return DataFolder::Ownership::Own;
 }
 
 } // namespace
@@ -51,6 +87,31 @@ QString make()
     if (!blocker.isDir())
         return QStringLiteral("%1 is not a folder").arg(existing);
     return QStringLiteral("%1: %2").arg(existing, QString::fromLocal8Bit(std::strerror(EACCES)));
+}
+
+Ownership ownership(QString* folder)
+{
+    const QString data = path();
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString base = baseFolder("XDG_DATA_HOME", ".local/share");
+    const bool inHome = home == QLatin1String("/") || data.startsWith(home + QLatin1Char('/'));
+    const QString last = inHome ? home : base;
+    for (QString current = data;; current = QFileInfo(current).absolutePath()) {
+        struct stat st;
+        // The folder as it is used: a link in the way is judged by where it leads.
+        if (::stat(QFile::encodeName(current).constData(), &st) == 0) {
+            const Ownership own =
+                S_ISDIR(st.st_mode) ? ownershipOf(st, current != data) : Ownership::Own;
+            if (own != Ownership::Own) {
+                if (folder)
+                    *folder = current;
+                return own;
+            }
+        }
+        if (current == last || current == QLatin1String("/"))
+            break;
+    }
+    return Ownership::Own;
 }
 
 } // namespace DataFolder

@@ -20,4 +20,19 @@ QString configPath();
 // there, else why it could not be made.
 QString make();
 
+// Whether the data folder is this user's own. The settings, the records and
+// the journal are only as safe as the folders that hold them: another user
+// who may change the data folder, or a folder above it, can plant links and
+// files there and silence the records. So the data folder and every folder
+// above it up to the home folder (or, for a data folder outside the home, up
+// to the base folder it was given) must belong to this user or to root, and
+// no other user may write to them. Above the data folder itself, a sticky
+// folder of this user or of root is allowed: there others may add names of
+// their own but cannot move or replace ours. Folders not made yet are not
+// looked at.
+enum class Ownership { Own, OtherOwner, OthersCanWrite };
+// The first folder of that chain, from the data folder upwards, that is not
+// the user's own goes into *folder.
+Ownership ownership(QString* folder = nullptr);
+
 } // namespace DataFolder

@@ -130,6 +130,17 @@ protected:
     }
 };
 
+bool isBidiControl(uint c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+QString hex(uint value, int digits)
+{
+    return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+}
+
 } // namespace
 
 namespace FileNames {
@@ -163,6 +174,24 @@ QString localPath(const QUrl& url)
     const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     QString path;
     return decode(bytes, &path) ? path : QString();
+}
+
+QString shown(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar ch : name) {
+        const uint c = ch.unicode();
+        if (isEscape(c))
+            out += QStringLiteral("\\x") + hex(c - kEscapeBase, 2);
+        else if (c < 0x20 || c == 0x7F)
+            out += QStringLiteral("\\x") + hex(c, 2);
+        else if ((c >= 0x80 && c <= 0x9F) || isBidiControl(c))
+            out += QStringLiteral("<U+") + hex(c, 4) + QLatin1Char('>');
+        else
+            out += ch;
+    }
+    return out;
 }
 
 } // namespace FileNames

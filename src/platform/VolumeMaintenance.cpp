@@ -1,5 +1,7 @@
 #include "platform/VolumeMaintenance.h"
 
+#include "platform/DiskTool.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -356,10 +358,41 @@ bool holdsDeletedFile(unsigned char* record, int size)
 bool keepsSmallFilesInFileTable(const QString& pathOnVolume)
 {
     // Both Linux drivers of NTFS answer for the file attributes of NTFS
-    // under this name, and no other file system does.
+    // under this name, and no other file system does; a driver mounted
+    // without them still shows its table.
     unsigned char attributes[8];
-    return ::getxattr(QFile::encodeName(pathOnVolume).constData(), "system.ntfs_attrib", attributes,
-                      sizeof attributes) >= 0;
+    if (::getxattr(QFile::encodeName(pathOnVolume).constData(), "system.ntfs_attrib", attributes,
+                   sizeof attributes) >= 0)
+        return true;
+    constexpr unsigned long kFuseMagic = 0x65735546;
+    constexpr unsigned long kNtfs3Magic = 0x7366746E;
+    const unsigned long type = fsType(pathOnVolume);
+    return (type == kFuseMagic || type == kNtfs3Magic) && fileTableRecordSize(pathOnVolume) > 0;
+}
+
+bool keepsDeletedNamesInFolders(const QString& pathOnVolume)
+{
+    constexpr unsigned long kExfatMagic = 0x2011BAB0;
+    constexpr unsigned long kFatMagic = 0x4D44;
+    const unsigned long type = fsType(pathOnVolume);
+    if (type == kExfatMagic || type == kFatMagic || keepsSmallFilesInFileTable(pathOnVolume))
+        return true;
+    // A disk's file system served through FUSE is NTFS (seen above) or exFAT.
+    QFile mountInfo(DiskTool::defaultMountInfoPath());
+    if (!mountInfo.open(QIODevice::ReadOnly))
+        return false;
+    const QString path = QFileInfo(pathOnVolume).canonicalFilePath();
+    QString best;
+    QString bestType;
+    for (const DiskTool::MountEntry& entry : DiskTool::parseMountInfo(mountInfo.readAll())) {
+        const bool holds = path == entry.mountPoint || entry.mountPoint == QLatin1String("/") ||
+                           path.startsWith(entry.mountPoint + QLatin1Char('/'));
+        if (holds && entry.mountPoint.size() >= best.size()) {
+            best = entry.mountPoint;
+            bestType = entry.fsType;
+        }
+    }
+    return bestType == QLatin1String("fuseblk");
 }
 
 int fileTableRecordSize(const QString& pathOnVolume)

@@ -64,3 +64,8 @@ bool keepsSmallFilesInFileTable(const QString& pathOnVolume);
 qint64 fileTableRecordsLeft(const QString& pathOnVolume);
 // The size of one record of that table, or 0 when it cannot be read.
 int fileTableRecordSize(const QString& pathOnVolume);
+
+// True for a file system whose folders keep the names of files deleted from
+// them in their unused entries (NTFS, exFAT, FAT), where no fill of the free
+// space reaches them.
+bool keepsDeletedNamesInFolders(const QString& pathOnVolume);

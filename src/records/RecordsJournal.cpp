@@ -212,7 +212,8 @@ bool RecordsJournal::replay(int* written)
         return false;
     }
     ::unlink(QFile::encodeName(path()).constData());
-    qWarning().noquote() << "Records journal:" << count << "rows written to the records database";
+    // Good news, not a problem: the rows kept aside are in the database now.
+    qInfo().noquote() << "Records journal:" << count << "rows written to the records database";
     if (written)
         *written = count;
     return true;

@@ -3,6 +3,7 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "widgets/PageFormat.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -364,19 +365,19 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
         for (int k = 0; k < input.files.size(); ++k) {
             const FileDataInfo& f = input.files.at(k);
             x += QStringLiteral("<Component name = \"File%1\" >").arg(k);
-            piece("<Component name = \"File Name:\" type =\"string\">", f.FileName);
-            piece("<Component name = \"File Path:\" type =\"string\">", f.FilePath);
+            piece("<Component name = \"File Name:\" type =\"string\">", FileNames::shown(f.FileName));
+            piece("<Component name = \"File Path:\" type =\"string\">", FileNames::shown(f.FilePath));
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
             if (!f.Error.isEmpty())
-                piece("<Component name = \"File Note:\" type =\"string\">", f.Error);
+                piece("<Component name = \"File Note:\" type =\"string\">", FileNames::shown(f.Error));
             x += end;
         }
     } else if (type == QLatin1String("1")) {
         for (int k = 0; k < input.spaces.size(); ++k) {
             const DeletedDataInfo& s = input.spaces.at(k);
             x += QStringLiteral("<Component name = \"Volume %1\" >").arg(k);
-            piece("<Component name = \"Volume Lable:\" type =\"string\">", s.DriveLabel);
+            piece("<Component name = \"Volume Lable:\" type =\"string\">", FileNames::shown(s.DriveLabel));
             piece("<Component name = \"Total Free Space:\" type =\"string\">", s.TotalUnusedSpace);
             piece("<Component name = \"Erased Free Space:\" type =\"string\">", s.ErasedUnusedSpace);
             piece("<Component name = \"ERased Status:\" type =\"string\">", s.Status);
@@ -460,8 +461,9 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     // overwrite could not reach is part of the outcome.
     QStringList notes;
     for (const FileDataInfo& f : input.files) {
-        if (!f.Error.isEmpty() && !notes.contains(f.Error))
-            notes << f.Error;
+        const QString note = FileNames::shown(f.Error);
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
     }
     if (!notes.isEmpty())
         h += QStringLiteral("<tr><td colspan=\"4\" class=\"sub-heading orange-text\">") +

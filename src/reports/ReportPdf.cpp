@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
+#include "platform/FileNames.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -363,8 +364,9 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
         for (const FileDataInfo& file : input.files) {
             if (file.FilePath.isEmpty())
                 continue;
-            row(QPdfPlaceholder(file.FilePath, L + 10, y, W - 190, 80, false, 10), sizeX - 10 - (L + 10),
-                file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize), file.Error);
+            row(QPdfPlaceholder(FileNames::shown(file.FilePath), L + 10, y, W - 190, 80, false, 10),
+                sizeX - 10 - (L + 10), file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize),
+                FileNames::shown(file.Error));
         }
     } else if (type == QLatin1String("1")) {
         QString previous;
@@ -373,7 +375,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                 ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
                                                    "%1, Total Free Space: %2 bytes, Erased Free Space: "
                                                    "%3 bytes,"))
-                    .arg(space.DriveLabel, space.TotalUnusedSpace, space.ErasedUnusedSpace);
+                    .arg(FileNames::shown(space.DriveLabel), space.TotalUnusedSpace, space.ErasedUnusedSpace);
             if (line == previous)
                 continue;
             previous = line;

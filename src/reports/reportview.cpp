@@ -10,6 +10,7 @@
 #include "widgets/AnimationWindow.h"
 #include "widgets/MessageBox.h"
 #include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -263,7 +264,7 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
             if (error.isEmpty()) // written; only showing it failed
                 tellUser(tr("Preview Report"),
                          tr("The report preview was saved as %1, but no program could open it.")
-                             .arg(QDir::toNativeSeparators(Preview::previewPath())));
+                             .arg(FileNames::shown(QDir::toNativeSeparators(Preview::previewPath()))));
             else
                 tellUser(tr("Preview Report"), tr("The report preview could not be created."));
         }

@@ -9,6 +9,7 @@
 #include "widgets/MessageBox.h"
 #include "ui_AboutWizard.h"
 #include "platform/Logging.h"
+#include "platform/FileNames.h"
 
 #include <QDebug>
 #include <QDir>
@@ -134,7 +135,7 @@ void AboutWizard::on_m_eula_btn_clicked()
     MessageBox box(tr("View License"),
                    tr("The license could not be opened: no program to show PDF documents was found.\n"
                       "The document is here:\n%1")
-                       .arg(QDir::toNativeSeparators(QDir::cleanPath(path))),
+                       .arg(FileNames::shown(QDir::toNativeSeparators(QDir::cleanPath(path)))),
                    MessageIcon::Warning, ButtonRole::Ok, this);
     box.exec();
 }

@@ -257,6 +257,10 @@ void TracesMain::OnclickedRegister()
         showAccessInstructions(this);
         return;
     }
+    // From reading the ticked card to the user's answer, the cards stay as
+    // the user saw them, whatever is mounted or unmounted meanwhile.
+    const EraseUnusedSpace::CardHold holdCards(app->CurrentProcess == PageUnusedSpace ? m_eraseUnusedSpace
+                                                                                       : nullptr);
 
     app->FreeErasureSummaryList();
 

@@ -36,10 +36,14 @@ QString sheet(const char* name, bool dark)
     return Theme::sheet(QLatin1String("connecttocloud/") + QLatin1String(name), dark);
 }
 
-void showMessage(const QString& title, const QString& text, MessageIcon icon,
+// The panel's messages belong to the panel: a box of its own stays above it,
+// where the user sees it. A box without an owner could open behind the panel
+// (after a slow log-in the panel has been raised meanwhile) and, being modal,
+// leave the user with a panel that takes no input and nothing to answer.
+void showMessage(QWidget* panel, const QString& title, const QString& text, MessageIcon icon,
                  ButtonRole role = ButtonRole::Ok)
 {
-    MessageBox box(title, text, icon, role, nullptr);
+    MessageBox box(title, text, icon, role, panel);
     box.exec();
 }
 
@@ -294,13 +298,13 @@ void connecttocloud::on_Cloud_Login_btn_clicked()
         app->m_apiBaseUrl = VantorCloudService::testApiBase();
     if (app->m_apiBaseUrl != VantorCloudService::productionApiBase() &&
         app->m_apiBaseUrl != VantorCloudService::testApiBase()) {
-        showMessage(tr("Invalid URL"), tr("You have entered an invalid web URL. Failed to connect to Cloud."),
+        showMessage(this, tr("Invalid URL"), tr("You have entered an invalid web URL. Failed to connect to Cloud."),
                     MessageIcon::Warning);
         return;
     }
     // Nothing to check: asking the service would only end in a misleading "Unable to connect."
     if (ui->Cloud_UserID_textEdit->text().trimmed().isEmpty() || ui->Cloud_Pwd_LineEdit->text().isEmpty()) {
-        showMessage(tr("Connect to cloud"), tr("Enter your user ID and password to log in."), MessageIcon::Warning);
+        showMessage(this, tr("Connect to cloud"), tr("Enter your user ID and password to log in."), MessageIcon::Warning);
         return;
     }
 
@@ -376,7 +380,7 @@ void connecttocloud::onAccountChecked()
         app->m_activeCloudPassword = check->password;
         app->setCloudConnected(1);
         setConnectedLook(true);
-        showMessage(tr("Connect to cloud"), tr("You have successfully logged in to your cloud account"),
+        showMessage(this, tr("Connect to cloud"), tr("You have successfully logged in to your cloud account"),
                     MessageIcon::Information);
         if (CheckCloudConnected && changeCloudIcon)
             changeCloudIcon();
@@ -392,7 +396,7 @@ void connecttocloud::onAccountChecked()
         // A long reply runs past the line: the whole of it, as words, on hovering.
         ui->Cloud_Status_textLabel->setToolTip(reply.toHtmlEscaped());
     } else {
-        showMessage(tr("Connect to cloud"), tr("Unable to connect."), MessageIcon::Information);
+        showMessage(this, tr("Connect to cloud"), tr("Unable to connect."), MessageIcon::Information);
     }
 }
 
@@ -406,7 +410,7 @@ void connecttocloud::on_Cloud_Logout_btn_clicked()
 {
     CloudLogin = false;
     MessageBox box(tr("Logout"), tr("Are you sure you want to logout of your cloud account?"),
-                   MessageIcon::Question, ButtonRole::YesNo, nullptr);
+                   MessageIcon::Question, ButtonRole::YesNo, this);
     const int answer = box.exec();
     if (answer == 3)
         qCDebug(lcVantor) << "No was clicked";

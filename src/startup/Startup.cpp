@@ -216,6 +216,14 @@ QString handOffBundlePath(const QString& applicationDir)
     return dir.absolutePath() + QStringLiteral("/KestrelFileEraser.app");
 }
 
+QString bundleResourcesPath(const QString& applicationDir)
+{
+    QDir resources(applicationDir);
+    resources.cdUp();
+    resources.cd(QStringLiteral("Resources"));
+    return resources.absolutePath();
+}
+
 void prepareDataFolder(VantorApp* app, const QString& applicationDir)
 {
     // The hidden folder of the saved password lies in the data folder.
@@ -228,10 +236,7 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
     app->m_bLauncherMode = false;
     app->m_bErasureRunning = false;
     app->FreeMemory();
-    QDir resources(applicationDir);
-    resources.cdUp();
-    resources.cd(QStringLiteral("Resources"));
-    app->m_bundleResourcesPath = resources.absolutePath();
+    app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     app->m_agreementPath =
         applicationDir.left(applicationDir.lastIndexOf(QLatin1Char('/'))) + QStringLiteral("/Resources");
 
@@ -498,10 +503,7 @@ int relaunch(const QString& applicationDir)
 
 int handOff(const QString& applicationDir, SingleInstance& instance)
 {
-    const bool fileFolder = TaskName == QLatin1String("VantorLauncherFileFolder");
-    Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
-                       .arg(fileFolder ? QStringLiteral("files and folders") : QStringLiteral("traces")));
-    writeHandOffRecords(fileFolder);
+    writeHandOffRecords(TaskName == QLatin1String("VantorLauncherFileFolder"));
     // The outer bundle starts the real instance at once; were the mark still
     // held here, that start could take this short-lived process for a running
     // instance and drop the scheduled run.
@@ -635,20 +637,31 @@ int start(const QString& taskName, const QString& applicationDir)
 
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
-    const QString dataProblem = DataFolder::make();
+    // A data folder another user may change is not used, not even created in:
+    // nothing is read from it or written to it.
+    QString foreignFolder;
+    DataFolder::Ownership ownership = DataFolder::ownership(&foreignFolder);
+    const QString dataProblem = ownership == DataFolder::Ownership::Own ? DataFolder::make() : QString();
+    if (ownership == DataFolder::Ownership::Own && dataProblem.isEmpty())
+        ownership = DataFolder::ownership(&foreignFolder);
+    const bool dataUsable = ownership == DataFolder::Ownership::Own && dataProblem.isEmpty();
     SingleInstance instance;
-    const bool onlyInstance = dataProblem.isEmpty() && instance.claim();
+    const bool onlyInstance = dataUsable && instance.claim();
     // A start by hand beside a running instance says so before it changes
     // anything of that instance's files or of the work it may be doing.
-    if (dataProblem.isEmpty() && role == Role::Privileged && !onlyInstance && !launchRequestPending())
+    if (dataUsable && role == Role::Privileged && !onlyInstance && !launchRequestPending())
         return warnSecondInstance(app);
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
     bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
     const bool unattended = role == Role::HandOff || bFileEraserLauncher;
-    prepareDataFolder(app, applicationDir);
-    applyThemeRule(app, QGuiApplication::palette());
-    applyLanguage(app);
+    if (dataUsable) {
+        prepareDataFolder(app, applicationDir);
+        applyThemeRule(app, QGuiApplication::palette());
+        applyLanguage(app);
+    } else {
+        app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
+    }
     loadTranslators(app, app->m_bundleResourcesPath);
     if (!dataProblem.isEmpty()) {
         // Without its data folder the program could keep no settings and no
@@ -658,7 +671,26 @@ int start(const QString& taskName, const QString& applicationDir)
                                          "The data folder %1 could not be created (%2). Vantor File "
                                          "Eraser keeps its settings and the records of every erasure "
                                          "there and cannot start without it.")
-                 .arg(DataFolder::path(), dataProblem));
+                 .arg(FileNames::shown(DataFolder::path()), FileNames::shown(dataProblem)));
+        return 1;
+    }
+    if (!dataUsable) {
+        // Records kept where another user can plant links or files could be
+        // lost or forged unseen; the program says which folder is in the way.
+        const char* source =
+            ownership == DataFolder::Ownership::OtherOwner
+                ? QT_TRANSLATE_NOOP("Startup",
+                                    "The data folder %1 cannot be used: the folder %2 belongs to another "
+                                    "user. Vantor File Eraser keeps its settings and the records of every "
+                                    "erasure there and does not start while another user can change them.")
+                : QT_TRANSLATE_NOOP("Startup",
+                                    "The data folder %1 cannot be used: other users can change what the "
+                                    "folder %2 holds. Vantor File Eraser keeps its settings and the records "
+                                    "of every erasure there and does not start while another user can "
+                                    "change them.");
+        tell(unattended, QCoreApplication::translate("Startup", "Data Folder"),
+             QCoreApplication::translate("Startup", source)
+                 .arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
     app->UpdateSettings();
@@ -673,8 +705,13 @@ int start(const QString& taskName, const QString& applicationDir)
     // A scheduled start never waits for a click: it hands off, and the
     // privileged start runs the task beside an open program (waiting while
     // that one erases) instead of meeting the second-instance warning.
-    if (role == Role::HandOff)
+    if (role == Role::HandOff) {
+        Logging::event(QStringLiteral("Scheduled task due (%1): starting Vantor File Eraser to run it.")
+                           .arg(TaskName == QLatin1String("VantorLauncherFileFolder")
+                                    ? QStringLiteral("files and folders")
+                                    : QStringLiteral("traces")));
         return handOff(applicationDir, instance);
+    }
 
     removeLeftoverFills(instance);
 

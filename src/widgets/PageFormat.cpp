@@ -265,4 +265,9 @@ QString balanceWrappedText(const QString& text, const QFont& font, int width)
     return balanced.join(QLatin1Char('\n'));
 }
 
+QString plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
 } // namespace PageFormat

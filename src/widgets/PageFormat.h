@@ -64,6 +64,12 @@ bool isCompletedStatus(const QString& status);
 // text and text that fits on its lines come back unchanged.
 QString balanceWrappedText(const QString& text, const QFont& font, int width);
 
+// A tool tip that shows the text as it is. Qt draws a tool tip that looks
+// like markup as markup, so a name such as "<b>x" or a code such as
+// "<U+202E>" would be taken for a tag; such a text is escaped, any other is
+// given as it is.
+QString plainToolTip(const QString& text);
+
 // A child widget of a window built in code: its object name (what the style
 // sheets and the tests find it by) and its place in the parent.
 template <typename T> T* makeChild(QWidget* parent, const char* name, const QRect& geometry)

@@ -8,6 +8,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextDocument>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 class TestConnectToCloud : public QObject
@@ -242,6 +245,44 @@ private slots:
         QCOMPARE(m_app->m_cloudConnected.load(), 0);
         QVERIFY(!stored("CloudUserId").isValid());
         QVERIFY(m_server.requests().size() == 1); // no log-in post after the cancel
+    }
+
+    // After a log-in that timed out, the message says so above the panel (it
+    // belongs to the panel, so no window can come between them), and once
+    // it is answered the panel takes input again.
+    void messageAfterTimeoutStaysAboveThePanel()
+    {
+        m_server.setMode(LoopbackHttpServer::Slow);
+        connecttocloud::logInTimeLimitMs = 400;
+        const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = TimeBounds::kHangMs; });
+        connecttocloud panel;
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QStringList seen;
+        QTimer watch;
+        watch.setInterval(10);
+        connect(&watch, &QTimer::timeout, &panel, [&] {
+            // The panel is modal itself; the box is the one above it.
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box == &panel || !box->isVisible())
+                return;
+            const QWindow* handle = box->windowHandle();
+            seen << QStringLiteral("%1 %2").arg(
+                box->parentWidget() == &panel ? "owned" : "unowned",
+                handle && handle->transientParent() == panel.windowHandle() ? "above" : "loose");
+            if (auto* dialog = qobject_cast<QDialog*>(box))
+                dialog->done(0);
+        });
+        watch.start();
+        logIn(panel, "me@example.com", "pw");
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), TimeBounds::kHangMs);
+        QCOMPARE(seen, QStringList{"owned above"});
+        QCOMPARE(QApplication::activeModalWidget(), &panel);
+        QLineEdit* user = child<QLineEdit>(&panel, "Cloud_UserID_textEdit");
+        QVERIFY(user->isEnabled());
+        QTest::keyClicks(user, "x");
+        QCOMPARE(user->text(), QString("me@example.comx"));
+        QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isEnabled());
     }
 
     // Closing the panel while the check waits does not wait for the service,

@@ -191,6 +191,46 @@ private slots:
         qunsetenv("VANTOR_CLOUD_API");
         QVERIFY(VantorCloudService::apiBaseUrl().endsWith("/api/VantorFileIn/"));
         QVERIFY(!VantorCloudService::apiBaseUrl().contains("127.0.0.1"));
+        // The credential and the account never travel in clear.
+        for (const QString& base : {VantorCloudService::apiBaseUrl(), VantorCloudService::productionApiBase(),
+                                    VantorCloudService::testApiBase()})
+            QVERIFY2(base.startsWith("https://"), qPrintable(base));
+    }
+
+    // Plain http is spoken to the loopback address only: any other plain
+    // address is refused before a byte (and the credential) goes out. The
+    // test's server listens on 127.0.0.1 and is reached here by a name, so a
+    // request that went out would arrive.
+    void plainHttpIsRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("by name") << QStringLiteral("http://localhost:%1/api/VantorFileIn/");
+        QTest::newRow("by name, upper case scheme") << QStringLiteral("HTTP://localhost:%1/api/VantorFileIn/");
+        QTest::newRow("credential in the address")
+            << QStringLiteral("http://u:p@127.0.0.1:%1/api/VantorFileIn/");
+        QTest::newRow("another scheme") << QStringLiteral("ftp://127.0.0.1:%1/api/VantorFileIn/");
+    }
+
+    void plainHttpIsRefused()
+    {
+        QFETCH(QString, address);
+        qputenv("VANTOR_CLOUD_API", address.arg(m_server.port()).toUtf8());
+        m_server.setResponse(m_base, 200, "Running");
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        QCOMPARE(VantorCloudService().IsServiceLive(), QString());
+        QCOMPARE(VantorCloudService().POSTDATA("VantorFileLiveData", "{}"), QString());
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    // A redirect is followed only to https: the probe is not sent on to a plain address.
+    void redirectToPlainHttpIsNotFollowed()
+    {
+        m_server.setRedirect(m_base, m_server.url("/elsewhere/"));
+        m_server.setResponse("/elsewhere/", 200, "Running");
+        QCOMPARE(VantorCloudService().IsServiceLive(), QString());
+        const auto requests = m_server.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().path, m_base);
     }
 };
 

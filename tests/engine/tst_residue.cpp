@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -124,6 +125,7 @@ struct LoopVolume
     QString device;
     bool mounted = false;
     bool detachesItself = false; // the kernel detaches it once it is unmounted
+    QStringList mountArgs;       // type and options, to mount it again
 
     bool unmount()
     {
@@ -173,7 +175,7 @@ private:
 
     // A new file system in an image on a loop device that ignores discard,
     // mounted; empty when it is mounted, else why that cannot be done here.
-    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v)
+    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v, const QString& options = QString())
     {
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
         v.image = base + QStringLiteral("/volume.img");
@@ -191,20 +193,66 @@ private:
         if (!discardStaysOn.isEmpty())
             qWarning() << discardStaysOn << "- freed blocks may vanish from the image by themselves";
         const bool ext4 = fs == QLatin1String("ext4");
+        const bool exfat = fs == QLatin1String("exfat");
         if (!runTool(QStringLiteral("mkfs.") + fs,
-                     {ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"), v.device}))
+                     exfat ? QStringList{v.device}
+                           : QStringList{ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"),
+                                         v.device}))
             return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
-        // NTFS through its FUSE driver: a file system that keeps to itself
-        // where the bytes it is given go.
-        const QStringList type = fs == QLatin1String("ntfs")
-                                     ? QStringList{QStringLiteral("-t"), QStringLiteral("ntfs-3g")}
-                                     : QStringList();
+        // NTFS and exFAT through their FUSE drivers: file systems that keep
+        // to themselves where the bytes they are given go.
+        QStringList type = fs == QLatin1String("ntfs")
+                               ? QStringList{QStringLiteral("-t"), QStringLiteral("ntfs-3g")}
+                           : exfat ? QStringList{QStringLiteral("-t"), QStringLiteral("exfat-fuse")}
+                                   : QStringList();
+        if (!options.isEmpty())
+            type << QStringLiteral("-o") << options;
+        v.mountArgs = type;
         if (!runTool(QStringLiteral("mount"), type + QStringList{v.device, v.mnt}))
             return QStringLiteral("cannot mount %1 here").arg(fs);
         v.mounted = true;
         // Even a test that dies leaves no loop device behind.
         v.detachesItself = detachWhenUnused(v.device);
         return QString();
+    }
+
+    // Mounts a volume that was unmounted (and so detached) again, as before.
+    bool mountAgain(LoopVolume& v)
+    {
+        QString discardStaysOn;
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty() || !runTool(QStringLiteral("mount"), v.mountArgs + QStringList{v.device, v.mnt}))
+            return false;
+        v.mounted = true;
+        v.detachesItself = detachWhenUnused(v.device);
+        return true;
+    }
+
+    // Unmounts the volume and gives the markers its image still holds, as
+    // bytes (names also as the UTF-16 that NTFS and exFAT keep them in) and
+    // as sleuthkit lists deleted entries, where it knows the file system.
+    QByteArrayList leftOnMedium(LoopVolume& v, const QByteArrayList& markers)
+    {
+        QByteArrayList left;
+        if (!v.unmount())
+            return {"(the volume could not be unmounted)"};
+        QFile raw(v.image);
+        if (!raw.open(QIODevice::ReadOnly))
+            return {"(the image cannot be read)"};
+        const QByteArray medium = raw.readAll();
+        QProcess fls;
+        fls.start(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), QStringLiteral("-p"), v.image});
+        const QByteArray listed = fls.waitForFinished(120000) ? fls.readAllStandardOutput() : QByteArray();
+        for (const QByteArray& mark : markers) {
+            QByteArray wide;
+            for (char c : mark)
+                wide.append(c).append('\0');
+            if (medium.contains(mark) || medium.contains(wide))
+                left << mark;
+            else if (listed.contains(mark))
+                left << mark + " (fls)";
+        }
+        return left;
     }
 
 private slots:
@@ -396,14 +444,15 @@ private slots:
 
     // A file overwritten where the file system may keep what the overwrite
     // did not reach: its status stays "Completed", and the reason stands in
-    // its record and in the report of the run.
+    // its record and in the report of the run. What may stay of the names
+    // is said once for the volume: by the first file's record, not the second's.
     void fileNoteInRecordAndReport_data()
     {
         QTest::addColumn<QString>("fs");
         QTest::addColumn<int>("note");
         QTest::newRow("btrfs: earlier copies") << "btrfs" << int(NoteCopyOnWrite);
         QTest::newRow("ntfs through FUSE: not known") << "ntfs" << int(NoteUnconfirmed);
-        QTest::newRow("ext4: none") << "ext4" << int(NoteNone);
+        QTest::newRow("ext4: names only") << "ext4" << int(NoteNone);
     }
 
     void fileNoteInRecordAndReport()
@@ -418,6 +467,7 @@ private slots:
             QSKIP(qPrintable(cannot));
         const QString& mnt = volume.mnt;
         QVERIFY(writeAt(mnt + QStringLiteral("/secret.txt"), QByteArray(5000, 's'), 0));
+        QVERIFY(writeAt(mnt + QStringLiteral("/second.txt"), QByteArray(5000, 's'), 0));
 
         VantorApp* app = VantorApp::GetInstance();
         const QString id = QStringLiteral("Local%1").arg(m_case);
@@ -436,32 +486,38 @@ private slots:
         file.path = mnt + QStringLiteral("/secret.txt");
         file.type = APPWIPINGINFO::File;
         file.algorithmId = 6;
+        APPWIPINGINFO second = file;
+        second.path = mnt + QStringLiteral("/second.txt");
         MainWipeThread worker;
-        worker.setItems({file});
+        worker.setItems({file, second});
         worker.start();
         QVERIFY(worker.wait(60000));
         QVERIFY(writeWorkerRecords(worker, id));
         const APPWIPINGINFO& done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         QCOMPARE(done.note, note);
+        QCOMPARE(done.volumeNote, int(NoteNamesKept));
+        QCOMPARE(done.volumeNoteSubject, mnt);
+        QCOMPARE(worker.items().at(1).volumeNote, int(NoteNone));
         QVERIFY(!QFile::exists(file.path));
 
         LocalDb db;
         QVERIFY(db.OnSelectFromFileDataInfo(id));
-        QCOMPARE(db.m_fileDataInfo.size(), 1);
+        QCOMPARE(db.m_fileDataInfo.size(), 2);
         QCOMPARE(db.m_fileDataInfo.at(0).FileStatus, QStringLiteral("Completed"));
         const QString error = db.m_fileDataInfo.at(0).Error;
         QCOMPARE(error, wipeNoteRecordText(done));
-        QCOMPARE(error.contains(mnt), note != NoteNone);
+        QVERIFY(error.contains(QStringLiteral("Names of the files and folders erased on ") + mnt));
+        QCOMPARE(db.m_fileDataInfo.at(1).Error, wipeNoteRecordText(worker.items().at(1)));
+        QVERIFY(!db.m_fileDataInfo.at(1).Error.contains(QLatin1String("Names of the files")));
 
         QString written;
         QVERIFY(ReportsaveDialog::OnCreateReportsinXML(id, m_root.base(), &written));
         const QByteArray xml = TestRoot::readFile(written);
         QVERIFY(xml.contains("<Component name = \"File Status:\" type =\"string\">Completed</Component>"));
-        QCOMPARE(xml.contains(("<Component name = \"File Note:\" type =\"string\">" + error +
-                               "</Component>").toUtf8()),
-                 note != NoteNone);
-        QCOMPARE(xml.contains("File Note:"), note != NoteNone);
+        QVERIFY(xml.contains(
+            ("<Component name = \"File Note:\" type =\"string\">" + error + "</Component>").toUtf8()));
+        QCOMPARE(xml.count("Names of the files and folders erased on"), 1);
         // The PDF puts the note under its file's line, the preview beside the run's status.
         QVERIFY(ReportsaveDialog::OnCreateReportsinPdf(id, m_root.base(), &written));
         QProcess text;
@@ -471,12 +527,14 @@ private slots:
         // text tool joins a word broken at a hyphen.
         const auto unwrapped = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[\\s-]"))); };
         const QString pdf = unwrapped(QString::fromUtf8(text.readAllStandardOutput()));
-        QVERIFY(note == NoteNone ? !pdf.contains(QLatin1String("Overwritten")) : pdf.contains(unwrapped(error)));
+        QCOMPARE(pdf.contains(QLatin1String("Overwritten")), note != NoteNone);
+        QVERIFY(pdf.contains(unwrapped(error)));
+        QCOMPARE(pdf.count(unwrapped(QStringLiteral("Names of the files and folders"))), 1);
         ReportInput input;
         QVERIFY(ReportData::load(db, id, &input));
         const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
-        QVERIFY(note == NoteNone ? !preview.contains(QLatin1String("Overwritten"))
-                                 : preview.contains(error.toHtmlEscaped()));
+        QCOMPARE(preview.contains(QLatin1String("Overwritten")), note != NoteNone);
+        QVERIFY(preview.contains(error.toHtmlEscaped()));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the
@@ -531,25 +589,55 @@ private slots:
 
     // ---- unused space: the file table, the root folder, the progress ----
 
+    // An exFAT image through its FUSE driver, on a loop device as makeVolume
+    // makes the others; empty when it is mounted, else why it cannot be.
+    QString makeExfatVolume(qint64 megabytes, LoopVolume& v)
+    {
+        const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
+        v.image = base + QStringLiteral("/volume.img");
+        v.mnt = base + QStringLiteral("/mnt");
+        QFile f(v.image);
+        if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
+            return QStringLiteral("cannot make an image in %1").arg(base);
+        f.close();
+        QString discardStaysOn;
+        v.device = attachWithoutDiscard(v.image, &discardStaysOn);
+        if (v.device.isEmpty())
+            return QStringLiteral("no loop device here");
+        if (!runTool(QStringLiteral("mkfs.exfat"), {v.device}))
+            return QStringLiteral("cannot make exfat here (mkfs.exfat missing?)");
+        if (!runTool(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
+            return QStringLiteral("cannot mount exfat here (exfat-fuse missing?)");
+        v.mounted = true;
+        v.detachesItself = detachWhenUnused(v.device);
+        return QString();
+    }
+
     // NTFS keeps a small file, and every name, inside the file's record of
     // its file table, and a deleted file's record keeps both: recovery tools
     // list the names and give back the content. After the unused space is
-    // erased neither comes back; the names a folder's listing may still keep
-    // are said in the item's note, or the item fails with what was not reached.
-    void ntfsFileTable_data()
+    // erased neither comes back from there, or the item fails with what was
+    // not reached. The names a folder's own listing keeps (NTFS, exFAT) are
+    // said in the item's note.
+    void deletedSmallFiles_data()
     {
+        QTest::addColumn<QString>("fs");
         QTest::addColumn<bool>("asUser");
-        QTest::newRow("normal user") << true;
-        QTest::newRow("superuser") << false;
+        QTest::newRow("ntfs, normal user") << "ntfs" << true;
+        QTest::newRow("ntfs, superuser") << "ntfs" << false;
+        QTest::newRow("exfat, superuser") << "exfat" << false;
     }
 
-    void ntfsFileTable()
+    void deletedSmallFiles()
     {
+        QFETCH(QString, fs);
         QFETCH(bool, asUser);
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
+        const bool ntfs = fs == QLatin1String("ntfs");
         LoopVolume volume;
-        const QString cannot = makeVolume(QStringLiteral("ntfs"), 32, volume);
+        const QString cannot = ntfs ? makeVolume(fs, 32, volume) : makeExfatVolume(32, volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QString& mnt = volume.mnt;
@@ -573,10 +661,11 @@ private slots:
         ::sync();
         QFile before(volume.image);
         QVERIFY(before.open(QIODevice::ReadOnly));
-        QVERIFY2(before.readAll().contains(content), "the deleted small files are not in the table: no test");
+        QVERIFY2(before.readAll().contains(content), "the deleted small files are not on the medium: no test");
         bool haveFls = false;
-        const QByteArray listedBefore = toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
-        if (haveFls)
+        const QByteArray listedBefore = toolOutput(
+            QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
+        if (haveFls && ntfs)
             QVERIFY2(listedBefore.contains(name), listedBefore.constData());
 
         APPWIPINGINFO space;
@@ -603,7 +692,7 @@ private slots:
         space.noteSubject = worker.noteSubject();
         space.noteBytes = worker.noteBytes();
         becomeRoot();
-        qInfo() << "ntfs" << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
+        qInfo() << fs << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
 
         QVERIFY(volume.unmount());
         QFile raw(volume.image);
@@ -613,9 +702,12 @@ private slots:
                                  (space.note == NoteTableLeft || space.note == NoteTableUnchecked);
         QVERIFY2(!medium.contains(content) || tableFailed, qPrintable(wipeNoteText(space)));
         if (haveFls) {
-            const QByteArray listed =
-                toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.image}, &haveFls);
-            QVERIFY2(!listed.contains(name) || tableFailed, listed.constData());
+            const QByteArray listed = toolOutput(
+                QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.image}, &haveFls);
+            // The table's records hold no name any more; a folder's entries may.
+            QVERIFY2(!(ntfs && listed.contains(name)) || tableFailed, listed.constData());
+            if (listed.contains(name))
+                QVERIFY2(space.note != NoteNone, "names listed, and the item says nothing");
         }
         // Names the listings keep are never left unsaid.
         if (medium.contains(utf16(name)))
@@ -685,7 +777,9 @@ private slots:
         QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()), QSet<QString>{volume.mnt});
         // Written bytes counted during that step, and more than once.
         QVERIFY2(inStep.size() >= 2 && inStep.first() < inStep.last(),
-                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran").arg(inStep.size()).arg(step)));
+                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran")
+                                .arg(inStep.size())
+                                .arg(step)));
         QVERIFY(all.last() >= space.size * 9 / 10);
     }
 
@@ -720,7 +814,227 @@ private slots:
         QCOMPARE(done.note, int(NoteNoWriteAccess));
         QVERIFY(wipeNoteText(done).contains(QStringLiteral("no permission to write on ") + root));
         QVERIFY(wipeNoteRecordText(done).contains(root));
-        QVERIFY(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir(root)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
+    }
+
+    // ---- names, shared blocks, journals and overlays ----
+
+    // A file and a folder (a small file and an empty folder in it, every
+    // name a marker) erased as a run. Whatever of them the medium still
+    // holds afterwards, some note of the run says so; and following every
+    // note's advice (erase the other copies, delete the snapshot, erase the
+    // original in the lower layer, erase the unused space of the volume)
+    // leaves nothing, content or name, by the raw bytes and by fls.
+    void nothingLeftUnsaid_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("ext4: names") << "ext4" << qint64(32) << QString() << "plain";
+        QTest::newRow("xfs: names") << "xfs" << qint64(300) << QString() << "plain";
+        QTest::newRow("btrfs: names") << "btrfs" << qint64(128) << QString() << "plain";
+        QTest::newRow("ntfs through FUSE: names") << "ntfs" << qint64(32) << QString() << "plain";
+        QTest::newRow("exfat through FUSE: names") << "exfat" << qint64(32) << QString() << "plain";
+        QTest::newRow("ext4 data=journal") << "ext4" << qint64(32) << "data=journal" << "plain";
+        QTest::newRow("xfs: reflink copy") << "xfs" << qint64(300) << QString() << "reflink";
+        QTest::newRow("btrfs: snapshot") << "btrfs" << qint64(128) << QString() << "snapshot";
+        QTest::newRow("overlay, lower layer on ext4") << "ext4" << qint64(32) << QString() << "overlay";
+    }
+
+    void nothingLeftUnsaid()
+    {
+        QFETCH(QString, fs);
+        QFETCH(qint64, megabytes);
+        QFETCH(QString, options);
+        QFETCH(QString, setup);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume, options);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString mnt = volume.mnt;
+        QString top = mnt;
+        if (setup == QLatin1String("snapshot")) {
+            top = mnt + QStringLiteral("/vol");
+            QVERIFY(runTool(QStringLiteral("btrfs"), {QStringLiteral("-q"), QStringLiteral("subvolume"),
+                                                      QStringLiteral("create"), top}));
+        }
+        if (setup == QLatin1String("overlay")) {
+            top = mnt + QStringLiteral("/lower");
+            for (const char* layer : {"/lower", "/upper", "/work"})
+                QVERIFY(QDir().mkpath(mnt + QLatin1String(layer)));
+        }
+
+        const QByteArray content = marker("DATA");
+        const QByteArray small = marker("SMALL");
+        const QByteArray fileName = marker("FNAME");
+        const QByteArray folderName = marker("DNAME");
+        const QByteArray innerName = marker("INAME");
+        const QByteArray emptyName = marker("ENAME");
+        // A folder with nothing but a folder in it: no file to overwrite,
+        // only names to leave.
+        const QByteArray bareName = marker("BNAME");
+        const QByteArray nestedName = marker("NNAME");
+        const auto below = [](const QString& folder, const QByteArray& name) {
+            return folder + QLatin1Char('/') + QString::fromLatin1(name);
+        };
+        QVERIFY(writeAt(below(top, fileName), repeated(content, 1024 * 1024), 0));
+        QVERIFY(QDir().mkpath(below(below(top, folderName), emptyName)));
+        QVERIFY(QDir().mkpath(below(below(top, bareName), nestedName)));
+        QVERIFY(writeAt(below(below(top, folderName), innerName), repeated(small, 300).left(300), 0));
+        ::sync();
+        if (setup == QLatin1String("reflink"))
+            QVERIFY(runTool(QStringLiteral("cp"), {QStringLiteral("--reflink=always"), below(top, fileName),
+                                                   mnt + QStringLiteral("/copy")}));
+        if (setup == QLatin1String("snapshot"))
+            QVERIFY(runTool(QStringLiteral("btrfs"), {QStringLiteral("-q"), QStringLiteral("subvolume"),
+                                                      QStringLiteral("snapshot"), top,
+                                                      mnt + QStringLiteral("/snap")}));
+        const QString overlay = m_root.base() + QStringLiteral("/case%1/overlay").arg(m_case);
+        if (setup == QLatin1String("overlay")) {
+            QVERIFY(QDir().mkpath(overlay));
+            QVERIFY(runTool(QStringLiteral("mount"),
+                            {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("overlay"),
+                             QStringLiteral("-o"),
+                             QStringLiteral("lowerdir=%1/lower,upperdir=%1/upper,workdir=%1/work").arg(mnt),
+                             overlay}));
+            top = overlay;
+        }
+        ::sync();
+
+        APPWIPINGINFO file;
+        file.path = below(top, fileName);
+        file.algorithmId = 6;
+        APPWIPINGINFO folder = file;
+        folder.type = APPWIPINGINFO::Folder;
+        folder.path = below(top, folderName);
+        MainWipeThread worker;
+        APPWIPINGINFO bare = folder;
+        bare.path = below(top, bareName);
+        worker.setItems({file, folder, bare});
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        const QList<APPWIPINGINFO> done = worker.items();
+        if (setup == QLatin1String("overlay"))
+            QVERIFY(runTool(QStringLiteral("umount"), {overlay}));
+        int namesNotes = 0;
+        for (const APPWIPINGINFO& item : done) {
+            qInfo() << item.path << item.status << wipeNoteRecordText(item);
+            QCOMPARE(item.status, QStringLiteral("Completed"));
+            QVERIFY(!QFile::exists(item.path));
+            namesNotes += item.volumeNote == NoteNamesKept ? 1 : 0;
+        }
+        // What may stay of the names is said once for the volume, not per item.
+        QVERIFY(namesNotes <= 1);
+
+        // Each item's own markers: what it held and what it was called.
+        const QList<QByteArrayList> owned{{content, fileName},
+                                          {small, folderName, innerName, emptyName},
+                                          {bareName, nestedName}};
+        QByteArrayList markers;
+        for (const QByteArrayList& own : owned)
+            markers += own;
+        QByteArrayList left = leftOnMedium(volume, markers);
+        qInfo() << "left after the erasure:" << left;
+        // Whatever of an item is left, the item says so, or for names the
+        // note its volume got in this run.
+        for (int i = 0; i < owned.size(); ++i) {
+            for (const QByteArray& mark : owned.at(i)) {
+                const bool isName = mark.contains("NAME-");
+                const bool found = std::any_of(left.begin(), left.end(),
+                                               [&](const QByteArray& l) { return l.startsWith(mark); });
+                QVERIFY2(!found || done.at(i).note != NoteNone || (isName && namesNotes == 1),
+                         qPrintable(QString::fromLatin1(mark) + QStringLiteral(" left, and its item says Completed alone")));
+            }
+        }
+        if (left.isEmpty())
+            return;
+
+        // What the notes advise, done as a user would.
+        QVERIFY(mountAgain(volume));
+        bool eraseSpace = false;
+        for (const APPWIPINGINFO& item : done) {
+            eraseSpace = eraseSpace || item.volumeNote == NoteNamesKept;
+            switch (item.note) {
+            case NoteCopyOnWrite:
+            case NoteJournalData:
+                eraseSpace = true;
+                break;
+            case NoteSharedBlocks:
+                if (setup == QLatin1String("snapshot") && QFileInfo::exists(mnt + QStringLiteral("/snap")))
+                    QVERIFY(runTool(QStringLiteral("btrfs"),
+                                    {QStringLiteral("-q"), QStringLiteral("subvolume"), QStringLiteral("delete"),
+                                     QStringLiteral("-c"), mnt + QStringLiteral("/snap")}));
+                if (setup == QLatin1String("reflink") && QFileInfo::exists(mnt + QStringLiteral("/copy"))) {
+                    MainWipeThread other;
+                    QVERIFY(other.OnFileWipeNow(mnt + QStringLiteral("/copy"), 6, 0));
+                }
+                eraseSpace = true;
+                break;
+            case NoteLowerLayer: {
+                QVERIFY(QFile::exists(item.noteSubject));
+                APPWIPINGINFO original = item;
+                original.type = QFileInfo(item.noteSubject).isDir() ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+                original.path = item.noteSubject;
+                original.note = NoteNone;
+                MainWipeThread other;
+                other.setItems({original});
+                other.start();
+                QVERIFY(other.wait(120000));
+                QCOMPARE(other.items().at(0).status, QStringLiteral("Completed"));
+                eraseSpace = true;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        // An unused-space erasure that cannot reach everything says so
+        // itself (XFS keeps a few blocks from every file, as markersAreGone
+        // shows); then it, not the file, speaks for what is left.
+        bool spaceSaid = false;
+        if (eraseSpace) {
+            MainWipeThread space;
+            space.setChunkSize(16 * 1024 * 1024);
+            const bool spaceOk = space.OnWipeUnusedSpace(mnt, 0, 6, 0);
+            APPWIPINGINFO item;
+            item.note = space.note();
+            item.noteSubject = space.noteSubject();
+            item.noteBytes = space.noteBytes();
+            qInfo() << "unused space:" << spaceOk << wipeNoteRecordText(item);
+            QVERIFY(spaceOk || item.note != NoteNone);
+            spaceSaid = !spaceOk;
+        }
+        // The overlay hides what it removed by an entry of the same name in
+        // its upper layer, as its note says; nothing else may be left.
+        if (setup == QLatin1String("overlay")) {
+            QVERIFY(mountAgain(volume));
+            for (const QByteArray& name : {fileName, folderName}) {
+                struct stat st;
+                QVERIFY(::lstat(QFile::encodeName(below(mnt + QStringLiteral("/upper"), name)).constData(), &st) == 0);
+                QVERIFY(S_ISCHR(st.st_mode));
+            }
+            APPWIPINGINFO upper;
+            upper.type = APPWIPINGINFO::Folder;
+            upper.algorithmId = 6;
+            upper.path = mnt + QStringLiteral("/upper");
+            MainWipeThread layer;
+            layer.setItems({upper});
+            layer.start();
+            QVERIFY(layer.wait(120000));
+            QCOMPARE(layer.items().at(0).status, QStringLiteral("Completed"));
+            MainWipeThread space;
+            space.setChunkSize(16 * 1024 * 1024);
+            QVERIFY(space.OnWipeUnusedSpace(mnt, 0, 6, 0));
+        }
+        left = leftOnMedium(volume, markers);
+        qInfo() << "left after doing what the notes advise:" << left;
+        QVERIFY2(left.isEmpty() || spaceSaid, qPrintable(QString::fromLatin1(left.join(' ')) +
+                                            QStringLiteral(" left after doing what the notes advise")));
     }
 };
 

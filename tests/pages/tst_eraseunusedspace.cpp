@@ -16,6 +16,9 @@ private slots:
     void grid();
     void cardTexts();
     void oneCheckedAtATime();
+    void ticksFollowTheVolume_data();
+    void ticksFollowTheVolume();
+    void cardsHeldUnderConfirmation();
     void noVolumes();
     void tenVolumes_data();
     void tenVolumes();
@@ -177,10 +180,92 @@ void TestEraseUnusedSpace::oneCheckedAtATime()
     b->setChecked(false);
     QVERIFY(!a->isChecked() && !b->isChecked());
     b->setChecked(true);
-    // A rebuild (drive change, theme, language) starts with nothing checked.
+    // A rebuild (drive change, theme, language) keeps the user's one tick.
     page.OnShowRightPanel();
-    for (DiskCardWidget* card : page.cards())
-        QVERIFY(!card->isChecked());
+    QCOMPARE(page.cards().size(), 2);
+    QVERIFY(!page.cards().at(0)->isChecked());
+    QVERIFY(page.cards().at(1)->isChecked());
+}
+
+void TestEraseUnusedSpace::ticksFollowTheVolume_data()
+{
+    QTest::addColumn<QString>("before"); // volumes as letters, the ticked one in upper case
+    QTest::addColumn<QString>("after");  // what is mounted then; "C'" is another device at C's mount point
+    QTest::addColumn<QString>("ticked"); // the letter of the card ticked afterwards, empty for none
+    QTest::newRow("a volume mounted before it") << "aB" << "caB" << "b";
+    QTest::newRow("the volume before it unmounted") << "aB" << "b" << "b";
+    QTest::newRow("a volume mounted after it") << "Ab" << "abc" << "a";
+    QTest::newRow("the ticked volume unmounted") << "Ab" << "b" << "";
+    QTest::newRow("unmounted, another in its place") << "aBc" << "ac" << "";
+    QTest::newRow("another device at its mount point") << "aC" << "aC'" << "";
+    QTest::newRow("nothing changed") << "abC" << "abc" << "c";
+}
+
+// A drive coming or going rebuilds the cards; the tick stays with the volume
+// the user gave it to, never with the card that now stands in its place.
+void TestEraseUnusedSpace::ticksFollowTheVolume()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, ticked);
+    const QHash<QChar, QString> mounts{{QLatin1Char('a'), m_a}, {QLatin1Char('b'), m_b}, {QLatin1Char('c'), m_c}};
+    auto volumesOf = [&](const QString& letters) {
+        QList<VolumeFacts> list;
+        for (int i = 0; i < letters.size(); ++i) {
+            if (letters.at(i) == QLatin1Char('\''))
+                continue;
+            const QChar letter = letters.at(i).toLower();
+            const bool other = i + 1 < letters.size() && letters.at(i + 1) == QLatin1Char('\'');
+            list << volume(mounts.value(letter), QString(letter.toUpper()), 1, 2, QStringLiteral("ext4"),
+                           QStringLiteral("/dev/sd") + letter + (other ? QStringLiteral("2") : QStringLiteral("1")));
+        }
+        return list;
+    };
+    QList<VolumeFacts> mounted = volumesOf(before);
+    EraseUnusedSpace::setVolumeSource([&mounted] { return mounted; });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    QCOMPARE(page.cards().size(), before.size());
+    for (int i = 0; i < page.cards().size(); ++i) {
+        if (before.at(i).isUpper())
+            page.cards().at(i)->setChecked(true);
+    }
+    mounted = volumesOf(after);
+    page.OnShowRightPanel();
+    QString checked;
+    for (DiskCardWidget* card : page.cards()) {
+        if (card->isChecked())
+            checked += card->property("mediaName").toString().toLower();
+    }
+    QCOMPARE(checked, ticked);
+}
+
+// While the user is asked to confirm, the cards stay as they were shown;
+// the rebuild asked for meanwhile comes when the answer is in.
+void TestEraseUnusedSpace::cardsHeldUnderConfirmation()
+{
+    QList<VolumeFacts> mounted{volume(m_a, "A", 1, 2, "ext4", "/dev/sda1"),
+                               volume(m_b, "B", 1, 2, "ext4", "/dev/sdb1")};
+    EraseUnusedSpace::setVolumeSource([&mounted] { return mounted; });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    page.cards().at(1)->setChecked(true);
+    const QList<DiskCardWidget*> shown = page.cards();
+    {
+        const EraseUnusedSpace::CardHold hold(&page);
+        mounted.removeFirst();
+        mounted << volume(m_c, "C", 1, 2, "ext4", "/dev/sdc1");
+        page.OnShowRightPanel(); // a drive notification
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(page.cards(), shown);
+        QVERIFY(page.cards().at(1)->isChecked());
+        QCOMPARE(page.cards().at(1)->property("volumeId").toString(), m_b);
+    }
+    QCOMPARE(page.cards().size(), 2);
+    QCOMPARE(page.cards().at(0)->property("volumeId").toString(), m_b);
+    QVERIFY(page.cards().at(0)->isChecked());
+    QCOMPARE(page.cards().at(1)->property("volumeId").toString(), m_c);
+    QVERIFY(!page.cards().at(1)->isChecked());
 }
 
 void TestEraseUnusedSpace::noVolumes()

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "engine/WipeNote.h"
 #include "pages/ResultSummaries.h"
+#include "platform/FileNames.h"
 #include "support/TestRoot.h"
 
 #include <QLabel>
@@ -49,6 +50,7 @@ private slots:
     void headingByStatus();
     void sizeCounterAtConstruction();
     void reasonsUnderTheTable();
+    void namesShownAsThemselves();
 
 private:
     TestRoot m_root;
@@ -126,11 +128,15 @@ void TestResultSummaries::reasonsUnderTheTable()
     APPWIPINGINFO stopped = item("/h/big", 30, "Aborted");
     stopped.note = NoteLeftPartly;
     stopped.noteSubject = stopped.path;
-    m_run.items = {item("/h/plain", 5, "Completed"), linked, cow, stopped};
+    // What may stay of the names on a volume rides on one row of it.
+    APPWIPINGINFO named = item("/ext/first", 40, "Completed");
+    named.volumeNote = NoteNamesKept;
+    named.volumeNoteSubject = QStringLiteral("/ext");
+    m_run.items = {item("/h/plain", 5, "Completed"), linked, cow, stopped, named};
     EraseFileFolder page;
     page.updateFileFolderErasureSummary(m_run);
     QWidget* s = page.fileFolderSummary();
-    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *"}));
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *", "Completed *"}));
     const QAbstractItemModel* rows = s->findChild<QTableView*>("tableWidget_ProcessCompleted")->model();
     QVERIFY(rows->index(1, 1).data(Qt::ToolTipRole).toString().contains("/h/linked has other names"));
     QVERIFY(rows->index(0, 1).data(Qt::ToolTipRole).isNull());
@@ -139,6 +145,7 @@ void TestResultSummaries::reasonsUnderTheTable()
     QVERIFY(notes.contains("2. Not erased: /h/linked has other names"));
     QVERIFY(notes.contains("3. Overwritten, but the file system of /btr keeps earlier copies"));
     QVERIFY(notes.contains("4. Stopped: /h/big was left in place, partly overwritten"));
+    QVERIFY(notes.contains("5. Names of the files and folders erased on /ext may still be readable"));
     if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
         s->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/files.png");
 
@@ -154,6 +161,30 @@ void TestResultSummaries::reasonsUnderTheTable()
     m_run.items = {item("/h/plain", 5, "Completed")};
     page.updateFileFolderErasureSummary(m_run);
     QVERIFY(!s->findChild<QLabel*>("label_Notes")->isVisibleTo(s));
+}
+
+// The summary shows each name as it is, in its row and in the notes: a byte
+// that is not UTF-8 as "\xFF", a direction control as its code, never obeyed.
+// The record's text of a note keeps the true name.
+void TestResultSummaries::namesShownAsThemselves()
+{
+    FileNames::useExactNames();
+    QString bad;
+    QVERIFY(FileNames::decode(QByteArray("/h/bad\xff.txt"), &bad));
+    const QString rlo = QString::fromUtf8("/h/rlo\u202etxt.exe");
+    APPWIPINGINFO refused = item(rlo, 10, "Failed");
+    refused.note = NoteOtherNames;
+    refused.noteSubject = rlo;
+    m_run.items = {item(bad, 5, "Completed"), refused};
+    EraseFileFolder page;
+    page.updateFileFolderErasureSummary(m_run);
+    QWidget* s = page.fileFolderSummary();
+    QCOMPARE(column(s, 1), QStringList({"/h/bad\\xFF.txt", "/h/rlo<U+202E>txt.exe"}));
+    QVERIFY2(labelText(s, "label_Notes").contains("2. Not erased: /h/rlo<U+202E>txt.exe has other names"),
+             qPrintable(labelText(s, "label_Notes")));
+    QVERIFY(wipeNoteRecordText(refused).contains(rlo));
+    if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+        s->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/names.png");
 }
 
 void TestResultSummaries::emptyRun()

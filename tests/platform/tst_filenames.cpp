@@ -61,6 +61,43 @@ private slots:
         const QUrl url = QUrl::fromEncoded("file://" + (folder + '/' + name).toPercentEncoding("/"));
         QCOMPARE(QFile::encodeName(FileNames::localPath(url)), folder + '/' + name);
     }
+
+    // What a display shows of a name: every byte and character that would be
+    // invisible, or would turn the rest of the line around, is written out.
+    void shown_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QByteArray("notes.txt") << QStringLiteral("notes.txt");
+        QTest::newRow("Japanese and accents") << QByteArray("caf\xc3\xa9 \xe6\x97\xa5")
+                                              << QString::fromUtf8("caf\xc3\xa9 \xe6\x97\xa5");
+        QTest::newRow("stray byte") << QByteArray("bad\xff.txt") << QStringLiteral("bad\\xFF.txt");
+        QTest::newRow("cut sequence") << QByteArray("a\xe6\x97") << QStringLiteral("a\\xE6\\x97");
+        QTest::newRow("stand-in character as UTF-8")
+            << QByteArray("a\xef\x9f\xbf") << QStringLiteral("a\\xEF\\x9F\\xBF");
+        QTest::newRow("right-to-left override")
+            << QByteArray("rlo\xe2\x80\xaetxt.exe") << QStringLiteral("rlo<U+202E>txt.exe");
+        QTest::newRow("isolates") << QByteArray("a\xe2\x81\xa6" "b\xe2\x81\xa9" "c")
+                                  << QStringLiteral("a<U+2066>b<U+2069>c");
+        QTest::newRow("embedding and pop") << QByteArray("\xe2\x80\xaax\xe2\x80\xac")
+                                           << QStringLiteral("<U+202A>x<U+202C>");
+        QTest::newRow("right-to-left mark") << QByteArray("a\xe2\x80\x8f") << QStringLiteral("a<U+200F>");
+        QTest::newRow("line break and tab") << QByteArray("a\nb\tc") << QStringLiteral("a\\x0Ab\\x09c");
+        QTest::newRow("C1 control") << QByteArray("a\xc2\x85" "b") << QStringLiteral("a<U+0085>b");
+        QTest::newRow("Hebrew letters stay") << QByteArray("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt")
+                                             << QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt");
+    }
+
+    void shown()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, expected);
+        QString text;
+        QVERIFY(FileNames::decode(name, &text));
+        QCOMPARE(FileNames::shown(text), expected);
+        // The text itself still names the file: only the display changes.
+        QCOMPARE(QFile::encodeName(text), name);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFileNames)

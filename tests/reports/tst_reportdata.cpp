@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "cloud/VantorCloudService.h"
+#include "platform/FileNames.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportsaveDialog.h"
@@ -190,6 +191,40 @@ private slots:
         QVERIFY(xml.contains(QStringLiteral("Pseudo-random &amp; Zeroes (2 passes)")));
         QVERIFY(xml.contains(QStringLiteral("&amp;amp;")));
         QVERIFY(xmllintAccepts(xml.toUtf8()));
+    }
+
+    // A name is shown as it is: a byte that is not UTF-8 as "\xFF", a
+    // direction control as its code, never obeyed; the records are not touched.
+    void namesShownAsThemselves()
+    {
+        FileNames::useExactNames();
+        QString bad;
+        QVERIFY(FileNames::decode(QByteArray("/data/bad\xff.txt"), &bad));
+        const QString rlo = QString::fromUtf8("/data/rlo\u202etxt.exe");
+        ReportInput input;
+        input.process.ProcessType = QStringLiteral("2");
+        input.files = {{QFileInfo(bad).fileName(), bad, QStringLiteral("Completed"), QStringLiteral("1"), {}},
+                       {QString::fromUtf8("rlo\u202etxt.exe"), rlo, QStringLiteral("Failed"), QStringLiteral("1"),
+                        QStringLiteral("Not erased: ") + rlo + QStringLiteral(": it is in use.")}};
+        const QString xml = ReportData::xmlReport(input, QString(), QStringLiteral("2026-03-05 10:00:00"));
+        const QString html = ReportData::htmlPreview(input, QStringLiteral("Report"), {}, QString(), m_out.path());
+        for (const QString& document : {xml, html}) {
+            QVERIFY2(!document.contains(QChar(0x202E)), qPrintable(document));
+            QVERIFY(!document.contains(bad) && !document.contains(QFileInfo(bad).fileName()));
+        }
+        QVERIFY2(xml.contains(QStringLiteral(">bad\\xFF.txt<")), qPrintable(xml));
+        QVERIFY(xml.contains(QStringLiteral(">/data/bad\\xFF.txt<")));
+        QVERIFY(xml.contains(QStringLiteral(">/data/rlo&lt;U+202E&gt;txt.exe<")));
+        QVERIFY(xml.contains(QStringLiteral(">Not erased: /data/rlo&lt;U+202E&gt;txt.exe: it is in use.<")));
+        QVERIFY(xmllintAccepts(xml.toUtf8()));
+        QVERIFY2(html.contains(QStringLiteral("Not erased: /data/rlo&lt;U+202E&gt;txt.exe: it is in use.")),
+                 qPrintable(html));
+
+        input.process.ProcessType = QStringLiteral("1");
+        input.files.clear();
+        input.spaces = {DeletedDataInfo{{}, QString::fromUtf8("USB\u2067 (/media/usb)"), QStringLiteral("3000"),
+                                        QStringLiteral("1000"), QStringLiteral("Completed"), 0}};
+        QVERIFY(ReportData::xmlReport(input, QString(), QString()).contains(QStringLiteral(">USB&lt;U+2067&gt; (/media/usb)<")));
     }
 
     void fileNames_data()

@@ -1,6 +1,7 @@
 #include "ReportFixture.h"
 
 #include "startup/Startup.h"
+#include "platform/FileNames.h"
 #include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 
@@ -214,6 +215,34 @@ private slots:
         QVERIFY(two.contains(QStringLiteral("/home/u/.local/share/recently-used.xbel")));
         // A three-byte file shows its bytes.
         QVERIFY2(two.contains(QStringLiteral("3 Bytes")), qPrintable(two));
+        QVERIFY(ReportFixture::seed(db));
+    }
+
+    // The PDF prints a name as it is: a byte that is not UTF-8 as "\xFF"
+    // (no font has a letter for it, so it would vanish) and a direction
+    // control as its code, never obeyed. The records keep the true names.
+    void namesShownAsThemselves()
+    {
+        FileNames::useExactNames();
+        QString bad;
+        QVERIFY(FileNames::decode(QByteArray("/data/bad\xff.txt"), &bad));
+        const QString rlo = QString::fromUtf8("/data/rlo\u202etxt.exe");
+        LocalDb db;
+        for (const QString& path : {bad, rlo})
+            QVERIFY(db.OnInsertIntoVantorFileData(QStringLiteral("Local2"), QFileInfo(path).fileName(), path,
+                                                  QStringLiteral("Completed"), {}, {}, QStringLiteral("1"), {}));
+        const QString pdf = pdfOf(QStringLiteral("Local2"));
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            QFile::copy(pdf, qEnvironmentVariable("VANTOR_GRAB") + "/names.pdf");
+        const QString two = text(pdf, 2);
+        QVERIFY2(two.contains(QStringLiteral("/data/bad\\xFF.txt")), qPrintable(two));
+        QVERIFY(two.contains(QStringLiteral("/data/rlo<U+202E>txt.exe")));
+        QVERIFY(!two.contains(QStringLiteral("bad.txt")) && !two.contains(QStringLiteral("rloexe.txt")));
+        db.OnSelectFromFileDataInfo(QStringLiteral("Local2"));
+        QStringList stored;
+        for (const FileDataInfo& row : db.m_fileDataInfo)
+            stored << row.FilePath;
+        QCOMPARE(stored, (QStringList{bad, rlo}));
         QVERIFY(ReportFixture::seed(db));
     }
 

@@ -222,6 +222,16 @@ void TestCronRun::cronDaemonRunsTheEntry()
     // The minute came and went: the name made no line of its own.
     QVERIFY(!QFileInfo::exists(pwned));
     QVERIFY(!userTable().contains("touch " + QFile::encodeName(pwned)));
+
+    // What the run left in its log, read as its user would: a time on every
+    // line, how it ended, and nothing that reads like a problem.
+    const QString log = QString::fromLocal8Bit(TestRoot::readFile(data + QStringLiteral("/Scheduler.log")));
+    static const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S"));
+    for (const QString& line : log.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral(" ended Completed: 3 erased, 0 failed")), qPrintable(log));
+    QVERIFY2(!log.contains(QStringLiteral("warning:")) && !log.contains(QStringLiteral("error:")),
+             qPrintable(log));
 }
 
 QTEST_GUILESS_MAIN(TestCronRun)

@@ -9,6 +9,7 @@
 #include "reports/ReportData.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/UnendedRuns.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "run/WipeWorkerLink.h"
@@ -58,6 +59,7 @@ private slots:
     void cloudUnusable();
     void waitsForRunningErasureThenSkips();
     void launcherThenPrivilegedStart();
+    void schedulerLogReadable();
     void unattendedRunEndsByItself_data();
     void unattendedRunEndsByItself();
     void folderSwappedForLinkIsNotFollowed();
@@ -65,7 +67,6 @@ private slots:
     void scheduledListChecked();
     void unreadableListFails_data();
     void unreadableListFails();
-    void schedulerLogReadable();
 
 private:
     bool runToEnd(ScheduleErasingDialog& run, int timeoutMs = 30000);
@@ -473,6 +474,10 @@ void TestScheduleErasingDialog::stopAnswer()
         entries << path;
     }
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
+    // The log says how the run ended, and why.
+    const char* ended = answer == 2 ? "^Run Local\\d+ ended Aborted \\(stopped with the Stop button\\): "
+                                    : "^Run Local\\d+ ended Completed: 30 erased, 0 failed";
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(ended));
     ModalAnswerer answers({answer});
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     run.show();
@@ -595,6 +600,61 @@ void TestScheduleErasingDialog::launcherThenPrivilegedStart()
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
     open.release();
     Startup::removeTranslators(app);
+}
+
+// The scheduled start as cron makes it, without a display, both processes
+// appending to Scheduler.log: every line has its time, the run says its id,
+// what it erased and failed, how it ended and where its report is, and none
+// of the program's diagnostics is there.
+void TestScheduleErasingDialog::schedulerLogReadable()
+{
+    const QString program = QStringLiteral(VANTOR_INNER_MACOS_DIR) + "/VantorFileEraser";
+    if (!QFileInfo(program).isExecutable())
+        QSKIP("the program is not built");
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt", m_docs + "/folder"}));
+    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
+    const QString log = m_root.data("/Scheduler.log");
+    QFile::remove(log);
+    // Runs of the tests before, left open on purpose, are not this run's to report.
+    UnendedRuns::closeAll();
+    QProcess launcher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_LOGGING_RULES"})
+        env.remove(QLatin1String(name));
+    launcher.setProcessEnvironment(env);
+    launcher.setStandardOutputFile(log, QIODevice::Append);
+    launcher.setProcessChannelMode(QProcess::MergedChannels);
+    launcher.start(program, {"VantorLauncherFileFolder"});
+    QVERIFY(launcher.waitForFinished(TimeBounds::kHangMs));
+    // The run goes on in the process the launcher handed off to.
+    static const QRegularExpression runEnded("Run Local\\d+ ended");
+    QTRY_VERIFY_WITH_TIMEOUT(QString::fromLocal8Bit(TestRoot::readFile(log)).contains(runEnded),
+                             TimeBounds::kNeverMs);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_docs + "/keep.txt") && !QFileInfo::exists(m_docs + "/a.txt"),
+                             TimeBounds::kHangMs);
+    const QStringList lines = QString::fromLocal8Bit(TestRoot::readFile(log)).split('\n', Qt::SkipEmptyParts);
+    const QString all = lines.join('\n');
+    static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S");
+    for (const QString& line : lines)
+        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(all));
+    QCOMPARE(all.count("Scheduled task due (files and folders)"), 1);
+    QCOMPARE(all.count("runs a scheduled task for user"), 1);
+    QVERIFY2(all.contains("No display could be reached: the erasure runs without a window."),
+             qPrintable(all));
+    static const QRegularExpression ended(
+        "Run (Local\\d+) ended Completed: (\\d+) erased, 0 failed, \\2 in all\\. "
+        "Its report: the Reports page of Vantor File Eraser, process \\1 \\(records in .+\\)\\.$",
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch end = ended.match(all);
+    QVERIFY2(end.hasMatch(), qPrintable(all));
+    QVERIFY2(all.contains("Run " + end.captured(1) + " started."), qPrintable(all));
+    QVERIFY(db().OnSelectFromProcessInfo(end.captured(1)));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Completed"));
+    QCOMPARE(db().m_processDataInfo.first().TotalFiles, end.captured(2));
+    for (const char* noise : {"Settings:", "Model Name", "MAC address", "Algorithm id", "Path does not exist",
+                              "warning:", "error:"})
+        QVERIFY2(!all.contains(QLatin1String(noise)), qPrintable(all));
 }
 
 void TestScheduleErasingDialog::unattendedRunEndsByItself_data()
@@ -763,6 +823,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(request.items.first().noteSubject, reason);
     QCOMPARE(request.items.first().note == NoteRejected, !reason.isEmpty());
 
+    // The log names what was not erased, and why.
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Run Local\\d+: Failed .+ - Not erased: " +
+                                                           QRegularExpression::escape(reason) + "\\.$"));
     ModalAnswerer answers;
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
@@ -771,7 +835,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(rows.size(), 1);
     if (reason.isEmpty()) {
         QVERIFY(!QFileInfo::exists(entry));
-        QCOMPARE(rows.first(), entry + "|Completed|");
+        // Nothing but what the volume's file system may keep (names in its journal) is noted.
+        QVERIFY2(rows.first() == entry + "|Completed|" ||
+                     rows.first().startsWith(entry + "|Completed|Names of the files and folders erased on "),
+                 qPrintable(rows.first()));
     } else {
         QVERIFY2(rows.first().endsWith("|Failed|Not erased: " + reason + "."), qPrintable(rows.first()));
         QVERIFY(QFileInfo::exists(entry));
@@ -838,56 +905,6 @@ void TestScheduleErasingDialog::unreadableListFails()
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
     QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
-}
-
-// The scheduled start as cron makes it, without a display, both processes
-// appending to Scheduler.log: every line has its time, the run says its id,
-// what it erased and failed, how it ended and where its report is, and none
-// of the program's diagnostics is there.
-void TestScheduleErasingDialog::schedulerLogReadable()
-{
-    const QString program = QStringLiteral(VANTOR_INNER_MACOS_DIR) + "/VantorFileEraser";
-    if (!QFileInfo(program).isExecutable())
-        QSKIP("the program is not built");
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt", m_docs + "/folder"}));
-    QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
-    const QString log = m_root.data("/Scheduler.log");
-    QFile::remove(log);
-    QProcess launcher;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_LOGGING_RULES"})
-        env.remove(QLatin1String(name));
-    launcher.setProcessEnvironment(env);
-    launcher.setStandardOutputFile(log, QIODevice::Append);
-    launcher.setProcessChannelMode(QProcess::MergedChannels);
-    launcher.start(program, {"VantorLauncherFileFolder"});
-    QVERIFY(launcher.waitForFinished(TimeBounds::kHangMs));
-    // The run goes on in the process the launcher handed off to.
-    QTRY_VERIFY_WITH_TIMEOUT(TestRoot::readFile(log).contains(" ended "), TimeBounds::kNeverMs);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_docs + "/keep.txt") && !QFileInfo::exists(m_docs + "/a.txt"),
-                             TimeBounds::kHangMs);
-    const QStringList lines = QString::fromLocal8Bit(TestRoot::readFile(log)).split('\n', Qt::SkipEmptyParts);
-    const QString all = lines.join('\n');
-    static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d \\S");
-    for (const QString& line : lines)
-        QVERIFY2(stamp.match(line).hasMatch(), qPrintable(all));
-    QCOMPARE(all.count("Scheduled task due (files and folders)"), 1);
-    QCOMPARE(all.count("runs a scheduled task for user"), 1);
-    QVERIFY2(all.contains("No display could be reached: the erasure runs without a window."), qPrintable(all));
-    static const QRegularExpression ended(
-        "Run (Local\\d+) ended Completed: (\\d+) erased, 0 failed, \\2 in all\\. Its report: the Reports page "
-        "of Vantor File Eraser, process \\1 \\(records in .+\\)\\.$",
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch end = ended.match(all);
-    QVERIFY2(end.hasMatch(), qPrintable(all));
-    QVERIFY2(all.contains("Run " + end.captured(1) + " started."), qPrintable(all));
-    QVERIFY(db().OnSelectFromProcessInfo(end.captured(1)));
-    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Completed"));
-    QCOMPARE(db().m_processDataInfo.first().TotalFiles, end.captured(2));
-    for (const char* noise : {"Settings:", "Model Name", "MAC address", "Algorithm id", "Path does not exist",
-                              "warning:", "error:"})
-        QVERIFY2(!all.contains(QLatin1String(noise)), qPrintable(all));
 }
 
 QTEST_MAIN(TestScheduleErasingDialog)

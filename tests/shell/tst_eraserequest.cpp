@@ -129,6 +129,7 @@ private slots:
     void traces();
     void freeSpace_data();
     void freeSpace();
+    void freeSpaceCardsHeldUnderConfirmation();
     void cancelLeavesEverything();
     void proceedReplacesScheduleList();
     void refusedWhileRunning();
@@ -599,6 +600,57 @@ void TestEraseRequest::freeSpace()
         QVERIFY(!item.path.isEmpty());
 }
 
+// A volume mounted while the user is asked to confirm changes no card under
+// the question; afterwards the cards show it, and the tick is still on the
+// volume the user chose, though another card now stands in its place.
+void TestEraseRequest::freeSpaceCardsHeldUnderConfirmation()
+{
+    const QString mount = m_root.base() + "/vol";
+    const QString other = m_root.base() + "/other";
+    QVERIFY(QDir().mkpath(mount) && QDir().mkpath(other));
+    auto facts = [](const QString& at, const QString& device) {
+        VolumeFacts v;
+        v.mountPoint = at;
+        v.device = device;
+        v.name = QStringLiteral("Data");
+        v.fileSystem = QStringLiteral("ext4");
+        v.totalBytes = 1000;
+        v.freeBytes = 600;
+        return v;
+    };
+    QList<VolumeFacts> mounted{facts(mount, QStringLiteral("/dev/fixture1"))};
+    EraseUnusedSpace::setVolumeSource([&mounted] { return mounted; });
+    m_disks.setInfo(mount, QStringLiteral("   Device Node:               /dev/fixture1\n"
+                                          "   Mount Point:               %1\n")
+                               .arg(mount));
+    m_window->OnClickedFreeSpace();
+    EraseUnusedSpace* page = m_window->unusedSpacePage();
+    QCOMPARE(page->cards().size(), 1);
+    page->cards().first()->setChecked(true);
+
+    QStringList underQuestion;
+    DialogScript script;
+    script.act([&](QDialog* dialog) {
+        if (qobject_cast<ErasureSummary*>(dialog)) {
+            mounted.prepend(facts(other, QStringLiteral("/dev/fixture2")));
+            m_window->GetDriveRefresh(); // the drive notification
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            for (DiskCardWidget* card : page->cards())
+                underQuestion << card->property("volumeId").toString() +
+                                     (card->isChecked() ? QStringLiteral(" ticked") : QString());
+        }
+        dialog->done(0);
+    });
+    m_window->OnBtnClickedEraseNow();
+    QCOMPARE(underQuestion, QStringList{mount + " ticked"});
+    QCOMPARE(page->cards().size(), 2);
+    QCOMPARE(page->cards().at(0)->property("volumeId").toString(), other);
+    QVERIFY(!page->cards().at(0)->isChecked());
+    QCOMPARE(page->cards().at(1)->property("volumeId").toString(), mount);
+    QVERIFY(page->cards().at(1)->isChecked());
+    EraseUnusedSpace::setVolumeSource(nullptr);
+}
+
 // ---------------------------------------------------------------- confirmation
 
 void TestEraseRequest::cancelLeavesEverything()
@@ -803,10 +855,15 @@ void TestEraseRequest::actionsDuringRun()
     answerFirst.release();
 
     QTRY_VERIFY_WITH_TIMEOUT(wizard && wizard->isComplete() && script.pending() == 0, 20000);
-    QCOMPARE(script.lastText(),
-             QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
-                 QCoreApplication::translate("WipingWizard",
-                                             "Erasure process for selected files & folders completed."));
+    // The volume's file system may add a note (names in its journal): completed either way.
+    const QString completed = QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
+                              QCoreApplication::translate("WipingWizard",
+                                                          "Erasure process for selected files & folders completed.");
+    const QString completedWithNote =
+        QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
+        QCoreApplication::translate("WipingWizard", "Erasure process for selected files & folders completed, with a note:");
+    QVERIFY2(script.lastText() == completed || script.lastText().startsWith(completedWithNote),
+             qPrintable(script.lastText()));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
 
     // The rows: the process as the files page started it, the method and verification confirmed.
@@ -900,7 +957,7 @@ void TestEraseRequest::filesRoad()
     QSignalSpy completed(wizard.data(), &WipingWizard::processCompleted);
     QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
     QCOMPARE(completed.size(), 1);
-    QVERIFY2(script.lastText().contains("Erasure process for selected files & folders completed."),
+    QVERIFY2(script.lastText().contains("Erasure process for selected files & folders completed"),
              qPrintable(script.texts().join('\n')));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
     QVERIFY(QFileInfo::exists(m_home + "/keep.txt"));

@@ -76,6 +76,8 @@ private slots:
     void dataFolderThatCannotBeMade_data();
     void dataFolderThatCannotBeMade();
     void ordinaryUserMakesOwnDataFolder();
+    void foreignDataFolderIsRefused_data();
+    void foreignDataFolderIsRefused();
     void scheduledStartLogsDamagedSettings();
 
 private:
@@ -1027,6 +1029,86 @@ void tst_Startup::ordinaryUserMakesOwnDataFolder()
     QCOMPARE(::stat(QFile::encodeName(m_root->data()).constData(), &st), 0);
     QCOMPARE(st.st_uid, user);
     QCOMPARE(st.st_mode & 0022, mode_t(0));
+}
+
+void tst_Startup::foreignDataFolderIsRefused_data()
+{
+    QTest::addColumn<QString>("base");     // XDG_DATA_HOME below the test's folder; empty: the default
+    QTest::addColumn<QString>("folder");   // the folder made another user's or opened to others
+    QTest::addColumn<int>("mode");         // its mode; -1: owned by another user instead
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<bool>("shown");       // said in a message box, else in the log
+    const QString privileged = QString::fromLatin1(Startup::privilegedMarker());
+    const QString handOff = QStringLiteral("VantorLauncherFileFolder");
+    const QString data = QStringLiteral("home/.local/share/VantorFileEraser");
+    QTest::newRow("data folder of another user") << QString() << data << -1 << privileged << true;
+    QTest::newRow("data folder of another user, scheduled") << QString() << data << -1 << handOff << false;
+    QTest::newRow("folder above of another user") << QString() << "home/.local" << -1 << privileged << true;
+    QTest::newRow("folder above open to all") << QString() << "home/.local/share" << 0777 << privileged << true;
+    QTest::newRow("data folder open to all, sticky") << QString() << data << 01777 << privileged << true;
+    QTest::newRow("data folder open to its group") << QString() << data << 0770 << handOff << false;
+    // A data folder another user made in a shared folder: its links would take the records.
+    QTest::newRow("shared base, data folder of another user")
+        << "shared" << "shared/VantorFileEraser" << -1 << privileged << true;
+    QTest::newRow("base of another user") << "theirs" << "theirs" << -1 << handOff << false;
+}
+
+// A data folder that another user may change is refused before anything in it
+// is read or written: the program says which folder is in the way and does
+// not start; a scheduled start says it to the log.
+void tst_Startup::foreignDataFolderIsRefused()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a folder to another user needs the superuser");
+    QFETCH(QString, base);
+    QFETCH(QString, folder);
+    QFETCH(int, mode);
+    QFETCH(QString, task);
+    QFETCH(bool, shown);
+    const QString top = m_root->base() + QLatin1Char('/');
+    if (!base.isEmpty()) {
+        QVERIFY(QDir().mkpath(top + base));
+        // A shared folder as /tmp is: everyone may add names, only their own.
+        QVERIFY(::chmod(QFile::encodeName(top + base).constData(), 01777) == 0);
+        qputenv("XDG_DATA_HOME", QFile::encodeName(top + base));
+    }
+    const auto restore = qScopeGuard([] { qunsetenv("XDG_DATA_HOME"); });
+    const QString data = DataFolder::path();
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QDir().mkpath(top + folder));
+    // What another user would plant: a link where the records go.
+    const QString planted = data + QStringLiteral("/VantorFile.unwritten");
+    QVERIFY(QFile::link(top + QStringLiteral("elsewhere"), planted));
+    const QByteArray native = QFile::encodeName(top + folder);
+    if (mode < 0) {
+        QCOMPARE(::chown(native.constData(), kOtherUser, kOtherUser), 0);
+    } else {
+        // Opened to a group with other members than the user.
+        QCOMPARE(::chown(native.constData(), uid_t(-1), kOtherUser), 0);
+        QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+    }
+    const QString expected = QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be used: ");
+    if (!shown)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Data Folder: ") +
+                                                QRegularExpression::escape(expected) + QStringLiteral(".*") +
+                                                QRegularExpression::escape(QDir::cleanPath(top + folder))));
+    ModalAnswerer answerer;
+    QCOMPARE(Startup::start(task, kMacOsDir), 1);
+    if (shown) {
+        QCOMPARE(answerer.messages().size(), 1);
+        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Data Folder|") + expected) &&
+                     answerer.messages().first().contains(QDir::cleanPath(top + folder) + QLatin1Char(' ')),
+                 qPrintable(answerer.messages().first()));
+    } else {
+        QVERIFY(answerer.messages().isEmpty());
+    }
+    QVERIFY(m_launches.opened().isEmpty());
+    // Nothing was put into the folder, and what was planted there is as it was.
+    QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("VantorFile.unwritten")});
+    QVERIFY(QFileInfo(planted).isSymLink());
+    QVERIFY(!QFileInfo::exists(top + QStringLiteral("elsewhere")));
 }
 
 // The hand-off of a scheduled start meets a damaged settings file: it is
