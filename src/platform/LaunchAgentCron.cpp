@@ -301,8 +301,11 @@ int run(const QStringList& args, QByteArray* message)
     QByteArray entry;
     if (verb == QLatin1String("load")) {
         QString problem;
-        entry = entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"), &problem)
-                    .toUtf8();
+        // In the bytes of the file system's names: a folder name that is not
+        // valid UTF-8 goes into the line as the bytes it is on disk, so the
+        // entry starts that very program.
+        entry = QFile::encodeName(
+            entryText(map, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("XAUTHORITY"), &problem));
         if (entry.isEmpty()) {
             tellWhy(message, !problem.isEmpty()
                                  ? problem

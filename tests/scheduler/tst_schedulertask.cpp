@@ -1,5 +1,6 @@
 #include "engine/WipeTypes.h"
 #include "platform/CommandRunner.h"
+#include "platform/FileNames.h"
 #include "platform/LaunchAgentCron.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
@@ -42,6 +43,7 @@ private slots:
     void oldPasswordRemoved_data();
     void oldPasswordRemoved();
     void failedWriteSaysWhy();
+    void folderNameBytesKept();
     void listReplacedWhole();
     void scheduledItems_data();
     void scheduledItems();
@@ -467,6 +469,26 @@ void TestSchedulerTask::controlCharacterRefusesTheEntry()
         QCOMPARE(pageWhy, why);
         QVERIFY(!QFileInfo::exists(SchedulerTask::agentPath(SchedulerTask::Files)));
     }
+}
+
+// A folder whose name is not valid UTF-8: the entry names it by its bytes,
+// never by a text that leads nowhere.
+void TestSchedulerTask::folderNameBytesKept()
+{
+    FileNames::useExactNames();
+    FakeCrontab fake;
+    CommandRunner::setInstance(&fake);
+    const QByteArray folder = QFile::encodeName(m_root.base()) + "/bin\xff\xfe";
+    const QString program = QFile::decodeName(folder) + "/VantorFileEraser";
+    QCOMPARE(QFile::encodeName(program), folder + "/VantorFileEraser");
+    QBuffer agent;
+    agent.open(QIODevice::WriteOnly);
+    QVERIFY(PlistFormat::write(agent, SchedulerTask::agentMap(SchedulerTask::Files, SchedulerTask::Daily,
+                                                              QTime(3, 4), QDate(2026, 1, 1), program)));
+    const QString agentPath = m_root.base() + "/agent.plist";
+    QVERIFY(TestRoot::writeFile(agentPath, agent.data()));
+    QCOMPARE(CommandRunner::instance()->run("launchctl", {"load", agentPath}).status, 0);
+    QVERIFY2(fake.table.contains(" '" + folder + "/VantorFileEraser' "), fake.table.constData());
 }
 
 void TestSchedulerTask::oldPasswordRemoved_data()
