@@ -184,6 +184,12 @@ QString shown(const QString& name)
         const uint c = ch.unicode();
         if (isEscape(c))
             out += QStringLiteral("\\x") + hex(c - kEscapeBase, 2);
+        else if (c == '\n')
+            out += QStringLiteral("\\n");
+        else if (c == '\r')
+            out += QStringLiteral("\\r");
+        else if (c == '\t')
+            out += QStringLiteral("\\t");
         else if (c < 0x20 || c == 0x7F)
             out += QStringLiteral("\\x") + hex(c, 2);
         else if ((c >= 0x80 && c <= 0x9F) || isBidiControl(c))

@@ -31,7 +31,8 @@ QString localPath(const QUrl& url);
 // A name (or a path, or a text that holds one) as every display of it shows
 // it: what would be invisible or would change how the rest reads is written
 // out instead. A byte that is not valid UTF-8 reads "\xFF"; a control
-// character reads "\x0A" (C0 and DEL) or "<U+0085>" (C1); a bidirectional
+// character reads "\n", "\r", "\t" or "\x1B" (C0 and DEL) or "<U+0085>"
+// (C1), so a message naming it never breaks its own line; a bidirectional
 // control (U+061C, U+200E, U+200F, U+202A..U+202E, U+2066..U+2069) reads
 // "<U+202E>", so "rlo" U+202E "txt.exe" is never drawn as "rloexe.txt".
 // Everything else is left as it is. Only for showing: stored records, files

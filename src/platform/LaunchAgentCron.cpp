@@ -2,6 +2,7 @@
 
 #include "platform/CommandRunner.h"
 #include "platform/DataFolder.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "platform/Root.h"
 
@@ -42,30 +43,10 @@ bool hasControl(const QString& text)
     return std::any_of(text.cbegin(), text.cend(), isControl);
 }
 
-// The text with every control character shown as a code ("\n", "\x1B"), so
-// a message names the folder as it is and never breaks its own line.
-QString visible(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (!isControl(c))
-            out += c;
-        else if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
-            out += QStringLiteral("\\t");
-        else
-            out += QStringLiteral("\\x") +
-                   QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
-    }
-    return out;
-}
-
 // Why a word cannot go into the entry, empty when it can. A path is named by
 // its first folder (or file) whose name holds the character; any other value
-// by the setting it comes from.
+// by the setting it comes from. Both are shown as every message shows names:
+// a line break reads "\n" and never breaks the message.
 QString wordProblem(const QString& word, const QString& setting)
 {
     if (!hasControl(word))
@@ -84,12 +65,12 @@ QString wordProblem(const QString& word, const QString& setting)
                    "the name of the folder \"%1\" holds a line break or another control character, "
                    "which a crontab line cannot hold. Rename the folder (or use the program from "
                    "another one) and schedule the task again.")
-            .arg(visible(word.left(end)));
+            .arg(FileNames::shown(word.left(end)));
     }
     return QCoreApplication::translate("LaunchAgentCron",
                                        "the setting %1 (\"%2\") holds a line break or another control "
                                        "character, which a crontab line cannot hold.")
-        .arg(setting, visible(word));
+        .arg(setting, FileNames::shown(word));
 }
 
 bool readAgent(const QString& plistPath, QSettings::SettingsMap* map)

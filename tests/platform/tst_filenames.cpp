@@ -82,7 +82,8 @@ private slots:
         QTest::newRow("embedding and pop") << QByteArray("\xe2\x80\xaax\xe2\x80\xac")
                                            << QStringLiteral("<U+202A>x<U+202C>");
         QTest::newRow("right-to-left mark") << QByteArray("a\xe2\x80\x8f") << QStringLiteral("a<U+200F>");
-        QTest::newRow("line break and tab") << QByteArray("a\nb\tc") << QStringLiteral("a\\x0Ab\\x09c");
+        QTest::newRow("line break and tab") << QByteArray("a\nb\tc") << QStringLiteral("a\\nb\\tc");
+        QTest::newRow("escape and delete") << QByteArray("a\x1b[2J\x7f") << QStringLiteral("a\\x1B[2J\\x7F");
         QTest::newRow("C1 control") << QByteArray("a\xc2\x85" "b") << QStringLiteral("a<U+0085>b");
         QTest::newRow("Hebrew letters stay") << QByteArray("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt")
                                              << QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt");
