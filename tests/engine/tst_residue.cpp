@@ -43,6 +43,29 @@ namespace {
 
 const uid_t kNobody = 65534;
 
+// The test acting as an ordinary user (nobody) in all but its real ids: none
+// of the superuser's rights, and a way back, taken at the latest when this goes.
+class ActingUser
+{
+public:
+    ActingUser() : m_groupCount(::getgroups(64, m_groups)) {}
+    ~ActingUser() { becomeRoot(); }
+    bool becomeNobody()
+    {
+        return ::setgroups(0, nullptr) == 0 && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    void becomeRoot()
+    {
+        ::seteuid(0);
+        ::setegid(0);
+        ::setgroups(size_t(std::max(0, m_groupCount)), m_groups);
+    }
+
+private:
+    gid_t m_groups[64];
+    int m_groupCount;
+};
+
 QByteArray marker(const char* kind)
 {
     return QByteArray("MRK-") + kind + '-' +
@@ -338,21 +361,9 @@ private slots:
         space.path = mnt;
         space.algorithmId = 6;
         space.verification = 1;
-        // A normal user in all but the real ids: nobody's groups, none of the
-        // superuser's rights, and a way back for the test.
-        gid_t groups[64];
-        const int groupCount = ::getgroups(64, groups);
-        const auto becomeRoot = [&] {
-            ::seteuid(0);
-            ::setegid(0);
-            ::setgroups(size_t(std::max(0, groupCount)), groups);
-        };
-        const auto back = qScopeGuard(becomeRoot);
-        if (asUser) {
-            QCOMPARE(::setgroups(0, nullptr), 0);
-            QCOMPARE(::setegid(kNobody), 0);
-            QCOMPARE(::seteuid(kNobody), 0);
-        }
+        ActingUser user;
+        if (asUser)
+            QVERIFY(user.becomeNobody());
         MainWipeThread worker;
         worker.setItems({space});
         worker.setChunkSize(16 * 1024 * 1024);
@@ -379,7 +390,7 @@ private slots:
         space.status = spaceOk ? QStringLiteral("Completed") : QStringLiteral("Failed");
         space.note = worker.note();
         space.noteBytes = worker.noteBytes();
-        becomeRoot();
+        user.becomeRoot();
         qInfo() << fs << (asUser ? "user" : "root") << "sparse" << files.at(0).status << files.at(0).note
                 << "growing" << files.at(1).status << files.at(1).note << "space" << space.status
                 << space.note << space.noteBytes;
@@ -671,19 +682,9 @@ private slots:
         APPWIPINGINFO space;
         space.type = APPWIPINGINFO::UnusedSpace;
         space.path = mnt;
-        gid_t groups[64];
-        const int groupCount = ::getgroups(64, groups);
-        const auto becomeRoot = [&] {
-            ::seteuid(0);
-            ::setegid(0);
-            ::setgroups(size_t(std::max(0, groupCount)), groups);
-        };
-        const auto back = qScopeGuard(becomeRoot);
-        if (asUser) {
-            QCOMPARE(::setgroups(0, nullptr), 0);
-            QCOMPARE(::setegid(kNobody), 0);
-            QCOMPARE(::seteuid(kNobody), 0);
-        }
+        ActingUser user;
+        if (asUser)
+            QVERIFY(user.becomeNobody());
         MainWipeThread worker;
         worker.setChunkSize(16 * 1024 * 1024);
         const bool ok = worker.OnWipeUnusedSpace(mnt, 0, 6, 1);
@@ -691,7 +692,7 @@ private slots:
         space.note = worker.note();
         space.noteSubject = worker.noteSubject();
         space.noteBytes = worker.noteBytes();
-        becomeRoot();
+        user.becomeRoot();
         qInfo() << fs << (asUser ? "user" : "root") << space.status << wipeNoteText(space);
 
         QVERIFY(volume.unmount());

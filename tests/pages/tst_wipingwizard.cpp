@@ -17,6 +17,7 @@
 #include "run/WipeWorkerLink.h"
 #include "shell/connecttocloud.h"
 #include "support/CloudLimits.h"
+#include "support/IdleWorker.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
@@ -39,24 +40,6 @@
 #include <unistd.h>
 
 #include <memory>
-
-// A worker that erases nothing and never reports: the window's own texts are under test with it.
-class IdleWorker : public QThread
-{
-    Q_OBJECT
-public:
-    using QThread::QThread;
-signals:
-    void WipingStart(QString path);
-    void WipingStatus(qint64 bytesDone, QString path);
-    void WipingComplete();
-    void OnSendLiveData(QString json);
-    void OnSendFinalData(QString json);
-    void OnSendDeletedData(QString json);
-
-protected:
-    void run() override {}
-};
 
 class TestWipingWizard : public QObject
 {

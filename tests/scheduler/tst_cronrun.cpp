@@ -2,6 +2,7 @@
 #include "platform/PlistFormat.h"
 #include "records/LocalDb.h"
 #include "scheduler/SchedulerTask.h"
+#include "support/RootProcesses.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 
@@ -43,23 +44,6 @@ const QString kProgram = QStringLiteral(VANTOR_INNER_MACOS_DIR) + QStringLiteral
 bool bindOver(const QString& own, const char* target)
 {
     return ::mount(QFile::encodeName(own).constData(), target, nullptr, MS_BIND, nullptr) == 0;
-}
-
-// The processes started for this test's root (the launcher and the program it hands off to).
-QList<qint64> processesOfRoot(const QString& root)
-{
-    QList<qint64> pids;
-    const QByteArray mark = "VANTOR_ROOT=" + QFile::encodeName(root);
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        bool number = false;
-        const qint64 pid = entry.toLongLong(&number);
-        if (!number || pid == QCoreApplication::applicationPid())
-            continue;
-        QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark))
-            pids << pid;
-    }
-    return pids;
 }
 
 // The user's crontab as the crontab program lists it.

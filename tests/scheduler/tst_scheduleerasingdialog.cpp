@@ -16,6 +16,7 @@
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/CloudLimits.h"
+#include "support/IdleWorker.h"
 #include "support/LaunchRecorder.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ModalAnswerer.h"
@@ -122,24 +123,6 @@ QStringList fileRows(const QString& processId)
 }
 
 const uid_t kOtherUser = 65534;
-
-// A worker that erases nothing and never reports: the window's own display is under test with it.
-class IdleWorker : public QThread
-{
-    Q_OBJECT
-public:
-    using QThread::QThread;
-signals:
-    void WipingStart(QString path);
-    void WipingStatus(qint64 bytesDone, QString path);
-    void WipingComplete();
-    void OnSendLiveData(QString json);
-    void OnSendFinalData(QString json);
-    void OnSendDeletedData(QString json);
-
-protected:
-    void run() override {}
-};
 
 // The classes of the windows shown while it lives.
 class ShownWindows : public QObject
