@@ -702,8 +702,10 @@ private slots:
         QVERIFY(TestRoot::writeFile(second, "2"));
         QVERIFY(TestRoot::writeFile(big, QByteArray(4 * 1024 * 1024, 'b')));
         MainWipeThread worker;
+        // The long one is checked chunk by chunk: its first check waits longer
+        // than one batch interval, whatever the machine, with chunks still to come.
         worker.setItems({item(APPWIPINGINFO::File, first), item(APPWIPINGINFO::File, second),
-                         item(APPWIPINGINFO::File, big)});
+                         item(APPWIPINGINFO::File, big, 6, 2)});
         tune(worker);
         MainWipeThread::s_progressIntervalMs = 50;
         const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
@@ -718,17 +720,13 @@ private slots:
                 batches << batch;
             },
             Qt::DirectConnection);
-        // The long item takes longer than one batch interval, whatever the machine.
         bool slowed = false;
-        connect(
-            &worker, &MainWipeThread::WipingStatus, &worker,
-            [&](qint64, const QString& path) {
-                if (path == big && !slowed) {
-                    slowed = true;
-                    QThread::msleep(3 * 50);
-                }
-            },
-            Qt::DirectConnection);
+        worker.context().beforeReadBack = [&slowed](qint64, qint64) {
+            if (!slowed) {
+                slowed = true;
+                QThread::msleep(3 * 50);
+            }
+        };
         worker.start();
         QVERIFY(worker.wait(60000));
         QVERIFY(slowed);
