@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
 
@@ -221,6 +222,7 @@ private:
     // Folders on file systems that keep removed entries in place (by
     // device), and the folders of this run that lost entries there.
     QHash<quint64, bool> m_entriesInPlace;
+    ReachCache m_reachCache;
     QSet<QByteArray> m_slotFolders;
     int m_note = 0;
     QString m_noteSubject;

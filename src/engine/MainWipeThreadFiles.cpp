@@ -103,30 +103,24 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
         errno = error;
         return false;
     }
-    {
-        // Folders that keep removed entries in place get their free entries
-        // written over at the end of the run, once nothing more goes there.
-        struct stat folder;
-        if (::fstat(dirFd, &folder) == 0) {
-            const quint64 device = quint64(folder.st_dev);
-            auto known = m_entriesInPlace.constFind(device);
-            if (known == m_entriesInPlace.constEnd())
-                known = m_entriesInPlace.insert(device, keepsEntriesInPlace(dirFd));
-            if (known.value())
-                m_slotFolders.insert(QFile::encodeName(QFileInfo(displayPath).path()));
-        }
-    }
+    struct stat folder;
+    if (::fstat(dirFd, &folder) != 0)
+        return true;
+    const quint64 device = quint64(folder.st_dev);
+    // Folders that keep removed entries in place get their free entries
+    // written over at the end of the run, once nothing more goes there.
+    auto inPlace = m_entriesInPlace.constFind(device);
+    if (inPlace == m_entriesInPlace.constEnd())
+        inPlace = m_entriesInPlace.insert(device, keepsEntriesInPlace(dirFd));
+    if (inPlace.value())
+        m_slotFolders.insert(QFile::encodeName(QFileInfo(displayPath).path()));
+    // The volume where names may stay readable, told once per item.
     if (m_itemNamesVolume.isEmpty()) {
-        struct stat folder;
-        if (::fstat(dirFd, &folder) == 0) {
-            const quint64 device = quint64(folder.st_dev);
-            auto known = m_namesVolumes.constFind(device);
-            if (known == m_namesVolumes.constEnd())
-                known = m_namesVolumes.insert(device, keepsRemovedNames(dirFd)
-                                                          ? volumeOf(QFileInfo(displayPath).path())
-                                                          : QString());
-            m_itemNamesVolume = known.value();
-        }
+        auto known = m_namesVolumes.constFind(device);
+        if (known == m_namesVolumes.constEnd())
+            known = m_namesVolumes.insert(
+                device, keepsRemovedNames(dirFd) ? volumeOf(QFileInfo(displayPath).path()) : QString());
+        m_itemNamesVolume = known.value();
     }
     return true;
 }
@@ -366,7 +360,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
 
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
-    const ReachFacts reach = overwriteReach(fd);
+    const ReachFacts reach = overwriteReach(fd, &m_reachCache);
 
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
@@ -609,8 +603,8 @@ void MainWipeThread::removeAllFolders(const QStringList& folders)
         qCDebug(lcVantor) << "Checking:" << path;
         const QFileInfo info(path);
         if (!info.isDir() || info.isSymLink()) {
-            // Erasing the folder's contents usually took the folder with them.
-            qCDebug(lcVantor) << "Folder already removed:" << path;
+            // Erasing the contents usually took the folder with them.
+            qCDebug(lcVantor) << "Already removed:" << path;
             continue;
         }
         if (!QDir(path)

@@ -121,8 +121,9 @@ int contentInsideRecord(int dir, int recordSize, int nameBytes)
             return false;
         struct statvfs before;
         struct statvfs after;
-        const bool inside = ::fstatvfs(fd, &before) == 0 && ::write(fd, zeros.constData(), size_t(bytes)) == bytes &&
-                            ::fsync(fd) == 0 && ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
+        const bool inside = ::fstatvfs(fd, &before) == 0 &&
+                            ::write(fd, zeros.constData(), size_t(bytes)) == bytes && ::fsync(fd) == 0 &&
+                            ::fstatvfs(fd, &after) == 0 && after.f_bfree >= before.f_bfree;
         ::close(fd);
         ::unlinkat(dir, probe, 0);
         return inside;
@@ -205,7 +206,8 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             setNote(rootShare ? NoteReservedByUser : NoteUncovered, volume, std::max<qint64>(left, 0));
         } else if (tableLeft != 0) {
             fill.failed = true;
-            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume, std::max<qint64>(tableLeft, 0));
+            setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
+                    std::max<qint64>(tableLeft, 0));
         } else if (!logRewritten) {
             fill.failed = true;
             setNote(NoteJournalKept, volume);
@@ -423,8 +425,8 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
             break;
     }
     ::close(dir);
-    qDebug() << "MainWipeThread:" << made << "small files of" << content.size() << "bytes filled the file table of"
-             << volume << "-" << *left << "records left";
+    qCDebug(lcVantor) << "MainWipeThread:" << made << "small files of" << content.size()
+                      << "bytes filled the file table of" << volume << "-" << *left << "records left";
     return written;
 }
 

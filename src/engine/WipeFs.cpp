@@ -418,9 +418,23 @@ bool keptInLowerLayer(int fd, QByteArray* lower)
     return !lower->isEmpty() || !layersSeen;
 }
 
-ReachFacts overwriteReach(int fd)
+ReachFacts overwriteReach(int fd, ReachCache* cache)
 {
     ReachFacts facts;
+    struct stat st;
+    const quint64 device = ::fstat(fd, &st) == 0 ? quint64(st.st_dev) : 0;
+    // Asks once per device when there is a cache to keep the answer.
+    const auto once = [&](QHash<quint64, bool> ReachCache::*table, const auto& ask) {
+        if (!cache || device == 0)
+            return bool(ask());
+        QHash<quint64, bool>& known = cache->*table;
+        const auto it = known.constFind(device);
+        if (it != known.constEnd())
+            return it.value();
+        const bool answer = ask();
+        known.insert(device, answer);
+        return answer;
+    };
     const unsigned long type = fsTypeOf(fd);
     switch (type) {
     case kOverlayMagic:
@@ -446,7 +460,8 @@ ReachFacts overwriteReach(int fd)
     }
     // Extents shared with another file (a reflink copy, a snapshot): writing
     // through this file gives it new blocks and leaves the shared ones.
-    if (sharesExtents(fd) || (type == kBtrfsMagic && subvolumeHasTwin(fd))) {
+    if (sharesExtents(fd) ||
+        (type == kBtrfsMagic && once(&ReachCache::twins, [fd] { return subvolumeHasTwin(fd); }))) {
         facts.reach = OverwriteReach::SharedBlocks;
         return facts;
     }
@@ -462,8 +477,9 @@ ReachFacts overwriteReach(int fd)
         // included when the file was written.
         int flags = 0;
         const bool fileFlag = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_JOURNAL_DATA_FL);
-        const MountFacts mount = fileFlag ? MountFacts() : mountFactsOf(fd);
-        if (fileFlag || optionValue(mount.superOptions, "data") == "journal")
+        if (fileFlag || once(&ReachCache::journalsData, [fd] {
+                return optionValue(mountFactsOf(fd).superOptions, "data") == "journal";
+            }))
             facts.reach = OverwriteReach::JournalCopies;
         return facts;
     }

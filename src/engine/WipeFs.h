@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -68,7 +69,15 @@ struct ReachFacts
 // Where an overwrite of the open file would land, asked before the first
 // pass: once a pass has run, a file whose blocks were shared already lies in
 // blocks of its own and shows no sharing any more.
-ReachFacts overwriteReach(int fd);
+// What a run learns once per volume (by device), so a folder of many files
+// asks the file system once: whether its btrfs subvolume has a twin, and
+// whether an ext4 volume journals file contents.
+struct ReachCache
+{
+    QHash<quint64, bool> twins;
+    QHash<quint64, bool> journalsData;
+};
+ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr);
 
 // True when the open file or folder lies on an overlay and its original is
 // kept in a lower layer (or the lower layers cannot be seen); *lower is that

@@ -4,8 +4,8 @@
 // stopped as its Stop button stops it (the item in progress is left as a stop
 // leaves it, the rows and the journal are written, a fill of unused space is
 // removed and the volume's reserve put back, the run is recorded "Aborted"),
-// and then the process ends with 128 + the signal's number. Without a run the
-// process ends at once. Nobody is asked anything on the way.
+// and then the process ends with the status 128 + the signal's number.
+// Without a run the process ends at once. Nobody is asked anything on the way.
 namespace SignalStop {
 
 // Once, after the application object exists.

@@ -2,11 +2,13 @@
 #include "ui_ScheduleErasingDialog.h"
 
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
 #include "platform/RunLock.h"
 #include "records/LocalDb.h"
 #include "run/RunController.h"
+#include "run/SignalStop.h"
 #include "scheduler/SchedulerTask.h"
 #include "theme/Theme.h"
 #include "widgets/MessageBox.h"
@@ -218,7 +220,13 @@ void ScheduleErasingDialog::logEnded()
         how = QStringLiteral("Completed");
         break;
     case RunController::Outcome::Aborted:
-        how = QStringLiteral("Aborted (stopped with the Stop button)");
+        if (SignalStop::pendingSignal() != 0)
+            how = QStringLiteral("Aborted (the process was told to end, signal %1)")
+                      .arg(SignalStop::pendingSignal());
+        else if (m_stopRequested)
+            how = QStringLiteral("Aborted (stopped with the Stop button)");
+        else
+            how = QStringLiteral("Aborted");
         break;
     case RunController::Outcome::NothingErased:
         how = QStringLiteral("Failed (the erasure could not start)");
@@ -234,6 +242,17 @@ void ScheduleErasingDialog::logEnded()
                        .arg(facts.failed)
                        .arg(facts.total)
                        .arg(LocalDb::databasePath()));
+    // What the user chose and did not get erased, each with the reason its record keeps.
+    for (const APPWIPINGINFO& item : m_run->items()) {
+        if (item.type == APPWIPINGINFO::PlistTrace || item.status.isEmpty() ||
+            item.status == QLatin1String("Completed"))
+            continue;
+        // The path is said once, at the front.
+        const QString why = wipeNoteRecordText(item).replace(item.path + QStringLiteral(": "), QString());
+        Logging::event(QStringLiteral("Run %1: %2 %3%4")
+                           .arg(facts.processId, item.status, item.path,
+                                why.isEmpty() ? QStringLiteral(".") : QStringLiteral(" - ") + why));
+    }
 }
 
 void ScheduleErasingDialog::StartWipingProcess(const QString& text)

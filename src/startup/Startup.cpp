@@ -746,7 +746,9 @@ int main(int argc, char** argv)
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
-    return start(taskName, QCoreApplication::applicationDirPath());
+    const int result = start(taskName, QCoreApplication::applicationDirPath());
+    // Ended by a signal, whichever loop saw the end first: the caller hears which.
+    return SignalStop::pendingSignal() != 0 ? 128 + SignalStop::pendingSignal() : result;
 }
 
 } // namespace Startup

@@ -606,7 +606,8 @@ private slots:
             return QStringLiteral("no loop device here");
         if (!runTool(QStringLiteral("mkfs.exfat"), {v.device}))
             return QStringLiteral("cannot make exfat here (mkfs.exfat missing?)");
-        if (!runTool(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
+        if (!runTool(QStringLiteral("mount"),
+                     {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
             return QStringLiteral("cannot mount exfat here (exfat-fuse missing?)");
         v.mounted = true;
         v.detachesItself = detachWhenUnused(v.device);
@@ -662,8 +663,8 @@ private slots:
         QVERIFY(before.open(QIODevice::ReadOnly));
         QVERIFY2(before.readAll().contains(content), "the deleted small files are not on the medium: no test");
         bool haveFls = false;
-        const QByteArray listedBefore =
-            toolOutput(QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
+        const QByteArray listedBefore = toolOutput(
+            QStringLiteral("fls"), {QStringLiteral("-r"), QStringLiteral("-d"), volume.device}, &haveFls);
         if (haveFls && ntfs)
             QVERIFY2(listedBefore.contains(name), listedBefore.constData());
 
@@ -776,7 +777,9 @@ private slots:
         QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()), QSet<QString>{volume.mnt});
         // Written bytes counted during that step, and more than once.
         QVERIFY2(inStep.size() >= 2 && inStep.first() < inStep.last(),
-                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran").arg(inStep.size()).arg(step)));
+                 qPrintable(QStringLiteral("%1 progress values while the %2 step ran")
+                                .arg(inStep.size())
+                                .arg(step)));
         QVERIFY(all.last() >= space.size * 9 / 10);
     }
 
@@ -811,7 +814,9 @@ private slots:
         QCOMPARE(done.note, int(NoteNoWriteAccess));
         QVERIFY(wipeNoteText(done).contains(QStringLiteral("no permission to write on ") + root));
         QVERIFY(wipeNoteRecordText(done).contains(root));
-        QVERIFY(QDir(root).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(QDir(root)
+                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                    .isEmpty());
     }
 
     // ---- names, shared blocks, journals and overlays ----

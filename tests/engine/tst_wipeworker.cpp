@@ -690,6 +690,51 @@ private slots:
         QVERIFY(QDir(d).isEmpty());
     }
 
+    // An outcome gathered just before a long item is not held until that item
+    // ends: it goes to the owner (who writes its row) while the long one is
+    // still being overwritten, so no row waits longer than one batch.
+    void gatheredOutcomesLeaveDuringALongItem()
+    {
+        const QString d = dir(QStringLiteral("held"));
+        const QString first = d + QStringLiteral("/first"), second = d + QStringLiteral("/second");
+        const QString big = d + QStringLiteral("/big");
+        QVERIFY(TestRoot::writeFile(first, "1"));
+        QVERIFY(TestRoot::writeFile(second, "2"));
+        QVERIFY(TestRoot::writeFile(big, QByteArray(4 * 1024 * 1024, 'b')));
+        MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::File, first), item(APPWIPINGINFO::File, second),
+                         item(APPWIPINGINFO::File, big)});
+        tune(worker);
+        MainWipeThread::s_progressIntervalMs = 50;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        // The batches as the owner receives them, by item index.
+        QList<QList<int>> batches;
+        connect(
+            &worker, &MainWipeThread::ItemsFinished, &worker,
+            [&batches](const QList<WipeItemOutcome>& outcomes) {
+                QList<int> batch;
+                for (const WipeItemOutcome& outcome : outcomes)
+                    batch << outcome.index;
+                batches << batch;
+            },
+            Qt::DirectConnection);
+        // The long item takes longer than one batch interval, whatever the machine.
+        bool slowed = false;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString& path) {
+                if (path == big && !slowed) {
+                    slowed = true;
+                    QThread::msleep(3 * 50);
+                }
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(slowed);
+        QCOMPARE(batches, (QList<QList<int>>{{0}, {1}, {2}}));
+    }
+
     void emptyRunCompletes()
     {
         const QString id = newProcess();

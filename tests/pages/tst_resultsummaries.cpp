@@ -128,11 +128,15 @@ void TestResultSummaries::reasonsUnderTheTable()
     APPWIPINGINFO stopped = item("/h/big", 30, "Aborted");
     stopped.note = NoteLeftPartly;
     stopped.noteSubject = stopped.path;
-    m_run.items = {item("/h/plain", 5, "Completed"), linked, cow, stopped};
+    // What may stay of the names on a volume rides on one row of it.
+    APPWIPINGINFO named = item("/ext/first", 40, "Completed");
+    named.volumeNote = NoteNamesKept;
+    named.volumeNoteSubject = QStringLiteral("/ext");
+    m_run.items = {item("/h/plain", 5, "Completed"), linked, cow, stopped, named};
     EraseFileFolder page;
     page.updateFileFolderErasureSummary(m_run);
     QWidget* s = page.fileFolderSummary();
-    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *"}));
+    QCOMPARE(column(s, 4), QStringList({"Completed", "Failed *", "Completed *", "Aborted *", "Completed *"}));
     const QAbstractItemModel* rows = s->findChild<QTableView*>("tableWidget_ProcessCompleted")->model();
     QVERIFY(rows->index(1, 1).data(Qt::ToolTipRole).toString().contains("/h/linked has other names"));
     QVERIFY(rows->index(0, 1).data(Qt::ToolTipRole).isNull());
@@ -141,6 +145,7 @@ void TestResultSummaries::reasonsUnderTheTable()
     QVERIFY(notes.contains("2. Not erased: /h/linked has other names"));
     QVERIFY(notes.contains("3. Overwritten, but the file system of /btr keeps earlier copies"));
     QVERIFY(notes.contains("4. Stopped: /h/big was left in place, partly overwritten"));
+    QVERIFY(notes.contains("5. Names of the files and folders erased on /ext may still be readable"));
     if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
         s->grab().save(qEnvironmentVariable("VANTOR_GRAB") + "/files.png");
 

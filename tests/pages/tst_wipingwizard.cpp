@@ -220,7 +220,8 @@ void TestWipingWizard::filesRunToSummary()
     wizard->show();
     QVERIFY(finished.wait(20000));
     QVERIFY(wizard->findChild<QLabel*>("ErasingLabel")->text().endsWith("[ 100% ]"));
-    QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed."));
+    // The volume's file system may add a note (names in its journal): completed either way.
+    QVERIFY(answers.lastText().contains("Erasure process for selected files & folders completed"));
 
     // Everything chosen is gone, hidden entries included; the link went, its target and unchosen files stay.
     QVERIFY(!QFileInfo::exists(m_docs));
@@ -231,8 +232,9 @@ void TestWipingWizard::filesRunToSummary()
 
     auto* table = summaryPage.fileFolderSummary()->findChild<QTableView*>("tableWidget_ProcessCompleted");
     QCOMPARE(table->model()->rowCount(), 7);
+    // A row may carry the volume's note (names its file system keeps), marked with a star.
     for (int r = 0; r < 7; ++r)
-        QCOMPARE(table->model()->index(r, 4).data().toString(), QStringLiteral("Completed"));
+        QVERIFY(table->model()->index(r, 4).data().toString().startsWith(QStringLiteral("Completed")));
     QCOMPARE(summaryPage.fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("8.1 KB removed"));
 
@@ -730,7 +732,7 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     QVERIFY2(answers.texts().first().startsWith("Erasure Records|") &&
                  answers.texts().first().contains(RecordsJournal::path()),
              qPrintable(answers.texts().first()));
-    QVERIFY(answers.texts().last().contains("Erasure process for selected files & folders completed."));
+    QVERIFY(answers.texts().last().contains("Erasure process for selected files & folders completed"));
 
     QVERIFY(RecordsJournal::replay());
     QVERIFY(!RecordsJournal::isPending());

@@ -6,6 +6,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
+#include "reports/ReportData.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/UnendedRuns.h"
@@ -473,6 +474,10 @@ void TestScheduleErasingDialog::stopAnswer()
         entries << path;
     }
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
+    // The log says how the run ended, and why.
+    const char* ended = answer == 2 ? "^Run Local\\d+ ended Aborted \\(stopped with the Stop button\\): "
+                                    : "^Run Local\\d+ ended Completed: 30 erased, 0 failed";
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(ended));
     ModalAnswerer answers({answer});
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     run.show();
@@ -818,6 +823,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(request.items.first().noteSubject, reason);
     QCOMPARE(request.items.first().note == NoteRejected, !reason.isEmpty());
 
+    // The log names what was not erased, and why.
+    if (!reason.isEmpty())
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^Run Local\\d+: Failed .+ - Not erased: " +
+                                                           QRegularExpression::escape(reason) + "\\.$"));
     ModalAnswerer answers;
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
@@ -826,7 +835,10 @@ void TestScheduleErasingDialog::scheduledListChecked()
     QCOMPARE(rows.size(), 1);
     if (reason.isEmpty()) {
         QVERIFY(!QFileInfo::exists(entry));
-        QCOMPARE(rows.first(), entry + "|Completed|");
+        // Nothing but what the volume's file system may keep (names in its journal) is noted.
+        QVERIFY2(rows.first() == entry + "|Completed|" ||
+                     rows.first().startsWith(entry + "|Completed|Names of the files and folders erased on "),
+                 qPrintable(rows.first()));
     } else {
         QVERIFY2(rows.first().endsWith("|Failed|Not erased: " + reason + "."), qPrintable(rows.first()));
         QVERIFY(QFileInfo::exists(entry));
@@ -885,6 +897,11 @@ void TestScheduleErasingDialog::unreadableListFails()
              QStringList{app->m_fileSchedulerPath + "|Failed|Not erased: " + reason + "."});
     QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+    // The run's report says it too.
+    ReportInput input;
+    QVERIFY(ReportData::load(db(), app->m_processId, &input));
+    const QString xml = ReportData::xmlReport(input, QStringLiteral("Report"), QStringLiteral("2026-01-01"));
+    QVERIFY2(xml.contains(ReportData::xmlText("Not erased: " + reason + ".")), qPrintable(xml));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
     QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);

@@ -855,10 +855,15 @@ void TestEraseRequest::actionsDuringRun()
     answerFirst.release();
 
     QTRY_VERIFY_WITH_TIMEOUT(wizard && wizard->isComplete() && script.pending() == 0, 20000);
-    QCOMPARE(script.lastText(),
-             QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
-                 QCoreApplication::translate("WipingWizard",
-                                             "Erasure process for selected files & folders completed."));
+    // The volume's file system may add a note (names in its journal): completed either way.
+    const QString completed = QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
+                              QCoreApplication::translate("WipingWizard",
+                                                          "Erasure process for selected files & folders completed.");
+    const QString completedWithNote =
+        QCoreApplication::translate("WipingWizard", "Erasure Complete") + QLatin1Char('|') +
+        QCoreApplication::translate("WipingWizard", "Erasure process for selected files & folders completed, with a note:");
+    QVERIFY2(script.lastText() == completed || script.lastText().startsWith(completedWithNote),
+             qPrintable(script.lastText()));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
 
     // The rows: the process as the files page started it, the method and verification confirmed.
@@ -952,7 +957,7 @@ void TestEraseRequest::filesRoad()
     QSignalSpy completed(wizard.data(), &WipingWizard::processCompleted);
     QTRY_VERIFY_WITH_TIMEOUT(wizard->isComplete() && script.pending() == 0, 20000);
     QCOMPARE(completed.size(), 1);
-    QVERIFY2(script.lastText().contains("Erasure process for selected files & folders completed."),
+    QVERIFY2(script.lastText().contains("Erasure process for selected files & folders completed"),
              qPrintable(script.texts().join('\n')));
     QVERIFY(!QFileInfo::exists(m_home + "/docs"));
     QVERIFY(QFileInfo::exists(m_home + "/keep.txt"));
