@@ -1609,6 +1609,14 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Der Datenordner %1 kann nicht verwendet werden: Andere Benutzer können ändern, was der Ordner %2 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Der Datenordner %1 gehört einem anderen Benutzer. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Andere Benutzer können ändern, was der Datenordner %1 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1609,6 +1609,14 @@ Deze map kan niet worden gewist.</translation>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>De gegevensmap %1 kan niet worden gebruikt: andere gebruikers kunnen wijzigen wat de map %2 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>De gegevensmap %1 is van een andere gebruiker. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Andere gebruikers kunnen wijzigen wat de gegevensmap %1 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1609,6 +1609,14 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>La carpeta de datos %1 no se puede usar: otros usuarios pueden modificar el contenido de la carpeta %2. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La carpeta de datos %1 pertenece a otro usuario. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Otros usuarios pueden modificar el contenido de la carpeta de datos %1. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

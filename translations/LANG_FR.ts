@@ -1609,6 +1609,14 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Le dossier de données %1 ne peut pas être utilisé : d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Le dossier de données %1 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>D&apos;autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -1609,6 +1609,14 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

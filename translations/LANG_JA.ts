@@ -1609,6 +1609,14 @@ Selected folder can&apos;t be erased.</source>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>データフォルダー %1 は使用できません: フォルダー %2 の内容を他のユーザーが変更できます。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
     </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 は別のユーザーのものです。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>データフォルダー %1 の内容を他のユーザーが変更できます。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>

@@ -765,8 +765,18 @@ int start(const QString& taskName, const QString& applicationDir)
     if (!dataUsable) {
         // Records kept where another user can plant links or files could be
         // lost or forged unseen; the program says which folder is in the way.
+        const bool itself = foreignFolder == DataFolder::path();
         const char* source =
-            ownership == DataFolder::Ownership::OtherOwner
+            itself ? (ownership == DataFolder::Ownership::OtherOwner
+                          ? QT_TRANSLATE_NOOP("Startup",
+                                              "The data folder %1 belongs to another user. Vantor File Eraser "
+                                              "keeps its settings and the records of every erasure there and "
+                                              "does not start while another user can change them.")
+                          : QT_TRANSLATE_NOOP("Startup",
+                                              "Other users can change what the data folder %1 holds. Vantor "
+                                              "File Eraser keeps its settings and the records of every erasure "
+                                              "there and does not start while another user can change them."))
+            : ownership == DataFolder::Ownership::OtherOwner
                 ? QT_TRANSLATE_NOOP("Startup",
                                     "The data folder %1 cannot be used: the folder %2 belongs to another "
                                     "user. Vantor File Eraser keeps its settings and the records of every "
@@ -776,9 +786,10 @@ int start(const QString& taskName, const QString& applicationDir)
                                     "folder %2 holds. Vantor File Eraser keeps its settings and the records "
                                     "of every erasure there and does not start while another user can "
                                     "change them.");
+        const QString text = QCoreApplication::translate("Startup", source);
         tell(unattended, QCoreApplication::translate("Startup", "Data Folder"),
-             QCoreApplication::translate("Startup", source)
-                 .arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
+             itself ? text.arg(FileNames::shown(DataFolder::path()))
+                    : text.arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
     app->UpdateSettings();

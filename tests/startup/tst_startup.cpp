@@ -1103,18 +1103,25 @@ void tst_Startup::foreignDataFolderIsRefused()
         QCOMPARE(::chown(native.constData(), uid_t(-1), kOtherUser), 0);
         QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
     }
-    const QString expected = QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be used: ");
+    // The folder in the way is named; when it is the data folder itself, once.
+    const QString foreign = QDir::cleanPath(top + folder);
+    const QString expected =
+        foreign != data ? QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be used: ") +
+                              (mode < 0 ? QStringLiteral("the folder ") + foreign +
+                                              QStringLiteral(" belongs to another user.")
+                                        : QStringLiteral("other users can change what the folder ") + foreign +
+                                              QStringLiteral(" holds."))
+        : mode < 0 ? QStringLiteral("The data folder ") + data + QStringLiteral(" belongs to another user.")
+                   : QStringLiteral("Other users can change what the data folder ") + data +
+                         QStringLiteral(" holds.");
     if (!shown)
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Data Folder: ") +
-                                                QRegularExpression::escape(expected) + QStringLiteral(".*") +
-                                                QRegularExpression::escape(QDir::cleanPath(top + folder))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Data Folder: ") +
+                                                              QRegularExpression::escape(expected)));
     ModalAnswerer answerer;
     QCOMPARE(Startup::start(task, kMacOsDir), 1);
     if (shown) {
         QCOMPARE(answerer.messages().size(), 1);
-        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Data Folder|") + expected) &&
-                     answerer.messages().first().contains(QDir::cleanPath(top + folder) + QLatin1Char(' ')),
+        QVERIFY2(answerer.messages().first().startsWith(QStringLiteral("Data Folder|") + expected),
                  qPrintable(answerer.messages().first()));
     } else {
         QVERIFY(answerer.messages().isEmpty());
