@@ -188,7 +188,7 @@ void TestScheduledUsers::twoUsersAtTheSameMoment()
     for (QProcess* start : qAsConst(starts))
         start->start();
     for (QProcess* start : qAsConst(starts)) {
-        // A hand-off syncs what it writes: on a busy disk that may take a while.
+        // Beside the suite's disk-heavy tests a start may take longer than the usual bound.
         QVERIFY(start->waitForFinished(TimeBounds::kNeverMs));
         QCOMPARE(start->exitCode(), 0);
     }
