@@ -558,9 +558,11 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
             if (counted) {
                 result.written += length;
             } else if (length > 0 || !(m_ctx.volumeFull || m_ctx.fileLimitHit)) {
-                // Not the normal end of a full volume: a write or a check failed.
-                qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
-                           << result.written << "bytes:" << ::strerror(m_ctx.lastError);
+                // Not the normal end of a full volume: a write or a check failed,
+                // or a stop cut the chunk short, which the run reports itself.
+                if (!m_bStop.load())
+                    qWarning() << "MainWipeThread: the fill of" << volume << "failed at" << offset << "after"
+                               << result.written << "bytes:" << ::strerror(m_ctx.lastError);
                 result.failed = true;
                 hardError = true;
                 break;
