@@ -1,5 +1,7 @@
 #include "engine/WipeFs.h"
 
+#include "platform/DiskTool.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -152,26 +154,15 @@ unsigned long fsTypeOf(int fd)
     return ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
 }
 
-// Undoes the octal escapes (\040 and the like) of a mountinfo field, as bytes.
-QByteArray unescapeField(const QByteArray& field)
+// A name of letters and digits only, so it never reads as a hidden file, a
+// path or anything a shell or a listing would treat specially.
+QByteArray randomName(int length)
 {
-    QByteArray out;
-    out.reserve(field.size());
-    for (int i = 0; i < field.size(); ++i) {
-        const char c = field.at(i);
-        if (c == '\\' && i + 3 < field.size()) {
-            bool ok = true;
-            for (int k = 1; k <= 3; ++k)
-                ok = ok && field.at(i + k) >= '0' && field.at(i + k) <= '7';
-            if (ok) {
-                out.append(char(field.mid(i + 1, 3).toInt(nullptr, 8)));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(c);
-    }
-    return out;
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name(length, 'a');
+    for (int i = 0; i < length; ++i)
+        name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return name;
 }
 
 QByteArray readSmallFile(const char* path)
@@ -398,9 +389,9 @@ MountFacts mountFactsOf(int fd)
         if (sep < 0 || sep + 3 >= f.size())
             continue;
         facts.found = true;
-        facts.mountPoint = unescapeField(f.at(4));
+        facts.mountPoint = DiskTool::unescapeOctalBytes(f.at(4));
         facts.fsType = f.at(sep + 1);
-        facts.superOptions = unescapeField(f.at(sep + 3));
+        facts.superOptions = DiskTool::unescapeOctalBytes(f.at(sep + 3));
         break;
     }
     return facts;
@@ -527,14 +518,11 @@ void fillFreeEntries(int dirFd)
     // Names of up to 15 letters take the fewest entries (three on exFAT), so
     // they fit every gap a removed name left. Once the folder has grown, no
     // gap is left before its end.
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     const qint64 limit = before.st_size / 32 / 3 + 64;
     std::vector<QByteArray> made;
     int clashes = 0;
     while (qint64(made.size()) < limit && clashes < 64) {
-        QByteArray name(15, 'a');
-        for (int i = 0; i < name.size(); ++i)
-            name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const QByteArray name = randomName(15);
         const int fd = ::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno != EEXIST)
@@ -581,7 +569,6 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
 
 QByteArray overwriteName(int dirFd, const QByteArray& name)
 {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int kTries = 8;
     QByteArray current = name;
     // The same length first (the name's own bytes are written over where the
@@ -595,9 +582,7 @@ QByteArray overwriteName(int dirFd, const QByteArray& name)
     bool noReplaceFlag = true;
     for (int length : lengths) {
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            QByteArray next(length, 'a');
-            for (int i = 0; i < length; ++i)
-                next[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+            const QByteArray next = randomName(length);
             if (next == current)
                 continue;
             const int rc = renameNoReplace(dirFd, current, next, &noReplaceFlag);

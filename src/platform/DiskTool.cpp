@@ -151,6 +151,11 @@ void DiskTool::setInstance(DiskTool* tool)
 
 QString DiskTool::unescapeOctal(const QByteArray& field)
 {
+    return QString::fromUtf8(unescapeOctalBytes(field));
+}
+
+QByteArray DiskTool::unescapeOctalBytes(const QByteArray& field)
+{
     QByteArray out;
     out.reserve(field.size());
     for (int i = 0; i < field.size(); ++i) {
@@ -168,7 +173,7 @@ QString DiskTool::unescapeOctal(const QByteArray& field)
         }
         out.append(c);
     }
-    return QString::fromUtf8(out);
+    return out;
 }
 
 QList<DiskTool::MountEntry> DiskTool::parseMountInfo(const QByteArray& text)

@@ -59,6 +59,8 @@ public:
     static QList<MountEntry> parseMountInfo(const QByteArray& text);
     // Undoes the octal escapes (\040 and the like) of mountinfo and by-label names.
     static QString unescapeOctal(const QByteArray& field);
+    // The same, as bytes: a path that is not valid UTF-8 stays itself.
+    static QByteArray unescapeOctalBytes(const QByteArray& field);
 
     // The identifier of the whole disk that carries the device of a mount, or
     // an empty text when it is no block device this tool lists.
