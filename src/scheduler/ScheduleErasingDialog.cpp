@@ -6,7 +6,6 @@
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
 #include "platform/RunLock.h"
-#include "records/LocalDb.h"
 #include "run/RunController.h"
 #include "run/SignalStop.h"
 #include "scheduler/SchedulerTask.h"
@@ -235,13 +234,7 @@ void ScheduleErasingDialog::logEnded()
         how = QStringLiteral("Failed (some items could not be erased)");
         break;
     }
-    Logging::event(QStringLiteral("Run %1 ended %2: %3 erased, %4 failed, %5 in all. Its report: the Reports "
-                                  "page of Vantor File Eraser, process %1 (records in %6).")
-                       .arg(facts.processId, how)
-                       .arg(facts.completed)
-                       .arg(facts.failed)
-                       .arg(facts.total)
-                       .arg(LocalDb::databasePath()));
+    SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);
     // What the user chose and did not get erased, each with the reason its record keeps.
     for (const APPWIPINGINFO& item : m_run->items()) {
         if (item.type == APPWIPINGINFO::PlistTrace || item.status.isEmpty() ||

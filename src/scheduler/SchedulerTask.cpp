@@ -7,7 +7,9 @@
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
 #include "platform/LaunchAgentCron.h"
+#include "platform/Logging.h"
 #include "platform/PlistFormat.h"
+#include "records/LocalDb.h"
 #include "run/RunController.h"
 
 #include <QBuffer>
@@ -425,6 +427,17 @@ QString recordRefusedRun(bool traces, const QString& why, int* items, int settle
     if (items)
         *items = request.items.size();
     return run.processId();
+}
+
+void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total)
+{
+    Logging::event(QStringLiteral("Run %1 ended %2: %3 erased, %4 failed, %5 in all. Its report: the Reports "
+                                  "page of Vantor File Eraser, process %1 (records in %6).")
+                       .arg(processId, how)
+                       .arg(erased)
+                       .arg(failed)
+                       .arg(total)
+                       .arg(LocalDb::databasePath()));
 }
 
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)

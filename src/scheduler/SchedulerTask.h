@@ -90,6 +90,9 @@ const int kScheduledEraserType = 2;
 // run of this process holds the records.
 QString recordRefusedRun(bool traces, const QString& why, int* items = nullptr, int settleWaitMs = 60 * 1000);
 QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
+// The line of Scheduler.log that says how a scheduled run ended ("Completed",
+// "Failed (...)", ...), its counts and where its report is.
+void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total);
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it may.
 QString entryRefusal(const QString& canonicalPath);

@@ -15,7 +15,6 @@
 #include "platform/UserTempFolder.h"
 #include "run/CloudPoster.h"
 #include "run/SignalStop.h"
-#include "records/LocalDb.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
@@ -554,12 +553,7 @@ int refuseScheduledStart(bool files, const QString& why)
     const QString run = SchedulerTask::recordRefusedRun(!files, why, &items);
     CloudPoster::waitForIdle(5000);
     if (!run.isEmpty())
-        Logging::event(QStringLiteral("Run %1 ended Failed (the task did not run): 0 erased, %2 failed, %2 in "
-                                      "all. Its report: the Reports page of Vantor File Eraser, process %1 "
-                                      "(records in %3).")
-                           .arg(run)
-                           .arg(items)
-                           .arg(LocalDb::databasePath()));
+        SchedulerTask::logRunEnd(run, QStringLiteral("Failed (the task did not run)"), 0, items, items);
     return 1;
 }
 
