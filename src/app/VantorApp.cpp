@@ -47,7 +47,7 @@ class AppCloudLink : public LocalDb::CloudLink
 {
 public:
     explicit AppCloudLink(const VantorApp& app) : m_app(app) {}
-    bool loggedIn() const override { return m_app.m_cloudConnected == 1; }
+    bool loggedIn() const override { return m_app.cloudConnected() == 1; }
     QString userId() const override { return m_app.m_activeCloudUser; }
     QString scrambledPassword() const override { return m_app.encryptPassToXOR(m_app.m_activeCloudPassword); }
     QString post(const QString& operation, const QString& json) const override

@@ -85,8 +85,10 @@ public:
     QString m_cloudUserId;     // "CloudUserId"
     QString m_cloudPassword;   // "CloudPassword"
     QString m_cloudUrlCopy;
-    std::atomic<int> m_cloudConnected{0}; // 1: the next run posts to the cloud
-    // Sets the flag and, when it changes, tells the windows that show it.
+    // 1: the next run posts to the cloud.
+    int cloudConnected() const { return m_cloudConnected.load(); }
+    // Sets the flag and, when it changes, tells the windows that show it. The
+    // only way the flag changes, so no window misses a change.
     void setCloudConnected(int connected);
     QString m_apiBaseUrl;
 
@@ -240,6 +242,7 @@ private:
         enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
         QString keptAs; // OutOfRange: the keys whose values were replaced
     };
+    std::atomic<int> m_cloudConnected{0};
     // Replaces values no part of the program can use (an algorithm that does
     // not exist, a language past the list) by their defaults, in the file.
     void fixValuesOutOfRange();

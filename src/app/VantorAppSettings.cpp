@@ -370,7 +370,7 @@ bool VantorApp::InitSettings(bool save)
         m_computerName = host;
 
     if (!m_cloudUserId.isEmpty() && !m_cloudPassword.isEmpty())
-        m_cloudConnected = 1;
+        setCloudConnected(1);
 
     {
         LocalDb store;

@@ -270,7 +270,7 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         }
         return;
     }
-    if (app->m_cloudConnected != 1) {
+    if (app->cloudConnected() != 1) {
         tellUser(tr("Upload Report"), tr(kUploadFailed));
         return;
     }

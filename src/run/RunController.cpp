@@ -129,7 +129,7 @@ bool RunController::start()
     app->m_processStartTime = m_facts.processStartTime;
     app->m_processEndTime = m_facts.processEndTime;
     RunRecords::takeUserFacts(&m_facts);
-    if (app->m_cloudConnected == 1) {
+    if (app->cloudConnected() == 1) {
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
         m_initialTicket = CloudPoster::instance()->post(
             QLatin1String(RunRecords::initialOperation()),
@@ -188,7 +188,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
     VantorApp* app = VantorApp::GetInstance();
     const QString cloudId =
-        app->m_cloudConnected == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
+        app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
         app->m_processId = cloudId; // for the windows that show the newest run
         app->setCloudConnected(1);

@@ -650,7 +650,7 @@ void TracesMain::applyCloudCheck(bool live)
 {
     VantorApp* app = VantorApp::GetInstance();
     app->setCloudConnected(live ? 1 : 0);
-    m_cloudPanel->OnResetCloudSetting(app->m_cloudConnected);
+    m_cloudPanel->OnResetCloudSetting(app->cloudConnected());
     QSettings(app->m_settingsPath, PlistFormat::format()).sync();
     Tooltip();
 }
@@ -668,7 +668,7 @@ void TracesMain::OnChangeCloudIcon()
             settings.setValue(QStringLiteral("CloudPassword"), QString());
         }
         // The icon tells whether the next run posts, not whether an account is stored.
-        const QString icon = app->m_cloudConnected == 1
+        const QString icon = app->cloudConnected() == 1
                                  ? image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png")
                                  : image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
         ui->pushButton_cloud->setStyleSheet(headerSheet(icon));
@@ -681,7 +681,7 @@ void TracesMain::OnChangeCloudIcon()
 void TracesMain::applyCloudButton(bool dark)
 {
     VantorApp* app = VantorApp::GetInstance();
-    const bool loggedIn = app->m_cloudConnected == 1;
+    const bool loggedIn = app->cloudConnected() == 1;
     const char* name = loggedIn ? (dark ? "Home Screen Updated/img_Cloud.png" : "Cloud/img_CloudL.png")
                                 : (dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
     ui->pushButton_cloud->setStyleSheet(headerSheet(image(name)));
@@ -830,7 +830,7 @@ void TracesMain::Tooltip()
                    "nowrap;'>") +
                text + QStringLiteral("</p></body></html>");
     };
-    const int connected = VantorApp::GetInstance()->m_cloudConnected;
+    const int connected = VantorApp::GetInstance()->cloudConnected();
     QString cloud;
     if (connected == 0)
         cloud = tr("Connect to Vantor Cloud");

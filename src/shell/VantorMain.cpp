@@ -395,7 +395,7 @@ void VantorMain::buildTileLayouts()
 
 void VantorMain::Tooltip()
 {
-    const bool connected = VantorApp::GetInstance()->m_cloudConnected == 1;
+    const bool connected = VantorApp::GetInstance()->cloudConnected() == 1;
     pushButton_cloud->setToolTip(
         tipText(connected ? tr("Connected to Vantor Cloud") : tr("Connect to Vantor Cloud")));
     pushButton_update->setToolTip(tipText(tr("Update Vantor File Eraser")));
@@ -688,7 +688,7 @@ void VantorMain::applyLook(bool dark)
 void VantorMain::applyCloudButton(bool dark)
 {
     // The icon tells whether the next run posts, not whether an account is stored.
-    if (VantorApp::GetInstance()->m_cloudConnected == 1)
+    if (VantorApp::GetInstance()->cloudConnected() == 1)
         setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_Cloud.png")
                             : QStringLiteral(":/images/images/Cloud/img_CloudL.png"),
                        tr("Connected to Vantor Cloud"));

@@ -95,7 +95,7 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
         move((desktop.width() - width()) / 2 + 52, (desktop.height() - height()) / 2);
     }
 
-    app->m_cloudConnected = app->m_cloudConnected == 1 ? 1 : 0;
+    app->setCloudConnected(app->cloudConnected() == 1 ? 1 : 0);
     ui->Cloud_Url_textEdit->setText(VantorCloudService::productionDomain());
     ui->Cloud_Url_textEdit->setReadOnly(true);
     if (!app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty())
@@ -124,7 +124,7 @@ void connecttocloud::showCloudState()
     ui->Cloud_UserID_textEdit->setText(user);
     ui->Cloud_Pwd_LineEdit->setText(password);
     if (!m_check)
-        setConnectedLook(app->m_cloudConnected == 1 && !user.isEmpty());
+        setConnectedLook(app->cloudConnected() == 1 && !user.isEmpty());
 }
 
 connecttocloud::~connecttocloud()

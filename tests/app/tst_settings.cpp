@@ -163,7 +163,7 @@ private slots:
                        {"VXF_Algorithm", 4}});
         QVERIFY(app()->InitSettings(false));
         QCOMPARE(app()->m_algorithmId, 4);
-        QCOMPARE(app()->m_cloudConnected.load(), 1);
+        QCOMPARE(app()->cloudConnected(), 1);
 
         // The update window changes its two choices and saves.
         app()->m_bCheckUpdate = true;
@@ -188,13 +188,13 @@ private slots:
 
     void cloudConnectedNeedsBothCredentials()
     {
-        app()->m_cloudConnected = 0;
+        app()->setCloudConnected(0);
         writeSettings({{"CloudUserId", "user"}, {"CloudPassword", ""}});
         QVERIFY(app()->InitSettings(false));
-        QCOMPARE(app()->m_cloudConnected.load(), 0);
+        QCOMPARE(app()->cloudConnected(), 0);
         writeSettings({{"CloudUserId", "user"}, {"CloudPassword", "pw"}});
         QVERIFY(app()->InitSettings(false));
-        QCOMPARE(app()->m_cloudConnected.load(), 1);
+        QCOMPARE(app()->cloudConnected(), 1);
     }
 
     void systemFactsComeFromTheRunningSystem()

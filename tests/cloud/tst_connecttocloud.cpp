@@ -80,7 +80,7 @@ private slots:
         m_server.setResponse(m_base + "VantorUserLogin", 200, "Success");
         m_app->m_cloudUserId.clear();
         m_app->m_cloudPassword.clear();
-        m_app->m_cloudConnected = 0;
+        m_app->setCloudConnected(0);
     }
 
     void successfulLogIn()
@@ -95,7 +95,7 @@ private slots:
                  QStringList{"Connect to cloud|You have successfully logged in to your cloud account"});
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), true);
-        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QCOMPARE(m_app->cloudConnected(), 1);
         QVERIFY(CloudLogin);
         QCOMPARE(stored("CloudURL").toString(), VantorCloudService::productionDomain());
         QCOMPARE(stored("CloudUserId").toString(), QString("o'neil@example.com"));
@@ -166,7 +166,7 @@ private slots:
         const auto restore = qScopeGuard([] { connecttocloud::logInTimeLimitMs = TimeBounds::kHangMs; });
         m_server.setResponse(m_base, 200, probe);
         m_server.setResponse(m_base + "VantorUserLogin", 200, login);
-        m_app->m_cloudConnected = 1; // left over from an earlier session
+        m_app->setCloudConnected(1); // left over from an earlier session
         m_app->m_activeCloudUser = "earlier@example.com";
         m_app->m_activeCloudPassword = "earlier";
         connecttocloud panel;
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(statusLabel->text(), status);
         // Qt would draw a text that might be markup as rich text unless told otherwise.
         QVERIFY(statusLabel->textFormat() == Qt::PlainText || !Qt::mightBeRichText(statusLabel->text()));
-        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(m_app->cloudConnected(), 0);
         QCOMPARE(spy.count(), 0);
         QVERIFY(!stored("CloudUserId").isValid());
         QVERIFY(!stored("CloudPassword").isValid());
@@ -211,7 +211,7 @@ private slots:
         logIn(panel, user, password);
         QCOMPARE(answerer.messages(), QStringList{"Connect to cloud|Enter your user ID and password to log in."});
         QVERIFY(m_server.requests().isEmpty());
-        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(m_app->cloudConnected(), 0);
         QVERIFY(child<QPushButton>(&panel, "Cloud_Login_btn")->isVisible());
     }
 
@@ -242,7 +242,7 @@ private slots:
         QTest::qWait(1000); // a check still running would take the answer and post meanwhile
         QVERIFY(answerer.messages().isEmpty());
         QCOMPARE(spy.count(), 0);
-        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(m_app->cloudConnected(), 0);
         QVERIFY(!stored("CloudUserId").isValid());
         QVERIFY(m_server.requests().size() == 1); // no log-in post after the cancel
     }
@@ -327,7 +327,7 @@ private slots:
         connecttocloud panel;
         panel.DarkWhitetheme();
         panel.show();
-        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QCOMPARE(m_app->cloudConnected(), 1);
         QCOMPARE(child<QLineEdit>(&panel, "Cloud_UserID_textEdit")->text(), QString("me"));
         QSignalSpy spy(&panel, &connecttocloud::cloudLoginStatusChanged);
         {
@@ -337,7 +337,7 @@ private slots:
                      QStringList{"Logout|Are you sure you want to logout of your cloud account?"});
         }
         QVERIFY(!CloudLogin);
-        QCOMPARE(m_app->m_cloudConnected.load(), 1);
+        QCOMPARE(m_app->cloudConnected(), 1);
         QCOMPARE(stored("CloudUserId").toString(), QString("me"));
         QCOMPARE(spy.count(), 0);
         {
@@ -346,7 +346,7 @@ private slots:
         }
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toBool(), false);
-        QCOMPARE(m_app->m_cloudConnected.load(), 0);
+        QCOMPARE(m_app->cloudConnected(), 0);
         QCOMPARE(stored("CloudUserId").toString(), QString());
         QCOMPARE(stored("CloudPassword").toString(), QString());
         QCOMPARE(child<QLabel>(&panel, "Cloud_Status_textLabel")->text(), QString("Not Connected"));
@@ -371,13 +371,13 @@ private slots:
         QFETCH(int, flag);
         QFETCH(bool, storedAccount);
         QFETCH(int, expected);
-        m_app->m_cloudConnected = flag;
+        m_app->setCloudConnected(flag);
         if (storedAccount) {
             m_app->m_cloudUserId = "me";
             m_app->m_cloudPassword = "pw";
         }
         connecttocloud panel;
-        QCOMPARE(m_app->m_cloudConnected.load(), expected);
+        QCOMPARE(m_app->cloudConnected(), expected);
         QCOMPARE(child<QPushButton>(&panel, "Cloud_Logout_btn")->isVisibleTo(&panel), storedAccount);
     }
 

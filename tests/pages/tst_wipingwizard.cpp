@@ -127,7 +127,7 @@ void TestWipingWizard::initTestCase()
 void TestWipingWizard::init()
 {
     VantorApp* app = VantorApp::GetInstance();
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     m_items.clear();
     app->m_bAborted = false;
     app->m_processId.clear();
@@ -450,8 +450,8 @@ void TestWipingWizard::loginDuringRunChangesNothing()
     answers.answer(0);
     auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
-    QVERIFY(app->m_processId.startsWith("Local"));
-    app->m_cloudConnected = 1;
+    QVERIFY(wizard->run()->processId().startsWith("Local"));
+    app->setCloudConnected(1);
     QVERIFY(finished.wait(20000));
     MainWipeThread::s_startPauseMs = pause;
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
@@ -499,7 +499,7 @@ void TestWipingWizard::cloudReplies()
     m_server.setMode(LoopbackHttpServer::Mode(mode));
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, reply);
-    app->m_cloudConnected = 1;
+    app->setCloudConnected(1);
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
@@ -523,7 +523,7 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     m_server.hold();
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X77");
-    app->m_cloudConnected = 1;
+    app->setCloudConnected(1);
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(0);
@@ -577,7 +577,7 @@ void TestWipingWizard::unansweredFirstPost()
     connecttocloud panel;
     auto* status = panel.findChild<QLabel*>(QStringLiteral("Cloud_Status_textLabel"));
     QCOMPARE(status->text(), QStringLiteral("Connected"));
-    QCOMPARE(app->m_cloudConnected.load(), 1);
+    QCOMPARE(app->cloudConnected(), 1);
 
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
@@ -593,7 +593,7 @@ void TestWipingWizard::unansweredFirstPost()
     QCOMPARE(posts.loadAcquire(), 1); // the post still hangs: the run did not wait for it
     QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
-    QCOMPARE(app->m_cloudConnected.load(), 0);
+    QCOMPARE(app->cloudConnected(), 0);
     QCOMPARE(status->text(), QStringLiteral("Not Connected"));
     QVERIFY(panel.findChild<QPushButton*>(QStringLiteral("Cloud_Login_btn"))->isVisibleTo(&panel));
     delete wizard;
@@ -617,7 +617,7 @@ void TestWipingWizard::stopWhileCloudSlow()
     m_server.hold();
     m_server.setDefaultResponse(200, "Success");
     m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X88");
-    app->m_cloudConnected = 1;
+    app->setCloudConnected(1);
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
     answers.answer(2); // Yes, stop
@@ -779,7 +779,7 @@ void TestWipingWizard::titleAndProgressLine()
     QFETCH(QString, line);
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     app->ErasureKind = kind;
     APPWIPINGINFO item;
     item.type = APPWIPINGINFO::File;
@@ -804,7 +804,7 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
     // the window shows 0 % and the item it erases first, never an empty bar.
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     app->ErasureKind = 2;
     APPWIPINGINFO item;
     item.type = APPWIPINGINFO::File;

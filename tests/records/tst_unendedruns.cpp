@@ -54,7 +54,7 @@ int runErasureUntilKilled()
     QDir().mkpath(app->m_dataPath);
     if (app->m_localDb.initDb().type() != QSqlError::NoError)
         return 2;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     RunController::Options options;
     options.processType = 2;
     options.page = PageFilesFolders;

@@ -90,7 +90,7 @@ private slots:
         m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A123");
         m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
         m_server.setResponse(m_base + "VantorDeletedData", 200, "Success");
-        m_app->m_cloudConnected = 1;
+        m_app->setCloudConnected(1);
         m_app->m_activeCloudUser = "me@example.com";
         m_app->m_activeCloudPassword = "pw";
     }
@@ -195,7 +195,7 @@ private slots:
         m_server.setDelay(TimeBounds::kNeverMs);
         // Every case here fails; a short limit lets the silent service fail soon.
         const CloudLimits::Short limits(500);
-        m_app->m_cloudConnected = loggedIn ? 1 : 0;
+        m_app->setCloudConnected(loggedIn ? 1 : 0);
         ModalAnswerer answerer;
         m_db.OnSelectFromProcessInfo("Local3");
         const QString result = m_db.OnCreateOfflineString("Local3", "123");
@@ -219,7 +219,7 @@ private slots:
         storeProcess("Local8", 4, "Completed");
         QVERIFY(m_db.OnSelectAllDataForAll(QString(), QString(), 0));
         QCOMPARE(m_db.m_processDataInfo.size(), 3);
-        m_app->m_cloudConnected = 0;
+        m_app->setCloudConnected(0);
         ModalAnswerer answerer;
         QCOMPARE(upload("Local7"), QString());
         QCOMPARE(answerer.messages(), QStringList{m_failure});

@@ -76,7 +76,7 @@ private slots:
     void init()
     {
         QVERIFY(ReportFixture::seed(m_db));
-        VantorApp::GetInstance()->m_cloudConnected = 0;
+        VantorApp::GetInstance()->setCloudConnected(0);
         m_server.clearRequests();
     }
 
@@ -370,7 +370,7 @@ private slots:
     {
         m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A4242|more");
         m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        VantorApp::GetInstance()->m_cloudConnected = 1;
+        VantorApp::GetInstance()->setCloudConnected(1);
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -406,7 +406,7 @@ private slots:
         QFETCH(QByteArray, reply);
         m_server.setResponse(m_base + "VantorFileInitialData", 200, reply);
         m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        VantorApp::GetInstance()->m_cloudConnected = 1;
+        VantorApp::GetInstance()->setCloudConnected(1);
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -428,7 +428,7 @@ private slots:
         m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
         m_server.hold();
         const auto release = qScopeGuard([this] { m_server.release(); });
-        VantorApp::GetInstance()->m_cloudConnected = 1;
+        VantorApp::GetInstance()->setCloudConnected(1);
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();

@@ -136,7 +136,7 @@ private slots:
         m_docs = m_root.home() + QStringLiteral("/case%1").arg(m_case);
         QVERIFY(TestRoot::writeFile(m_docs + "/a.txt", QByteArray(3000, 'a')));
         QVERIFY(TestRoot::writeFile(m_docs + "/b.txt", QByteArray(2000, 'b')));
-        VantorApp::GetInstance()->m_cloudConnected = 0;
+        VantorApp::GetInstance()->setCloudConnected(0);
     }
 
     void cleanup()
@@ -165,7 +165,7 @@ private slots:
         QFETCH(bool, sent);
         const QString cloudId = QString::number(7000 + m_case);
         fakeCloud(cloudId, badOperation, badReply);
-        VantorApp::GetInstance()->m_cloudConnected = 1;
+        VantorApp::GetInstance()->setCloudConnected(1);
         RunController::Options options;
         options.processType = 2;
         options.page = PageFilesFolders;
@@ -187,7 +187,7 @@ private slots:
         const QString cloudId = QString::number(7000 + m_case);
         fakeCloud(cloudId, QStringLiteral("VantorFinalData"), QString());
         VantorApp* app = VantorApp::GetInstance();
-        app->m_cloudConnected = 1;
+        app->setCloudConnected(1);
         RunController::Options options;
         options.page = PageFilesFolders;
         RunController run({fileItem(m_docs + "/a.txt")}, options);

@@ -175,7 +175,7 @@ void TestScheduleErasingDialog::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bLauncherMode = true;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     app->m_algorithmId = 0;
     app->m_processId.clear();
     m_server.setMode(LoopbackHttpServer::Normal);
@@ -503,7 +503,7 @@ void TestScheduleErasingDialog::cloudUnusable()
     m_server.setDelay(TimeBounds::kNeverMs);
     const CloudLimits::Short limits(500);
     m_server.setDefaultResponse(200, "Success|X55");
-    app->m_cloudConnected = 1;
+    app->setCloudConnected(1);
     const int before = app->m_cloudDummyId;
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("CloudDummyID", QString::number(before));
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));

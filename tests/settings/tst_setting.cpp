@@ -498,7 +498,7 @@ void TestSetting::languageSwitchAsksForRestart()
     item.algorithmId = 5;
     app->ErasureKind = 2;
     app->m_processMode = 1;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     auto* run = new WipingWizard(EraseRequestBuilder::countBytes({item}));
     QSignalSpy runEnded(run, &WipingWizard::finished);
     run->show(); // as in the program, a window stays open while the message comes and goes

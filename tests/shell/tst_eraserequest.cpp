@@ -196,7 +196,7 @@ void TestEraseRequest::init()
     app->bFullDiskAccess = true;
     app->m_bErasureRunning = false;
     app->ErasureKind = 2;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     app->m_fileRowCounter = 1;
     m_disks.clear();
     m_runner.clear();
@@ -790,7 +790,7 @@ void TestEraseRequest::actionsDuringRun()
         answerFirst.release();
         CloudPoster::instance()->waitForIdle(30000);
         CloudPoster::setPostFunction(nullptr);
-        app->m_cloudConnected = 0;
+        app->setCloudConnected(0);
         if (setting && action == QLatin1String("theme"))
             setting->form()->comboBox_Theme->setCurrentIndex(0);
         if (setting && action == QLatin1String("language")) {
@@ -803,7 +803,7 @@ void TestEraseRequest::actionsDuringRun()
             setting->on_pushButton_close_clicked();
     });
     QCoreApplication::processEvents(); // the working window's own cloud check is done with
-    app->m_cloudConnected = 1;
+    app->setCloudConnected(1);
 
     DialogScript script;
     script.act([](QDialog* d) { QTest::mouseClick(d->findChild<QPushButton*>("next_btn"), Qt::LeftButton); });

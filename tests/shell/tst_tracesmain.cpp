@@ -139,7 +139,7 @@ void TestTracesMain::init()
     app->m_bDarkTheme = false;
     app->m_themeState = 0;
     app->m_themeIndex = 0;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
     app->bFullDiskAccess = false;
     app->m_exitCounter = 0;
     bSkipTheme = false;
@@ -636,9 +636,9 @@ void TestTracesMain::cloudCheckDoesNotBlock()
     // The window is up and asks while the service holds its answer.
     TracesMain* window = TracesMain::GetInstance();
     QTRY_COMPARE(m_server.requests().size(), 1);
-    QCOMPARE(int(app->m_cloudConnected), 0); // unchanged until the answer comes
+    QCOMPARE(app->cloudConnected(), 0); // unchanged until the answer comes
     m_server.release();
-    QTRY_COMPARE(int(app->m_cloudConnected), 1);
+    QTRY_COMPARE(app->cloudConnected(), 1);
     QVERIFY(window->form()->pushButton_cloud->toolTip().contains("Connected to Vantor Cloud"));
 }
 
@@ -651,13 +651,13 @@ void TestTracesMain::cloudStateIsTheNextRuns()
     storeCloudAccount("user@example.com", "secret");
     m_server.setDefaultResponse(200, "Running");
     TracesMain* window = TracesMain::GetInstance();
-    QTRY_COMPARE(int(app->m_cloudConnected), 1);
+    QTRY_COMPARE(app->cloudConnected(), 1);
     QPushButton* cloud = window->form()->pushButton_cloud;
     QVERIFY(cloud->toolTip().contains("Connected to Vantor Cloud"));
     const QString connectedLook = cloud->styleSheet();
 
     RunRecords::numberLocally();
-    QCOMPARE(int(app->m_cloudConnected), 0);
+    QCOMPARE(app->cloudConnected(), 0);
     QVERIFY(cloud->toolTip().contains("Connect to Vantor Cloud"));
     QVERIFY(cloud->styleSheet() != connectedLook);
     QTest::mouseClick(cloud, Qt::LeftButton);

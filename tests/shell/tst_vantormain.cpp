@@ -195,7 +195,7 @@ void TestVantorMain::cloudRelogin()
     // A silent service is given up after a short wait; the others answer once the test lets them.
     VantorMain::cloudProbeTimeoutMs = mode == LoopbackHttpServer::Slow ? 300 : TimeBounds::kHangMs;
     VantorApp* app = VantorApp::GetInstance();
-    app->m_cloudConnected = 1 - expected;
+    app->setCloudConnected(1 - expected);
 
     // The home screen is built while the service has not answered.
     m_server.hold();
@@ -203,14 +203,14 @@ void TestVantorMain::cloudRelogin()
     home->show();
     if (asked) {
         QVERIFY(m_server.waitForRequests(1));
-        QCOMPARE(app->m_cloudConnected.load(), 1 - expected); // as it was, until the answer
+        QCOMPARE(app->cloudConnected(), 1 - expected); // as it was, until the answer
     }
     m_server.release();
 
-    QTRY_COMPARE(app->m_cloudConnected.load(), expected);
+    QTRY_COMPARE(app->cloudConnected(), expected);
     VantorMain::waitForCloudProbes();
     QCoreApplication::processEvents();
-    QCOMPARE(app->m_cloudConnected.load(), expected);
+    QCOMPARE(app->cloudConnected(), expected);
     QCOMPARE(!m_server.requests().isEmpty(), asked);
     auto* status = home->findChild<QLabel*>("Cloud_Status_textLabel");
     QVERIFY(status);

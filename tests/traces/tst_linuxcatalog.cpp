@@ -429,7 +429,7 @@ private slots:
         VantorApp* a = app();
         a->bFullDiskAccess = true;
         a->m_bErasureRunning = false;
-        a->m_cloudConnected = 0;
+        a->setCloudConnected(0);
         TracesMain* window = TracesMain::GetInstance();
         QVERIFY(window);
         window->OnClickedTraces();

@@ -41,7 +41,7 @@ void TestRestartDialog::initTestCase()
     QVERIFY(QDir().mkpath(app->m_dataPath));
     QCOMPARE(app->m_localDb.initDb().type(), QSqlError::NoError);
     app->m_processMode = 1;
-    app->m_cloudConnected = 0;
+    app->setCloudConnected(0);
 }
 
 void TestRestartDialog::answers_data()
