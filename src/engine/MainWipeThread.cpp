@@ -156,14 +156,6 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     return counted;
 }
 
-void MainWipeThread::logItem(const QString& prefix, const QString& path, const QString& outcome)
-{
-    // The program keeps no log of items: their records tell what became of each.
-    Q_UNUSED(prefix);
-    Q_UNUSED(path);
-    Q_UNUSED(outcome);
-}
-
 void MainWipeThread::run()
 {
     // Tells a scheduled run started meanwhile by another process to wait for this one.

@@ -139,7 +139,6 @@ private:
     bool prepareBuffers();
     void pause(int ms);
     void reportProgress(const QString& path, qint64 bytes, bool force);
-    void logItem(const QString& prefix, const QString& path, const QString& outcome);
 
     // One chunk with progress inside it; a counted chunk adds to bytes done.
     bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
@@ -147,7 +146,7 @@ private:
     // listedRegular: a folder listing gave the name as a regular file. A
     // non-zero inode is the identity the name must still have.
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                    int verification, bool logLine, bool listedRegular = false, quint64 device = 0,
+                    int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
     // The open folder that holds path (kept for the next file of the same
     // folder), and the last component in *leaf; -1 with errno on failure.

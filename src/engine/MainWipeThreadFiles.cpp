@@ -3,8 +3,6 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
-#include "platform/CommandRunner.h"
-#include "platform/SystemFacts.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
@@ -19,15 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QString kFilePrefix = QStringLiteral("File Path: ");
-const QString kFolderPrefix = QStringLiteral("Folder Path: ");
-const QString kPlistPrefix = QStringLiteral("Plist Path: ");
-const QString kMissing = QStringLiteral(" | Either the file doesn't exist or it is in use");
-const QString kPlistMissing = QStringLiteral(" | Either the plist file doesn't exist or it is in use.");
-const QString kAccessDenied = QStringLiteral(" | Access denied");
-const QString kSuccess = QStringLiteral(" | Erasure successful");
-const QString kFailure = QStringLiteral(" | Erasure failed");
 
 QString childPath(const QString& parent, const QByteArray& name)
 {
@@ -239,10 +228,9 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
             setNote(NotePathChanged, path);
         else
             setNote(NoteRefused, path, error);
-        logItem(kFilePrefix, path, changed ? kFailure : kMissing);
         return false;
     }
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, true, false, device, inode);
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, false, device, inode);
     if (parent != m_parentFd)
         ::close(parent);
     return ok;
@@ -280,15 +268,9 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
-                                int verification, bool logLine, bool listedRegular, quint64 device,
+                                int verification, bool listedRegular, quint64 device,
                                 quint64 inode)
 {
-    auto finish = [&](bool ok, const QString& outcome) {
-        if (logLine)
-            logItem(kFilePrefix, displayPath, outcome);
-        return ok;
-    };
-
     // A name the folder listing gave as a regular file is opened at once and
     // looked at through its descriptor: one look-up per file. Anything else
     // is looked at by name first, since opening a device node or a pipe is
@@ -301,32 +283,32 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     if (fd < 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         setNote(NoteRefused, displayPath, errno);
-        return finish(false, kMissing);
+        return false;
     }
-    const auto refuse = [&](const QString& outcome) {
+    const auto refuse = [&] {
         OnCloseDisk(fd);
-        return finish(false, outcome);
+        return false;
     };
     // Every way out that fails says why, in the item's note.
-    const auto refused = [&](int error, const QString& outcome) {
+    const auto refused = [&](int error) {
         setNote(NoteRefused, displayPath, error);
-        return refuse(outcome);
+        return refuse();
     };
     // The name must still lead to what the listing saw.
     if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
         setNote(NotePathChanged, displayPath);
-        return refuse(kFailure);
+        return refuse();
     }
     if (fd < 0) {
         if (S_ISLNK(st.st_mode)) {
             // The link itself is what was chosen; whatever it points to stays.
             if (!removeEntryAt(dirFd, name, 0, displayPath))
-                return refused(errno, kFailure);
-            return finish(true, kSuccess);
+                return refused(errno);
+            return true;
         }
         if (!S_ISREG(st.st_mode)) {
             setNote(NoteIncomplete, displayPath);
-            return finish(false, kAccessDenied);
+            return false;
         }
     }
     m_itemBytes += st.st_size;
@@ -334,26 +316,26 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // with this one: such a file is left as it is.
     if (st.st_nlink > 1 && int(st.st_nlink) > namesAccounted(quint64(st.st_dev), quint64(st.st_ino))) {
         setNote(NoteOtherNames, displayPath);
-        return refuse(kFailure);
+        return refuse();
     }
     // Nothing was written in these cases; the file stays as it is.
     if (!hasPassSequence(algorithm)) {
         setNote(NoteUnknownMethod, displayPath);
-        return refuse(kFailure);
+        return refuse();
     }
     if (!prepareBuffers())
-        return refused(ENOMEM, kFailure);
+        return refused(ENOMEM);
 
     reportProgress(displayPath, m_bytesDone.load(), false);
     struct stat opened = st;
     if (fd < 0) {
         fd = OnOpenDiskAt(dirFd, name.constData());
         if (fd < 0)
-            return refused(errno, kAccessDenied);
+            return refused(errno);
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
             opened.st_dev != st.st_dev) {
             setNote(NotePathChanged, displayPath);
-            return refuse(kAccessDenied);
+            return refuse();
         }
     }
     m_ctx.lastError = 0;
@@ -393,7 +375,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         // what is left of it on the medium.
         OnCloseDisk(fd);
         setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
-        return finish(false, kFailure);
+        return false;
     }
     switch (reach.reach) {
     case OverwriteReach::InPlace:
@@ -432,11 +414,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteRefused, displayPath, errno);
     else if (!allCounted)
         setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
-    if (displayPath.contains(QLatin1String("com.apple.LSSharedFileList.")))
-        SystemCmd(QStringLiteral("killall"), {QStringLiteral("sharedfilelistd")});
-
-    const bool ok = removed && allCounted;
-    return finish(ok, ok ? kSuccess : kFailure);
+    return removed && allCounted;
 }
 
 bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification,
@@ -477,7 +455,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
                 ok = false;
             }
         } else if (S_ISREG(st.st_mode)) {
-            ok = wipeFileAt(dirFd, name, child, algorithm, verification, true, true) && ok;
+            ok = wipeFileAt(dirFd, name, child, algorithm, verification, true) && ok;
             if (m_note == NoteLeftPartly) {
                 stopped = true;
                 return false;
@@ -510,7 +488,6 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
         if (parent >= 0)
             ::close(parent);
         m_expectDevice = m_expectInode = 0;
-        logItem(kFolderPrefix, path, kFailure);
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
@@ -520,7 +497,6 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     m_expectDevice = m_expectInode = 0;
     const auto fail = [&] {
         ::close(parent);
-        logItem(kFolderPrefix, path, kFailure);
         return false;
     };
     if (inode != 0 && (quint64(st.st_dev) != device || quint64(st.st_ino) != inode)) {
@@ -573,7 +549,6 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             setNote(NoteLowerLayer, QFile::decodeName(lowerFolder));
     }
     ::close(parent);
-    logItem(kFolderPrefix, path, ok ? kSuccess : kFailure);
     return ok;
 }
 
@@ -581,16 +556,11 @@ bool MainWipeThread::OnWipePlist(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat st;
-    if (::lstat(native.constData(), &st) != 0) {
-        logItem(kPlistPrefix, path, kPlistMissing);
+    if (::lstat(native.constData(), &st) != 0)
         return false;
-    }
-    const bool removed = removeTreeAt(AT_FDCWD, native.constData());
-    // The daemon caches property lists; it reloads them when restarted.
-    SystemCmd(QStringLiteral("killall"),
-              {QStringLiteral("-u"), SystemFacts::userName(), QStringLiteral("cfprefsd")});
-    logItem(kPlistPrefix, path, removed ? kSuccess : kFailure);
-    return removed;
+    // No daemon on this system keeps property lists cached: removing the
+    // file is the whole of it.
+    return removeTreeAt(AT_FDCWD, native.constData());
 }
 
 void MainWipeThread::removeAllFolders(const QStringList& folders)

@@ -9,7 +9,6 @@
 #include "pages/FileFolder.h"
 #include "widgets/PageFormat.h"
 #include "pages/ResultSummaries.h"
-#include "platform/SystemFacts.h"
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
@@ -23,7 +22,6 @@
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
 #include "volumes/DriveInsertEjectInfo.h"
-#include "platform/Logging.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +43,6 @@
 
 // CheckCloudConnected is defined by the cloud panel and bSkipTheme by the
 // summary pages, the first modules that needed them.
-QString userName;
-QString userPath;
 
 TracesMain* TracesMain::Instance = nullptr;
 
@@ -281,8 +277,6 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     ui->pushButton_Next->hide();
     ui->pushButton_Stop->hide();
     ui->pushButton_OK->hide();
-
-    GetUserName();
 
     setGeometry(0, 0, width(), height());
     Frameless::placeRightOfCentre(this);
@@ -555,15 +549,6 @@ void TracesMain::OnBtnClickedEraseNow()
 void TracesMain::GetDriveRefresh()
 {
     m_eraseUnusedSpace->OnShowRightPanel();
-}
-
-void TracesMain::GetUserName()
-{
-    // The account's own name: the home folder may be named anything ("home", "/srv/u1").
-    userName = SystemFacts::userName();
-    userPath =
-        userName == QLatin1String("root") ? QStringLiteral("/private/var/") : QStringLiteral("/Users/");
-    qCDebug(lcVantor) << userName;
 }
 
 void TracesMain::on_pushButton_back_clicked()

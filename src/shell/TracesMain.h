@@ -27,8 +27,6 @@ class TracesMain;
 // pages (see the comments where they are written).
 extern bool CheckCloudConnected; // the working window is the active window
 extern bool bSkipTheme;          // page buttons do not re-apply the theme
-extern QString userName;         // the name of the account the program runs as
-extern QString userPath;         // "/private/var/" for root, "/Users/" otherwise
 
 // The working window: header, left page buttons, one page shown at a time and
 // the bottom buttons. One instance at a time, built on first use.
@@ -49,8 +47,6 @@ public:
     // ---- Full Disk Access ----
     // Uses nothing of a window: the home screen runs it without building one.
     static void OnCheckFullDiskAccess();
-    // Sets userName (the account) and userPath.
-    static void GetUserName();
 
     // ---- erase request (Erase Now) ----
     void OnclickedRegister();

@@ -11,7 +11,6 @@ void TracesMain::OnCheckFullDiskAccess()
     // Every run decides afresh, from the system version of this moment and
     // the home folder as it is now: a grant given or taken back since the
     // last run counts from here on, and no earlier answer lingers.
-    GetUserName();
     VantorApp::GetInstance()->bFullDiskAccess =
         FullDiskAccessProbe::hasAccess(getSysVersion(), QDir::homePath());
 }

@@ -302,7 +302,8 @@ private slots:
     }
 
     // A file the user chose is overwritten whatever its name; only a
-    // property-list trace item is deleted without overwriting, the daemon told.
+    // property-list trace item is deleted without overwriting. No program is
+    // run for either: no daemon here caches property lists.
     void chosenPlistIsOverwritten()
     {
         const QString d = dir(QStringLiteral("plist"));
@@ -321,8 +322,7 @@ private slots:
 
         QVERIFY(worker.OnWipePlist(d + QStringLiteral("/trace.plist")));
         QCOMPARE(worker.bytesDone(), qint64(13));
-        QCOMPARE(m_runner.calls().size(), 1);
-        QCOMPARE(m_runner.calls().at(0).args.last(), QStringLiteral("cfprefsd"));
+        QVERIFY(!QFileInfo::exists(d + QStringLiteral("/trace.plist")));
         QVERIFY(!worker.OnWipePlist(d + QStringLiteral("/gone.plist")));
     }
 
