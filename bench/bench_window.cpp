@@ -17,6 +17,7 @@
 #include "engine/MainWipeThread.h"
 #include "pages/FileFolder.h"
 #include "pages/WipingWizard.h"
+#include "run/RunController.h"
 #include "shell/TracesMain.h"
 
 #include <QApplication>
@@ -126,9 +127,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_window: the erasure did not start\n");
         return 1;
     }
+    int completed = 0;
     QObject::connect(wizard, &WipingWizard::processCompleted, [&] {
         summarySeconds = clock.nsecsElapsed() / 1e9;
         summaryCpu = cpuSeconds() - cpu0;
+        if (const RunController* run = wizard->run())
+            completed = run->facts().completed;
     });
     // BENCH_WINDOW_HOLD_MS keeps the summary on screen that long, to be looked at.
     const int hold = qEnvironmentVariableIntValue("BENCH_WINDOW_HOLD_MS");
@@ -141,6 +145,6 @@ int main(int argc, char** argv)
     std::printf("seconds=%.2f cpu_seconds=%.2f start_seconds=%.2f start_cpu_seconds=%.2f listed_rss_kib=%ld "
                 "started_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
                 summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(),
-                peakKib(), app->m_completed);
+                peakKib(), completed);
     return summarySeconds >= 0 ? 0 : 1;
 }

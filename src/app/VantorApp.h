@@ -18,15 +18,25 @@
 
 class RecordsWriter;
 
+// The digital identifier of a run, its signature (the MD5 value of the
+// identifier, which reports print) and the identifier in Base64.
+struct DigitalSignature
+{
+    QString identifier;
+    QString signature;
+    QString base64;
+};
+
 // Pages of the working window.
 enum CurrentProcessPage { PageFilesFolders = 0, PageUnusedSpace = 1, PageTraces = 2, PageScheduler = 3,
                           PageReports = 4, PageSummary = 5 };
 
 // The one process-wide object: paths, settings values, language and theme flags,
-// the state of the running erasure, the volume and catalog lists,
+// whether an erasure is running, the volume and catalog lists,
 // the cloud state, the translators and the record store. It holds what the
-// windows and start-up share; a run's own state (items, ids, worker, rows)
-// belongs to its run controller, which leaves the results here. Windows and the
+// windows and start-up share; what a run is (items, ids, times, counts, its
+// identifier, whether it was stopped) belongs to its run controller and is
+// read there, never copied here. Windows and the
 // start-up thread share it; the run flags read across threads are atomic. The
 // layers below it (engine, records, traces, cloud) never reach it: they are
 // handed values, and the catalog and the upload of stored records read what
@@ -114,17 +124,8 @@ public:
     // for before any page (the home screen right after start) opens its page.
     int ErasureKind = 2;   // 0 traces, 1 free space, 2 files and folders, 4 scheduler, 5 reports, 11, 12 help
     int m_processMode = 0; // 1 standard, 0 right click
-    std::atomic<bool> m_bAborted{false};
     int CurrentProcess = PageFilesFolders;
-    QString m_processStartTime, m_processEndTime;
-    QString m_processId;         // "Local"<n> or the cloud's id
     QString m_nextProcessNumber; // decimal text of the next local process number
-    int m_completed = 0;
-    int m_total = 0;
-    int m_failed = 0;
-    QString m_digitalSignature;
-    QString m_digitalSignatureBase64;
-    QString m_digitalIdentifier;
     int m_schedulerFileCount = 0; // running count of entries of a saved task list
     int m_fileRowCounter = 1;     // next row of a file table
     qint64 m_fileSizeTotal = 0;
@@ -202,10 +203,14 @@ public:
                                             int completed, int failed, const QString& processStartTime,
                                             const QString& processEndTime, int algorithm, int verification) const;
     static QString OnGetHashFromText(const QString& text);
-    // The identifier of the run whose facts the run-state fields hold, and its
-    // signature; both are stored in the run's user-data row, through the run's
-    // records writer when one is given.
-    void OnCreateDigitalSignature(const QString& processStatus, RecordsWriter* writer = nullptr);
+    // The digital identifier of a run from the facts given, its signature and
+    // Base64 form; both go into the run's user-data row through the run's
+    // records writer. The run keeps the result: nothing of it stays here.
+    DigitalSignature OnCreateDigitalSignature(const QString& processStatus, int processMode,
+                                              const QString& processId, int erasureKind, int total,
+                                              int completed, int failed, const QString& processStartTime,
+                                              const QString& processEndTime, int algorithm, int verification,
+                                              RecordsWriter& writer) const;
 
     // ---- help and support links ----
     QString helpKey() const;
@@ -237,12 +242,12 @@ signals:
 private:
     VantorApp();
     static VantorApp* m_instance;
+    std::atomic<int> m_cloudConnected{0};
     struct SettingsNotice
     {
         enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
         QString keptAs; // OutOfRange: the keys whose values were replaced
     };
-    std::atomic<int> m_cloudConnected{0};
     // Replaces values no part of the program can use (an algorithm that does
     // not exist, a language past the list) by their defaults, in the file.
     void fixValuesOutOfRange();

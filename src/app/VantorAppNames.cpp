@@ -1,12 +1,10 @@
 #include "app/VantorApp.h"
 
-#include "platform/PlistFormat.h"
 #include "records/RecordsWriter.h"
 #include "platform/Logging.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QSettings>
 
 namespace {
 
@@ -143,23 +141,22 @@ QString VantorApp::OnGetHashFromText(const QString& text)
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-void VantorApp::OnCreateDigitalSignature(const QString& processStatus, RecordsWriter* writer)
+DigitalSignature VantorApp::OnCreateDigitalSignature(const QString& processStatus, int processMode,
+                                                     const QString& processId, int erasureKind, int total,
+                                                     int completed, int failed, const QString& processStartTime,
+                                                     const QString& processEndTime, int algorithm, int verification,
+                                                     RecordsWriter& writer) const
 {
-    {
-        QSettings s(m_settingsPath, PlistFormat::format());
-        m_algorithmId = PlistFormat::toInt(s.value(QStringLiteral("VXF_Algorithm")));
-        m_verification = PlistFormat::toInt(s.value(QStringLiteral("VXF_Verification")));
-    }
-    const QString identifier = OnCreateDigitalIdentifierString(
-        processStatus, m_processMode, m_processId, QString::fromLatin1(VantorVersionText()), ErasureKind, m_total,
-        m_completed, m_failed, m_processStartTime, m_processEndTime, m_algorithmId, m_verification);
-    const QString base64 = QString::fromLatin1(identifier.toUtf8().toBase64());
-    const QString signature = OnGetHashFromText(identifier);
-    m_digitalIdentifier = identifier;
-    m_digitalSignature = signature;
-    m_digitalSignatureBase64 = base64;
-    if (writer)
-        writer->add(RecordRows::userSignature(signature, m_processId, base64));
-    else
-        m_localDb.OnUpdateVantorUserData(signature, m_processId, base64);
+    // The method and verification are those the run was made with, not what
+    // the settings file says by the time the run ends: the user may have
+    // chosen another method meanwhile.
+    DigitalSignature made;
+    made.identifier = OnCreateDigitalIdentifierString(
+        processStatus, processMode, processId, QString::fromLatin1(VantorVersionText()), erasureKind, total,
+        completed, failed, processStartTime, processEndTime, algorithm, verification);
+    made.base64 = QString::fromLatin1(made.identifier.toUtf8().toBase64());
+    // The signature is the MD5 value of the identifier itself, not of its Base64 form.
+    made.signature = OnGetHashFromText(made.identifier);
+    writer.add(RecordRows::userSignature(made.signature, processId, made.base64));
+    return made;
 }

@@ -256,7 +256,6 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
     VantorApp* app = VantorApp::GetInstance();
     const QTableWidgetItem* idItem = tableWidget_Report->item(row, ColId);
     const QString id = idItem ? idItem->text() : QString();
-    app->m_processId = id;
     if (column == ColPreview) {
         QString error;
         if (!Preview().OnCreateHTMLPreview(id, QString(), &error)) {

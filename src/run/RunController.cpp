@@ -83,7 +83,6 @@ bool RunController::start()
     g_active = this;
     m_outcome = Outcome::Running;
     VantorApp* app = VantorApp::GetInstance();
-    app->m_bAborted = false;
     app->m_bErasureRunning = true;
 
     // A volume can go away between the choice and the start; its free space is then not erased at all.
@@ -126,8 +125,6 @@ bool RunController::start()
     // starts, so the worker gets a finished run context and files its rows under it.
     m_facts.processStartTime = VantorApp::OnChangeDateTime();
     m_facts.processEndTime = m_facts.processStartTime;
-    app->m_processStartTime = m_facts.processStartTime;
-    app->m_processEndTime = m_facts.processEndTime;
     RunRecords::takeUserFacts(&m_facts);
     if (app->cloudConnected() == 1) {
         connect(CloudPoster::instance(), &CloudPoster::replied, this, &RunController::onPosterReply);
@@ -159,7 +156,6 @@ void RunController::requestStop()
     if (m_finished || m_stopRequested)
         return;
     m_stopRequested = true;
-    VantorApp::GetInstance()->m_bAborted = true;
     if (m_workerStarted)
         WipeWorkerLink::requestStop(m_worker);
 }
@@ -190,7 +186,6 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     const QString cloudId =
         app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
     if (!cloudId.isEmpty()) {
-        app->m_processId = cloudId; // for the windows that show the newest run
         app->setCloudConnected(1);
         m_facts.processId = cloudId;
     } else {
@@ -271,12 +266,9 @@ bool RunController::recordSkipped()
 {
     if (m_outcome != Outcome::NotStarted)
         return false;
-    VantorApp* app = VantorApp::GetInstance();
     m_facts.processStartTime = VantorApp::OnChangeDateTime();
     m_facts.processEndTime = m_facts.processStartTime;
     m_facts.status = QStringLiteral("Skipped");
-    app->m_processStartTime = m_facts.processStartTime;
-    app->m_processEndTime = m_facts.processEndTime;
     m_facts.processId = RunRecords::numberLocally();
     return m_writer.write(RecordRows::processStart(
         m_facts.processId, m_items.size(), 0, 0, m_facts.processStartTime, m_facts.processEndTime,
@@ -308,11 +300,6 @@ void RunController::releaseWorker()
         m_facts.failed = result.failed;
         if (!result.processEndTime.isEmpty())
             m_facts.processEndTime = result.processEndTime;
-        VantorApp* app = VantorApp::GetInstance();
-        app->m_total = m_facts.total;
-        app->m_completed = m_facts.completed;
-        app->m_failed = m_facts.failed;
-        app->m_processEndTime = m_facts.processEndTime;
         m_resultStatus = result.status;
     }
     delete worker;
@@ -325,10 +312,8 @@ void RunController::finishRun()
     m_finished = true;
     releaseWorker();
 
-    VantorApp* app = VantorApp::GetInstance();
     // A stop asked for before the worker began still makes this a stopped run.
     const bool aborted = m_stopRequested;
-    app->m_bAborted = aborted;
     m_aborted = aborted;
     if (aborted) {
         // Items the worker never reached were not erased.
@@ -345,12 +330,7 @@ void RunController::finishRun()
         m_facts.status = m_resultStatus;
         if (m_facts.status.isEmpty())
             m_facts.status = aborted ? QStringLiteral("Aborted") : QStringLiteral("Completed");
-        RunRecords::signRun(&m_facts);
-        m_writer.add(RecordRows::userSignature(m_facts.digitalSignature, m_facts.processId,
-                                               m_facts.digitalSignatureBase64));
-        app->m_digitalIdentifier = m_facts.digitalIdentifier;
-        app->m_digitalSignature = m_facts.digitalSignature;
-        app->m_digitalSignatureBase64 = m_facts.digitalSignatureBase64;
+        RunRecords::signRun(&m_facts, m_writer);
         bool numericId = false;
         m_facts.processId.toLongLong(&numericId);
         if (numericId)
@@ -366,7 +346,7 @@ void RunController::finishRun()
 
     // Every row of the run is stored (or kept aside) before anyone hears the run is over.
     m_writer.flush();
-    app->m_bErasureRunning = false;
+    VantorApp::GetInstance()->m_bErasureRunning = false;
     if (g_active == this)
         g_active = nullptr;
     emit finished();

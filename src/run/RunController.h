@@ -26,9 +26,9 @@ class QTimer;
 // when the run starts; everything the run writes or shows is made from them.
 //
 // Only one run goes on at a time: start() refuses while another controller runs.
-// For readers that still look there, the process id, counters, times, the
-// aborted flag and the identifier are also left in VantorApp, written on the
-// controller's thread; the run itself never reads them back.
+// Whoever wants to know about a run (its id, counts, times, whether it was
+// stopped, its identifier) asks its controller: nothing of it is copied into
+// VantorApp.
 class RunController : public QObject
 {
     Q_OBJECT

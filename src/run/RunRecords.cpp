@@ -117,8 +117,7 @@ QString numberLocally()
         app->m_cloudDummyId += 1;
         s.setValue(QStringLiteral("CloudDummyID"), QString::number(app->m_cloudDummyId));
     }
-    app->m_processId = QStringLiteral("Local") + app->m_nextProcessNumber;
-    return app->m_processId;
+    return QStringLiteral("Local") + app->m_nextProcessNumber;
 }
 
 void refreshCloudUser()
@@ -202,15 +201,14 @@ void insertInitialRows(RecordsWriter& writer, const RunFacts& run)
     writer.flush();
 }
 
-void signRun(RunFacts* run)
+void signRun(RunFacts* run, RecordsWriter& writer)
 {
-    const VantorApp* app = VantorApp::GetInstance();
-    run->digitalIdentifier = app->OnCreateDigitalIdentifierString(
-        run->status, run->processMode, run->processId, QString::fromLatin1(VantorVersionText()),
-        run->erasureKind, run->total, run->completed, run->failed, run->processStartTime, run->processEndTime,
-        run->algorithmId, run->verification);
-    run->digitalSignature = VantorApp::OnGetHashFromText(run->digitalIdentifier);
-    run->digitalSignatureBase64 = QString::fromLatin1(run->digitalIdentifier.toUtf8().toBase64());
+    const DigitalSignature made = VantorApp::GetInstance()->OnCreateDigitalSignature(
+        run->status, run->processMode, run->processId, run->erasureKind, run->total, run->completed,
+        run->failed, run->processStartTime, run->processEndTime, run->algorithmId, run->verification, writer);
+    run->digitalIdentifier = made.identifier;
+    run->digitalSignature = made.signature;
+    run->digitalSignatureBase64 = made.base64;
 }
 
 } // namespace RunRecords

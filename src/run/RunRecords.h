@@ -67,8 +67,9 @@ void refreshCloudUser();
 // through the run's writer at once. The process row is not marked as sent: that
 // waits until the cloud has accepted every document of the run.
 void insertInitialRows(RecordsWriter& writer, const RunFacts& run);
-// The run's digital identifier, its signature and the signature's Base64 text,
-// made from the run's own facts and its end status (always in English).
-void signRun(RunFacts* run);
+// The run's digital identifier, its signature and the identifier's Base64 text,
+// made from the run's own facts and its end status (always in English), kept
+// in the facts and added to the run's user-data row through the writer.
+void signRun(RunFacts* run, RecordsWriter& writer);
 
 } // namespace RunRecords

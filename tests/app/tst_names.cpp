@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
+#include "records/RecordsWriter.h"
 #include "support/TestRoot.h"
 
 #include <QSettings>
@@ -166,12 +167,15 @@ private slots:
         QCOMPARE(VantorApp::OnGetHashFromText(id), QStringLiteral("eb7acf92aece81e1d98d4c91ef6d916a"));
     }
 
+    // The signature describes the run it is given, with the method the run
+    // was made with even when the settings name another one by its end; the
+    // run gets it back and its user-data row stores it.
     void signatureIsStoredInTheUserDataRow()
     {
         {
             QSettings s(app()->m_settingsPath, PlistFormat::format());
-            s.setValue(QStringLiteral("VXF_Algorithm"), QStringLiteral("0"));
-            s.setValue(QStringLiteral("VXF_Verification"), 2);
+            s.setValue(QStringLiteral("VXF_Algorithm"), QStringLiteral("9"));
+            s.setValue(QStringLiteral("VXF_Verification"), 1);
         }
         {
             LocalDb::Connection c(QStringLiteral("test"));
@@ -180,26 +184,25 @@ private slots:
             QVERIFY(q.exec(QStringLiteral("INSERT INTO VantorUserData (ProcessId) VALUES ('Local12')")));
         }
         app()->m_computerName = QStringLiteral("host-1");
-        app()->m_processMode = 1;
-        app()->m_processId = QStringLiteral("Local12");
-        app()->ErasureKind = 2;
-        app()->m_total = 3;
-        app()->m_completed = 3;
-        app()->m_failed = 0;
-        app()->m_processStartTime = QStringLiteral("2024-03-02 09:05:03");
-        app()->m_processEndTime = QStringLiteral("2024-03-02 09:06:10");
-        app()->OnCreateDigitalSignature(QStringLiteral("Completed"));
-        QCOMPARE(app()->m_digitalSignature, QStringLiteral("eb7acf92aece81e1d98d4c91ef6d916a"));
-        QCOMPARE(app()->m_verification, 2);
+        DigitalSignature made;
+        {
+            RecordsWriter writer;
+            made = app()->OnCreateDigitalSignature(QStringLiteral("Completed"), 1, QStringLiteral("Local12"), 2, 3,
+                                                   3, 0, QStringLiteral("2024-03-02 09:05:03"),
+                                                   QStringLiteral("2024-03-02 09:06:10"), 0, 2, writer);
+            QVERIFY(writer.flush());
+        }
+        QCOMPARE(made.signature, QStringLiteral("eb7acf92aece81e1d98d4c91ef6d916a"));
+        QVERIFY(made.identifier.endsWith(QLatin1String("MethodNIST 800-88 ClearVerificationTotal Verification")));
+        QCOMPARE(QByteArray::fromBase64(made.base64.toLatin1()), made.identifier.toUtf8());
 
         LocalDb::Connection c(QStringLiteral("test"));
         QSqlQuery q(c.db());
         QVERIFY(q.exec(QStringLiteral("SELECT DigitalSignature, DigitalSignatureBase64 FROM VantorUserData "
                                       "WHERE ProcessId = 'Local12'")));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString(), QStringLiteral("eb7acf92aece81e1d98d4c91ef6d916a"));
-        const QByteArray decoded = QByteArray::fromBase64(q.value(1).toString().toLatin1());
-        QCOMPARE(QString::fromUtf8(decoded.constData(), decoded.size()), app()->m_digitalIdentifier);
+        QCOMPARE(q.value(0).toString(), made.signature);
+        QCOMPARE(q.value(1).toString(), made.base64);
     }
 };
 

@@ -491,7 +491,6 @@ private slots:
             q.addBindValue(VantorApp::OnChangeDateTime());
             QVERIFY(q.exec());
         }
-        app->m_processId = id;
         app->ErasureKind = 2;
         APPWIPINGINFO file;
         file.path = mnt + QStringLiteral("/secret.txt");

@@ -200,8 +200,6 @@ private:
     // Stop once that many bytes are done.
     APPWIPINGINFO runVolume(const QString& volume, qint64 stopAfter = 0)
     {
-        VantorApp* app = VantorApp::GetInstance();
-        app->m_processId = QStringLiteral("Space%1").arg(m_case);
         MainWipeThread worker;
         worker.setItems({volumeItem(volume, freeBytes(volume))});
         worker.context().setBlockSize(64 * 1024);
@@ -211,16 +209,14 @@ private:
             &worker, &MainWipeThread::WipingStatus, &worker,
             [&](qint64 done, const QString& path) {
                 paths << path;
-                if (stopAfter > 0 && done >= stopAfter) {
-                    VantorApp::GetInstance()->m_bAborted = true;
+                if (stopAfter > 0 && done >= stopAfter)
                     worker.requestStop();
-                }
             },
             Qt::DirectConnection);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);
         worker.start();
         worker.wait(120000);
-        writeWorkerRecords(worker, app->m_processId);
+        writeWorkerRecords(worker, QStringLiteral("Space%1").arg(m_case));
         paths.removeDuplicates();
         if (complete.size() != 1 || paths != QStringList{volume})
             return APPWIPINGINFO();
@@ -310,8 +306,6 @@ private slots:
         ScratchVolume volume(caseDir(), 128 * 1024 * 1024, false, true);
         if (volume.kind() != ScratchVolume::CompressingBtrfs)
             QSKIP(qPrintable(volume.why()));
-        VantorApp* app = VantorApp::GetInstance();
-        app->m_processId = QStringLiteral("Space%1").arg(m_case);
         APPWIPINGINFO item = volumeItem(volume.path(), freeBytes(volume.path()));
         item.algorithmId = 3; // zeros first: they take next to no room
         MainWipeThread worker;

@@ -78,16 +78,14 @@ private:
 
     QString newProcess()
     {
-        VantorApp* app = VantorApp::GetInstance();
-        app->m_processId = QStringLiteral("Local%1").arg(++m_processNumber);
-        app->m_processStartTime = VantorApp::OnChangeDateTime();
+        const QString processId = QStringLiteral("Local%1").arg(++m_processNumber);
         LocalDb::Connection c(QStringLiteral("test"));
         QSqlQuery q(c.db());
         q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
-        q.addBindValue(app->m_processId);
-        q.addBindValue(app->m_processStartTime);
+        q.addBindValue(processId);
+        q.addBindValue(VantorApp::OnChangeDateTime());
         q.exec();
-        return app->m_processId;
+        return processId;
     }
 
     static QVariantList processRow(const QString& id)
@@ -324,6 +322,7 @@ private slots:
         QCOMPARE(worker.bytesDone(), qint64(13));
         QVERIFY(!QFileInfo::exists(d + QStringLiteral("/trace.plist")));
         QVERIFY(!worker.OnWipePlist(d + QStringLiteral("/gone.plist")));
+        QVERIFY(m_runner.calls().isEmpty());
     }
 
     // Between the listing and the erasure a folder on an item's path is
@@ -630,10 +629,8 @@ private slots:
         connect(
             &worker, &MainWipeThread::WipingStatus, &worker,
             [&](qint64 done, const QString&) {
-                if (done > 0) {
-                    VantorApp::GetInstance()->m_bAborted = true;
+                if (done > 0)
                     worker.requestStop();
-                }
             },
             Qt::DirectConnection);
         QSignalSpy complete(&worker, &MainWipeThread::WipingComplete);

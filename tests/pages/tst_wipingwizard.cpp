@@ -129,8 +129,6 @@ void TestWipingWizard::init()
     VantorApp* app = VantorApp::GetInstance();
     app->setCloudConnected(0);
     m_items.clear();
-    app->m_bAborted = false;
-    app->m_processId.clear();
     app->ErasureKind = 2;
     app->CurrentProcess = PageFilesFolders;
     m_server.release();
@@ -223,18 +221,18 @@ void TestWipingWizard::filesRunToSummary()
 
     // The records agree with the summary: one process, numbered locally, with its files.
     QCOMPARE(processRows(), rowsBefore + 1);
-    QVERIFY(app->m_processId.startsWith("Local"));
+    QVERIFY(wizard->run()->processId().startsWith("Local"));
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.size(), 1);
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
     QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_fileDataInfo.size(), 7);
-    QVERIFY(db.OnSelectFromUserDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromUserDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_userDataInfo.size(), 1);
     QVERIFY(!db.m_userDataInfo.first().DigitalSignature.isEmpty());
-    QVERIFY(app->m_digitalIdentifier.contains("Completed"));
+    QVERIFY(wizard->run()->facts().digitalIdentifier.contains("Completed"));
     QCOMPARE(m_server.requests().size(), 0); // not logged in: no request at all
     delete wizard;
 }
@@ -342,13 +340,13 @@ void TestWipingWizard::stopThenYes()
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(30000));
     QVERIFY(!stop->isEnabled());
-    QVERIFY(app->m_bAborted);
+    QVERIFY(wizard->run()->aborted());
     QCOMPARE(wizard->run()->items().last().status, QStringLiteral("Aborted"));
     QVERIFY(QFileInfo::exists(wizard->run()->items().last().path));
     QVERIFY(answers.texts().last().contains("Process Aborted"));
-    QVERIFY(app->m_digitalIdentifier.contains("Aborted"));
+    QVERIFY(wizard->run()->facts().digitalIdentifier.contains("Aborted"));
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
     EraseFileFolder summaryPage;
     summaryPage.updateFileFolderErasureSummary(wizard->summary());
@@ -371,11 +369,11 @@ void TestWipingWizard::failedItemMakesFailedRun()
     QVERIFY2(answers.lastText().contains("could not be erased"), qPrintable(answers.lastText()));
     QVERIFY(!answers.lastText().contains("completed"));
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Failed"));
     // The identifier carries the status the process row ended with.
-    QVERIFY2(app->m_digitalIdentifier.startsWith("ProcessStatusFailed"),
-             qPrintable(app->m_digitalIdentifier));
+    QVERIFY2(wizard->run()->facts().digitalIdentifier.startsWith("ProcessStatusFailed"),
+             qPrintable(wizard->run()->facts().digitalIdentifier));
     // Only the erased file counts as removed.
     EraseFileFolder summaryPage;
     summaryPage.updateFileFolderErasureSummary(wizard->summary());
@@ -385,7 +383,6 @@ void TestWipingWizard::failedItemMakesFailedRun()
 
 void TestWipingWizard::completionWhileQuestionOpen()
 {
-    VantorApp* app = VantorApp::GetInstance();
     const QString path = m_docs + "/mid.bin";
     QVERIFY(TestRoot::writeFile(path, QByteArray(16 * 1024 * 1024, 'x')));
     APPWIPINGINFO item = fileItem(path);
@@ -411,7 +408,7 @@ void TestWipingWizard::completionWhileQuestionOpen()
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(30000));
     QCOMPARE(answers.texts().size(), 2);
-    QVERIFY(!app->m_bAborted);
+    QVERIFY(!wizard->run()->aborted());
     QCOMPARE(wizard->run()->items().at(0).status, QStringLiteral("Completed"));
     QVERIFY(answers.texts().last().contains("completed"));
     delete wizard;
@@ -458,9 +455,9 @@ void TestWipingWizard::loginDuringRunChangesNothing()
     // The run stays a local one: nothing posted, and its row is not marked as sent.
     QCOMPARE(m_server.requests().size(), 0);
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.first().SendData, QStringLiteral("0"));
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_fileDataInfo.size(), 2);
     delete wizard;
 }
@@ -506,13 +503,13 @@ void TestWipingWizard::cloudReplies()
     WipingWizard* wizard = runToEnd(answers);
     QVERIFY(wizard->isComplete());
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
-    QVERIFY(app->m_processId.startsWith(processId));
+    QVERIFY(wizard->run()->processId().startsWith(processId));
     QCOMPARE(paths(m_server.requests()), posts);
     LocalDb& db = app->m_localDb;
     // The row is marked once the last answer has come back to the run.
-    QTRY_VERIFY(db.OnSelectFromProcessInfo(app->m_processId) &&
+    QTRY_VERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()) &&
                 db.m_processDataInfo.first().SendData == QString::number(posts.size() > 1 ? 1 : 0));
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_fileDataInfo.size(), 1);
     delete wizard;
 }
@@ -541,7 +538,7 @@ void TestWipingWizard::slowCloudKeepsWindowResponsive()
     QCOMPARE(m_server.requests().size(), 1);
     m_server.release();
     QVERIFY(finished.wait(40000));
-    QCOMPARE(app->m_processId, QStringLiteral("77"));
+    QCOMPARE(wizard->run()->processId(), QStringLiteral("77"));
     QVERIFY(CloudPoster::instance()->waitForIdle(40000));
     QCOMPARE(paths(m_server.requests()),
              QStringList({"VantorFileInitialData", "VantorFileLiveData", "VantorFileLiveData",
@@ -591,7 +588,7 @@ void TestWipingWizard::unansweredFirstPost()
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
     QVERIFY(finished.wait(20000));
     QCOMPARE(posts.loadAcquire(), 1); // the post still hangs: the run did not wait for it
-    QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
+    QVERIFY(wizard->run()->processId().startsWith(QStringLiteral("Local")));
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
     QCOMPARE(app->cloudConnected(), 0);
     QCOMPARE(status->text(), QStringLiteral("Not Connected"));
@@ -605,10 +602,11 @@ void TestWipingWizard::unansweredFirstPost()
     m_items = {fileItem(m_docs + "/b.txt")};
     DialogScript again;
     again.answer(0);
-    delete runToEnd(again);
+    wizard = runToEnd(again);
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
     QCOMPARE(posts.loadAcquire(), 1);
-    QVERIFY(app->m_processId.startsWith(QStringLiteral("Local")));
+    QVERIFY(wizard->run()->processId().startsWith(QStringLiteral("Local")));
+    delete wizard;
 }
 
 void TestWipingWizard::stopWhileCloudSlow()
@@ -632,9 +630,9 @@ void TestWipingWizard::stopWhileCloudSlow()
     // Stopped before the worker began: nothing was erased and the records say so.
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
     QCOMPARE(wizard->run()->items().first().status, QStringLiteral("Aborted"));
-    QCOMPARE(app->m_processId, QStringLiteral("88"));
+    QCOMPARE(wizard->run()->processId(), QStringLiteral("88"));
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
     QVERIFY(answers.lastText().contains("Process Aborted"));
     QVERIFY(CloudPoster::instance()->waitForIdle(20000));
@@ -701,12 +699,14 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     DialogScript answers;
     answers.answer(0);
     answers.answer(0);
+    QString processId;
     {
         LocalDb::Connection holder(QStringLiteral("holder"));
         QSqlQuery lock(holder.db());
         QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
         WipingWizard* wizard = runToEnd(answers);
         QVERIFY(wizard->isComplete());
+        processId = wizard->run()->processId();
         delete wizard;
         QVERIFY(lock.exec("ROLLBACK"));
     }
@@ -722,9 +722,9 @@ void TestWipingWizard::lockedRecordsAreToldOnce()
     // A process of its own: the stored numbers could not be read, and no earlier record was reused.
     QCOMPARE(processRows(), rowsBefore + 1);
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromProcessInfo(processId));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Completed"));
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(processId));
     QCOMPARE(db.m_fileDataInfo.size(), 2);
 }
 

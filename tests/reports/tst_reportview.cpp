@@ -288,7 +288,8 @@ private slots:
         QVERIFY(launches.opened().isEmpty());
         page.on_myTableWidgetWindow_cellClicked(rowOf(page, "Local1"), reportview::ColPreview);
         QCOMPARE(launches.opened().size(), 1);
-        QCOMPARE(VantorApp::GetInstance()->m_processId, QStringLiteral("Local1"));
+        // The preview is that of the report clicked.
+        QVERIFY(QString::fromUtf8(TestRoot::readFile(Preview::previewPath())).contains(QStringLiteral("Local1")));
 
         // With no program for it, the user learns the preview was made and where it is.
         QFile::remove(Preview::previewPath());

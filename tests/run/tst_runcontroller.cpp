@@ -239,10 +239,15 @@ private slots:
         // The failed item's row names it by its whole path.
         QCOMPARE(fileRows(run.processId()),
                  (QStringList{"a.txt|Completed", m_docs + "/never-there.txt|Failed"}));
-        QVERIFY(VantorApp::GetInstance()->m_digitalIdentifier.startsWith("ProcessStatusFailed"));
-        QCOMPARE(dbRows(QStringLiteral("SELECT DigitalSignature FROM VantorUserData WHERE ProcessID = '%1'")
+        // The identifier tells the run's own end: one of two items erased.
+        const RunFacts& facts = run.facts();
+        QVERIFY2(facts.digitalIdentifier.startsWith("ProcessStatusFailed"), qPrintable(facts.digitalIdentifier));
+        QVERIFY(facts.digitalIdentifier.contains(QStringLiteral("Successful\u0001Failed\u0001")));
+        QCOMPARE(facts.digitalSignature, VantorApp::OnGetHashFromText(facts.digitalIdentifier));
+        QCOMPARE(dbRows(QStringLiteral("SELECT DigitalSignature, DigitalSignatureBase64 FROM VantorUserData "
+                                       "WHERE ProcessID = '%1'")
                             .arg(run.processId())),
-                 (QList<QStringList>{{VantorApp::GetInstance()->m_digitalSignature}}));
+                 (QList<QStringList>{{facts.digitalSignature, facts.digitalSignatureBase64}}));
     }
 
     // Every item's row is written once, and a run opens the same records

@@ -122,6 +122,23 @@ QStringList fileRows(const QString& processId)
     return rows;
 }
 
+// The process stored last: that of a run made inside the program's start.
+QString newestProcessId()
+{
+    QString id;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase("QSQLITE", "test-newest");
+        connection.setDatabaseName(LocalDb::databasePath());
+        if (connection.open()) {
+            QSqlQuery query(connection);
+            if (query.exec("SELECT ProcessID FROM ProcessInfo ORDER BY rowid DESC LIMIT 1") && query.next())
+                id = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase("test-newest");
+    return id;
+}
+
 const uid_t kOtherUser = 65534;
 
 // The classes of the windows shown while it lives.
@@ -177,7 +194,6 @@ void TestScheduleErasingDialog::init()
     app->m_bLauncherMode = true;
     app->setCloudConnected(0);
     app->m_algorithmId = 0;
-    app->m_processId.clear();
     m_server.setMode(LoopbackHttpServer::Normal);
     m_server.setDelay(0);
     m_server.clearRequests();
@@ -422,15 +438,15 @@ void TestScheduleErasingDialog::runsSavedFilesTask()
     QVERIFY(QFileInfo::exists(m_docs + "/keep.txt"));
     QCOMPARE(app->ErasureKind, 2);
 
-    QVERIFY(app->m_processId.startsWith("Local"));
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(run.run()->processId().startsWith("Local"));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.size(), 1);
     const ProcessDataInfo row = db().m_processDataInfo.first();
     QCOMPARE(row.EraserType, QStringLiteral("2"));
     QCOMPARE(row.ProcessType, QStringLiteral("2"));
     QCOMPARE(row.Status, QStringLiteral("Completed"));
     QCOMPARE(row.FailedToErase, QStringLiteral("0"));
-    const QStringList ends = fileEndTimes(app->m_processId);
+    const QStringList ends = fileEndTimes(run.run()->processId());
     QVERIFY(!ends.isEmpty());
     // The end of the process is written when the worker is done, not when it starts.
     for (const QString& end : ends)
@@ -482,7 +498,7 @@ void TestScheduleErasingDialog::stopAnswer()
     QVERIFY(finished.wait(TimeBounds::kNeverMs));
     QVERIFY(!run.isVisible());
     QCOMPARE(QFileInfo::exists(entries.last()), answer == 2);
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.first().Status, status);
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
 }
@@ -509,11 +525,11 @@ void TestScheduleErasingDialog::cloudUnusable()
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run, TimeBounds::kHangMs));
-    QVERIFY2(app->m_processId.startsWith("Local"), qPrintable(app->m_processId));
+    QVERIFY2(run.run()->processId().startsWith("Local"), qPrintable(run.run()->processId()));
     QCOMPARE(savedCounter(), before + 1);
     QCOMPARE(app->m_cloudDummyId, before + 1);
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
 }
@@ -535,7 +551,7 @@ void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
     QVERIFY(run.wasSkipped());
     QVERIFY(answers.messages().isEmpty());
     QVERIFY(QFileInfo::exists(m_docs + "/a.txt"));
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(newestProcessId()));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Skipped"));
 
     // Once the other erasure ends while the run waits, it goes ahead.
@@ -580,7 +596,7 @@ void TestScheduleErasingDialog::launcherThenPrivilegedStart()
     QVERIFY(bFileFolderEraserLauncher);
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
     QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(newestProcessId()));
     QCOMPARE(db().m_processDataInfo.first().EraserType, QStringLiteral("2"));
     open.release();
     Startup::removeTranslators(app);
@@ -691,8 +707,6 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself()
              0);
     QVERIFY2(answers.messages().isEmpty(), qPrintable(answers.messages().join('\n')));
     QVERIFY(!QFileInfo::exists(m_docs + "/a.txt"));
-    const QString id = app->m_processId;
-    QVERIFY(id.startsWith("Local"));
 
     if (lock) {
         QVERIFY(lock->exec("ROLLBACK"));
@@ -703,6 +717,9 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself()
         QVERIFY(QFile::rename(database + ".kept", database));
     }
     QVERIFY(RecordsJournal::replay());
+    // The rows kept aside are now the newest in the records.
+    const QString id = newestProcessId();
+    QVERIFY2(id.startsWith("Local"), qPrintable(id));
     QVERIFY(db().OnSelectFromProcessInfo(id));
     QCOMPARE(db().m_processDataInfo.size(), 1);
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Completed"));
@@ -815,7 +832,7 @@ void TestScheduleErasingDialog::scheduledListChecked()
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
     QVERIFY(answers.messages().isEmpty());
-    const QStringList rows = fileRows(app->m_processId);
+    const QStringList rows = fileRows(run.run()->processId());
     QCOMPARE(rows.size(), 1);
     if (reason.isEmpty()) {
         QVERIFY(!QFileInfo::exists(entry));
@@ -826,7 +843,7 @@ void TestScheduleErasingDialog::scheduledListChecked()
     } else {
         QVERIFY2(rows.first().endsWith("|Failed|Not erased: " + reason + "."), qPrintable(rows.first()));
         QVERIFY(QFileInfo::exists(entry));
-        QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+        QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
         QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
     }
     if (setup == "shadow") {
@@ -877,13 +894,13 @@ void TestScheduleErasingDialog::unreadableListFails()
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
     QVERIFY(runToEnd(run));
     QVERIFY(answers.messages().isEmpty());
-    QCOMPARE(fileRows(app->m_processId),
+    QCOMPARE(fileRows(run.run()->processId()),
              QStringList{app->m_fileSchedulerPath + "|Failed|Not erased: " + reason + "."});
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
     // The run's report says it too.
     ReportInput input;
-    QVERIFY(ReportData::load(db(), app->m_processId, &input));
+    QVERIFY(ReportData::load(db(), run.run()->processId(), &input));
     const QString xml = ReportData::xmlReport(input, QStringLiteral("Report"), QStringLiteral("2026-01-01"));
     QVERIFY2(xml.contains(ReportData::xmlText("Not erased: " + reason + ".")), qPrintable(xml));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
@@ -908,12 +925,12 @@ void TestScheduleErasingDialog::missingTraceIsLeftOut()
     QVERIFY(runToEnd(run));
     QVERIFY(answers.messages().isEmpty());
     QStringList rows;
-    for (const QString& row : fileRows(app->m_processId))
+    for (const QString& row : fileRows(run.run()->processId()))
         rows << row.section('|', 0, 1); // path and status; a note may follow
     rows.sort();
     QCOMPARE(rows, QStringList({trash + "/files|Completed", trash + "/info|Completed"}));
     QVERIFY(!QFileInfo::exists(trash + "/files/old.txt"));
-    QVERIFY(db().OnSelectFromProcessInfo(app->m_processId));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     const ProcessDataInfo row = db().m_processDataInfo.first();
     QCOMPARE(row.Status, QStringLiteral("Completed"));
     QCOMPARE(row.FailedToErase, QStringLiteral("0"));

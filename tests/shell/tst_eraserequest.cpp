@@ -1031,7 +1031,7 @@ void TestEraseRequest::droppedFolderWithNameNotUtf8()
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("3.5 KB removed"));
     LocalDb& db = app->m_localDb;
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(m_window->wipingWizard()->run()->processId()));
     QSet<QByteArray> recorded;
     for (const FileDataInfo& row : qAsConst(db.m_fileDataInfo))
         recorded << QFile::encodeName(row.FilePath);

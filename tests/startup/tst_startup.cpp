@@ -1264,26 +1264,30 @@ void tst_Startup::scheduledStartThatCannotGoOn()
     if (trouble != "other" && trouble != "link")
         QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
 
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(app->m_processId.startsWith(QLatin1String("Local")));
-    QVERIFY(app->m_localDb.OnSelectFromProcessInfo(app->m_processId));
-    const ProcessDataInfo run = app->m_localDb.m_processDataInfo.first();
-    QCOMPARE(run.Status, QStringLiteral("Failed"));
-    QCOMPARE(run.EraserType, QStringLiteral("2"));
-    QCOMPARE(run.ProcessType, traces ? QStringLiteral("0") : QStringLiteral("2"));
+    // The run just made is the newest process in the records.
+    QString processId;
     QStringList rows;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
         db.setDatabaseName(LocalDb::databasePath());
         QVERIFY(db.open());
         QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT ProcessID FROM ProcessInfo ORDER BY rowid DESC LIMIT 1")) && q.next());
+        processId = q.value(0).toString();
         q.prepare(QStringLiteral("SELECT FilePath, FileStatus, Error FROM VantorFileData WHERE ProcessID = ?"));
-        q.addBindValue(app->m_processId);
+        q.addBindValue(processId);
         QVERIFY(q.exec());
         while (q.next())
             rows << q.value(0).toString() + '|' + q.value(1).toString() + '|' + q.value(2).toString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY2(processId.startsWith(QLatin1String("Local")), qPrintable(processId));
+    QVERIFY(app->m_localDb.OnSelectFromProcessInfo(processId));
+    const ProcessDataInfo run = app->m_localDb.m_processDataInfo.first();
+    QCOMPARE(run.Status, QStringLiteral("Failed"));
+    QCOMPARE(run.EraserType, QStringLiteral("2"));
+    QCOMPARE(run.ProcessType, traces ? QStringLiteral("0") : QStringLiteral("2"));
     QCOMPARE(rows.size(), 1);
     QVERIFY2(rows.first().startsWith(entry + "|Failed|Not erased: " + reason), qPrintable(rows.first()));
     ::unlink(QFile::encodeName(folder).constData());

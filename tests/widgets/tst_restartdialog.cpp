@@ -96,7 +96,6 @@ void TestRestartDialog::tracesRunRestartsThroughRunner()
     CommandRunner::setInstance(&runner);
     app->ErasureKind = 0;
     app->CurrentProcess = PageTraces;
-    app->m_bAborted = false;
     const QString trace = m_root.home() + "/Library/Caches/trace.log";
     QVERIFY(TestRoot::writeFile(trace, "trace"));
     APPWIPINGINFO item;
