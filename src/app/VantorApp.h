@@ -117,7 +117,7 @@ public:
     QString m_computerName;
     QString m_computerType; // nothing fills it; records carry it empty
 
-    // ---- run state of the current erasure ----
+    // ---- what the windows choose for the next erasure, and whether one runs ----
     bool m_bLauncherMode = false;
     std::atomic<bool> m_bErasureRunning{false};
     // Files and folders is the first page a working window shows, so help asked
