@@ -7,4 +7,13 @@ vantor_install_missing
 vantor_build "$ROOT"
 cd "$ROOT/build"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" "$@"
+started="$(date +%s)"
+status=0
+ctest --output-on-failure -j"$(nproc 2>/dev/null || echo 2)" "$@" || status=$?
+# ctest counts a test as passed when some of its cases skipped: how many
+# cases skipped, and why, is read from the output every test left in ctest's log.
+log="$ROOT/build/Testing/Temporary/LastTest.log"
+if [ -f "$log" ] && [ "$(stat -c %Y "$log")" -ge "$started" ]; then
+    "$ROOT/scripts/skip-summary.sh" "$log"
+fi
+exit "$status"

@@ -1,5 +1,7 @@
-// Erases one thing the way the worker does and prints how long it took and
-// the peak resident memory of the process, for bench/run.sh.
+// Erases one thing the way the worker does and prints how long the erasure
+// took inside the process and the peak resident memory of the process.
+// bench/run.sh takes only the memory from it: it times the whole process, as
+// it times every other program it compares.
 //
 //   bench_wipe file   PATH   ALGORITHM VERIFICATION
 //   bench_wipe folder PATH   ALGORITHM VERIFICATION

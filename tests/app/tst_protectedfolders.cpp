@@ -70,7 +70,7 @@ private slots:
             };
             for (const auto& b : binds) {
                 if (!m_binds.bind(b.first, bound(b.second)))
-                    m_noBinds = QStringLiteral("cannot bind %1 here").arg(b.first);
+                    m_noBinds = QStringLiteral("not possible here: cannot bind %1").arg(b.first);
             }
         }
         if (m_noBinds.isEmpty())

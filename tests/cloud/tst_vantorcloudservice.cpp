@@ -151,7 +151,7 @@ private slots:
         if (QProcess::execute(QStringLiteral("openssl"),
                               {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
                                "/CN=127.0.0.1", "-keyout", key, "-out", cert}) != 0)
-            QSKIP("no openssl to make a certificate with");
+            QSKIP("not installed: openssl");
         const quint16 port = LoopbackHttpServer::freePort();
         QVERIFY(port > 0);
         QProcess server;

@@ -205,14 +205,14 @@ private:
         v.mnt = base + QStringLiteral("/mnt");
         QFile f(v.image);
         if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
-            return QStringLiteral("cannot make an image in %1").arg(base);
+            return QStringLiteral("not possible here: cannot make an image in %1").arg(base);
         f.close();
         QFile::setPermissions(base, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                         QFileDevice::ExeOther);
         QString discardStaysOn;
         v.device = attachWithoutDiscard(v.image, &discardStaysOn);
         if (v.device.isEmpty())
-            return QStringLiteral("no loop device here");
+            return QStringLiteral("not possible here: no loop device");
         if (!discardStaysOn.isEmpty())
             qWarning() << discardStaysOn << "- freed blocks may vanish from the image by themselves";
         const bool ext4 = fs == QLatin1String("ext4");
@@ -221,7 +221,7 @@ private:
                      exfat ? QStringList{v.device}
                            : QStringList{ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"),
                                          v.device}))
-            return QStringLiteral("cannot make %1 here (mkfs.%1 missing?)").arg(fs);
+            return QStringLiteral("not installed: mkfs.%1 (or it fails here)").arg(fs);
         // NTFS and exFAT through their FUSE drivers: file systems that keep
         // to themselves where the bytes they are given go.
         QStringList type = fs == QLatin1String("ntfs")
@@ -232,7 +232,7 @@ private:
             type << QStringLiteral("-o") << options;
         v.mountArgs = type;
         if (!runTool(QStringLiteral("mount"), type + QStringList{v.device, v.mnt}))
-            return QStringLiteral("cannot mount %1 here").arg(fs);
+            return QStringLiteral("not possible here: cannot mount %1").arg(fs);
         v.mounted = true;
         // Even a test that dies leaves no loop device behind.
         v.detachesItself = detachWhenUnused(v.device);
@@ -608,17 +608,17 @@ private slots:
         v.mnt = base + QStringLiteral("/mnt");
         QFile f(v.image);
         if (!QDir().mkpath(v.mnt) || !f.open(QIODevice::WriteOnly) || !f.resize(megabytes * 1024 * 1024))
-            return QStringLiteral("cannot make an image in %1").arg(base);
+            return QStringLiteral("not possible here: cannot make an image in %1").arg(base);
         f.close();
         QString discardStaysOn;
         v.device = attachWithoutDiscard(v.image, &discardStaysOn);
         if (v.device.isEmpty())
-            return QStringLiteral("no loop device here");
+            return QStringLiteral("not possible here: no loop device");
         if (!runTool(QStringLiteral("mkfs.exfat"), {v.device}))
-            return QStringLiteral("cannot make exfat here (mkfs.exfat missing?)");
+            return QStringLiteral("not installed: mkfs.exfat (or it fails here)");
         if (!runTool(QStringLiteral("mount"),
                      {QStringLiteral("-t"), QStringLiteral("exfat-fuse"), v.device, v.mnt}))
-            return QStringLiteral("cannot mount exfat here (exfat-fuse missing?)");
+            return QStringLiteral("not installed: exfat-fuse (or it cannot mount here)");
         v.mounted = true;
         v.detachesItself = detachWhenUnused(v.device);
         return QString();
@@ -799,7 +799,7 @@ private slots:
                 ::seteuid(0);
         });
         if (::faccessat(AT_FDCWD, QFile::encodeName(root).constData(), W_OK, AT_EACCESS) == 0)
-            QSKIP("this user may write on any folder");
+            QSKIP("needs an ordinary user: the superuser may write on any folder");
         APPWIPINGINFO space;
         space.type = APPWIPINGINFO::UnusedSpace;
         space.path = root;

@@ -48,7 +48,7 @@ public:
     {
         QDir().mkpath(m_mount);
         if (::geteuid() != 0) {
-            m_why = QStringLiteral("mounting a file system needs the superuser");
+            m_why = QStringLiteral("needs root: loop devices and private mount namespaces");
             return;
         }
         QFile image(m_image);
@@ -62,7 +62,7 @@ public:
                         {QStringLiteral("-o"), QStringLiteral("loop,compress-force=zstd"), m_image, m_mount}))
                     m_kind = CompressingBtrfs;
                 else
-                    m_why = QStringLiteral("no loop-mounted btrfs image on this machine");
+                    m_why = QStringLiteral("not possible here: no loop-mounted btrfs image");
                 return;
             }
             if (runTool(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), m_image}) &&
@@ -72,7 +72,7 @@ public:
                 return;
             }
         }
-        m_why = QStringLiteral("no loop-mounted ext4 image on this machine");
+        m_why = QStringLiteral("not possible here: no loop-mounted ext4 image");
         if (ext4Only || compressing)
             return;
         if (runTool(QStringLiteral("mount"),
@@ -376,7 +376,7 @@ private slots:
                                         QByteArray(4096, 'f')));
             if (planted == QLatin1String("foreign")) {
                 if (::geteuid() != 0)
-                    QSKIP("giving a folder to another user needs the superuser");
+                    QSKIP("needs root: files and folders of another user");
                 QCOMPARE(::chown(QFile::encodeName(work).constData(), 65534, 65534), 0);
             }
         }
@@ -432,7 +432,7 @@ private slots:
             QStringLiteral("/sys/fs/ext4/%1/reserved_clusters").arg(QFileInfo(device).fileName());
         const QByteArray reserve = TestRoot::readFile(knob).trimmed();
         if (reserve.isEmpty() || reserve == "0")
-            QSKIP("no ext4 reserve to look at here");
+            QSKIP("not possible here: no ext4 reserve to look at");
 
         const APPWIPINGINFO done = runVolume(volume.path());
         QCOMPARE(done.status, QStringLiteral("Completed"));

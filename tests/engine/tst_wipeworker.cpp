@@ -534,7 +534,7 @@ private slots:
         QVERIFY(TestRoot::writeFile(folder + QStringLiteral("/x/y"), QByteArray(1500, 'f')));
         QVERIFY(TestRoot::writeFile(trace, "<plist/>"));
         if (!makeUnwritable(locked))
-            QSKIP("cannot make a file unwritable on this file system");
+            QSKIP("not possible here: cannot make a file unwritable on this file system");
 
         const QString id = newProcess();
         RunFacts facts;

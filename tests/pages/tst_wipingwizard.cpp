@@ -271,7 +271,8 @@ void TestWipingWizard::undecodableNameInChosenFolder()
         return ok;
     };
     if (locked && !setImmutable(true))
-        QSKIP("cannot make a file unremovable here");
+        QSKIP(::geteuid() != 0 ? "needs root: files that cannot be removed (immutable)"
+                               : "not possible here: cannot make a file immutable on this file system");
     // Qt cannot remove a name it cannot decode; the test's own folder goes here.
     const auto cleanup = qScopeGuard([&] {
         if (locked)

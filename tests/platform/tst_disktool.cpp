@@ -213,7 +213,7 @@ private slots:
                                        .split(QLatin1Char(' '));
         QCOMPARE(dfLine.size(), 3);
         if (!dfLine.at(0).startsWith(QLatin1String("/dev/")))
-            QSKIP("the root file system of this machine is no block device");
+            QSKIP("not possible here: the root file system is no block device");
 
         const PARTITIONINFO* root = nullptr;
         for (const DISKINFO& d : gv.m_diskList) {

@@ -76,7 +76,7 @@ void TestSignalStop::initTestCase()
 {
     QVERIFY(m_root.isValid());
     if (!QFileInfo(kProgram).isExecutable())
-        QSKIP("the program is not built");
+        QSKIP("not built: the program");
 }
 
 void TestSignalStop::signalStopsTheRun_data()

@@ -98,13 +98,13 @@ void TestCronRun::cronDaemonRunsTheEntry()
 {
     QVERIFY(m_root.isValid());
     if (!QFileInfo(kProgram).isExecutable())
-        QSKIP("the program is not built");
+        QSKIP("not built: the program");
     const QString cron = QStandardPaths::findExecutable(QStringLiteral("cron"), {"/usr/sbin", "/sbin"});
     if (cron.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("crontab")).isEmpty())
-        QSKIP("cron is not installed");
+        QSKIP("not installed: cron");
     for (const char* path : {"/var/spool/cron/crontabs", "/etc/cron.d", "/etc/crontab", "/run"}) {
         if (!QFileInfo::exists(QLatin1String(path)))
-            QSKIP(qPrintable(QStringLiteral("%1 is missing: cron is not set up here").arg(QLatin1String(path))));
+            QSKIP(qPrintable(QStringLiteral("not installed: cron (%1 is missing)").arg(QLatin1String(path))));
     }
     const QString why = enterOwnMountNamespace();
     if (!why.isEmpty())

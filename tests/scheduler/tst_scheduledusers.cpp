@@ -107,13 +107,13 @@ void TestScheduledUsers::twoUsersAtTheSameMoment()
 {
     QVERIFY(m_root.isValid());
     if (!QFileInfo(kProgram).isExecutable())
-        QSKIP("the program is not built");
+        QSKIP("not built: the program");
     if (::geteuid() != 0)
-        QSKIP("making accounts and starting programs as them needs the superuser");
+        QSKIP("needs root: making accounts and starting programs as them");
     const QString useradd = QStandardPaths::findExecutable(QStringLiteral("useradd"), {"/usr/sbin", "/sbin"});
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (useradd.isEmpty() || setpriv.isEmpty())
-        QSKIP("useradd or setpriv is not installed");
+        QSKIP("not installed: useradd or setpriv");
     // The accounts are made in copies of the account files, which stand in
     // for the machine's own only inside this test's mount namespace.
     const QString why = enterOwnMountNamespace();

@@ -610,7 +610,7 @@ void TestScheduleErasingDialog::schedulerLogReadable()
 {
     const QString program = QStringLiteral(VANTOR_INNER_MACOS_DIR) + "/VantorFileEraser";
     if (!QFileInfo(program).isExecutable())
-        QSKIP("the program is not built");
+        QSKIP("not built: the program");
     VantorApp* app = VantorApp::GetInstance();
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt", m_docs + "/folder"}));
     QVERIFY(QDir().mkpath(m_root.path("/var/tmp")));
@@ -791,7 +791,7 @@ void TestScheduleErasingDialog::scheduledListChecked()
     VantorApp* app = VantorApp::GetInstance();
     const bool root = ::geteuid() == 0;
     if ((setup.startsWith("other") || setup == "shadow") && !root)
-        QSKIP("files of another user, and a bind mount, need the superuser");
+        QSKIP("needs root: files and folders of another user");
     entry.replace(QRegularExpression("^~"), m_docs)
         .replace(QRegularExpression("^@"), VantorApp::dataFolder());
     const QString standIn = m_root.base() + "/shadow-stand-in";

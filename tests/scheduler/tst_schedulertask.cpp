@@ -122,14 +122,14 @@ QString privateCrontabSpool(const QString& folder)
         return why;
     done = true;
     if (QStandardPaths::findExecutable("crontab").isEmpty())
-        return why = QStringLiteral("crontab is not installed");
+        return why = QStringLiteral("not installed: crontab");
     why = enterOwnMountNamespace();
     if (!why.isEmpty())
         return why;
     const QByteArray spool = "/var/spool/cron/crontabs";
     if (!QDir().mkpath(folder) || !QFileInfo(QString::fromLatin1(spool)).isDir() ||
         ::mount(QFile::encodeName(folder).constData(), spool.constData(), nullptr, MS_BIND, nullptr) != 0)
-        return why = QStringLiteral("the crontab spool cannot be replaced here");
+        return why = QStringLiteral("not possible here: the crontab spool cannot be replaced");
     return why = QString();
 }
 

@@ -167,7 +167,7 @@ void TestFullDiskAccess::probeIsFreshAndWritesNothing()
     VantorApp* app = VantorApp::GetInstance();
     const QString real = getSysVersion();
     if (real.startsWith("10."))
-        QSKIP("the listing probe is not the one this system takes");
+        QSKIP("not possible here: the listing probe is not the one this system takes");
     auto snapshot = [this] {
         QStringList all;
         QDirIterator it(m_root.base(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

@@ -930,7 +930,7 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     QFETCH(bool, taken);
     const bool foreign = plant.startsWith(QLatin1String("other"));
     if (foreign && ::geteuid() != 0)
-        QSKIP("files of another user can only be made as root");
+        QSKIP("needs root: files and folders of another user");
     const QString path = agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath();
     const QByteArray content = agreement ? QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                                                       "<key>VXF_AgreeMent</key><true/></dict></plist>")
@@ -1024,7 +1024,7 @@ void tst_Startup::dataFolderThatCannotBeMade()
 void tst_Startup::ordinaryUserMakesOwnDataFolder()
 {
     if (::geteuid() != 0)
-        QSKIP("taking another user's identity needs the superuser");
+        QSKIP("needs root: taking another user's identity");
     const uid_t user = kOtherUser;
     // The user must be able to reach the home folder inside the test's root.
     QVERIFY(QFile::setPermissions(m_root->base(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -1075,7 +1075,7 @@ void tst_Startup::foreignDataFolderIsRefused_data()
 void tst_Startup::foreignDataFolderIsRefused()
 {
     if (::geteuid() != 0)
-        QSKIP("giving a folder to another user needs the superuser");
+        QSKIP("needs root: files and folders of another user");
     QFETCH(QString, base);
     QFETCH(QString, folder);
     QFETCH(int, mode);
@@ -1168,7 +1168,7 @@ void tst_Startup::ownTempFolder()
     QFETCH(QString, found);
     QFETCH(QString, why);
     if (found == "other" && ::geteuid() != 0)
-        QSKIP("a folder of another user can only be made as root");
+        QSKIP("needs root: files and folders of another user");
     const QString folder = UserTempFolder::path();
     QCOMPARE(folder, m_root->path(QStringLiteral("/var/tmp/VantorFileEraser-%1").arg(::geteuid())));
     const QString elsewhere = m_root->base() + QStringLiteral("/elsewhere");
@@ -1231,7 +1231,7 @@ void tst_Startup::scheduledStartThatCannotGoOn()
     QFETCH(QString, trouble);
     QFETCH(QString, reason);
     if (trouble == "other" && ::geteuid() != 0)
-        QSKIP("a folder of another user can only be made as root");
+        QSKIP("needs root: files and folders of another user");
     MainWipeThread::s_startPauseMs = 0;
     const bool traces = task == QLatin1String("VantorLauncher");
     const QString entry = m_root->home() + QStringLiteral("/Docs/a.txt");

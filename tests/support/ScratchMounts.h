@@ -33,9 +33,9 @@ inline bool runTool(const QString& program, const QStringList& args)
 inline QString enterOwnMountNamespace()
 {
     if (::geteuid() != 0)
-        return QStringLiteral("mounting a file system needs the superuser");
+        return QStringLiteral("needs root: loop devices and private mount namespaces");
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return QStringLiteral("no private mount namespace here");
+        return QStringLiteral("not possible here: no private mount namespace");
     return QString();
 }
 

@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, mounts);
         if (!g_privateMounts)
-            QSKIP("this machine lets the test make no mount namespace of its own (needs CAP_SYS_ADMIN)");
+            QSKIP("needs root: loop devices and private mount namespaces");
         const QString base =
             m_root.base() + QStringLiteral("/mounts-") + QString::fromLatin1(QTest::currentDataTag());
         QDir().mkpath(base + QStringLiteral("/source"));
@@ -159,7 +159,7 @@ private slots:
                                          t.constData(), nullptr, MS_BIND, nullptr)
                                : ::mount("vantortest", t.constData(), "tmpfs", 0, "size=1m");
             if (rc != 0)
-                QSKIP("this machine refuses the mount");
+                QSKIP("not possible here: the machine refuses the mount");
             made << target;
         }
         const int count = settledCount(refresh);
