@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -103,6 +104,10 @@ private slots:
     void themeClamped_data();
     void themeClamped();
     void menuBarAttached();
+    void pointerFeedback_data();
+    void pointerFeedback();
+    void leftCaptionsKeepTheirSize_data();
+    void leftCaptionsKeepTheirSize();
     void cloudCheckDoesNotBlock();
     void cloudStateIsTheNextRuns();
     void backRounds();
@@ -136,6 +141,7 @@ void TestTracesMain::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bErasureRunning = false;
+    app->setLanguageType(LangEnglish);
     app->m_bDarkTheme = false;
     app->m_themeState = 0;
     app->m_themeIndex = 0;
@@ -568,6 +574,87 @@ void TestTracesMain::themeClamped()
     QCOMPARE(app->m_themeState, applied);
     // The left buttons follow the applied theme: the dark images carry no "Select" mark.
     QCOMPARE(window->form()->pushButton_EraseFilesFolders->styleSheet().contains("Select.png"), applied == 0);
+}
+
+void TestTracesMain::pointerFeedback_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// What can be clicked answers the pointer: the buttons look different while it is on them.
+void TestTracesMain::pointerFeedback()
+{
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = dark;
+    app->m_themeState = dark ? 1 : 0;
+    app->m_themeIndex = dark ? 1 : 0;
+    TracesMain* window = freshWindow();
+    window->OnClickedFilesFolders();
+    window->show();
+    Ui_TracesMain* ui = window->form();
+    QPushButton* buttons[] = {ui->pushButton_EraseTraces, ui->pushButton_EraseUnusedSpace, ui->pushButton_Reports,
+                              ui->pushButton_EraseNow,    ui->pushButton_help,            ui->pushButton_about,
+                              ui->pushButton_update,      ui->pushButton_cloud,           ui->pushButton_setting};
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (QPushButton* button : buttons) {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        QCoreApplication::processEvents();
+        const QImage away = button->grab().toImage();
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        QVERIFY2(button->underMouse(), qPrintable(button->objectName()));
+        const QImage over = button->grab().toImage();
+        QVERIFY2(away != over, qPrintable(button->objectName()));
+    }
+}
+
+void TestTracesMain::leftCaptionsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    QTest::newRow("EN") << "EN" << int(LangEnglish);
+    QTest::newRow("DE") << "DE" << int(LangGerman);
+    QTest::newRow("FR") << "FR" << int(LangFrench);
+    QTest::newRow("IT") << "IT" << int(LangItalian);
+    QTest::newRow("ES") << "ES" << int(LangSpanish);
+    QTest::newRow("JA") << "JA" << int(LangJapanese);
+    QTest::newRow("DU") << "DU" << int(LangDutch);
+}
+
+// The five page buttons are set in one size per language, however long a caption is, and every line of a
+// caption ends inside its button.
+void TestTracesMain::leftCaptionsKeepTheirSize()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    VantorApp* app = VantorApp::GetInstance();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
+                            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    app->setLanguageType(language);
+    TracesMain* window = freshWindow();
+    window->show();
+    Ui_TracesMain* ui = window->form();
+    const int size = language == LangEnglish ? 12 : 10;
+    for (QPushButton* button : {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
+                                ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+        button->ensurePolished();
+        QCOMPARE(button->font().pixelSize(), size);
+        const QFontMetrics metrics(button->font());
+        const QStringList lines = button->text().replace(QLatin1String("&&"), QLatin1String("&")).split('\n');
+        QVERIFY(lines.size() <= 2);
+        QVERIFY(metrics.lineSpacing() * lines.size() <= button->height());
+        for (const QString& line : lines) {
+            // Right of the icon's room, left of the button's edge.
+            QVERIFY2(34 + metrics.horizontalAdvance(line) <= button->width() - 4, qPrintable(line));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestTracesMain::menuBarAttached()
