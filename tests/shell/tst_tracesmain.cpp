@@ -37,6 +37,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 const char kRunningMessage[] = "Exit|App running !!\nPlease halt the current process to exit. ";
@@ -104,6 +106,8 @@ private slots:
     void themeClamped_data();
     void themeClamped();
     void menuBarAttached();
+    void helpMenuFollowsLook_data();
+    void helpMenuFollowsLook();
     void pointerFeedback_data();
     void pointerFeedback();
     void leftCaptionsKeepTheirSize_data();
@@ -574,6 +578,49 @@ void TestTracesMain::themeClamped()
     QCOMPARE(app->m_themeState, applied);
     // The left buttons follow the applied theme: the dark images carry no "Select" mark.
     QCOMPARE(window->form()->pushButton_EraseFilesFolders->styleSheet().contains("Select.png"), applied == 0);
+}
+
+void TestTracesMain::helpMenuFollowsLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The Help menu is drawn on the look's own ground (a dark one in the dark look) and its entries are readable
+// on it; measured on the drawn menu.
+void TestTracesMain::helpMenuFollowsLook()
+{
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = dark;
+    app->m_themeState = dark ? 1 : 0;
+    app->m_themeIndex = dark ? 1 : 0;
+    TracesMain* window = freshWindow();
+    window->theme();
+    flushDeletes();
+    QMenu* help = window->menuBar()->actions().at(1)->menu();
+    QVERIFY(help);
+    help->ensurePolished();
+    help->adjustSize();
+    const QImage image = help->grab().toImage();
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // The ground: the colour of the menu's right half of its first entry, where no text is.
+    const QColor ground(image.pixel(image.width() - 6, image.height() / 2));
+    const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QVERIFY2(contrast(ground, opposite) >= 4.5, qPrintable(ground.name()));
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast(QColor(image.pixel(x, y)), ground));
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
 }
 
 void TestTracesMain::pointerFeedback_data()
