@@ -101,9 +101,9 @@ void EraseTraces::layoutLanguage()
     const VantorApp* app = VantorApp::GetInstance();
     // French and Japanese descriptions run to three lines.
     const bool tall = app->m_bFrench || app->m_bJapanese || app->m_bGerman;
-    label->setGeometry(16, 42, 660, tall ? 56 : 44);
+    label->setGeometry(16, 42, 658, tall ? 56 : 44);
     label->setLineWidth(app->m_bJapanese ? 1 : 0);
-    label_UnusedSpace3->setGeometry(16, tall ? 98 : 90, 660, 22);
+    label_UnusedSpace3->setGeometry(16, tall ? 98 : 90, 658, 22);
 }
 
 bool EraseTraces::darkTrees() const

@@ -50,13 +50,15 @@ EraseUnusedSpace::EraseUnusedSpace(QWidget* parent) : QWidget(parent)
     label_UnusedSpace1->setFont(PageFormat::pageFont(15));
     label_UnusedSpace2 = new QLabel(this);
     label_UnusedSpace2->setObjectName(QStringLiteral("label_UnusedSpace2"));
-    label_UnusedSpace2->setGeometry(16, 46, 671, 36);
+    // The texts keep the page's margin of 16 on the right as on the left: the
+    // page sits in a 690-pixel frame, and a longer translation wraps before its edge.
+    label_UnusedSpace2->setGeometry(16, 46, 658, 36);
     label_UnusedSpace2->setWordWrap(true);
     label_UnusedSpace2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label_UnusedSpace2->setFont(PageFormat::pageFont(12));
     label_UnusedSpace3 = new QLabel(this);
     label_UnusedSpace3->setObjectName(QStringLiteral("label_UnusedSpace3"));
-    label_UnusedSpace3->setGeometry(16, 82, 671, 20);
+    label_UnusedSpace3->setGeometry(16, 82, 658, 20);
     label_UnusedSpace3->setWordWrap(true);
     label_UnusedSpace3->setFont(PageFormat::pageFont(12));
     label_UnusedSpace2_2 = new QLabel(this);
@@ -288,10 +290,13 @@ void EraseUnusedSpace::OnShowRightPanel()
                                       .arg(Theme::name(QStringLiteral("cardTitle"), !light)) +
                                   DiskCardWidget::breakableTitle(plain).toHtmlEscaped() +
                                   QStringLiteral("</span>");
+            // A size keeps its number and its unit on one line: a narrow card
+            // would otherwise leave "MB" alone on the next one.
+            auto unbroken = [](QString size) { return size.replace(QLatin1Char(' '), QChar(0x00A0)); };
             const QString subtitle = QStringLiteral("<span style='color:%1'>")
                                          .arg(Theme::name(QStringLiteral("cardText"), !light)) +
-                                     GetSizeString(part.freeBytes) + tr(" Free of ") +
-                                     GetSizeString(part.totalBytes) + QStringLiteral("</span>");
+                                     unbroken(GetSizeString(part.freeBytes)) + tr(" Free of ") +
+                                     unbroken(GetSizeString(part.totalBytes)) + QStringLiteral("</span>");
             const int percent = part.totalBytes >= 1 ? int(part.freeBytes * 100 / part.totalBytes) : 0;
             auto* card = new DiskCardWidget(title, subtitle, percent, icon);
             card->setToolTip(PageFormat::plainToolTip(plain));

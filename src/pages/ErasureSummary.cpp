@@ -134,6 +134,7 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     next_btn->raise();
     if (app->CurrentProcess != PageTraces)
         pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
+    fitHeight();
     fitButtons();
 }
 
@@ -184,9 +185,21 @@ void ErasureSummary::placeVolumeNames()
     const int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;
     const int height = m_volumes->fontMetrics().lineSpacing() * lines.size() + 4;
     m_volumes->setGeometry(45, top, width, height);
-    // The buttons move below the names; the dialog grows by what they need.
-    const int buttonsTop = top + height + 8;
-    const int grow = qMax(0, buttonsTop - 118);
+    fitHeight();
+}
+
+void ErasureSummary::fitHeight()
+{
+    // The buttons stay below the last line of text; the dialog grows by what
+    // they need, from the form's height.
+    int bottom = 0;
+    for (QLabel* l : {label, label_2, label_3, m_volumes}) {
+        if (l->isHidden() || l->text().isEmpty())
+            continue;
+        const int used = l->wordWrap() ? l->heightForWidth(l->width()) : l->sizeHint().height();
+        bottom = qMax(bottom, l->y() + used);
+    }
+    const int grow = qMax(0, bottom + 2 - 118);
     setFixedSize(386, 157 + grow);
     frame->setGeometry(0, 0, 386, 157 + grow);
     next_btn->move(next_btn->x(), 118 + grow);
@@ -263,7 +276,9 @@ void ErasureSummary::layoutLabels()
             label_2->setGeometry(45, 52, lang == LangItalian ? 300 : 330, 64);
             widget->setGeometry(20, 37, 17, 17);
         }
+        keepTextsInside();
         balanceMainText();
+        fitHeight();
         return;
     }
     switch (lang) {
@@ -301,6 +316,7 @@ void ErasureSummary::layoutLabels()
         break;
     }
     }
+    keepTextsInside();
     balanceMainText();
     // The question starts below the lines the main text really takes, however long the translation.
     const int used = label_2->heightForWidth(label_2->width());
@@ -308,6 +324,19 @@ void ErasureSummary::layoutLabels()
         label_2->resize(label_2->width(), used);
     if (used > 0 && label_3->y() < label_2->y() + used)
         label_3->move(label_3->x(), label_2->y() + used);
+    fitHeight();
+}
+
+void ErasureSummary::keepTextsInside()
+{
+    // The texts end a margin short of the dialog's right edge, as they start
+    // left of it: a longer translation wraps instead of touching the frame.
+    constexpr int kMargin = 11;
+    for (QLabel* l : {label, label_2, label_3}) {
+        const int room = width() - kMargin - l->x();
+        if (l->width() > room)
+            l->resize(room, l->height());
+    }
 }
 
 void ErasureSummary::on_pushButton_close_clicked()

@@ -51,6 +51,8 @@ private:
     void layoutLabels();
     // Japanese lines evened out so none holds a lone syllable.
     void balanceMainText();
+    void keepTextsInside();
+    void fitHeight();
     void fitButtons();
     void placeVolumeNames();
 

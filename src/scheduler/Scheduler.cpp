@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLocale>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -557,9 +558,30 @@ void Scheduler::addItem(const QString& path)
     name->setToolTip(path);
     table->setItem(row, 1, name);
     table->setItem(row, 2, cell(formatSize(itemSize(path))));
-    table->setItem(row, 3, cell(info.exists() ? info.lastModified().toString(Qt::TextDate) : QString()));
+    // In the interface language's own short form ("01.12.26, 12:48" in German)
+    // rather than the fixed English "Sun Dec 1 12:48:00 2026".
+    table->setItem(row, 3,
+                   cell(info.exists() ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QString()));
     table->setItem(row, 4, cell(suffix.isEmpty() ? tr("Folder") : suffix));
+    fitDateColumn();
     ++app->m_fileRowCounter;
+}
+
+void Scheduler::fitDateColumn()
+{
+    // A date is never cut: its column takes what the widest date needs from
+    // the path column, which shortens its paths in the middle instead.
+    auto* table = tableWidget_scheduler2;
+    int needed = table->horizontalHeader()->sectionSizeHint(3);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (const QTableWidgetItem* item = table->item(row, 3))
+            needed = qMax(needed, table->fontMetrics().horizontalAdvance(item->text()) + 16);
+    }
+    const int grow = needed - table->columnWidth(3);
+    if (grow <= 0)
+        return;
+    table->setColumnWidth(1, qMax(120, table->columnWidth(1) - grow));
+    table->setColumnWidth(3, needed);
 }
 
 void Scheduler::OnBtnClickedBrowseItems()

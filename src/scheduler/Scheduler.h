@@ -81,6 +81,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void fitDateColumn();
     void buildForm();
     void retranslateUi();
     void updateTask();

@@ -76,7 +76,8 @@ QString headerSheet(const QString& imagePath, const QString& extra = QString())
     const QString url = QStringLiteral("border-image: url(") + imagePath + QStringLiteral(");");
     return QStringLiteral("QPushButton{border:none;background-color:transparent;") + url + extra +
            QStringLiteral("}QPushButton:hover{") + url + QStringLiteral("}QPushButton:pressed{") + url +
-           QStringLiteral("}QPushButton:!pressed{") + url + QStringLiteral("}");
+           QStringLiteral("}QPushButton:!pressed{") + url + QStringLiteral("}") +
+           Theme::sheet(QStringLiteral("TracesMain/toolHover"));
 }
 
 const QRect kCaption(0, 0, 960, 650);
@@ -702,22 +703,41 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
     const bool english = VantorApp::GetInstance()->languageType() == LangEnglish;
     const char* name = kLeftImages[button][(dark ? 2 : 0) + (selected ? 0 : 1)];
     const QString colour = Theme::name(selected ? QStringLiteral("white") : QStringLiteral("menuText"), dark);
-    // The design's sizes were chosen for a narrower system font: a text that
-    // would run past the button's edge here is set a little smaller.
-    const QPushButton* target = leftButton(button);
-    QString shown = target->text();
-    shown.replace(QLatin1String("&&"), QLatin1String("&"));
-    QFont font = target->font();
-    int size = english ? 12 : 10;
-    for (; size > 8; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(shown) <= target->width() - 12 - kLeftTextIndent)
-            break;
+    // Every entry keeps the language's size: a caption too long for one line
+    // is set on two (see leftCaption) rather than in a smaller font than its
+    // neighbours.
+    const int size = english ? 12 : 10;
+    QString sheet = QStringLiteral("QPushButton{border-image: url(") + image(name) +
+                    QStringLiteral(");text-align:left;color:") + colour + QStringLiteral(";font-size: ") +
+                    QString::number(size) + QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
+                    QStringLiteral("px;border-radius:0px;}");
+    // The pages not shown answer the pointer, so they read as something to click.
+    if (!selected)
+        sheet += Theme::sheet(QStringLiteral("TracesMain/leftHover"), dark);
+    return sheet;
+}
+
+QString TracesMain::leftCaption(const QPushButton* button, const QString& text, bool english)
+{
+    QString caption = text.simplified();
+    QFont font = button->font();
+    font.setPixelSize(english ? 12 : 10);
+    const QFontMetrics metrics(font);
+    const int room = button->width() - 12 - kLeftTextIndent;
+    auto shown = [](QString t) { return t.replace(QLatin1String("&&"), QLatin1String("&")); };
+    if (metrics.horizontalAdvance(shown(caption)) <= room)
+        return caption;
+    // The last blank that leaves a first line short enough; the rest goes below.
+    for (int at = caption.lastIndexOf(QLatin1Char(' ')); at > 0; at = caption.lastIndexOf(QLatin1Char(' '), at - 1)) {
+        if (metrics.horizontalAdvance(shown(caption.left(at))) <= room)
+            return caption.left(at) + QLatin1Char('\n') + caption.mid(at + 1);
     }
-    return QStringLiteral("border-image: url(") + image(name) + QStringLiteral(");text-align:left;color:") +
-           colour + QStringLiteral(";font-size: ") + QString::number(size) +
-           QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
-           QStringLiteral("px;border-radius:0px;");
+    // Japanese writes no blanks: its lines may break between any two characters.
+    for (int at = caption.size() - 1; at > 0; --at) {
+        if (metrics.horizontalAdvance(shown(caption.left(at))) <= room)
+            return caption.left(at) + QLatin1Char('\n') + caption.mid(at);
+    }
+    return caption;
 }
 
 QPushButton* TracesMain::leftButton(int index) const
@@ -735,7 +755,8 @@ void TracesMain::applyLeftStyles(bool dark, int selected)
         // so the captions would start at different places: the room is given
         // as a padding instead.
         QPushButton* button = leftButton(i);
-        const QString caption = button->text().trimmed();
+        const QString caption =
+            leftCaption(button, button->text(), VantorApp::GetInstance()->languageType() == LangEnglish);
         if (caption != button->text())
             button->setText(caption);
         button->setStyleSheet(leftStyle(i, dark, i == selected));

@@ -141,6 +141,8 @@ private:
     void fitBottomButtons();
     void applyLeftStyles(bool dark, int selected);
     QString leftStyle(int button, bool dark, bool selected) const;
+    // The caption as the button shows it: on one line, or on two where one line would run past the button.
+    static QString leftCaption(const QPushButton* button, const QString& text, bool english);
     QPushButton* leftButton(int index) const;
     void applySettingButton(bool dark);
     void applyFrameSheets(bool dark);

@@ -64,6 +64,12 @@ QString borderImageSheet(const QString& image)
         .arg(image);
 }
 
+// A header tool button: its picture, and a ground behind it under the pointer.
+QString toolSheet(const QString& image)
+{
+    return borderImageSheet(image) + Theme::sheet(QStringLiteral("TracesMain/toolHover"));
+}
+
 // The tile pictures are drawn at twice their on-screen size for sharp
 // display; a border image scales them into the button, where a background
 // image would show a cut-out of the middle.
@@ -674,13 +680,13 @@ void VantorMain::applyLook(bool dark)
         kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
 
     pushButton_help->setStyleSheet(
-        borderImageSheet(dark ? kImages + QStringLiteral("img_Help.png")
+        toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
                               : QStringLiteral(":/images/images/Help/img_HelpL.png")));
     pushButton_update->setStyleSheet(
-        borderImageSheet(dark ? kImages + QStringLiteral("img_Update.png")
+        toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
                               : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
     pushButton_about->setStyleSheet(
-        borderImageSheet(dark ? kImages + QStringLiteral("img_About.png")
+        toolSheet(dark ? kImages + QStringLiteral("img_About.png")
                               : QStringLiteral(":/images/images/About/img_AboutL.png")));
     applyCloudButton(dark);
 }
@@ -700,7 +706,7 @@ void VantorMain::applyCloudButton(bool dark)
 
 void VantorMain::setCloudButton(const QString& image, const QString& tooltip)
 {
-    pushButton_cloud->setStyleSheet(borderImageSheet(image));
+    pushButton_cloud->setStyleSheet(toolSheet(image));
     if (!tooltip.isEmpty())
         pushButton_cloud->setToolTip(tipText(tooltip));
 }

@@ -174,10 +174,10 @@ void connecttocloud::setConnectedLook(bool connected)
 {
     ui->Cloud_Status_textLabel->setToolTip(QString());
     if (connected) {
-        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral("color: green;font-size:12pt"));
+        setStatusLook("statusGood");
         ui->Cloud_Status_textLabel->setText(tr("Connected"));
     } else {
-        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+        setStatusLook("statusBad");
         ui->Cloud_Status_textLabel->setText(tr("Not Connected"));
     }
     ui->Cloud_Login_btn->setVisible(!connected);
@@ -185,6 +185,12 @@ void connecttocloud::setConnectedLook(bool connected)
     ui->Cloud_Url_textEdit->setEnabled(!connected);
     ui->Cloud_UserID_textEdit->setEnabled(!connected);
     ui->Cloud_Pwd_LineEdit->setEnabled(!connected);
+}
+
+void connecttocloud::setStatusLook(const char* status)
+{
+    m_statusLook = status;
+    ui->Cloud_Status_textLabel->setStyleSheet(sheet(status, Theme::isDark()));
 }
 
 void connecttocloud::OnResetCloudSetting(int connected)
@@ -221,6 +227,7 @@ void connecttocloud::applyTheme(bool dark)
     }
     ui->Cloud_Login_btn->setStyleSheet(sheet("button", dark));
     ui->Cloud_Logout_btn->setStyleSheet(sheet("button", dark));
+    ui->Cloud_Status_textLabel->setStyleSheet(sheet(m_statusLook, dark));
 }
 
 void connecttocloud::DarkWhitetheme()
@@ -272,7 +279,7 @@ QString connecttocloud::accountDocument(const QString& userId, const QString& pa
 void connecttocloud::setWaitingLook(bool waiting)
 {
     if (waiting) {
-        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: grey;font-size:12pt"));
+        setStatusLook("statusBusy");
         ui->Cloud_Status_textLabel->setText(tr("Connecting..."));
         ui->Cloud_Login_btn->setText(tr("Cancel"));
     } else {
@@ -391,7 +398,7 @@ void connecttocloud::onAccountChecked()
     app->setCloudConnected(0);
     setConnectedLook(false);
     if (reply.contains(QLatin1String(kRejectedText)) || reply.contains(tr(kRejectedText))) {
-        ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+        setStatusLook("statusBad");
         ui->Cloud_Status_textLabel->setText(reply);
         // A long reply runs past the line: the whole of it, as words, on hovering.
         ui->Cloud_Status_textLabel->setToolTip(reply.toHtmlEscaped());
@@ -422,7 +429,7 @@ void connecttocloud::on_Cloud_Logout_btn_clicked()
     app->setCloudConnected(0);
     ui->Cloud_UserID_textEdit->clear();
     ui->Cloud_Pwd_LineEdit->clear();
-    ui->Cloud_Status_textLabel->setStyleSheet(QStringLiteral(" color: red;font-size:12pt"));
+    setStatusLook("statusBad");
     ui->Cloud_Status_textLabel->setText(tr("Not Connected"));
     ui->Cloud_Login_btn->show();
     ui->Cloud_Logout_btn->hide();

@@ -70,9 +70,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    const char* m_statusLook = "statusBad";
     void applyTheme(bool dark);
     void fitTexts();
     void setConnectedLook(bool connected);
+    // Colours the status line by what it says ("statusGood", "statusBad",
+    // "statusBusy"); kept so that a theme change recolours it for the new ground.
+    void setStatusLook(const char* status);
     // The encrypted account-check document for the typed credentials.
     QString accountDocument(const QString& userId, const QString& password) const;
     void setWaitingLook(bool waiting);

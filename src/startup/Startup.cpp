@@ -20,6 +20,7 @@
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
+#include "theme/Theme.h"
 #include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
@@ -369,6 +370,7 @@ void applyLanguage(VantorApp* app)
     }
     // Dates, numbers and sizes follow the interface language, not the session's locale.
     QLocale::setDefault(VantorApp::localeOf(app->languageType()));
+    Theme::applyInterfaceFont(app->languageType() == LangJapanese);
     app->m_bStartupComplete = true;
 }
 

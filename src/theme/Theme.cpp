@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QWidget>
@@ -185,6 +187,44 @@ void Theme::applyFormSheets(QWidget* root, const QString& window)
         QWidget* target = root->objectName() == objectName ? root : root->findChild<QWidget*>(objectName);
         if (target)
             target->setStyleSheet(sheet(name, false));
+    }
+}
+
+bool Theme::typewritten(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("MMMM"));
+}
+
+void Theme::applyInterfaceFont(bool japanese)
+{
+    // Best first. A Japanese session makes the system offer its Japanese
+    // gothic, whose Latin letters are those of a typewriter. A family is
+    // judged by what it draws: the system may know it under another name.
+    static const char* const japaneseFamilies[] = {"Noto Sans CJK JP", "IPAPGothic", "TakaoPGothic", "VL PGothic"};
+    static const char* const latinFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
+    const QFont current = QGuiApplication::font();
+    auto firstUsable = [&](const auto& families, bool kana) {
+        for (const char* family : families) {
+            QFont font = current;
+            font.setFamily(QLatin1String(family));
+            if (!typewritten(font) && (!kana || QFontMetrics(font).inFontUcs4(0x30D5))) // フ
+                return QString::fromLatin1(family);
+        }
+        return QString();
+    };
+    QString chosen = japanese ? firstUsable(japaneseFamilies, true) : QString();
+    if (chosen.isEmpty() && typewritten(current))
+        chosen = firstUsable(latinFamilies, false);
+    if (chosen.isEmpty())
+        return;
+    QFont font = current;
+    font.setFamily(chosen);
+    QGuiApplication::setFont(font);
+    // The families the windows name: none of them is installed here.
+    for (const char* family : {"Helvetica Neue", "Helvetica", "Roboto", "Arial"}) {
+        QFont::removeSubstitutions(QLatin1String(family));
+        QFont::insertSubstitution(QLatin1String(family), chosen);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,14 @@ public:
     // with: each "<window>/form.<object name>" sheet goes to the object of
     // that name under `root` (or to `root` itself), in the light look.
     static void applyFormSheets(QWidget* root, const QString& window);
+
+    // Gives the interface a family whose Latin letters are proportional: in
+    // Japanese one that also holds kana and kanji, in every language when the
+    // family the system offers draws Latin letters on a fixed grid. The
+    // families the windows name (none installed here) take it too.
+    static void applyInterfaceFont(bool japanese);
+    // Whether `font` draws Latin letters all of one width.
+    static bool typewritten(const QFont& font);
 
     // Fills the "@role" placeholders of `text` from the palette.
     static QString fill(const QString& text, bool dark);

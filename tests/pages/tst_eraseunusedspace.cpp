@@ -15,6 +15,8 @@ private slots:
     void erasable();
     void grid();
     void cardTexts();
+    void sizeKeepsItsUnit_data();
+    void sizeKeepsItsUnit();
     void oneCheckedAtATime();
     void ticksFollowTheVolume_data();
     void ticksFollowTheVolume();
@@ -37,6 +39,12 @@ private:
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QRegularExpression>
+#include <QAbstractTextDocumentLayout>
+#include <QTextLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -54,13 +62,14 @@ VolumeFacts volume(const QString& mount, const QString& name, qint64 free, qint6
     return v;
 }
 
-// What a card shows and its tool tip, without the invisible break marks of long words.
+// What a card shows and its tool tip, without the invisible break marks of long words, and with the
+// no-break spaces that hold sizes together read as blanks.
 QString labelTexts(QWidget* card)
 {
     QStringList texts{card->toolTip()};
     for (QLabel* l : card->findChildren<QLabel*>())
         texts << l->text() << l->toolTip();
-    return texts.join(QLatin1Char('|')).remove(QChar(0x200B));
+    return texts.join(QLatin1Char('|')).remove(QChar(0x200B)).replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 } // namespace
@@ -162,6 +171,56 @@ void TestEraseUnusedSpace::cardTexts()
     QVERIFY2(second.contains("sdb1 (" + m_b + ")"), qPrintable(second));
     QVERIFY(!second.contains("()"));
     QCOMPARE(page.cards().at(1)->findChild<QProgressBar*>()->value(), 0);
+}
+
+void TestEraseUnusedSpace::sizeKeepsItsUnit_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<qint64>("total");
+    // Sizes whose line just overflows the card in these languages.
+    for (const char* catalogue : {"EN", "DE", "FR"}) {
+        QTest::addRow("%s MB of GB", catalogue) << catalogue << (999LL << 20) + 1 << (999LL << 30);
+        QTest::addRow("%s GB of TB", catalogue) << catalogue << (777LL << 30) << (888LL << 40);
+        QTest::addRow("%s KB of MB", catalogue) << catalogue << (1023LL << 10) << (1023LL << 20);
+    }
+}
+
+// However a card's size line wraps, a number and its unit stay on one line.
+void TestEraseUnusedSpace::sizeKeepsItsUnit()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(qint64, free);
+    QFETCH(qint64, total);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
+                            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    EraseUnusedSpace::setVolumeSource([this, free, total] {
+        return QList<VolumeFacts>{volume(m_a, "Data", free, total)};
+    });
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    page.show();
+    QCoreApplication::removeTranslator(&translator);
+    auto* size = page.cards().at(0)->findChild<QLabel*>(QStringLiteral("label_Size"));
+    QVERIFY(size);
+    QTextDocument document;
+    document.setDefaultFont(size->font());
+    document.setDocumentMargin(0);
+    document.setHtml(size->text());
+    document.setTextWidth(size->contentsRect().width());
+    document.documentLayout(); // lays the text out
+    const QString text = document.toPlainText();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString shown = block.text().mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(!QRegularExpression(QStringLiteral("^(KB|MB|GB|TB|Bytes)\\b")).match(shown).hasMatch(),
+                     qPrintable(text + QStringLiteral(" | line: ") + shown));
+        }
+    }
 }
 
 void TestEraseUnusedSpace::oneCheckedAtATime()

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 class TestErasureSummary : public QObject
@@ -22,6 +23,8 @@ private slots:
     void placement();
     void namesTheVolumes_data();
     void namesTheVolumes();
+    void textsStayInside_data();
+    void textsStayInside();
 
 private:
     TestRoot m_root;
@@ -171,6 +174,60 @@ void TestErasureSummary::namesTheVolumes()
         QVERIFY2(b.top() >= volumes->geometry().bottom(), button);
         QVERIFY2(b.bottom() < dialog.height(), button);
     }
+}
+
+void TestErasureSummary::textsStayInside_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("page");
+    const struct
+    {
+        const char* catalogue;
+        int language;
+    } languages[] = {{"EN", LangEnglish}, {"DE", LangGerman},   {"FR", LangFrench}, {"IT", LangItalian},
+                     {"ES", LangSpanish}, {"JA", LangJapanese}, {"DU", LangDutch}};
+    const struct
+    {
+        const char* name;
+        int page;
+    } pages[] = {{"files", PageFilesFolders}, {"traces", PageTraces}, {"free space", PageUnusedSpace}};
+    for (const auto& l : languages)
+        for (const auto& p : pages)
+            QTest::addRow("%s %s", l.catalogue, p.name) << QString::fromLatin1(l.catalogue) << l.language << p.page;
+}
+
+// The question keeps a margin to the dialog's right edge in every language, and its lines stay above the
+// buttons.
+void TestErasureSummary::textsStayInside()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    QFETCH(int, page);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
+                            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setLanguageType(language);
+    app->CurrentProcess = page;
+    ErasureSummary dialog;
+    dialog.show();
+    const int buttonsTop = dialog.findChild<QPushButton*>(QStringLiteral("next_btn"))->y();
+    for (const char* name : {"label", "label_2", "label_3"}) {
+        auto* label = dialog.findChild<QLabel*>(QLatin1String(name));
+        if (label->isHidden())
+            continue;
+        const QRect r = label->geometry();
+        // At least ten pixels from the edge, as the texts start well inside the left one.
+        QVERIFY2(r.x() + r.width() <= dialog.width() - 10,
+                 qPrintable(QStringLiteral("%1 ends at %2").arg(name).arg(r.x() + r.width())));
+        const int used = label->wordWrap() ? label->heightForWidth(r.width())
+                                           : label->fontMetrics().boundingRect(label->text()).height();
+        QVERIFY2(label->wordWrap() || label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name);
+        QVERIFY2(r.y() + used <= buttonsTop, qPrintable(QStringLiteral("%1 runs to %2").arg(name).arg(r.y() + used)));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestErasureSummary)

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -54,6 +55,8 @@ private slots:
     void languagePlaces();
     void accountWording_data();
     void accountWording();
+    void datesInTheUsersFormat_data();
+    void datesInTheUsersFormat();
 
 private:
     TracesMain* openPage();
@@ -463,7 +466,7 @@ void TestScheduler::rowsAndSizes()
         rows << cells.join(',');
     }
     QCOMPARE(rows, QStringList({"1.,1.5 KB,bin,2", "2.,999 Bytes,Folder,2", "3.,1 KB,old,2", "4.,1.5 KB,bin,2"}));
-    QCOMPARE(table->item(3, 3)->text(), QFileInfo(big).lastModified().toString(Qt::TextDate));
+    QCOMPARE(table->item(3, 3)->text(), QLocale().toString(QFileInfo(big).lastModified(), QLocale::ShortFormat));
     ModalAnswerer answers;
     page.addItem("/usr/bin");
     QCOMPARE(table->rowCount(), 4);
@@ -525,6 +528,47 @@ void TestScheduler::languagePlaces()
     auto* link = page.findChild<QPushButton*>("pushButton_SearchErase");
     QVERIFY(link->width() >= linkWidth);
     QVERIFY(link->width() >= link->fontMetrics().horizontalAdvance(link->text()));
+}
+
+void TestScheduler::datesInTheUsersFormat_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan);
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands);
+}
+
+// The list's dates are written the way the interface language writes them, and their column is wide enough
+// for the whole of them.
+void TestScheduler::datesInTheUsersFormat()
+{
+    QFETCH(QLocale, locale);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString path = fixture("dated.txt", 10);
+    const QDateTime when(QDate(2026, 12, 1), QTime(12, 48));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+    Scheduler page;
+    page.OnBtnClickedEraseFilesFolders();
+    page.addItem(path);
+    QTableWidget* table = page.fileTable();
+    const QString text = table->item(0, 3)->text();
+    QLocale::setDefault(before);
+    // A short format may give the year in two digits, which Qt reads back into the 1900s.
+    const QDateTime read = locale.toDateTime(text, QLocale::ShortFormat);
+    QVERIFY2(read.isValid(), qPrintable(text));
+    QCOMPARE(read.time(), when.time());
+    QCOMPARE(read.date().month(), 12);
+    QCOMPARE(read.date().day(), 1);
+    QCOMPARE(read.date().year() % 100, 26);
+    QVERIFY2(table->fontMetrics().horizontalAdvance(text) < table->columnWidth(3) - 8, qPrintable(text));
+    // The path column gave up the room and still shows something of the path.
+    QVERIFY(table->columnWidth(1) >= 120);
 }
 
 QTEST_MAIN(TestScheduler)

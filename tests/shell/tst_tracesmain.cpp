@@ -34,7 +34,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
+#include <QTranslator>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -103,6 +106,12 @@ private slots:
     void themeClamped_data();
     void themeClamped();
     void menuBarAttached();
+    void helpMenuFollowsLook_data();
+    void helpMenuFollowsLook();
+    void pointerFeedback_data();
+    void pointerFeedback();
+    void leftCaptionsKeepTheirSize_data();
+    void leftCaptionsKeepTheirSize();
     void cloudCheckDoesNotBlock();
     void cloudStateIsTheNextRuns();
     void backRounds();
@@ -136,6 +145,7 @@ void TestTracesMain::init()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->m_bErasureRunning = false;
+    app->setLanguageType(LangEnglish);
     app->m_bDarkTheme = false;
     app->m_themeState = 0;
     app->m_themeIndex = 0;
@@ -568,6 +578,130 @@ void TestTracesMain::themeClamped()
     QCOMPARE(app->m_themeState, applied);
     // The left buttons follow the applied theme: the dark images carry no "Select" mark.
     QCOMPARE(window->form()->pushButton_EraseFilesFolders->styleSheet().contains("Select.png"), applied == 0);
+}
+
+void TestTracesMain::helpMenuFollowsLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The Help menu is drawn on the look's own ground (a dark one in the dark look) and its entries are readable
+// on it; measured on the drawn menu.
+void TestTracesMain::helpMenuFollowsLook()
+{
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = dark;
+    app->m_themeState = dark ? 1 : 0;
+    app->m_themeIndex = dark ? 1 : 0;
+    TracesMain* window = freshWindow();
+    window->theme();
+    flushDeletes();
+    QMenu* help = window->menuBar()->actions().at(1)->menu();
+    QVERIFY(help);
+    help->ensurePolished();
+    help->adjustSize();
+    const QImage image = help->grab().toImage();
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // The ground: the colour of the menu's right half of its first entry, where no text is.
+    const QColor ground(image.pixel(image.width() - 6, image.height() / 2));
+    const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QVERIFY2(contrast(ground, opposite) >= 4.5, qPrintable(ground.name()));
+    double strongest = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            strongest = std::max(strongest, contrast(QColor(image.pixel(x, y)), ground));
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+}
+
+void TestTracesMain::pointerFeedback_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// What can be clicked answers the pointer: the buttons look different while it is on them.
+void TestTracesMain::pointerFeedback()
+{
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    app->m_bDarkTheme = dark;
+    app->m_themeState = dark ? 1 : 0;
+    app->m_themeIndex = dark ? 1 : 0;
+    TracesMain* window = freshWindow();
+    window->OnClickedFilesFolders();
+    window->show();
+    Ui_TracesMain* ui = window->form();
+    QPushButton* buttons[] = {ui->pushButton_EraseTraces, ui->pushButton_EraseUnusedSpace, ui->pushButton_Reports,
+                              ui->pushButton_EraseNow,    ui->pushButton_help,            ui->pushButton_about,
+                              ui->pushButton_update,      ui->pushButton_cloud,           ui->pushButton_setting};
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (QPushButton* button : buttons) {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        QTest::mouseMove(window, QPoint(2, window->height() - 2));
+        QCoreApplication::processEvents();
+        const QImage away = button->grab().toImage();
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        QVERIFY2(button->underMouse(), qPrintable(button->objectName()));
+        const QImage over = button->grab().toImage();
+        QVERIFY2(away != over, qPrintable(button->objectName()));
+    }
+}
+
+void TestTracesMain::leftCaptionsKeepTheirSize_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("language");
+    QTest::newRow("EN") << "EN" << int(LangEnglish);
+    QTest::newRow("DE") << "DE" << int(LangGerman);
+    QTest::newRow("FR") << "FR" << int(LangFrench);
+    QTest::newRow("IT") << "IT" << int(LangItalian);
+    QTest::newRow("ES") << "ES" << int(LangSpanish);
+    QTest::newRow("JA") << "JA" << int(LangJapanese);
+    QTest::newRow("DU") << "DU" << int(LangDutch);
+}
+
+// The five page buttons are set in one size per language, however long a caption is, and every line of a
+// caption ends inside its button.
+void TestTracesMain::leftCaptionsKeepTheirSize()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, language);
+    VantorApp* app = VantorApp::GetInstance();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
+                            QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
+    QCoreApplication::installTranslator(&translator);
+    app->setLanguageType(language);
+    TracesMain* window = freshWindow();
+    window->show();
+    Ui_TracesMain* ui = window->form();
+    const int size = language == LangEnglish ? 12 : 10;
+    for (QPushButton* button : {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
+                                ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+        button->ensurePolished();
+        QCOMPARE(button->font().pixelSize(), size);
+        const QFontMetrics metrics(button->font());
+        const QStringList lines = button->text().replace(QLatin1String("&&"), QLatin1String("&")).split('\n');
+        QVERIFY(lines.size() <= 2);
+        QVERIFY(metrics.lineSpacing() * lines.size() <= button->height());
+        for (const QString& line : lines) {
+            // Right of the icon's room, left of the button's edge.
+            QVERIFY2(34 + metrics.horizontalAdvance(line) <= button->width() - 4, qPrintable(line));
+        }
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestTracesMain::menuBarAttached()

@@ -1,13 +1,18 @@
 #include "app/VantorApp.h"
 #include "reports/ReportSettings.h"
+#include "settings/Setting.h"
 #include "shell/connecttocloud.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QDirIterator>
 #include <QFrame>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTimeEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -52,6 +57,47 @@ QColor sheetColour(const QString& value)
     return c.alpha() == 255 ? c : QColor();
 }
 
+// The colour most pixels of `rect` in `image` have: the ground there.
+QColor groundOf(const QImage& image, const QRect& rect)
+{
+    QHash<QRgb, int> counts;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor(best);
+}
+
+// The strongest contrast any pixel of `rect` has with `ground`: what a mark
+// drawn there (an arrow, a line of text) reaches at its darkest or brightest.
+double strongestContrast(const QImage& image, const QRect& rect, const QColor& ground)
+{
+    double best = 1;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            best = std::max(best, contrast(QColor(image.pixel(x, y) | 0xFF000000u), ground));
+    return best;
+}
+
+// A widget drawn with a sheet, the way the window shows it, on an opaque image.
+QImage rendered(QWidget* widget, const QString& sheet, const QSize& size)
+{
+    widget->setStyleSheet(sheet);
+    widget->resize(size);
+    widget->ensurePolished();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::magenta); // a ground the sheets never use: a see-through widget shows it
+    widget->render(&image);
+    return image;
+}
+
 } // namespace
 
 class tst_Theme : public QObject
@@ -68,8 +114,14 @@ private slots:
     void decisionFromStoredFlag();
     void switchRestylesOpenWindows();
     void noColourLiteralsOutsideTheme();
-    void darkTextContrast_data();
-    void darkTextContrast();
+    void textContrast_data();
+    void textContrast();
+    void arrowContrast_data();
+    void arrowContrast();
+    void progressTrackFollowsLook_data();
+    void progressTrackFollowsLook();
+    void disabledBoxLooksDisabled_data();
+    void disabledBoxLooksDisabled();
 
 private:
     TestRoot m_root;
@@ -214,39 +266,42 @@ void tst_Theme::noColourLiteralsOutsideTheme()
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
 }
 
-void tst_Theme::darkTextContrast_data()
+void tst_Theme::textContrast_data()
 {
     QTest::addColumn<QColor>("text");
     QTest::addColumn<QColor>("background");
-    // Every rule of the dark sheets that gives its text a colour on a solid ground of its own.
+    // Every rule of the sheets that gives its text a colour on a solid ground of its own, in both looks.
     // Disabled controls are left out: their dimness is what says they cannot be used.
     static const QRegularExpression rule(QStringLiteral("([^{}]*)\\{([^{}]*)\\}"));
-    for (const QString& name : Theme::sheetNames()) {
-        if (Theme::rawSheet(name, true) == Theme::rawSheet(name, false))
-            continue; // one sheet for both looks: drawn on the light look's grounds
-        const QString sheet = Theme::sheet(name, true);
-        QList<QPair<QString, QString>> rules;
-        QRegularExpressionMatchIterator it = rule.globalMatch(sheet);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            rules << qMakePair(m.captured(1).trimmed(), m.captured(2));
-        }
-        if (rules.isEmpty())
-            rules << qMakePair(QString(), sheet);
-        for (const auto& r : qAsConst(rules)) {
-            if (r.first.contains(QLatin1String(":disabled")))
-                continue;
-            QHash<QString, QString> declared;
-            for (const QString& part : r.second.split(QLatin1Char(';'))) {
-                const int colon = part.indexOf(QLatin1Char(':'));
-                if (colon > 0)
-                    declared.insert(part.left(colon).trimmed().toLower(), part.mid(colon + 1));
+    for (const bool dark : {false, true}) {
+        const char* look = dark ? "dark" : "light";
+        for (const QString& name : Theme::sheetNames()) {
+            if (dark && Theme::rawSheet(name, true) == Theme::rawSheet(name, false))
+                continue; // one sheet for both looks: drawn on the light look's grounds
+            const QString sheet = Theme::sheet(name, dark);
+            QList<QPair<QString, QString>> rules;
+            QRegularExpressionMatchIterator it = rule.globalMatch(sheet);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                rules << qMakePair(m.captured(1).trimmed(), m.captured(2));
             }
-            const QColor text = sheetColour(declared.value(QStringLiteral("color")));
-            const QColor ground = sheetColour(declared.value(QStringLiteral("background-color"),
-                                                             declared.value(QStringLiteral("background"))));
-            if (text.isValid() && ground.isValid())
-                QTest::addRow("%s %s", qPrintable(name), qPrintable(r.first.left(60))) << text << ground;
+            if (rules.isEmpty())
+                rules << qMakePair(QString(), sheet);
+            for (const auto& r : qAsConst(rules)) {
+                if (r.first.contains(QLatin1String(":disabled")))
+                    continue;
+                QHash<QString, QString> declared;
+                for (const QString& part : r.second.split(QLatin1Char(';'))) {
+                    const int colon = part.indexOf(QLatin1Char(':'));
+                    if (colon > 0)
+                        declared.insert(part.left(colon).trimmed().toLower(), part.mid(colon + 1));
+                }
+                const QColor text = sheetColour(declared.value(QStringLiteral("color")));
+                const QColor ground = sheetColour(declared.value(QStringLiteral("background-color"),
+                                                                 declared.value(QStringLiteral("background"))));
+                if (text.isValid() && ground.isValid())
+                    QTest::addRow("%s %s %s", look, qPrintable(name), qPrintable(r.first.left(60))) << text << ground;
+            }
         }
     }
     // Text whose ground is the surface it sits on: links and the colours the windows give items in code.
@@ -265,15 +320,23 @@ void tst_Theme::darkTextContrast_data()
         {"page text", "bodyText", "tile"},
         {"hints", "hintText", "field"},
         {"white on a filled button and the chosen page's button", "white", "fill"},
+        {"white on a filled button under the pointer", "white", "fillHover"},
         {"white on a list selection", "white", "selection"},
+        {"cloud status Connected", "statusGood", "panel"},
+        {"cloud status Not Connected", "statusBad", "panel"},
+        {"cloud status Connecting", "statusBusy", "panel"},
+        {"left page caption under the pointer", "menuText", "sideHover"},
+        {"settings caption under the pointer", "menuText", "toolHover"},
     };
-    for (const auto& p : placed)
-        QTest::newRow(p.what) << Theme::color(QLatin1String(p.text), true)
-                              << Theme::color(QLatin1String(p.ground), true);
+    for (const bool dark : {false, true}) {
+        for (const auto& p : placed)
+            QTest::addRow("%s %s", dark ? "dark" : "light", p.what)
+                << Theme::color(QLatin1String(p.text), dark) << Theme::color(QLatin1String(p.ground), dark);
+    }
 }
 
-// Every text of the dark look is readable: a contrast of at least 4.5:1 with its ground.
-void tst_Theme::darkTextContrast()
+// Every text of both looks is readable: a contrast of at least 4.5:1 with its ground.
+void tst_Theme::textContrast()
 {
     QFETCH(QColor, text);
     QFETCH(QColor, background);
@@ -282,6 +345,112 @@ void tst_Theme::darkTextContrast()
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                           .arg(text.name(), background.name())
                                           .arg(ratio, 0, 'f', 2)));
+}
+
+void tst_Theme::arrowContrast_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("kind");
+    // Every sheet that draws a drop-down or spin arrow, in the look it is meant for.
+    static const QRegularExpression arrow(QStringLiteral("\\b(QComboBox|QDateEdit|QTimeEdit)::down-arrow"));
+    for (const bool dark : {false, true}) {
+        for (const QString& name : Theme::sheetNames()) {
+            const QString raw = Theme::rawSheet(name, dark);
+            const QRegularExpressionMatch m = arrow.match(raw);
+            if (m.hasMatch())
+                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(name)) << name << dark << m.captured(1);
+        }
+    }
+    // The combos the home screen lends the settings window, and the locked verification box.
+    QTest::newRow("light settings combo") << QString() << false << QStringLiteral("settings");
+    QTest::newRow("dark settings combo") << QString() << true << QStringLiteral("settings");
+    QTest::newRow("light locked combo") << QString() << false << QStringLiteral("locked");
+    QTest::newRow("dark locked combo") << QString() << true << QStringLiteral("locked");
+}
+
+// The arrow of a box is seen: its pixels reach 3:1 against the box's own ground, measured on the drawn box.
+void tst_Theme::arrowContrast()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dark);
+    QFETCH(QString, kind);
+    std::unique_ptr<QWidget> widget;
+    QString sheet;
+    if (kind == QLatin1String("QDateEdit")) {
+        auto* edit = new QDateEdit;
+        edit->setCalendarPopup(true);
+        widget.reset(edit);
+    } else if (kind == QLatin1String("QTimeEdit")) {
+        widget.reset(new QTimeEdit);
+    } else {
+        auto* combo = new QComboBox;
+        combo->addItem(QStringLiteral("x"));
+        widget.reset(combo);
+    }
+    if (kind == QLatin1String("settings"))
+        sheet = Setting::comboSheet(dark);
+    else if (kind == QLatin1String("locked"))
+        sheet = Setting::lockedComboSheet(dark);
+    else
+        sheet = Theme::sheet(name, dark);
+    widget->setEnabled(kind != QLatin1String("locked"));
+    const QSize size(160, 26);
+    const QImage image = rendered(widget.get(), sheet, size);
+    // The arrow sits in the box's right end, inside its border; the text stays left of it.
+    const QRect end(size.width() - 22, 4, 18, size.height() - 8);
+    const QColor ground = groundOf(image, end);
+    QVERIFY2(ground != QColor(Qt::magenta), "the box draws no ground of its own");
+    const double ratio = strongestContrast(image, end, ground);
+    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("arrow on %1: %2:1").arg(ground.name()).arg(ratio, 0, 'f', 2)));
+}
+
+void tst_Theme::progressTrackFollowsLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The progress window's bar: its empty track is of the look (a dark ground in the dark look, a light one in
+// the light look), and the part already done stands out from it.
+void tst_Theme::progressTrackFollowsLook()
+{
+    QFETCH(bool, dark);
+    QProgressBar bar;
+    bar.setRange(0, 100);
+    bar.setValue(50);
+    bar.setTextVisible(false);
+    const QImage image = rendered(&bar, Theme::sheet(QStringLiteral("WipingWizard/progress"), dark), QSize(200, 14));
+    const QColor done(image.pixel(50, 7));
+    const QColor track(image.pixel(150, 7));
+    const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QVERIFY2(contrast(track, opposite) >= 4.5, qPrintable(track.name()));
+    QVERIFY2(contrast(done, track) >= 3.0, qPrintable(done.name() + QLatin1Char(' ') + track.name()));
+}
+
+void tst_Theme::disabledBoxLooksDisabled_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The settings window's language box cannot be changed there; it must not look like a box that can.
+void tst_Theme::disabledBoxLooksDisabled()
+{
+    QFETCH(bool, dark);
+    QComboBox enabled;
+    QComboBox disabled;
+    for (QComboBox* box : {&enabled, &disabled})
+        box->addItem(QStringLiteral("English"));
+    disabled.setEnabled(false);
+    const QSize size(160, 26);
+    const QImage on = rendered(&enabled, Setting::comboSheet(dark), size);
+    const QImage off = rendered(&disabled, Setting::comboSheet(dark), size);
+    const QRect inside(4, 4, size.width() - 8, size.height() - 8);
+    QVERIFY2(groundOf(on, inside) != groundOf(off, inside),
+             qPrintable(groundOf(on, inside).name() + QLatin1Char(' ') + groundOf(off, inside).name()));
 }
 
 QTEST_MAIN(tst_Theme)
