@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QVector>
 
 #include <cerrno>
 #include <cstring>
@@ -162,6 +164,114 @@ QString wipeNoteText(const APPWIPINGINFO& item)
 QString wipeNoteRecordText(const APPWIPINGINFO& item)
 {
     return notesOf(item, false, QLatin1Char(' '));
+}
+
+namespace {
+
+const int kFirstNote = NotePathChanged;
+const int kLastNote = NoteNamesKept;
+
+// One note's English text as a pattern: its %1 and %2 become groups. Built
+// once; the reports read it back for every row with a note.
+struct NotePattern
+{
+    int note = NoteNone;
+    QRegularExpression whole;  // the note alone
+    QRegularExpression ending; // the note at the end, after another and a blank
+};
+
+const QVector<NotePattern>& notePatterns()
+{
+    static const QVector<NotePattern> patterns = [] {
+        QVector<NotePattern> list;
+        for (int note = kFirstNote; note <= kLastNote; ++note) {
+            const char* source = noteSource(note);
+            if (!source)
+                continue;
+            QString pattern = QRegularExpression::escape(QString::fromUtf8(source));
+            // escape() leaves "%" and digits alone.
+            pattern.replace(QLatin1String("%1"), QLatin1String("(.*?)"));
+            pattern.replace(QLatin1String("%2"), QLatin1String("(.*?)"));
+            NotePattern p;
+            p.note = note;
+            p.whole = QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                         QRegularExpression::DotMatchesEverythingOption);
+            p.ending = QRegularExpression(QStringLiteral("^(.*) ") + pattern + QLatin1Char('$'),
+                                          QRegularExpression::DotMatchesEverythingOption);
+            list << p;
+        }
+        return list;
+    }();
+    return patterns;
+}
+
+// A number the record wrote in the C locale ("1.5 MB") in the interface's.
+QString localNumbers(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)(?:\\.(\\d+))?( .*)?$"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return text;
+    const QString fraction = m.captured(2);
+    const double value = (m.captured(1) + QLatin1Char('.') + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
+                             .toDouble();
+    return QLocale().toString(value, 'f', fraction.size()) + m.captured(3);
+}
+
+// The English words the record gave for a refusal, in the interface language.
+QString localReason(const QString& recorded)
+{
+    for (const int error : {EPERM, EACCES, EROFS, ENOENT, EBUSY, ENOSPC, EIO}) {
+        const char* why = refusalSource(error);
+        if (recorded == QLatin1String(why))
+            return QCoreApplication::translate("WipeNote", why);
+    }
+    return recorded;
+}
+
+// One note alone in the interface language; empty when the text is no note.
+QString localNote(const QString& recorded)
+{
+    for (const NotePattern& p : notePatterns()) {
+        const QRegularExpressionMatch m = p.whole.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        const QString text = QCoreApplication::translate("WipeNote", noteSource(p.note));
+        switch (p.note) {
+        case NoteReservedByUser:
+        case NoteUncovered:
+            return text.arg(localNumbers(m.captured(1)));
+        case NoteTableLeft:
+            return text.arg(localNumbers(m.captured(1)), m.captured(2));
+        case NoteRefused:
+            return text.arg(m.captured(1), localReason(m.captured(2)));
+        default:
+            return m.lastCapturedIndex() >= 1 ? text.arg(m.captured(1)) : text;
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString recordNoteText(const QString& recorded)
+{
+    if (recorded.isEmpty())
+        return recorded;
+    const QString alone = localNote(recorded);
+    if (!alone.isEmpty())
+        return alone;
+    // An item's note and its volume's note, kept on one line with a blank between.
+    for (const NotePattern& p : notePatterns()) {
+        const QRegularExpressionMatch m = p.ending.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        const QString first = localNote(m.captured(1));
+        const QString second = localNote(recorded.mid(m.capturedEnd(1) + 1));
+        if (!first.isEmpty() && !second.isEmpty())
+            return first + QLatin1Char('\n') + second;
+    }
+    return recorded;
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
