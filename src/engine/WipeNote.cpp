@@ -188,10 +188,13 @@ const QVector<NotePattern>& notePatterns()
             const char* source = noteSource(note);
             if (!source)
                 continue;
-            QString pattern = QRegularExpression::escape(QString::fromUtf8(source));
-            // escape() leaves "%" and digits alone.
-            pattern.replace(QLatin1String("%1"), QLatin1String("(.*?)"));
-            pattern.replace(QLatin1String("%2"), QLatin1String("(.*?)"));
+            // The words are matched as they are; only %1 and %2 stand for what varies.
+            const QStringList words =
+                QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[12]")));
+            QStringList escaped;
+            for (const QString& w : words)
+                escaped << QRegularExpression::escape(w);
+            const QString pattern = escaped.join(QLatin1String("(.*?)"));
             NotePattern p;
             p.note = note;
             p.whole = QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
@@ -229,27 +232,47 @@ QString localReason(const QString& recorded)
     return recorded;
 }
 
-// One note alone in the interface language; empty when the text is no note.
-QString localNote(const QString& recorded)
+// How many characters of the text a note's own words account for: of two
+// readings, the one that explains more of the text is the right one ("Not
+// erased: %1." would take any of the longer "Not erased: ..." notes whole).
+int wordsLength(int note)
 {
+    return QString::fromUtf8(noteSource(note)).remove(QRegularExpression(QStringLiteral("%[12]"))).size();
+}
+
+// One note alone in the interface language, with the length of its words;
+// empty (and 0) when the text is no note.
+QString localNote(const QString& recorded, int* words)
+{
+    int best = 0;
+    QString text;
     for (const NotePattern& p : notePatterns()) {
+        const int length = wordsLength(p.note);
+        if (length <= best)
+            continue;
         const QRegularExpressionMatch m = p.whole.match(recorded);
         if (!m.hasMatch())
             continue;
-        const QString text = QCoreApplication::translate("WipeNote", noteSource(p.note));
+        const QString words = QCoreApplication::translate("WipeNote", noteSource(p.note));
+        best = length;
         switch (p.note) {
         case NoteReservedByUser:
         case NoteUncovered:
-            return text.arg(localNumbers(m.captured(1)));
+            text = words.arg(localNumbers(m.captured(1)));
+            break;
         case NoteTableLeft:
-            return text.arg(localNumbers(m.captured(1)), m.captured(2));
+            text = words.arg(localNumbers(m.captured(1)), m.captured(2));
+            break;
         case NoteRefused:
-            return text.arg(m.captured(1), localReason(m.captured(2)));
+            text = words.arg(m.captured(1), localReason(m.captured(2)));
+            break;
         default:
-            return m.lastCapturedIndex() >= 1 ? text.arg(m.captured(1)) : text;
+            text = m.lastCapturedIndex() >= 1 ? words.arg(m.captured(1)) : words;
+            break;
         }
     }
-    return QString();
+    *words = best;
+    return text;
 }
 
 } // namespace
@@ -258,20 +281,23 @@ QString recordNoteText(const QString& recorded)
 {
     if (recorded.isEmpty())
         return recorded;
-    const QString alone = localNote(recorded);
-    if (!alone.isEmpty())
-        return alone;
-    // An item's note and its volume's note, kept on one line with a blank between.
+    int best = 0;
+    QString text = localNote(recorded, &best);
+    // An item's note and its volume's note are kept on one line with a blank between.
     for (const NotePattern& p : notePatterns()) {
         const QRegularExpressionMatch m = p.ending.match(recorded);
         if (!m.hasMatch())
             continue;
-        const QString first = localNote(m.captured(1));
-        const QString second = localNote(recorded.mid(m.capturedEnd(1) + 1));
-        if (!first.isEmpty() && !second.isEmpty())
-            return first + QLatin1Char('\n') + second;
+        int firstWords = 0;
+        int secondWords = 0;
+        const QString first = localNote(m.captured(1), &firstWords);
+        const QString second = localNote(recorded.mid(m.capturedEnd(1) + 1), &secondWords);
+        if (firstWords > 0 && secondWords > 0 && firstWords + secondWords > best) {
+            best = firstWords + secondWords;
+            text = first + QLatin1Char('\n') + second;
+        }
     }
-    return recorded;
+    return best > 0 ? text : recorded;
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
