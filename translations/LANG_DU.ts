@@ -1113,6 +1113,10 @@ toekennen van volledige schijftoegang</translation>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> dd MMMM yyyy hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Opgeslagen:</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ Deze map kan niet worden gewist.</translation>
     <message>
         <source>Total Verification</source>
         <translation>Volledige verificatie</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engels</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japans</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Duits</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spaans</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiaans</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Nederlands</translation>
     </message>
 </context>
 <context>

@@ -1113,6 +1113,10 @@ assigning Full Disk Access</translation>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Saved:</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ Selected folder can&apos;t be erased.</translation>
     <message>
         <source>Total Verification</source>
         <translation>Total Verification</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
     </message>
 </context>
 <context>

@@ -1113,6 +1113,10 @@ asignar acceso total al disco</translation>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> dd&apos; de &apos;MMMM&apos; de &apos;yyyy hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Guardados:</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ La carpeta seleccionada no se puede borrar.</translation>
     <message>
         <source>Total Verification</source>
         <translation>Verificación total</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
     </message>
 </context>
 <context>

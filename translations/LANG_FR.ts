@@ -1113,6 +1113,10 @@ accordé l&apos;accès complet au disque</translation>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> dd MMMM yyyy hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Enregistrés :</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ Ce dossier ne peut pas être effacé.</translation>
     <message>
         <source>Total Verification</source>
         <translation>Vérification totale</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
     </message>
 </context>
 <context>

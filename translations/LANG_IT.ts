@@ -1113,6 +1113,10 @@ assegnato l&apos;accesso completo al disco</translation>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> dd MMMM yyyy hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvati:</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ La cartella selezionata non può essere cancellata.</translation>
     <message>
         <source>Total Verification</source>
         <translation>Verifica totale</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
     </message>
 </context>
 <context>

@@ -1113,6 +1113,10 @@ assigning Full Disk Access</source>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
         <translation> yyyy&apos;年&apos;M&apos;月&apos;d&apos;日&apos; hh:mm:ss</translation>
     </message>
+    <message>
+        <source>Saved:</source>
+        <translation>保存済み:</translation>
+    </message>
 </context>
 <context>
     <name>RestartDialog</name>
@@ -1512,6 +1516,34 @@ Selected folder can&apos;t be erased.</source>
     <message>
         <source>Total Verification</source>
         <translation>完全検証</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QVector>
 
 #include <cerrno>
 #include <cstring>
@@ -162,6 +164,140 @@ QString wipeNoteText(const APPWIPINGINFO& item)
 QString wipeNoteRecordText(const APPWIPINGINFO& item)
 {
     return notesOf(item, false, QLatin1Char(' '));
+}
+
+namespace {
+
+const int kFirstNote = NotePathChanged;
+const int kLastNote = NoteNamesKept;
+
+// One note's English text as a pattern: its %1 and %2 become groups. Built
+// once; the reports read it back for every row with a note.
+struct NotePattern
+{
+    int note = NoteNone;
+    QRegularExpression whole;  // the note alone
+    QRegularExpression ending; // the note at the end, after another and a blank
+};
+
+const QVector<NotePattern>& notePatterns()
+{
+    static const QVector<NotePattern> patterns = [] {
+        QVector<NotePattern> list;
+        for (int note = kFirstNote; note <= kLastNote; ++note) {
+            const char* source = noteSource(note);
+            if (!source)
+                continue;
+            // The words are matched as they are; only %1 and %2 stand for what varies.
+            const QStringList words =
+                QString::fromUtf8(source).split(QRegularExpression(QStringLiteral("%[12]")));
+            QStringList escaped;
+            for (const QString& w : words)
+                escaped << QRegularExpression::escape(w);
+            const QString pattern = escaped.join(QLatin1String("(.*?)"));
+            NotePattern p;
+            p.note = note;
+            p.whole = QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
+                                         QRegularExpression::DotMatchesEverythingOption);
+            p.ending = QRegularExpression(QStringLiteral("^(.*) ") + pattern + QLatin1Char('$'),
+                                          QRegularExpression::DotMatchesEverythingOption);
+            list << p;
+        }
+        return list;
+    }();
+    return patterns;
+}
+
+// A number the record wrote in the C locale ("1.5 MB") in the interface's.
+QString localNumbers(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^(\\d+)(?:\\.(\\d+))?( .*)?$"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch())
+        return text;
+    const QString fraction = m.captured(2);
+    const double value = (m.captured(1) + QLatin1Char('.') + (fraction.isEmpty() ? QStringLiteral("0") : fraction))
+                             .toDouble();
+    return QLocale().toString(value, 'f', fraction.size()) + m.captured(3);
+}
+
+// The English words the record gave for a refusal, in the interface language.
+QString localReason(const QString& recorded)
+{
+    for (const int error : {EPERM, EACCES, EROFS, ENOENT, EBUSY, ENOSPC, EIO}) {
+        const char* why = refusalSource(error);
+        if (recorded == QLatin1String(why))
+            return QCoreApplication::translate("WipeNote", why);
+    }
+    return recorded;
+}
+
+// How many characters of the text a note's own words account for: of two
+// readings, the one that explains more of the text is the right one ("Not
+// erased: %1." would take any of the longer "Not erased: ..." notes whole).
+int wordsLength(int note)
+{
+    return QString::fromUtf8(noteSource(note)).remove(QRegularExpression(QStringLiteral("%[12]"))).size();
+}
+
+// One note alone in the interface language, with the length of its words;
+// empty (and 0) when the text is no note.
+QString localNote(const QString& recorded, int* words)
+{
+    int best = 0;
+    QString text;
+    for (const NotePattern& p : notePatterns()) {
+        const int length = wordsLength(p.note);
+        if (length <= best)
+            continue;
+        const QRegularExpressionMatch m = p.whole.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        const QString words = QCoreApplication::translate("WipeNote", noteSource(p.note));
+        best = length;
+        switch (p.note) {
+        case NoteReservedByUser:
+        case NoteUncovered:
+            text = words.arg(localNumbers(m.captured(1)));
+            break;
+        case NoteTableLeft:
+            text = words.arg(localNumbers(m.captured(1)), m.captured(2));
+            break;
+        case NoteRefused:
+            text = words.arg(m.captured(1), localReason(m.captured(2)));
+            break;
+        default:
+            text = m.lastCapturedIndex() >= 1 ? words.arg(m.captured(1)) : words;
+            break;
+        }
+    }
+    *words = best;
+    return text;
+}
+
+} // namespace
+
+QString recordNoteText(const QString& recorded)
+{
+    if (recorded.isEmpty())
+        return recorded;
+    int best = 0;
+    QString text = localNote(recorded, &best);
+    // An item's note and its volume's note are kept on one line with a blank between.
+    for (const NotePattern& p : notePatterns()) {
+        const QRegularExpressionMatch m = p.ending.match(recorded);
+        if (!m.hasMatch())
+            continue;
+        int firstWords = 0;
+        int secondWords = 0;
+        const QString first = localNote(m.captured(1), &firstWords);
+        const QString second = localNote(recorded.mid(m.capturedEnd(1) + 1), &secondWords);
+        if (firstWords > 0 && secondWords > 0 && firstWords + secondWords > best) {
+            best = firstWords + secondWords;
+            text = first + QLatin1Char('\n') + second;
+        }
+    }
+    return best > 0 ? text : recorded;
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)

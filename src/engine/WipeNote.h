@@ -45,6 +45,11 @@ enum WipeNote {
 QString wipeNoteText(const APPWIPINGINFO& item);
 // The notes as the item's record keeps them, in English like the stored status.
 QString wipeNoteRecordText(const APPWIPINGINFO& item);
+// A note as a record keeps it (wipeNoteRecordText), in the language of the
+// interface: the reports read the English text back against the same notes
+// and say it as the summary does. A text that is no note of ours (a record
+// of an older version) stays as stored.
+QString recordNoteText(const QString& recorded);
 
 // The text the closing message of a stopped run adds: which items were left
 // partly overwritten and should be erased again. Empty when there is none.

@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "pages/FileSearchTask.h"
+#include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "pages/Search_erase.h"
 #include "platform/FileNames.h"
@@ -430,8 +431,10 @@ QStringList FileFolder::chooseFileOrDirectory()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
+    DialogFolder::prepare(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
+    DialogFolder::accepted(dialog);
     return dialog.selectedFiles();
 }
 

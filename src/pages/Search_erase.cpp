@@ -2,6 +2,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "widgets/MessageBox.h"
 
@@ -258,7 +259,9 @@ void Search_erase::on_Browse_btn_clicked()
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - 200 - hint.height()) / 2 + 130);
     QString chosen;
+    DialogFolder::prepare(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        DialogFolder::accepted(dialog);
         const QFileInfo info(dialog.selectedFiles().first());
         chosen = directory->isChecked() ? info.absoluteFilePath() : info.absolutePath();
     }

@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "widgets/PageFormat.h"
 #include "platform/FileNames.h"
 
@@ -202,6 +203,11 @@ QString verificationText(const QString& name)
     return QCoreApplication::translate("Setting", name.toUtf8().constData());
 }
 
+QString noteText(const QString& stored)
+{
+    return FileNames::shown(recordNoteText(stored));
+}
+
 QString pageText(int number)
 {
     return text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Page %1")).arg(number);
@@ -370,7 +376,7 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
             if (!f.Error.isEmpty())
-                piece("<Component name = \"File Note:\" type =\"string\">", FileNames::shown(f.Error));
+                piece("<Component name = \"File Note:\" type =\"string\">", noteText(f.Error));
             x += end;
         }
     } else if (type == QLatin1String("1")) {
@@ -425,7 +431,8 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
         ".heading{font-size:12px;color:#000000;font-weight:bold;padding:10px 0 10px;}"
         ".width-1{width:110px;}.width-2{width:155px;}.width-3{width:270px;}.width-4{width:310px;}"
         ".width-5{width:160px;}.width-6{width:200px;}.width-7{width:300px;}.width-8{width:80px;}"
-        ".green-text{color:#07730d;}.red-text{color:#ff0000;}.orange-text{color:#ff7f00;}"
+        // The colours keep at least 4.5:1 against the white page.
+        ".green-text{color:#07730d;}.red-text{color:#cc0000;}.orange-text{color:#b35900;}"
         ".badge{font-size:50px;font-weight:bold;border:1px solid #ddd;display:inline-block;padding:2px 5px;"
         "margin-top:10px;}"
         "</style></head>");
@@ -448,7 +455,7 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     h += QStringLiteral("<tr><td class=\"width-4 heading\"><b>") + html(text("Process Status:")) +
          QStringLiteral(" </b></td>");
     h += QStringLiteral("<td class=\"width-4 heading ") +
-         (p.Status == QLatin1String("Aborted") ? QStringLiteral("red-text") : QStringLiteral("green-text")) +
+         (p.Status == QLatin1String("Completed") ? QStringLiteral("green-text") : QStringLiteral("red-text")) +
          QStringLiteral("\">") + html(statusText(p.Status)) + QStringLiteral("</td>");
     h += QStringLiteral("<td class=\"width-4 heading\"><b>") + html(text("Process Mode:")) +
          QStringLiteral(" </b></td>");
@@ -461,7 +468,7 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     // overwrite could not reach is part of the outcome.
     QStringList notes;
     for (const FileDataInfo& f : input.files) {
-        const QString note = FileNames::shown(f.Error);
+        const QString note = noteText(f.Error);
         if (!note.isEmpty() && !notes.contains(note))
             notes << note;
     }

@@ -65,6 +65,8 @@ QString statusText(const QString& stored);
 QString modeText(const QString& eraserType);
 // A verification mode's name as the settings window shows it, in the interface language.
 QString verificationText(const QString& name);
+// A file's stored note in the interface language, names shown as every display shows them.
+QString noteText(const QString& stored);
 // "Page n" in the interface language.
 QString pageText(int number);
 // A file's size from the records (kilobytes of 1000 as decimal text): below

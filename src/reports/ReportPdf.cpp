@@ -366,7 +366,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                 continue;
             row(QPdfPlaceholder(FileNames::shown(file.FilePath), L + 10, y, W - 190, 80, false, 10),
                 sizeX - 10 - (L + 10), file.FileStatus, file.FileStatus, ReportData::fileSizeText(file.FileSize),
-                FileNames::shown(file.Error));
+                ReportData::noteText(file.Error));
         }
     } else if (type == QLatin1String("1")) {
         QString previous;

@@ -2,6 +2,7 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
@@ -317,8 +318,10 @@ QString ReportSettings::openCenteredFileDialog(const QString& title, const QStri
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize size = dialog.sizeHint();
     dialog.move((screen.width() - size.width()) / 2 + 52, (screen.height() - size.height() - 200) / 2 + 130);
+    DialogFolder::prepare(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    DialogFolder::accepted(dialog);
     return dialog.selectedFiles().first();
 }
 

@@ -2,7 +2,9 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "platform/FileNames.h"
 #include "platform/SystemFacts.h"
+#include "widgets/DialogFolder.h"
 #include "widgets/PageFormat.h"
 #include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
@@ -77,6 +79,10 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     connect(pushButton_close, &QPushButton::clicked, this, &ReportsaveDialog::on_pushButton_close_clicked);
     connect(pushButton_browse, &QPushButton::clicked, this, &ReportsaveDialog::OnButtonbrowseclicked);
     connect(pushButton_3, &QPushButton::clicked, this, &ReportsaveDialog::OnButtonSaveFile);
+    // Enter saves: Save is the dialog's default button. Closing is the title
+    // bar's button, which the keyboard does not stop at.
+    pushButton_3->setDefault(true);
+    pushButton_close->setFocusPolicy(Qt::NoFocus);
 }
 
 void ReportsaveDialog::retranslateUi()
@@ -157,8 +163,13 @@ QString ReportsaveDialog::getFileName(const ProcessDataInfo& record)
 
 void ReportsaveDialog::OnButtonbrowseclicked()
 {
-    QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Please select a folder from the tree below:"), chosenFolder());
+    // It opens where the reports would go now: the folder of the field when
+    // there is one, else where the program's dialogs open.
+    const QString shown = chosenFolder();
+    QString folder = QFileDialog::getExistingDirectory(this, tr("Please select a folder from the tree below:"),
+                                                       !shown.isEmpty() && QFileInfo(shown).isDir()
+                                                           ? shown
+                                                           : DialogFolder::start());
     // Cancelled: the field keeps what it had.
     if (folder.isEmpty())
         return;
@@ -172,6 +183,7 @@ void ReportsaveDialog::OnButtonbrowseclicked()
                 folder = QStringLiteral("/Users/") + user + QLatin1Char('/') + name;
         }
     }
+    DialogFolder::remember(folder);
     lineEdit->setText(folder);
 }
 
@@ -186,30 +198,44 @@ void ReportsaveDialog::OnButtonSaveFile()
     const int type = comboBox->currentIndex();
     const QString folder = chosenFolder();
     if (folder == QLatin1String("/") || folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        MessageBox box(tr("Invalid Location"), tr("Select a valid location path to save the report."),
-                       MessageIcon::Information, ButtonRole::Ok, nullptr);
+        QString text = tr("Select a valid location path to save the report.");
+        if (!folder.isEmpty())
+            text += QLatin1Char('\n') + FileNames::shown(QDir::toNativeSeparators(folder));
+        MessageBox box(tr("Invalid Location"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;
     }
     QStringList failed;
+    QStringList written;
     const QStringList ids = VantorApp::GetInstance()->m_reportIdsToSave;
     for (const QString& id : ids) {
-        const bool written = type == 1 ? OnCreateReportsinXML(id, folder) : OnCreateReportsinPdf(id, folder);
-        if (!written)
+        QString path;
+        const bool ok =
+            type == 1 ? OnCreateReportsinXML(id, folder, &path) : OnCreateReportsinPdf(id, folder, &path);
+        if (ok)
+            written << FileNames::shown(QDir::toNativeSeparators(path));
+        else
             failed << id;
     }
+    // Every message says where the files are: the user looks for them there.
+    const QString where = FileNames::shown(QDir::toNativeSeparators(folder));
     if (!failed.isEmpty()) {
         // The dialog stays open so another folder can be tried.
-        MessageBox box(tr("Save Report"),
-                       tr("These reports could not be saved in the chosen folder: %1")
-                           .arg(failed.join(QStringLiteral(", "))),
-                       MessageIcon::Information, ButtonRole::Ok, nullptr);
+        QString text = tr("These reports could not be saved in the chosen folder: %1")
+                           .arg(failed.join(QStringLiteral(", "))) +
+                       QLatin1Char('\n') + where;
+        if (!written.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Saved:") + QLatin1Char('\n') + written.join(QLatin1Char('\n'));
+        MessageBox box(tr("Save Report"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
         box.exec();
         return;
     }
     s_lastFolder = folder;
-    MessageBox box(tr("Save Complete"), tr("Selected report saved successfully."), MessageIcon::Information,
-                   ButtonRole::Ok, nullptr);
+    DialogFolder::remember(folder);
+    QString text = tr("Selected report saved successfully.");
+    if (!written.isEmpty())
+        text += QLatin1Char('\n') + written.join(QLatin1Char('\n'));
+    MessageBox box(tr("Save Complete"), text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
     close();
 }
@@ -227,5 +253,11 @@ void ReportsaveDialog::changeEvent(QEvent* event)
 
 void ReportsaveDialog::keyPressEvent(QKeyEvent* event)
 {
+    // Enter and Return go to the dialog: they press the default button (Save)
+    // or the button that has the focus.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
     Frameless::handleKey(event);
 }

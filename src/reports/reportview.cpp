@@ -21,10 +21,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <numeric>
 
 using PageFormat::makeChild;
 
@@ -36,10 +40,6 @@ QString reportImage(const char* name)
 {
     return QLatin1String(kReportImages) + QLatin1String(name);
 }
-
-const int kLightWidths[reportview::ColumnCount] = {25, 60, 70, 70, 60, 63, 40, 90, 65, 70};
-// The dark table draws outlined tick boxes, whose room every cell keeps: the date needs more width.
-const int kDarkWidths[reportview::ColumnCount] = {25, 60, 70, 92, 60, 63, 40, 90, 70, 70};
 
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
@@ -73,7 +73,9 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {label_5, label_7, label_6})
         l->setFont(PageFormat::pageFont(12));
 
-    report_frame = makeChild<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
+    // The frame takes the page's width but for its margins: the list's ten
+    // columns need it to show their headings whole.
+    report_frame = makeChild<QFrame>(this, "report_frame", QRect(16, 132, 698, 383));
     report_frame->setFrameShape(QFrame::StyledPanel);
     report_frame->setFrameShadow(QFrame::Raised);
     widget_Report_dateTime =
@@ -94,14 +96,18 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     }
     for (QLabel* l : {label_From, label_To})
         l->setFont(PageFormat::pageFont(12));
-    tableWidget_Report = makeChild<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
+    tableWidget_Report = makeChild<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 665, 286));
     tableWidget_Report->setFont(PageFormat::pageFont(11));
-    tableWidget_Report->horizontalHeader()->setFont(PageFormat::pageFont(11));
+    // The size the table's sheet draws the sections in: the header measures
+    // and elides its texts with this font.
+    QFont headerFont = PageFormat::pageFont(11);
+    headerFont.setPixelSize(11);
+    tableWidget_Report->horizontalHeader()->setFont(headerFont);
     pushButton_ReportSetting =
         makeChild<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
     pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
     pushButton_ReportSave =
-        makeChild<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
+        makeChild<QPushButton>(report_frame, "pushButton_ReportSave", QRect(603, 345, 79, 24));
     pushButton_ReportSave->setFont(PageFormat::pageFont(13));
     for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
         b->setFlat(true);
@@ -128,9 +134,14 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
 
     applyTheme(Theme::isDark());
     applyLanguageLayout(false);
-    table->setHorizontalHeaderLabels({QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
-                                      tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
-                                      tr("Preview"), tr("Upload")});
+    m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"),  tr("Type"),           tr("Date"),
+                                tr("Total Files"),   tr("Successful"), tr("Failed"),         tr("Process Status"),
+                                tr("Preview"),       tr("Upload")};
+    table->setHorizontalHeaderLabels(m_headerTexts);
+    // A cell's text takes a second line before it is cut; a heading keeps to
+    // one line and is cut with an ellipsis here, measured in its own font.
+    table->setWordWrap(true);
+    table->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
     setColumnWidths(Theme::isDark());
@@ -236,6 +247,7 @@ void reportview::fill(bool searchButton)
         }
     }
     table->sortItems(ColDate, Qt::DescendingOrder);
+    fitColumns();
     qCDebug(lcVantor) << "Report rows" << table->rowCount() << table->columnCount();
 }
 
@@ -343,17 +355,118 @@ void reportview::OnClickedReportSettings()
 
 void reportview::setColumnWidths(bool dark)
 {
-    for (int c = 0; c < ColumnCount; ++c)
-        tableWidget_Report->setColumnWidth(c, dark ? kDarkWidths[c] : kLightWidths[c]);
-    // The links keep their whole word, icon included, in every language.
-    const QFontMetrics metrics(tableWidget_Report->font());
-    const int icon = tableWidget_Report->iconSize().width() > 0 ? tableWidget_Report->iconSize().width() : 16;
-    for (const auto& link : {qMakePair(int(ColPreview), tr("View")), qMakePair(int(ColUpload), tr("Upload"))})
-        tableWidget_Report->setColumnWidth(link.first,
-                                           qMax(tableWidget_Report->columnWidth(link.first),
-                                                metrics.horizontalAdvance(link.second) + icon + 12));
+    Q_UNUSED(dark);
+    fitColumns();
     tableWidget_Report->horizontalHeader()->setStretchLastSection(true);
     tableWidget_Report->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+namespace {
+
+// The narrowest width that shows the text on at most two lines, broken at a blank.
+int twoLineAdvance(const QFontMetrics& metrics, const QString& text)
+{
+    int best = metrics.horizontalAdvance(text);
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+        best = qMin(best, qMax(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1))));
+    return best;
+}
+
+} // namespace
+
+void reportview::fitColumns()
+{
+    QTableWidget* table = tableWidget_Report;
+    QHeaderView* header = table->horizontalHeader();
+    table->ensurePolished();
+    // The sections draw in the header's font (the sheet gives the same size),
+    // so what is measured here is what is drawn.
+    const QFontMetrics headerMetrics(header->font());
+    const QFontMetrics cellMetrics(table->font());
+    // Room for the section's padding and divider and a little air.
+    const int headerExtra = 4 + 1 + 6;
+
+    QVector<int> need(ColumnCount), floor(ColumnCount), headerNeed(ColumnCount), cellExtra(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c) {
+        const QString title = m_headerTexts.value(c);
+        headerNeed[c] = title.trimmed().isEmpty() ? 0 : headerMetrics.horizontalAdvance(title) + headerExtra;
+        // The cells as the view's own delegate sizes them (icons, tick boxes
+        // and the sheet's padding included); what is not text is the same in every row.
+        int widest = 0;
+        int widestTwoLines = 0;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (const QTableWidgetItem* item = table->item(row, c)) {
+                widest = qMax(widest, cellMetrics.horizontalAdvance(item->text()));
+                widestTwoLines = qMax(widestTwoLines, twoLineAdvance(cellMetrics, item->text()));
+            }
+        }
+        const int cells = table->rowCount() > 0 ? static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c) : 0;
+        cellExtra[c] = qMax(0, cells - widest);
+        const int least = c == ColCheck ? 25 : 24;
+        need[c] = qMax(qMax(headerNeed[c], cells), least);
+        // A heading may give way down to its cells, and a cell may take a
+        // second line; the links keep their icon and word on one.
+        const bool oneLine = c == ColPreview || c == ColUpload || c == ColCheck;
+        floor[c] = qMax(table->rowCount() > 0 ? (oneLine ? cells : widestTwoLines + cellExtra[c]) : 0, least);
+    }
+
+    // What the viewport offers: the table less its frame and the vertical scroll bar, always shown.
+    const int room = table->contentsRect().width() - table->verticalScrollBar()->sizeHint().width();
+    auto total = [](const QVector<int>& w) { return std::accumulate(w.cbegin(), w.cend(), 0); };
+    // Shrinks the widest columns first, to a common cap, never below low;
+    // the cap is the largest one that lets the columns fit.
+    auto capped = [&](const QVector<int>& high, const QVector<int>& low) {
+        int lo = 0;
+        int hi = *std::max_element(high.cbegin(), high.cend());
+        QVector<int> widths(ColumnCount);
+        auto apply = [&](int cap) {
+            for (int c = 0; c < ColumnCount; ++c)
+                widths[c] = qMax(low[c], qMin(high[c], cap));
+            return total(widths);
+        };
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (apply(mid) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        apply(lo);
+        return widths;
+    };
+    // Giving way in turn: first long cells take a second line, then the
+    // headings are cut, and only when that is not enough the cells too.
+    QVector<int> headingsWhole(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c)
+        headingsWhole[c] = qMax(floor[c], headerNeed[c]);
+    QVector<int> widths = need;
+    if (total(need) <= room)
+        widths = need;
+    else if (total(headingsWhole) <= room)
+        widths = capped(need, headingsWhole);
+    else if (total(floor) <= room)
+        widths = capped(headingsWhole, floor);
+    else
+        widths = capped(floor, QVector<int>(ColumnCount, 24));
+    for (int c = 0; c < ColumnCount; ++c)
+        table->setColumnWidth(c, widths[c]);
+
+    // Whatever is cut ends in an ellipsis and shows whole in its tooltip.
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (QTableWidgetItem* head = table->horizontalHeaderItem(c)) {
+            const QString title = m_headerTexts.value(c);
+            const bool cut = headerNeed[c] > widths[c];
+            head->setText(cut ? headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headerExtra) : title);
+            head->setToolTip(cut ? title : QString());
+        }
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QTableWidgetItem* item = table->item(row, c);
+            if (!item || c == ColPreview || c == ColUpload)
+                continue; // the links keep the tooltips that say what they do
+            const bool cut = twoLineAdvance(cellMetrics, item->text()) + cellExtra[c] > widths[c];
+            item->setToolTip(cut ? item->text() : QString());
+        }
+    }
 }
 
 void reportview::UpdateTableColumns()

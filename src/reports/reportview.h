@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QComboBox;
@@ -83,10 +84,15 @@ private:
     void fill(bool searchButton);
     void applyTheme(bool dark);
     void setColumnWidths(bool dark);
+    // Sizes the columns to their headings and cells within the table's width;
+    // what cannot fit is cut with an ellipsis and shown whole in a tooltip.
+    void fitColumns();
     void applyLanguageLayout(bool languageChange);
     void startUpload(const QString& reportId);
 
     QString m_cloudId;
+    // The column headings whole; the header shows them cut where they do not fit.
+    QStringList m_headerTexts;
     QThread* m_uploadThread = nullptr;
     QPointer<AnimationWindow> m_busy;
 };

@@ -36,9 +36,13 @@ using PageFormat::makeChild;
 
 namespace {
 
-// The language combo in its own order; the names are not translated.
-const char* const kLanguageNames[LanguageCount] = {"English", "Japanese", "French", "German",
-                                                   "Spanish", "Italian",  "Dutch"};
+// The language combo in its own order. The box names each language in the
+// interface language; the position, never the text, says which one it is.
+const char* const kLanguageNames[LanguageCount] = {
+    QT_TRANSLATE_NOOP("Setting", "English"), QT_TRANSLATE_NOOP("Setting", "Japanese"),
+    QT_TRANSLATE_NOOP("Setting", "French"),  QT_TRANSLATE_NOOP("Setting", "German"),
+    QT_TRANSLATE_NOOP("Setting", "Spanish"), QT_TRANSLATE_NOOP("Setting", "Italian"),
+    QT_TRANSLATE_NOOP("Setting", "Dutch")};
 // "LanguageType" of each entry of the language combo.
 const int kLanguageTypeOfIndex[LanguageCount] = {LangEnglish, LangJapanese, LangFrench, LangGerman,
                                                  LangSpanish, LangItalian,  LangDutch};
@@ -328,7 +332,7 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     ui->label_Theme->setText(tr("Theme"));
     ui->comboBox_Theme->addItems({tr("Light"), tr("Dark")});
     for (const char* name : kLanguageNames)
-        ui->comboBox_Language->addItem(QLatin1String(name));
+        ui->comboBox_Language->addItem(tr(name));
     for (int id = 0; id < kAlgorithmCount; ++id)
         ui->m_Algo_comboBox->addItem(algorithmName(id));
     qCDebug(lcVantor) << "Algorithm id:" << app->m_algorithmId;
@@ -763,6 +767,8 @@ void Setting::changeEvent(QEvent* event)
     ui->pushButton_Reset->setText(tr("Reset"));
     updateThemeText(ui->comboBox_Language->currentText());
     updateVerification(ui->comboBox_Language->currentText());
+    for (int i = 0; i < LanguageCount && i < ui->comboBox_Language->count(); ++i)
+        ui->comboBox_Language->setItemText(i, tr(kLanguageNames[i]));
     setFont(PageFormat::languageChangeFont(true));
     fitLabels();
     if (app->m_bStartupComplete)

@@ -1,6 +1,9 @@
 #include "ReportFixture.h"
 
 #include "cloud/VantorCloudService.h"
+#include "engine/WipeNote.h"
+#include "engine/WipeTypes.h"
+#include "startup/Startup.h"
 #include "platform/FileNames.h"
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
@@ -10,6 +13,9 @@
 
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <cerrno>
+#include <cmath>
 
 // Report data: the XML document, the HTML preview, report file names and the
 // cloud id of an upload reply.
@@ -21,6 +27,7 @@ private:
     TestRoot m_root;
     LocalDb m_db;
     QTemporaryDir m_out;
+    const QLocale m_locale; // the default locale the tests start with
 
     QString xmlOf(const QString& id)
     {
@@ -44,6 +51,30 @@ private:
         return status == 0;
     }
 
+    static void useLanguage(int language)
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        Startup::removeTranslators(app);
+        app->setLanguageType(language);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        QLocale::setDefault(VantorApp::localeOf(language));
+    }
+
+    // Contrast of a text colour on white, as the accessibility guidelines define it.
+    static double contrastOnWhite(const QColor& c)
+    {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double l = 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        return 1.05 / (l + 0.05);
+    }
+
+    // The colour the preview's style gives a class.
+    static QColor classColour(const QString& html, const QString& cls)
+    {
+        const QRegularExpression rule(QLatin1Char('.') + cls + QStringLiteral("\\{color:(#[0-9a-fA-F]{6});\\}"));
+        return QColor(rule.match(html).captured(1));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -52,6 +83,7 @@ private slots:
     }
 
     void init() { ReportFixture::setSetting(QStringLiteral("ReportHeader"), QString()); }
+    void cleanup() { QLocale::setDefault(m_locale); }
 
     void xmlFilesReportByteForByte()
     {
@@ -313,6 +345,113 @@ private slots:
         QVERIFY(!error.isEmpty());
         QVERIFY(launches.opened().isEmpty());
         QVERIFY(QDir().rmdir(Preview::previewPath()));
+    }
+
+    void previewStatusColour_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("colourClass");
+        QTest::newRow("completed") << "Completed" << "green-text";
+        QTest::newRow("failed") << "Failed" << "red-text";
+        QTest::newRow("aborted") << "Aborted" << "red-text";
+        QTest::newRow("never ended") << "" << "red-text";
+    }
+
+    // The preview colours the run's status as the PDF does (green only for a
+    // completed run), and its colours and the notes' stay readable on white.
+    void previewStatusColour()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, colourClass);
+        ReportInput input;
+        input.process.Status = status;
+        input.process.ProcessType = QStringLiteral("2");
+        input.files = {{QStringLiteral("a"), QStringLiteral("/data/a"), QStringLiteral("Failed"),
+                        QStringLiteral("1"), QStringLiteral("Not erased: /data/a: it is in use.")}};
+        const QString html = ReportData::htmlPreview(input, QStringLiteral("Report"), {}, QString(), m_out.path());
+        const QRegularExpression cell(QStringLiteral("Process Status:.*?</td><td class=\"width-4 heading ([a-z-]+)\">"));
+        const QRegularExpressionMatch m = cell.match(html);
+        QVERIFY2(m.hasMatch(), qPrintable(html));
+        QCOMPARE(m.captured(1), colourClass);
+        for (const QString& cls : {colourClass, QStringLiteral("orange-text")}) {
+            const QColor colour = classColour(html, cls);
+            QVERIFY2(colour.isValid() && contrastOnWhite(colour) >= 4.5, qPrintable(cls + QLatin1Char(' ') + colour.name()));
+        }
+        QVERIFY(html.contains(QStringLiteral("class=\"sub-heading orange-text\">Not erased: /data/a: it is in use.")));
+    }
+
+    void notesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<int>("volumeNote");
+        const QString hostile = QStringLiteral("/data/R&D <x> \"q\" 日本.txt");
+        QTest::newRow("German refusal") << int(LangGerman) << int(NoteRefused) << hostile << qint64(EACCES) << 0;
+        QTest::newRow("Japanese refusal") << int(LangJapanese) << int(NoteRefused) << hostile << qint64(EACCES) << 0;
+        QTest::newRow("German refusal without words of its own")
+            << int(LangGerman) << int(NoteRefused) << hostile << qint64(ENOTDIR) << 0;
+        QTest::newRow("German note and volume note")
+            << int(LangGerman) << int(NotePathChanged) << hostile << qint64(0) << int(NoteNamesKept);
+        QTest::newRow("Japanese note and volume note")
+            << int(LangJapanese) << int(NoteIncomplete) << hostile << qint64(0) << int(NoteNamesKept);
+        QTest::newRow("subject holding the note's own words")
+            << int(LangGerman) << int(NoteIncomplete)
+            << QStringLiteral("/data/Not erased: a could not be erased completely.txt") << qint64(0) << 0;
+        QTest::newRow("German size") << int(LangGerman) << int(NoteUncovered) << QString() << qint64(1500000) << 0;
+        QTest::newRow("German count and volume")
+            << int(LangGerman) << int(NoteTableLeft) << QStringLiteral("/mnt/usb") << qint64(12345) << 0;
+        QTest::newRow("Japanese stopped") << int(LangJapanese) << int(NoteLeftPartly) << hostile << qint64(0) << 0;
+    }
+
+    // A stored note (English, as the records keep it) reads in the reports as
+    // the summary says it in the interface language; the XML keeps its keys.
+    void notesInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(int, note);
+        QFETCH(QString, subject);
+        QFETCH(qint64, bytes);
+        QFETCH(int, volumeNote);
+        APPWIPINGINFO item;
+        item.path = subject;
+        item.note = note;
+        item.noteSubject = subject;
+        item.noteBytes = bytes;
+        item.volumeNote = volumeNote;
+        item.volumeNoteSubject = QStringLiteral("/media/usb");
+        const QString recorded = wipeNoteRecordText(item);
+        useLanguage(language);
+        const QString summary = FileNames::shown(wipeNoteText(item));
+        const QString shown = ReportData::noteText(recorded);
+        ReportInput input;
+        input.process.ProcessType = QStringLiteral("2");
+        input.files = {{QStringLiteral("a"), subject, QStringLiteral("Failed"), QStringLiteral("1"), recorded}};
+        const QString html = ReportData::htmlPreview(input, QStringLiteral("Report"), {}, QString(), m_out.path());
+        const QString xml = ReportData::xmlReport(input, QString(), QString());
+        useLanguage(LangEnglish);
+        const QString englishSummary = FileNames::shown(wipeNoteText(item));
+        const QString english = ReportData::noteText(recorded);
+        QVERIFY2(summary != FileNames::shown(recorded), qPrintable(summary));
+        QCOMPARE(shown, summary);
+        QVERIFY2(html.contains(summary.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))),
+                 qPrintable(html));
+        QVERIFY(xml.contains(QStringLiteral("<Component name = \"File Note:\" type =\"string\">") +
+                             ReportData::xmlText(summary) + QStringLiteral("</Component>")));
+        QVERIFY(xmllintAccepts(xml.toUtf8()));
+        // In English too the report says what the summary says.
+        QCOMPARE(english, englishSummary);
+    }
+
+    // A text that is no note of this program (an older record) is shown as stored.
+    void foreignNoteAsStored()
+    {
+        useLanguage(LangGerman);
+        const QString older = QStringLiteral("Error: could not open file (13)");
+        const QString shown = ReportData::noteText(older);
+        useLanguage(LangEnglish);
+        QCOMPARE(shown, older);
     }
 
     void cloudIdFromReply_data()

@@ -1,6 +1,8 @@
 #include "ReportFixture.h"
 
 #include "startup/Startup.h"
+#include "engine/WipeNote.h"
+#include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
 #include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
@@ -11,6 +13,7 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cerrno>
 #include <unistd.h>
 
 // The PDF report: its pages, values, page numbers and pictures, checked in
@@ -244,6 +247,41 @@ private slots:
             stored << row.FilePath;
         QCOMPARE(stored, (QStringList{bad, rlo}));
         QVERIFY(ReportFixture::seed(db));
+    }
+
+    void failureReasonInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(LangGerman);
+        QTest::newRow("Japanese") << int(LangJapanese);
+    }
+
+    // The reason a file was not erased prints in the interface language, as
+    // the summary says it, although the record keeps it in English.
+    void failureReasonInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        APPWIPINGINFO item;
+        item.path = item.noteSubject = QStringLiteral("/data/locked.txt");
+        item.note = NoteRefused;
+        item.noteBytes = EACCES;
+        LocalDb db;
+        QVERIFY(db.OnInsertIntoVantorFileData(QStringLiteral("Local1"), QStringLiteral("locked.txt"), item.path,
+                                              QStringLiteral("Failed"), {}, {}, QStringLiteral("4"),
+                                              wipeNoteRecordText(item)));
+        useLanguage(language);
+        const QString reason = wipeNoteText(item);
+        const QString pdf = pdfOf(QStringLiteral("Local1"));
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            QFile::copy(pdf, qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/reason-%1.pdf").arg(language));
+        const QString two = text(pdf, 2);
+        useLanguage(LangEnglish);
+        QVERIFY(ReportFixture::seed(db));
+        // Lines break where the paper ends: compared without white space.
+        auto bare = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QVERIFY2(reason != wipeNoteRecordText(item), qPrintable(reason));
+        QVERIFY2(bare(two).contains(bare(reason)), qPrintable(reason + QLatin1Char('\n') + two));
+        QVERIFY(!two.contains(QStringLiteral("Not erased")));
     }
 
     void volumeRowsBreakPages()

@@ -12,7 +12,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 
+#include "theme/Theme.h"
+
 #include <QComboBox>
+#include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -175,9 +180,15 @@ private slots:
         };
         save();
         QTRY_COMPARE(answers.messages().size(), 1);
-        QCOMPARE(answers.messages().first(),
-                 QStringLiteral("Save Complete|Selected report saved successfully."));
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 3);
+        // The message names every file written, with its whole path.
+        QStringList written;
+        for (const QFileInfo& file : QDir(out.path()).entryInfoList(QDir::Files, QDir::Name))
+            written << file.absoluteFilePath();
+        QCOMPARE(written.size(), 3);
+        QStringList named = answers.messages().first().split(QLatin1Char('\n'));
+        QCOMPARE(named.takeFirst(), QStringLiteral("Save Complete|Selected report saved successfully."));
+        named.sort();
+        QCOMPARE(named, written);
         // A second save in the same second adds files, it never replaces one.
         save();
         QTRY_COMPARE(answers.messages().size(), 2);
@@ -192,11 +203,13 @@ private slots:
         QTest::newRow("empty") << QString()
                                << "Invalid Location|Select a valid location path to save the report.";
         QTest::newRow("root") << "/"
-                              << "Invalid Location|Select a valid location path to save the report.";
+                              << "Invalid Location|Select a valid location path to save the report.\n/";
         QTest::newRow("unwritable")
             << "LOCKED"
             << "Save Report|These reports could not be saved in the chosen folder: Local1, "
-               "Local999";
+               "Local999\nLOCKED";
+        QTest::newRow("missing folder")
+            << "MISSING" << "Invalid Location|Select a valid location path to save the report.\nMISSING";
     }
 
     void saveFailuresNamed()
@@ -208,6 +221,10 @@ private slots:
             // Root passes permission bits; nobody can add a file to this folder.
             folder = geteuid() == 0 ? QStringLiteral("/proc/self") : locked.path();
             QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            message.replace(QLatin1String("LOCKED"), folder);
+        } else if (folder == QLatin1String("MISSING")) {
+            folder = locked.path() + QStringLiteral("/gone");
+            message.replace(QLatin1String("MISSING"), folder);
         }
         VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1", "Local999"};
         ModalAnswerer answers;
@@ -272,11 +289,123 @@ private slots:
         dialog->lineEdit->clear();
         QTest::keyClicks(dialog->lineEdit, QStringLiteral(" ~/saved reports "));
         dialog->OnButtonSaveFile();
-        QTRY_COMPARE(answers.messages(), QStringList{"Save Complete|Selected report saved successfully."});
-        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
+        QTRY_COMPARE(answers.messages().size(), 1);
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(answers.messages().first(), "Save Complete|Selected report saved successfully.\n" + folder +
+                                                 QLatin1Char('/') + files.first());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ReportsaveDialog next;
         QCOMPARE(next.lineEdit->text(), folder);
+    }
+
+    void enterSaves_data()
+    {
+        QTest::addColumn<QString>("focus"); // the object name of the widget with the focus
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return in the folder field") << "lineEdit" << int(Qt::Key_Return);
+        QTest::newRow("Enter on the file type") << "comboBox" << int(Qt::Key_Enter);
+        QTest::newRow("Return on Save") << "pushButton_3" << int(Qt::Key_Return);
+    }
+
+    // Enter saves, wherever the focus is but on Browse: Save is the default button.
+    void enterSaves()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QTemporaryDir out;
+        VantorApp::GetInstance()->m_reportIdsToSave = QStringList{"Local1"};
+        ModalAnswerer answers;
+        auto* dialog = new ReportsaveDialog(nullptr);
+        QPointer<ReportsaveDialog> alive(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(dialog->pushButton_3->isDefault());
+        dialog->lineEdit->setText(out.path());
+        QWidget* target = dialog->findChild<QWidget*>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTRY_COMPARE(answers.messages().size(), 1);
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(answers.messages().first(), "Save Complete|Selected report saved successfully.\n" +
+                                                 out.path() + QLatin1Char('/') + files.first());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive); // saved, the dialog closed
+    }
+
+    void columnsFitTheirTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("whole"); // every heading fits without being cut
+        for (bool dark : {false, true}) {
+            const char* look = dark ? "dark" : "light";
+            QTest::addRow("English %s", look) << int(LangEnglish) << dark << true;
+            QTest::addRow("German %s", look) << int(LangGerman) << dark << false;
+            QTest::addRow("Japanese %s", look) << int(LangJapanese) << dark << false;
+            QTest::addRow("French %s", look) << int(LangFrench) << dark << false;
+        }
+    }
+
+    // The list's columns are as wide as their texts: nothing is pushed out of
+    // view, and a text that cannot fit shows whole in its tooltip.
+    void columnsFitTheirTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, dark);
+        QFETCH(bool, whole);
+        VantorApp* app = VantorApp::GetInstance();
+        Startup::removeTranslators(app);
+        app->setLanguageType(language);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        Theme::apply(dark ? 1 : 0);
+        reportview page;
+        page.show();
+        page.DarkWhitetheme();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTableWidget* table = page.tableWidget_Report;
+        QHeaderView* header = table->horizontalHeader();
+        QCoreApplication::processEvents();
+        QVERIFY(table->rowCount() > 0);
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            page.grab().save(qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/list-%1-%2.png")
+                                                                        .arg(language)
+                                                                        .arg(dark ? "dark" : "light"));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(header->sectionViewportPosition(reportview::ColUpload) + 20 <= table->viewport()->width());
+        const QFontMetrics headerFont(header->font());
+        const QFontMetrics cellFont(table->font());
+        const char* const headings[] = {" ",           "Report ID", "Type",           "Date",    "Total Files",
+                                        "Successful", "Failed",    "Process Status", "Preview", "Upload"};
+        QStringList cut;
+        for (int c = 1; c < reportview::ColumnCount; ++c) {
+            const QString full = QCoreApplication::translate("reportview", headings[c]);
+            const QTableWidgetItem* head = table->horizontalHeaderItem(c);
+            // What the heading shows fits its section, less its padding and divider.
+            QVERIFY2(headerFont.horizontalAdvance(head->text()) <= header->sectionSize(c) - 5, qPrintable(full));
+            if (head->text() != full) {
+                cut << full;
+                QVERIFY(head->text().endsWith(QChar(0x2026)));
+                QCOMPARE(head->toolTip(), full);
+            }
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QTableWidgetItem* item = table->item(row, c);
+                // A word that cannot fit, even on a line of its own, is cut: the tooltip has it whole.
+                for (const QString& word : item->text().split(QLatin1Char(' '))) {
+                    if (c != reportview::ColPreview && c != reportview::ColUpload &&
+                        cellFont.horizontalAdvance(word) > table->columnWidth(c) - 6)
+                        QCOMPARE(item->toolTip(), item->text());
+                }
+            }
+        }
+        Theme::apply(0);
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangEnglish);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        if (whole)
+            QCOMPARE(cut, QStringList());
     }
 
     void previewOpensTheReport()

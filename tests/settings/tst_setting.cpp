@@ -527,7 +527,9 @@ void TestSetting::languageSwitchAsksForRestart()
     QCOMPARE(form->comboBox_Theme->itemText(1), QStringLiteral("Dunkel"));
     QCOMPARE(form->m_Verification_comboBox->currentText(), QStringLiteral("Vollständige Überprüfung"));
     QVERIFY(!form->m_Verification_comboBox->isEnabled());
-    QCOMPARE(form->comboBox_Language->currentText(), QStringLiteral("German"));
+    // The language box names the languages in the interface language.
+    QCOMPARE(form->comboBox_Language->currentText(), QStringLiteral("Deutsch"));
+    QCOMPARE(form->comboBox_Language->itemText(1), QStringLiteral("Japanisch"));
 }
 
 
