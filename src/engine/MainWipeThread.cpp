@@ -156,13 +156,14 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
                               const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
 {
     const qint64 base = m_bytesDone.load();
-    const qint64 planned = length;
     // The share only grows: a fallback write after a broken sequence starts
-    // its own count, and the bar must not run backwards for it.
+    // its own count, and the bar must not run backwards for it. It is a share
+    // of the chunk as it stands: a fill that finds the volume full ends the
+    // chunk short, and its read-back covers only what was written.
     double shown = 0;
     m_ctx.onBlockWritten = [&](double done) {
         shown = std::max(shown, done);
-        reportProgress(progressPath, base + static_cast<qint64>(shown * double(planned)), false);
+        reportProgress(progressPath, base + static_cast<qint64>(shown * double(length)), false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
