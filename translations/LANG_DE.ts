@@ -2254,6 +2254,10 @@ Bitte schreiben Sie an:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>Namen der auf %1 gelöschten Dateien und Ordner können in dem, was das Dateisystem aufbewahrt (sein Journal oder Protokoll oder die Einträge seiner Ordner), noch lesbar sein. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er %1 erreichte. Daran wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2254,6 +2254,10 @@ Schrijf naar:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in wat het bestandssysteem bewaart (het journaal of logboek, of de vermeldingen van de mappen). Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Niet gewist: het proces werd gestopt voordat het %1 bereikte; het is gelaten zoals het was.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2254,6 +2254,10 @@ Please write to:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Not erased: the process was stopped before it reached %1, which was left as it was.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2254,6 +2254,10 @@ Escriba a:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en lo que conserva su sistema de archivos (su diario o registro, o las entradas de sus carpetas). Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>No borrado: el proceso se detuvo antes de llegar a %1, que se dejó tal como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

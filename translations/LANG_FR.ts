@@ -2254,6 +2254,10 @@ Veuillez écrire à :
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans ce que conserve son système de fichiers (son journal, ou les entrées de ses dossiers). Effacez l&apos;espace libre de ce volume pour terminer.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Non effacé : le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2254,6 +2254,10 @@ Scrivere a:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1, che è stato lasciato com’era.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2254,6 +2254,10 @@ Please write to:
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
         <translation>%1 で消去したファイルとフォルダーの名前は、ファイルシステムが保持する領域 (ジャーナルやログ、フォルダーのエントリ) にまだ読み取れる形で残っている可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>消去されていません: %1 に達する前に処理が停止されたため、そのまま残されています。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -197,6 +197,16 @@ public:
     // ---- names, digital identifier and signature ----
     QString OnGetAlgorithm(int id) const;
     QString OnGetVerification(int mode) const;
+    // Four methods read back the whole erasure by their own definition: they
+    // fix the verification at total (2), whatever mode is stored.
+    static bool hasFixedVerification(int algorithmId);
+    // The verification a run with this method and stored mode does, and what
+    // its records, identifier, reports and the settings window show: the
+    // method's fixed one where it has one, else the stored mode. The stored
+    // key keeps the mode the user chose.
+    static int effectiveVerification(int algorithmId, int storedMode);
+    // The same for the method and mode now set.
+    int effectiveVerification() const { return effectiveVerification(m_algorithmId, m_verification); }
     QString encryptPassToXOR(const QString& text) const;
     QString OnCreateDigitalIdentifierString(const QString& processStatus, int processMode, const QString& reportId,
                                             const QString& softwareVersion, int erasureKind, int total,

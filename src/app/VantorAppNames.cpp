@@ -67,6 +67,18 @@ QString VantorApp::OnGetVerification(int mode) const
     }
 }
 
+bool VantorApp::hasFixedVerification(int algorithmId)
+{
+    return algorithmId == 0 || algorithmId == 1 || algorithmId == 12 || algorithmId == 16;
+}
+
+int VantorApp::effectiveVerification(int algorithmId, int storedMode)
+{
+    if (hasFixedVerification(algorithmId))
+        return 2;
+    return qBound(0, storedMode, 2);
+}
+
 QString VantorApp::encryptPassToXOR(const QString& text) const
 {
     QString result;

@@ -56,6 +56,7 @@ QString volumePathForSystem(const QString& path)
 MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 {
     m_ctx.stopFlag = &m_bStop;
+    m_ctx.holdPoint = [this] { holdIfAsked(); };
     m_progressClock.start();
 }
 
@@ -112,6 +113,18 @@ void MainWipeThread::pause(int ms)
         QThread::msleep(static_cast<unsigned long>(std::min<qint64>(20, ms - t.elapsed())));
 }
 
+void MainWipeThread::holdIfAsked()
+{
+    if (!m_bHold.load() || m_bStop.load())
+        return;
+    // Whoever waits for the answer sees every item finished so far, and no
+    // more until the hold ends.
+    sendOutcomes();
+    emit Holding();
+    while (m_bHold.load() && !m_bStop.load())
+        QThread::msleep(10);
+}
+
 void MainWipeThread::announceItem(const QString& path)
 {
     if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
@@ -143,9 +156,14 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
                               const ChunkPlan& plan, const QString& progressPath, bool* sequenceOk)
 {
     const qint64 base = m_bytesDone.load();
-    const qint64 planned = length;
+    // The share only grows: a fallback write after a broken sequence starts
+    // its own count, and the bar must not run backwards for it. It is a share
+    // of the chunk as it stands: a fill that finds the volume full ends the
+    // chunk short, and its read-back covers only what was written.
+    double shown = 0;
     m_ctx.onBlockWritten = [&](double done) {
-        reportProgress(progressPath, base + static_cast<qint64>(done * double(planned)), false);
+        shown = std::max(shown, done);
+        reportProgress(progressPath, base + static_cast<qint64>(shown * double(length)), false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
@@ -176,9 +194,12 @@ void MainWipeThread::run()
     m_pendingCensus = [this] { takeLinkCensus(m_items); };
     QString lastShown;
     m_keepParentFolder = true;
+    int firstLeft = m_items.size();
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
+        holdIfAsked();
         if (m_bStop.load()) {
             itemsLeft = true;
+            firstLeft = i;
             break;
         }
         APPWIPINGINFO& item = m_items[i];
@@ -261,8 +282,21 @@ void MainWipeThread::run()
 
     // The run is only as good as its worst item; items a Stop left untouched
     // make it Aborted, also when the stop came before this thread got going.
-    if (itemsLeft)
+    if (itemsLeft) {
         anyAborted = true;
+        // They are recorded as not erased, so the run's totals count every
+        // item chosen. No live document goes for them: nothing happened to
+        // them, and the final document carries the counts.
+        const QString now = itemTime();
+        for (int i = firstLeft; i < m_items.size(); ++i) {
+            if (m_items.at(i).type == APPWIPINGINFO::PlistTrace)
+                continue;
+            const WipeItemOutcome left = notReached(i, m_items[i], now);
+            ++m_result.total;
+            ++m_result.failed;
+            reportOutcome(left);
+        }
+    }
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 
@@ -286,6 +320,20 @@ QString recordName(const APPWIPINGINFO& item)
 }
 
 } // namespace
+
+WipeItemOutcome MainWipeThread::notReached(int index, APPWIPINGINFO& item, const QString& time)
+{
+    item.status = outcomeText(Aborted);
+    item.note = NoteNotReached;
+    item.noteSubject = item.path;
+    item.noteBytes = 0;
+    const bool volume = item.type == APPWIPINGINFO::UnusedSpace;
+    const QString size = volume ? QStringLiteral("0")
+                         : item.type == APPWIPINGINFO::Folder
+                             ? QString::number(static_cast<qint64>(double(item.size) / 1000.0))
+                             : sizeText(item.size);
+    return WipeItemOutcome{index, item, time, time, size, recordName(item), 0};
+}
 
 // The outcome goes into the item and the run's counters; the item's end time is now.
 void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)

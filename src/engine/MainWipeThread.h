@@ -37,6 +37,11 @@ public:
     // Asks the worker to stop after the chunk in progress.
     void requestStop() { m_bStop.store(true); }
     bool isStopRequested() const { return m_bStop.load(); }
+    // Holds the run at its next safe point, one of the places where a stop
+    // takes effect (before a block is written, before the next entry or
+    // item), until it is released; a file is then left as a stop there would
+    // leave it. A stop ends the hold.
+    void setHeld(bool held) { m_bHold.store(held); }
     void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
     // The chosen paths and the cloud documents of the run, fixed by the owner
     // before start(); without it there are no chosen paths and no documents.
@@ -71,6 +76,11 @@ public:
     static QString outcomeDisplayText(const QString& storedText);
     // The size text of a record: kilobytes of 1000 bytes, to the byte below one kilobyte.
     static QString sizeText(qint64 bytes);
+    // An item a stop came before: marked "Aborted" with the note that it
+    // was not reached (nothing of it was touched), and its outcome for the
+    // records at `time`. A stopped run records every chosen item, so its
+    // totals count them all and its failed count holds the unreached ones.
+    static WipeItemOutcome notReached(int index, APPWIPINGINFO& item, const QString& time);
 
     // ---- item handlers ----
     bool OnFileWipeNow(const QString& path, int algorithm, int verification);
@@ -122,6 +132,9 @@ signals:
     void OnSendLiveData(QString json);
     void OnSendFinalData(QString json);
     void OnSendDeletedData(QString json);
+    // The run holds: nothing more is written until it is released, and every
+    // item that finished before has been reported (ItemsFinished came first).
+    void Holding();
 
 protected:
     void run() override;
@@ -138,6 +151,7 @@ private:
 
     bool prepareBuffers();
     void pause(int ms);
+    void holdIfAsked();
     void reportProgress(const QString& path, qint64 bytes, bool force);
 
     // One chunk with progress inside it; a counted chunk adds to bytes done.
@@ -199,6 +213,7 @@ private:
     void recordProcessEnd(const QString& processStatus);
 
     std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bHold{false};
     qint64 m_bufferSize = kDefaultChunkSize;
     std::atomic<qint64> m_bytesDone{0};
     QString m_workFolder;

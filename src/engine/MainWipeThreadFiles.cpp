@@ -246,6 +246,7 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     // filling it could take more room than the volume has left.
     for (const auto& range : dataRanges(m_ctx.fd, from, to)) {
         for (qint64 offset = range.first; offset < range.second; offset += chunk) {
+            holdIfAsked();
             if (m_bStop.load()) {
                 stopped = true;
                 return false;
@@ -423,6 +424,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
     std::vector<FolderEntry> entries;
     bool ok = listFolderEntriesAt(dirFd, entries);
     for (const FolderEntry& entry : entries) {
+        holdIfAsked();
         if (m_bStop.load()) {
             stopped = true;
             return false;

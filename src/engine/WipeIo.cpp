@@ -393,6 +393,17 @@ void dropPendingUnless(WipeContext& ctx, qint64 offset, qint64 length)
     ctx.pendingDrop = {};
 }
 
+// Tells the owner how far the chunk's sweeps are, after a block of the
+// current one. More sweeps than planned (a range written again after a failed
+// check) never take the share past the whole chunk.
+void reportSweep(WipeContext& ctx, qint64 pos, qint64 length)
+{
+    if (!ctx.onBlockWritten || length <= 0)
+        return;
+    const double share = (ctx.writesDone + double(pos) / double(length)) / std::max(1, ctx.writesInChunk);
+    ctx.onBlockWritten(std::min(1.0, share));
+}
+
 // Writes one pass over the range and flushes it to the medium.
 bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
 {
@@ -402,6 +413,8 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
     const qint64 range = length;
     qint64 pos = 0;
     while (pos < length) {
+        if (ctx.holdPoint)
+            ctx.holdPoint();
         if (ctx.stopFlag && ctx.stopFlag->load()) {
             ctx.stopped = true;
             return false;
@@ -439,9 +452,7 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         if (pos == 0)
             dropPendingUnless(ctx, offset, range);
         pos += len;
-        if (ctx.onBlockWritten && length > 0)
-            ctx.onBlockWritten((ctx.writesDone + double(pos) / double(length)) /
-                               std::max(1, ctx.writesInChunk));
+        reportSweep(ctx, pos, length);
     }
     // Every pass must reach the medium before the next one replaces it in the cache.
     if (!syncData(ctx))
@@ -677,7 +688,9 @@ Compare compareRange(WipeContext& ctx, qint64 offset, qint64 length)
         if (std::memcmp(got, src.data(pos, len), static_cast<size_t>(len)) != 0)
             return Compare::Different;
         reader.release(i);
+        reportSweep(ctx, pos + len, length);
     }
+    ++ctx.writesDone;
     return Compare::Equal;
 }
 
@@ -841,7 +854,10 @@ bool WipeNow(WipeContext& ctx, qint64 offset, qint64& length, int algorithm)
     const std::vector<Step>& steps = sequenceFor(algorithm);
     if (steps.empty() || ctx.fd < 0 || !ctx.isAllocated())
         return false;
-    ctx.writesInChunk = passWriteCount(algorithm);
+    int checks = 0;
+    for (const Step& s : steps)
+        checks += (s.kind == Step::Check || s.kind == Step::FinalCheck) ? 1 : 0;
+    ctx.writesInChunk = passWriteCount(algorithm) + checks + ctx.readsAfterSequence;
     ctx.writesDone = 0;
     for (const Step& s : steps) {
         if (ctx.passLog)
@@ -911,7 +927,17 @@ qint64 verifyInterval(qint64 sizeBasis, qint64 chunkLength, int mode)
 bool wipeChunk(WipeContext& ctx, qint64 offset, qint64& length, int algorithm, int mode,
                const ChunkPlan& plan, bool* sequenceOk)
 {
+    // Whether the check after the sequence reads the chunk back (below), for the progress.
+    bool readsAfter = false;
+    if (hasVerifyFlag(algorithm))
+        readsAfter = plan.first || plan.last || plan.periodic;
+    else if (mode == 1 || mode == 2)
+        readsAfter = plan.first || plan.last || plan.periodic;
+    else if (mode == 0)
+        readsAfter = plan.first || plan.last || plan.milestone;
+    ctx.readsAfterSequence = readsAfter ? 1 : 0;
     const bool ok = WipeNow(ctx, offset, length, algorithm);
+    ctx.readsAfterSequence = 0;
     if (sequenceOk)
         *sequenceOk = ok;
     if (ok && length == 0)

@@ -110,12 +110,21 @@ struct WipeContext
     // off by it fails, and stopped is set.
     const std::atomic<bool>* stopFlag = nullptr;
     bool stopped = false;
+    // Called at the same place, before the stop is looked at: the owner may
+    // hold the run there, where a stop would leave the file just as it is.
+    std::function<void()> holdPoint;
 
-    // Progress inside a chunk: called after every block written, with the
-    // fraction of the chunk's writes done so far (0..1).
+    // Progress inside a chunk: called after every block written or read
+    // back, with the share of the chunk's sweeps done so far (0..1). A sweep
+    // is one pass written over the chunk or one read-back of it: on a slow
+    // disk a check takes as long as a pass, and the progress keeps moving
+    // through it.
     std::function<void(double)> onBlockWritten;
-    int writesInChunk = 1;
-    int writesDone = 0;
+    int writesInChunk = 1; // sweeps planned for the chunk
+    int writesDone = 0;    // sweeps finished
+    // The read-back the chunk's plan adds after the pass sequence (0 or 1),
+    // counted into the sweeps; set by wipeChunk for one chunk.
+    int readsAfterSequence = 0;
 
     // Test seams. beforeReadBack runs when a check is about to read a range
     // back (it has been flushed); readBackHook sees every block read.

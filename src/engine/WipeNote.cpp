@@ -82,6 +82,9 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "Names of the files and folders erased on %1 may still be readable in "
                   "what its file system keeps (its journal or log, or the entries of its folders). Erase the unused "
                   "space of that volume to finish.");
+    case NoteNotReached:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the process was stopped before it reached %1, which was "
+                  "left as it was.");
     default:
         return nullptr;
     }

@@ -38,6 +38,7 @@ enum WipeNote {
     NoteLowerLayer,       // overwritten in an overlay: the original stays below, at noteSubject
     NoteLowerLayerHidden, // the same, with a lower layer the program cannot see
     NoteNamesKept,        // a volume note: names erased on it may still be readable there
+    NoteNotReached,       // the run was stopped before it reached the item: nothing touched
 };
 
 // The note in the language of the interface, the item's volume note after

@@ -16,6 +16,7 @@
 #include "widgets/RestartDialog.h"
 #include "platform/FileNames.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -278,8 +279,13 @@ void WipingWizard::on_StopButton_clicked()
         return;
     m_stopQuestion = new MessageBox(tr("Stop Process"), tr("Do you want to stop the current process?"),
                                     MessageIcon::Information, ButtonRole::YesNo);
+    // Nothing more is erased while the user decides: the run holds at its
+    // next safe point, where Yes stops it and No lets it go on.
+    m_run->hold(true);
     const int answer = m_stopQuestion->exec();
     delete m_stopQuestion.data();
+    if (answer != 2)
+        m_run->hold(false);
     if (m_completionPending) {
         // The run ended while the question was open: its answer no longer matters.
         m_completionPending = false;
@@ -401,6 +407,19 @@ void WipingWizard::mouseMoveEvent(QMouseEvent* event)
 {
     QWidget::mouseMoveEvent(event);
     m_drag.move(this, event);
+}
+
+void WipingWizard::closeEvent(QCloseEvent* event)
+{
+    // Closing the window while its run goes on (Alt+F4, the window manager)
+    // is its Stop button: a run never goes on unseen, without a way to stop it.
+    if (m_started && !m_complete) {
+        event->ignore();
+        if (!m_stopRequested && !m_stopQuestion)
+            QMetaObject::invokeMethod(this, &WipingWizard::on_StopButton_clicked, Qt::QueuedConnection);
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void WipingWizard::keyPressEvent(QKeyEvent* event)

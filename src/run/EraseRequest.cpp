@@ -1,5 +1,6 @@
 #include "run/EraseRequest.h"
 
+#include "app/VantorApp.h"
 #include "engine/WipeNote.h"
 #include "platform/FolderWalk.h"
 #include "traces/TraceCatalog.h"
@@ -71,7 +72,7 @@ public:
 } // namespace
 
 EraseRequestBuilder::EraseRequestBuilder(int algorithm, int verification)
-    : m_algorithm(algorithm), m_verification(verification)
+    : m_algorithm(algorithm), m_verification(VantorApp::effectiveVerification(algorithm, verification))
 {
 }
 

@@ -47,7 +47,7 @@ RunController::RunController(const EraseRequest& request, const Options& options
     m_facts.page = options.page;
     m_facts.algorithmId = app->m_algorithmId;
     m_facts.algorithmName = app->OnGetAlgorithm(app->m_algorithmId);
-    m_facts.verification = app->m_verification;
+    m_facts.verification = app->effectiveVerification();
 }
 
 RunController::~RunController()
@@ -107,12 +107,14 @@ bool RunController::start()
         return true;
     }
     WipeWorkerLink::resetBytes(m_worker);
+    WipeWorkerLink::setHeld(m_worker, m_held);
     // The worker emits from its own thread; every handler runs queued on this object's thread.
     connect(m_worker, SIGNAL(WipingStart(QString)), this, SIGNAL(itemStarted(QString)));
     connect(m_worker, SIGNAL(WipingStatus(qint64, QString)), this, SIGNAL(progress(qint64, QString)));
     connect(m_worker, SIGNAL(WipingComplete()), this, SLOT(finishRun()));
     if (auto* wiper = qobject_cast<MainWipeThread*>(m_worker)) {
         connect(wiper, &MainWipeThread::ItemsFinished, this, &RunController::onItemsFinished);
+        connect(wiper, &MainWipeThread::Holding, this, &RunController::held);
         connect(wiper, &MainWipeThread::OnSendLiveData, this,
                 [this](const QString& json) { post(QLatin1String(RunRecords::liveOperation()), json); });
         connect(wiper, &MainWipeThread::OnSendDeletedData, this,
@@ -156,8 +158,19 @@ void RunController::requestStop()
     if (m_finished || m_stopRequested)
         return;
     m_stopRequested = true;
-    if (m_workerStarted)
+    if (m_workerStarted) {
+        // Stop first: a held worker leaves its hold for the stop, never for one more write.
         WipeWorkerLink::requestStop(m_worker);
+        WipeWorkerLink::setHeld(m_worker, false);
+    }
+}
+
+void RunController::hold(bool held)
+{
+    m_held = held;
+    // A worker not started yet takes the hold with its items.
+    if (m_worker)
+        WipeWorkerLink::setHeld(m_worker, held && !m_stopRequested);
 }
 
 void RunController::onPosterReply(quint64 ticket, const QString& operation, const QString& reply)
@@ -202,13 +215,21 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
 
     if (m_stopRequested) {
-        // Stopped while the process id was being settled: nothing was touched.
-        for (APPWIPINGINFO& item : m_items) {
-            if (item.type != APPWIPINGINFO::PlistTrace)
-                item.status = QStringLiteral("Aborted");
+        // Stopped while the process id was being settled: nothing was touched,
+        // and every chosen item is recorded as not erased.
+        const QString now = VantorApp::OnChangeDateTime();
+        int left = 0;
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (m_items.at(i).type == APPWIPINGINFO::PlistTrace)
+                continue;
+            ++left;
+            recordItem(MainWipeThread::notReached(i, m_items[i], now));
         }
-        m_writer.write(RecordRows::processEnd(m_facts.processId, 0, 0, 0, VantorApp::OnChangeDateTime(),
-                                              QStringLiteral("Aborted"), 0));
+        m_facts.total = left;
+        m_facts.completed = 0;
+        m_facts.failed = left;
+        m_facts.processEndTime = now;
+        m_writer.write(RecordRows::processEnd(m_facts.processId, left, 0, left, now, QStringLiteral("Aborted"), 0));
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
@@ -318,8 +339,11 @@ void RunController::finishRun()
     if (aborted) {
         // Items the worker never reached were not erased.
         for (APPWIPINGINFO& item : m_items) {
-            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
+            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace) {
                 item.status = QStringLiteral("Aborted");
+                item.note = NoteNotReached;
+                item.noteSubject = item.path;
+            }
         }
     }
     if (m_nothingErased) {

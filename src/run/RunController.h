@@ -55,6 +55,10 @@ public:
     bool start();
     // Asks the run to stop after the chunk in progress; the run still ends with finished().
     void requestStop();
+    // Holds the run at its next safe point (where a stop would take effect,
+    // so a file is left as a stop there would leave it) while the user is
+    // asked whether to stop; false lets it go on. A stop ends the hold.
+    void hold(bool held);
     // For a run that is not started because another erasure held the machine:
     // gives it a local id and stores its process row with the status "Skipped"
     // and its items counted. False when a run was started already.
@@ -96,6 +100,8 @@ signals:
     void contactingCloudChanged(bool contacting);
     void progress(qint64 bytesDone, const QString& path);
     void itemFinished(const WipeItemOutcome& outcome);
+    // The run holds as hold(true) asked; every item finished before was reported.
+    void held();
     // The run is over: items carry their statuses, the records and the identifier are written.
     void finished();
     // Every post of the run was answered; sent says whether all were accepted
@@ -133,6 +139,7 @@ private:
     bool m_postRefused = false;
     bool m_workerStarted = false;
     bool m_stopRequested = false;
+    bool m_held = false;
     bool m_nothingErased = false;
     bool m_finished = false;
     bool m_settled = false;

@@ -59,6 +59,12 @@ void requestStop(QThread* worker)
     worker->requestInterruption();
 }
 
+void setHeld(QThread* worker, bool held)
+{
+    if (auto* wiper = qobject_cast<MainWipeThread*>(worker))
+        wiper->setHeld(held);
+}
+
 void setFactory(Factory f)
 {
     factory() = std::move(f);

@@ -33,6 +33,8 @@ bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* res
                 QList<WipeItemOutcome>* outcomes = nullptr, int skipOutcomes = 0);
 // Asks the worker to end its run; it still finishes with WipingComplete.
 void requestStop(QThread* worker);
+// Holds the worker at its next safe point, or lets it go on.
+void setHeld(QThread* worker, bool held);
 
 // Replaces the worker a run makes (nullptr restores the real one).
 void setFactory(Factory factory);

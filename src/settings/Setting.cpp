@@ -187,8 +187,7 @@ QString Setting::algorithmName(int id)
 
 bool Setting::locksVerification(int algorithmId)
 {
-    // These methods end with a read-back of the whole erasure by definition.
-    return algorithmId == 0 || algorithmId == 1 || algorithmId == 12 || algorithmId == 16;
+    return VantorApp::hasFixedVerification(algorithmId);
 }
 
 int Setting::languageIndexOf(int languageType)
@@ -305,8 +304,9 @@ void Setting::applyVerificationLock()
 {
     const bool dark = Theme::isDark();
     QComboBox* verification = ui->m_Verification_comboBox;
-    if (locksVerification(ui->m_Algo_comboBox->currentIndex())) {
-        verification->setCurrentIndex(2);
+    const int algorithm = ui->m_Algo_comboBox->currentIndex();
+    if (locksVerification(algorithm)) {
+        verification->setCurrentIndex(VantorApp::effectiveVerification(algorithm, verification->currentIndex()));
         verification->setEnabled(false);
         verification->setStyleSheet(lockedComboSheet(dark));
     } else {
@@ -383,7 +383,7 @@ void Setting::loadForm()
     const QSignalBlocker algorithm(ui->m_Algo_comboBox);
     const QSignalBlocker verification(ui->m_Verification_comboBox);
     ui->m_Algo_comboBox->setCurrentIndex(qBound(0, app->m_algorithmId, kAlgorithmCount - 1));
-    ui->m_Verification_comboBox->setCurrentIndex(qBound(0, app->m_verification, 2));
+    ui->m_Verification_comboBox->setCurrentIndex(app->effectiveVerification());
     ui->comboBox_Theme->setCurrentIndex(Theme::isDark() ? 1 : 0);
     ui->comboBox_Language->setCurrentIndex(
         app->m_languageIndex >= 0 && app->m_languageIndex < LanguageCount ? app->m_languageIndex : 0);

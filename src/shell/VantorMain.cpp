@@ -534,8 +534,10 @@ void VantorMain::on_pushButton_setting_clicked()
     for (QComboBox* combo : {form->comboBox_Theme, form->comboBox_Language, form->m_Algo_comboBox})
         combo->setStyleSheet(Setting::comboSheet(dark));
     // The lock follows the algorithm chosen, by its position in the list.
-    if (Setting::locksVerification(form->m_Algo_comboBox->currentIndex())) {
-        form->m_Verification_comboBox->setCurrentIndex(2);
+    const int algorithm = form->m_Algo_comboBox->currentIndex();
+    if (Setting::locksVerification(algorithm)) {
+        form->m_Verification_comboBox->setCurrentIndex(
+            VantorApp::effectiveVerification(algorithm, form->m_Verification_comboBox->currentIndex()));
         form->m_Verification_comboBox->setEnabled(false);
         form->m_Verification_comboBox->setStyleSheet(Setting::lockedComboSheet(dark));
     }

@@ -640,16 +640,66 @@ private slots:
         QCOMPARE(complete.size(), 1);
         QVERIFY(worker.isFinished());
         QCOMPARE(worker.items().at(0).status, QStringLiteral("Aborted"));
-        QVERIFY(worker.items().at(1).status.isEmpty());
+        // The item the stop came before is counted and recorded as not erased.
+        QCOMPARE(worker.items().at(1).status, QStringLiteral("Aborted"));
+        QCOMPARE(worker.items().at(1).note, int(NoteNotReached));
         QVERIFY(worker.bytesDone() < 16 * 1024 * 1024);
         QVERIFY2(passes.size() <= 2, qPrintable(passes.join(QLatin1Char(' '))));
         QCOMPARE(TestRoot::readFile(next), QByteArray("untouched"));
-        QCOMPARE(processRow(id), (QVariantList{1, 0, 1, QStringLiteral("Aborted"), 0}));
+        QCOMPARE(processRow(id), (QVariantList{2, 0, 2, QStringLiteral("Aborted"), 0}));
+        QCOMPARE(fileRows(id), (QStringList{QStringLiteral("big|Aborted"), QStringLiteral("next|Aborted")}));
         // The stopped file stays under its name, partly overwritten, and is named as such.
         QCOMPARE(QFileInfo(big).size(), qint64(16 * 1024 * 1024));
         QVERIFY(TestRoot::readFile(big) != QByteArray(16 * 1024 * 1024, 'b'));
         QCOMPARE(worker.items().at(0).note, int(NoteLeftPartly));
         QVERIFY(partlyOverwrittenText(worker.items()).contains(big));
+    }
+
+    // One large file: the progress moves block by block through its pass and
+    // through the read-back of the whole file, never sitting at its start or
+    // at its end while the disk works.
+    void progressMovesInsideALargeFile()
+    {
+        // Real data, no holes (a hole is not written), one chunk: a read-back
+        // left out of the progress would show the end before the check begins.
+        const qint64 size = MainWipeThread::kDefaultChunkSize;
+        const QString big = dir(QStringLiteral("large")) + QStringLiteral("/one.bin");
+        {
+            QFile f(big);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray block(4 * 1024 * 1024, 'L');
+            for (qint64 done = 0; done < size; done += block.size())
+                QCOMPARE(f.write(block), qint64(block.size()));
+        }
+        MainWipeThread worker;
+        // The method whose verification is a read-back of the whole file.
+        worker.setItems({item(APPWIPINGINFO::File, big, 0, 2)});
+        MainWipeThread::s_progressIntervalMs = 0;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        QList<qint64> values;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&values](qint64 done, const QString&) { values << done; }, Qt::DirectConnection);
+        int readBackStart = -1; // how many values came before the first read-back
+        worker.context().beforeReadBack = [&](qint64, qint64) {
+            if (readBackStart < 0)
+                readBackStart = values.size();
+        };
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));
+        QVERIFY(readBackStart > 0);
+        QCOMPARE(values.last(), size);
+        int risesWriting = 0;
+        int risesReading = 0;
+        for (int i = 1; i < values.size(); ++i) {
+            QVERIFY2(values.at(i) >= values.at(i - 1), "the progress ran backwards");
+            if (values.at(i) > values.at(i - 1) && values.at(i) < size)
+                ++(i < readBackStart ? risesWriting : risesReading);
+        }
+        QVERIFY2(values.at(readBackStart - 1) < size, "the end was shown before the read-back");
+        QVERIFY2(risesWriting >= 5, qPrintable(QString::number(risesWriting)));
+        QVERIFY2(risesReading >= 5, qPrintable(QString::number(risesReading)));
     }
 
     // Items that go by faster than the window's updates are not each sent to

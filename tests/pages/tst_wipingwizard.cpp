@@ -39,6 +39,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
 
 class TestWipingWizard : public QObject
@@ -56,6 +57,8 @@ private slots:
     void stopThenYes();
     void failedItemMakesFailedRun();
     void completionWhileQuestionOpen();
+    void stopQuestionHoldsTheRun_data();
+    void stopQuestionHoldsTheRun();
     void secondRunRefused();
     void loginDuringRunChangesNothing();
     void cloudReplies_data();
@@ -385,13 +388,31 @@ void TestWipingWizard::failedItemMakesFailedRun()
 void TestWipingWizard::completionWhileQuestionOpen()
 {
     const QString path = m_docs + "/mid.bin";
-    QVERIFY(TestRoot::writeFile(path, QByteArray(16 * 1024 * 1024, 'x')));
+    QVERIFY(TestRoot::writeFile(path, QByteArray(4 * 1024 * 1024, 'x')));
     APPWIPINGINFO item = fileItem(path);
     item.algorithmId = 9;
+    item.verification = 2; // one read-back, after the last pass
     m_items = {item};
+    // The question opens once the run is past its last write: the hold it
+    // asks for finds no safe point left, and the run ends while it is open.
+    std::atomic<bool> questionOpen{false};
+    std::atomic<QPushButton*> stop{nullptr};
+    WipeWorkerLink::setFactory([&](QObject* parent) {
+        auto* worker = new MainWipeThread(parent);
+        worker->context().beforeReadBack = [&](qint64, qint64) {
+            while (!stop.load())
+                QThread::msleep(5);
+            QMetaObject::invokeMethod(stop.load(), "click", Qt::QueuedConnection);
+            while (!questionOpen.load())
+                QThread::msleep(5);
+        };
+        return worker;
+    });
+    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
     DialogScript answers;
     // Keep the question open until the run has ended, then answer Yes: it must change nothing.
-    answers.act([path](QDialog* question) {
+    answers.act([path, &questionOpen](QDialog* question) {
+        questionOpen.store(true);
         auto* poll = new QTimer(question);
         QObject::connect(poll, &QTimer::timeout, question, [question, poll, path] {
             if (!QFileInfo::exists(path) && !RunController::active()) {
@@ -405,13 +426,76 @@ void TestWipingWizard::completionWhileQuestionOpen()
     answers.answer(0);
     auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
-    auto* stop = wizard->findChild<QPushButton*>("StopButton");
-    QTimer::singleShot(0, stop, [stop] { stop->click(); });
+    stop = wizard->findChild<QPushButton*>("StopButton");
     QVERIFY(finished.wait(30000));
     QCOMPARE(answers.texts().size(), 2);
     QVERIFY(!wizard->run()->aborted());
     QCOMPARE(wizard->run()->items().at(0).status, QStringLiteral("Completed"));
     QVERIFY(answers.texts().last().contains("completed"));
+    delete wizard;
+}
+
+// Closing the window while it runs (Alt+F4, the window manager) is its Stop
+// button: the Stop question comes, and while it waits the run holds, so no
+// item finishes between the question and the answer. No lets it go on to
+// the end.
+void TestWipingWizard::stopQuestionHoldsTheRun_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Stop button") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestWipingWizard::stopQuestionHoldsTheRun()
+{
+    QFETCH(bool, byClosing);
+    m_items.clear();
+    for (int i = 0; i < 40; ++i) {
+        const QString path = m_docs + QStringLiteral("/held/f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(TestRoot::writeFile(path, QByteArray(256 * 1024, 'h')));
+        APPWIPINGINFO item = fileItem(path);
+        item.algorithmId = 7; // two passes
+        m_items << item;
+    }
+    const auto filesLeft = [this] { return QDir(m_docs + "/held").entryList(QDir::Files).size(); };
+    auto* wizard = new WipingWizard(queued());
+    QSignalSpy finished(wizard, &WipingWizard::finished);
+    QSignalSpy done(wizard->run(), &RunController::itemFinished);
+    QSignalSpy held(wizard->run(), &RunController::held);
+    wizard->show();
+    int doneAtHold = -1, doneAfterWait = -1, leftAtHold = -1, leftAfterWait = -1;
+    DialogScript answers;
+    answers.act([&](QDialog* question) {
+        if (held.isEmpty() && !held.wait(TimeBounds::kHangMs))
+            return;
+        doneAtHold = done.size();
+        leftAtHold = filesLeft();
+        // Long enough for several of these files to be erased, were the run going on.
+        QTest::qWait(400);
+        doneAfterWait = done.size();
+        leftAfterWait = filesLeft();
+        question->done(3); // No
+    });
+    answers.answer(0); // the result message
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() > 0, TimeBounds::kHangMs);
+    if (byClosing)
+        QVERIFY(!wizard->close()); // refused: the question comes instead
+    else
+        QTimer::singleShot(0, wizard->findChild<QPushButton*>("StopButton"), &QPushButton::click);
+    QVERIFY(wizard->isVisible());
+    QVERIFY(finished.wait(60000));
+    QCOMPARE(answers.texts().size(), 2);
+    QVERIFY2(answers.texts().first().contains("Do you want to stop the current process?"),
+             qPrintable(answers.texts().first()));
+    QVERIFY(doneAtHold >= 0);
+    QVERIFY(doneAtHold < m_items.size());
+    QCOMPARE(doneAfterWait, doneAtHold);
+    QCOMPARE(leftAfterWait, leftAtHold);
+    // No: the run went on and erased everything.
+    QVERIFY(!wizard->run()->aborted());
+    for (const APPWIPINGINFO& item : wizard->run()->items())
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+    QCOMPARE(filesLeft(), 0);
     delete wizard;
 }
 
@@ -635,6 +719,11 @@ void TestWipingWizard::stopWhileCloudSlow()
     LocalDb& db = app->m_localDb;
     QVERIFY(db.OnSelectFromProcessInfo(wizard->run()->processId()));
     QCOMPARE(db.m_processDataInfo.first().Status, QStringLiteral("Aborted"));
+    // The chosen item is counted, as not erased, and has its row.
+    QCOMPARE(db.m_processDataInfo.first().TotalFiles, QStringLiteral("1"));
+    QCOMPARE(db.m_processDataInfo.first().FailedToErase, QStringLiteral("1"));
+    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QCOMPARE(db.m_fileDataInfo.size(), 1);
     QVERIFY(answers.lastText().contains("Process Aborted"));
     QVERIFY(CloudPoster::instance()->waitForIdle(20000));
     delete wizard;

@@ -1,13 +1,18 @@
 #include "ReportFixture.h"
 
+#include "engine/MainWipeThread.h"
+#include "run/EraseRequest.h"
+#include "run/RunController.h"
 #include "startup/Startup.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "support/DbRows.h"
 #include "platform/FileNames.h"
 #include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -438,6 +443,40 @@ private slots:
         QVERIFY(!ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), folder));
         QFile::setPermissions(locked.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // On a fresh data folder the method is one that fixes its verification at
+    // total while the stored mode says none: the run does, records, signs
+    // and reports the method's verification; the stored key stays the choice.
+    void freshDataFolderRunsTheFixedVerification()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        QFile::remove(app->m_settingsPath);
+        QVERIFY(app->InitSettings(false));
+        QCOMPARE(app->m_algorithmId, 0);
+        MainWipeThread::s_startPauseMs = 0;
+        const QString file = m_out.filePath(QStringLiteral("fresh.txt"));
+        QVERIFY(TestRoot::writeFile(file, QByteArray(3000, 'f')));
+        EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
+        builder.addChosenPath(file);
+        const EraseRequest request = builder.finish();
+        QCOMPARE(request.items.size(), 1);
+        QCOMPARE(request.items.first().verification, 2);
+        RunController run(request, RunController::Options());
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(run.outcome(), RunController::Outcome::Completed);
+        QCOMPARE(dbRows(QStringLiteral("SELECT Verification FROM VantorUserData WHERE ProcessID = '%1'")
+                            .arg(run.processId())),
+                 (QList<QStringList>{{"2"}}));
+        QVERIFY2(run.facts().digitalIdentifier.endsWith("VerificationTotal Verification"),
+                 qPrintable(run.facts().digitalIdentifier));
+        const QString page = text(pdfOf(run.processId()), 1);
+        QVERIFY2(page.contains("Total Verification"), qPrintable(page));
+        QVERIFY(!page.contains("No Verification"));
+        QSettings stored(app->m_settingsPath, PlistFormat::format());
+        QCOMPARE(stored.value(QStringLiteral("VXF_Verification")).toString(), QStringLiteral("0"));
     }
 };
 

@@ -422,6 +422,53 @@ private slots:
         QCOMPARE(processRow(run.processId()).value(0), QStringLiteral("Aborted"));
     }
 
+    // A stopped run records every chosen item: those the stop came before
+    // are rows of their own, not erased, and the totals count them.
+    void stoppedRunCountsEveryChosenItem_data()
+    {
+        QTest::addColumn<bool>("insideFirstItem");
+        QTest::newRow("stopped inside the first item") << true;
+        QTest::newRow("stopped before the first item") << false;
+    }
+
+    void stoppedRunCountsEveryChosenItem()
+    {
+        QFETCH(bool, insideFirstItem);
+        MainWipeThread::s_startPauseMs = insideFirstItem ? 0 : 10000;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_startPauseMs = 0; });
+        const QString big = m_docs + "/big.bin";
+        QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
+        APPWIPINGINFO first = fileItem(big);
+        first.algorithmId = 9;
+        RunController run({first, fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")},
+                          RunController::Options());
+        QSignalSpy finished(&run, &RunController::finished);
+        connect(&run, &RunController::progress, &run, [&run](qint64 done) {
+            if (done > 0)
+                run.requestStop();
+        });
+        QVERIFY(run.start());
+        if (!insideFirstItem)
+            run.requestStop();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(run.outcome(), RunController::Outcome::Aborted);
+        QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
+        QCOMPARE(TestRoot::readFile(m_docs + "/b.txt"), QByteArray(2000, 'b'));
+        // Status, SendData, kind, mode, TotalFiles, FailedToErase.
+        QCOMPARE(processRow(run.processId()), (QStringList{"Aborted", "0", "2", "1", "3", "3"}));
+        QCOMPARE(fileRows(run.processId()),
+                 (QStringList{"big.bin|Aborted", "a.txt|Aborted", "b.txt|Aborted"}));
+        const QList<QStringList> notes =
+            dbRows(QStringLiteral("SELECT Error FROM VantorFileData WHERE ProcessID = '%1' ORDER BY rowid")
+                       .arg(run.processId()));
+        QCOMPARE(notes.size(), 3);
+        for (int i = 1; i < 3; ++i)
+            QVERIFY2(notes.at(i).value(0).contains("stopped before it reached"), qPrintable(notes.at(i).value(0)));
+        QCOMPARE(run.facts().total, 3);
+        QCOMPARE(run.facts().completed, 0);
+        QCOMPARE(run.facts().failed, 3);
+    }
+
     // The documents the worker sends say what became of each item and of the
     // run, filed under the process, kind and cloud user the run started with.
     void workerDocuments_data()
