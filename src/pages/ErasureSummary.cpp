@@ -135,6 +135,13 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     if (app->CurrentProcess != PageTraces)
         pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
     fitButtons();
+
+    // Tab goes left to right; the filled button is the default and has the
+    // focus, so the focus ring and Return both mean "go on".
+    setTabOrder(pushButton_close, pushButton_Cancel_2);
+    setTabOrder(pushButton_Cancel_2, next_btn);
+    Frameless::setDefaultButton(next_btn);
+    Frameless::keepWithOwner(this);
 }
 
 void ErasureSummary::fitButtons()
@@ -345,7 +352,7 @@ void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
 
 void ErasureSummary::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void ErasureSummary::changeEvent(QEvent* event)
