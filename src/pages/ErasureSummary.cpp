@@ -136,6 +136,13 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
         pushButton_Cancel_2->setGeometry(202, 120, 77, 23);
     fitHeight();
     fitButtons();
+
+    // Tab goes left to right; the filled button is the default and has the
+    // focus, so the focus ring and Return both mean "go on".
+    setTabOrder(pushButton_close, pushButton_Cancel_2);
+    setTabOrder(pushButton_Cancel_2, next_btn);
+    Frameless::setDefaultButton(next_btn);
+    Frameless::keepWithOwner(this);
 }
 
 void ErasureSummary::fitButtons()
@@ -374,7 +381,7 @@ void ErasureSummary::mouseMoveEvent(QMouseEvent* event)
 
 void ErasureSummary::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void ErasureSummary::changeEvent(QEvent* event)

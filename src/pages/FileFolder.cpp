@@ -168,6 +168,17 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     pushButton_AddItems->setIconSize(QSize(40, 22));
     pushButton_AddItems->setFlat(true);
 
+    // Tab follows the page from top to bottom: the drop area's button or the
+    // list, then the two buttons under it from left to right. A click leaves
+    // the focus where it was.
+    for (QPushButton* b : {pushButton_AddItems, pushButton_SearchErase, pushButton_AddItems_2})
+        b->setFocusPolicy(Qt::TabFocus);
+    // Tab leaves the list for the next control; the arrows move inside it.
+    tableWidget_FilesFolders->setTabKeyNavigation(false);
+    setTabOrder(pushButton_AddItems, tableWidget_FilesFolders);
+    setTabOrder(tableWidget_FilesFolders, pushButton_SearchErase);
+    setTabOrder(pushButton_SearchErase, pushButton_AddItems_2);
+
     connect(pushButton_AddItems, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
     connect(pushButton_AddItems_2, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
     connect(pushButton_SearchErase, &QPushButton::clicked, this, &FileFolder::OnClickedSearch_Erase);
@@ -432,6 +443,7 @@ QStringList FileFolder::chooseFileOrDirectory()
     const QSize hint = dialog.sizeHint();
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
     DialogFolder::prepare(dialog);
+    Frameless::keepWithOwner(&dialog); // over the window it is opened from
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
     DialogFolder::accepted(dialog);

@@ -104,6 +104,8 @@ Search_erase::Search_erase(QWidget* parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
     ok_searchbtn->setEnabled(true);
@@ -260,6 +262,7 @@ void Search_erase::on_Browse_btn_clicked()
     dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - 200 - hint.height()) / 2 + 130);
     QString chosen;
     DialogFolder::prepare(dialog);
+    Frameless::keepWithOwner(&dialog, this);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         DialogFolder::accepted(dialog);
         const QFileInfo info(dialog.selectedFiles().first());
@@ -354,7 +357,7 @@ void Search_erase::mouseMoveEvent(QMouseEvent* event)
 
 void Search_erase::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void Search_erase::changeEvent(QEvent* event)

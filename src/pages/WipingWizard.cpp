@@ -112,6 +112,8 @@ WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : QWidg
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Stop is the window's one button: it has the focus and answers Return.
+    Frameless::setDefaultButton(StopButton);
     if (app->m_bLauncherMode) {
         // Started from the launcher there is no working window beside it: plainly centred.
         showNormal();
@@ -424,7 +426,7 @@ void WipingWizard::closeEvent(QCloseEvent* event)
 
 void WipingWizard::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void WipingWizard::changeEvent(QEvent* event)

@@ -118,6 +118,8 @@ ReportSettings::ReportSettings(QWidget* parent) : QWidget(parent)
     connect(Next_pushButton, &QPushButton::clicked, this, &ReportSettings::on_Next_pushButton_clicked);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
     applyTheme(Theme::isDark());
     // Open while the look changes, it follows at once.
@@ -319,6 +321,7 @@ QString ReportSettings::openCenteredFileDialog(const QString& title, const QStri
     const QSize size = dialog.sizeHint();
     dialog.move((screen.width() - size.width()) / 2 + 52, (screen.height() - size.height() - 200) / 2 + 130);
     DialogFolder::prepare(dialog);
+    Frameless::keepWithOwner(&dialog, this);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     DialogFolder::accepted(dialog);
@@ -420,7 +423,7 @@ void ReportSettings::mouseMoveEvent(QMouseEvent* event)
 
 void ReportSettings::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void ReportSettings::changeEvent(QEvent* event)

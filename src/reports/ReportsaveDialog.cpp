@@ -64,6 +64,8 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     retranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
     comboBox->addItem(QStringLiteral("PDF"));
     comboBox->addItem(QStringLiteral("XML"));

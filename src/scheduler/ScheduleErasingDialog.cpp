@@ -52,6 +52,8 @@ ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QWidget* parent
         label->setFont(PageFormat::pageFont(12));
     ui->Schedulewiping_label->setFont(PageFormat::pageFont(13));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
     // The line under the title strip, drawn in both looks.

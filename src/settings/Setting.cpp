@@ -92,7 +92,8 @@ void Ui_Setting::setupUi(QWidget* Setting)
     pushButton_close = makeChild<QPushButton>(header_widget, "pushButton_close", QRect(8, 9, 12, 12));
     pushButton_close->setFlat(true);
     pushButton_close->setIconSize(QSize(12, 12));
-    pushButton_close->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, never focused by a click, like every control here.
+    pushButton_close->setFocusPolicy(Qt::TabFocus);
     pushButton_close->setStyleSheet(titleBarSheet(QStringLiteral("img_Close")));
     Application_name_lbl = makeChild<QLabel>(header_widget, "Application_name_lbl", QRect(249, 3, 139, 22));
     Application_logo = makeChild<QLabel>(header_widget, "Application_logo", QRect(227, 7, 16, 16));
@@ -104,7 +105,7 @@ void Ui_Setting::setupUi(QWidget* Setting)
         makeChild<QPushButton>(frame_3, "pushButton_FileFolders", QRect(282, 45, 150, 25));
     for (QPushButton* b : {pushButton_Genernal, pushButton_FileFolders}) {
         b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::TabFocus);
     }
 
     frame = makeChild<QFrame>(frame_3, "frame", QRect(15, 94, 507, 200));
@@ -323,6 +324,8 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     VantorApp* app = VantorApp::GetInstance();
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->frame_2->show();
     ui->frame->hide();
@@ -341,7 +344,7 @@ Setting::Setting(QWidget* parent) : QWidget(parent), ui(new Ui_Setting)
     for (QComboBox* c :
          {ui->comboBox_Theme, ui->comboBox_Language, ui->m_Algo_comboBox, ui->m_Verification_comboBox}) {
         c->setEditable(false);
-        c->setFocusPolicy(Qt::NoFocus);
+        c->setFocusPolicy(Qt::TabFocus);
     }
     loadForm();
 
@@ -807,7 +810,7 @@ void Setting::askForRestart()
 
 void Setting::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void Setting::mousePressEvent(QMouseEvent* event)

@@ -22,6 +22,8 @@ AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWiz
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("AboutWizard"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setMinimumSize(530, 321);
     setMaximumSize(530, 321);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -186,5 +188,5 @@ void AboutWizard::mouseMoveEvent(QMouseEvent* event)
 
 void AboutWizard::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }

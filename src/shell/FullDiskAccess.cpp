@@ -49,6 +49,8 @@ FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::Fu
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("FullDiskAccess"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
 
     applyFonts();
@@ -63,6 +65,9 @@ FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::Fu
     connect(ui->OpenSecurityPrivacy_btn, &QPushButton::clicked, this,
             &FullDiskAccess::OnBtnClickedOpenSecurityPrivacy);
     connect(ui->Ok_btn, &QPushButton::clicked, this, &FullDiskAccess::OnBtnClickedOkBtn);
+
+    // OK is what Return presses; the focus starts on it.
+    Frameless::setDefaultButton(ui->Ok_btn);
 }
 
 FullDiskAccess::~FullDiskAccess()
@@ -216,5 +221,5 @@ void FullDiskAccess::mouseMoveEvent(QMouseEvent* event)
 
 void FullDiskAccess::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }

@@ -23,6 +23,8 @@ LicenseAgreement::LicenseAgreement(QWidget* parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("LicenseAgreement"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     Frameless::placeRightOfCentre(this);
     fitButtons();
 
@@ -154,5 +156,5 @@ void LicenseAgreement::mouseMoveEvent(QMouseEvent* event)
 
 void LicenseAgreement::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }

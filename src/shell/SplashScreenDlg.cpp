@@ -141,7 +141,7 @@ void SplashScreenDlg::changeEvent(QEvent* event)
 
 void SplashScreenDlg::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void SplashScreenDlg::mousePressEvent(QMouseEvent* event)

@@ -23,9 +23,11 @@
 #include "ui_TracesMain.h"
 #include "volumes/DriveInsertEjectInfo.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -177,6 +179,14 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     Theme::applyFormSheets(this, QStringLiteral("TracesMain"));
     applyFormFonts();
     AllowMinimizeForFramelessWindow(this);
+    // Every button of the window is reached with Tab; a click still leaves
+    // the focus where it was, so the pointer never leaves a ring behind.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (button->focusPolicy() == Qt::NoFocus)
+            button->setFocusPolicy(Qt::TabFocus);
+    }
+    Theme::applyFocusRing();
+    Frameless::setMainWindow(this);
     whitethemelanguage();
     placeEraseNow();
 
@@ -284,6 +294,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 
     Tooltip();
     ui->pushButton_OK->hide();
+    // The window itself holds the focus at first: no control shows a ring
+    // until the user presses Tab.
+    setFocus(Qt::OtherFocusReason);
 }
 
 TracesMain::~TracesMain()
@@ -307,6 +320,8 @@ TracesMain::~TracesMain()
 void TracesMain::attachWipingWizard(WipingWizard* wizard)
 {
     m_wipingWizard = wizard;
+    // The progress window stays above this window and is minimised with it.
+    Frameless::keepWithOwner(wizard, this);
     if (wizard)
         connect(wizard, &WipingWizard::processCompleted, this, &TracesMain::OnProcessCompleted,
                 Qt::UniqueConnection);
@@ -461,6 +476,45 @@ void TracesMain::updateRightPanel(int page)
     default:
         break;
     }
+    applyTabOrder();
+}
+
+void TracesMain::applyTabOrder()
+{
+    // Reading order: the window's own buttons and the header from left to
+    // right, the page buttons down the left, the shown page, then the bottom
+    // buttons; Tab from the last goes round to the first. Hidden buttons stay
+    // in the chain; Tab passes over them.
+    QList<QWidget*> order;
+    for (QPushButton* b : {ui->pushButton_close, ui->pushButton_min, ui->pushButton_max, ui->pushButton_back,
+                           ui->pushButton_about, ui->pushButton_help, ui->pushButton_update, ui->pushButton_cloud,
+                           ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
+                           ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports,
+                           ui->pushButton_setting})
+        order << b;
+    // The page's own controls, in the order the page keeps them.
+    QWidget* page = nullptr;
+    for (QWidget* w : ui->containerWidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisibleTo(ui->containerWidget))
+            page = w;
+    }
+    if (page) {
+        for (QWidget* w = page->nextInFocusChain(); w && w != page && w != this; w = w->nextInFocusChain()) {
+            if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+                continue;
+            // The inner parts of a composite control go with it.
+            bool inner = false;
+            for (QWidget* up = w->parentWidget(); up && up != page; up = up->parentWidget())
+                inner = inner || up->focusProxy() == w || qobject_cast<QAbstractSpinBox*>(up) ||
+                        qobject_cast<QComboBox*>(up);
+            if (!inner && !order.contains(w))
+                order << w;
+        }
+    }
+    for (QPushButton* b : {ui->pushButton_EraseNow, ui->pushButton_OK, ui->pushButton_Stop, ui->pushButton_Next})
+        order << b;
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void TracesMain::OnProcessCompleted()
@@ -1120,7 +1174,7 @@ void TracesMain::mouseReleaseEvent(QMouseEvent* event)
 
 void TracesMain::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void TracesMain::closeEvent(QCloseEvent* event)

@@ -151,6 +151,8 @@ private:
     void startCloudCheck();
     void applyCloudCheck(bool live);
     void replaceSummaryPage();
+    // Puts Tab through the window in reading order, the shown page included.
+    void applyTabOrder();
 
     static TracesMain* Instance;
 

@@ -112,6 +112,9 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 {
     setupForm();
     setWindowFlags(Qt::FramelessWindowHint);
+    // The dialogs opened from the home screen stay above it.
+    Frameless::setMainWindow(this);
+    Theme::applyFocusRing();
     CheckCloudConnected = false;
 
     buildTileLayouts();

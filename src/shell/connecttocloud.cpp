@@ -3,6 +3,7 @@
 
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
+#include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
 #include "ui_connecttocloud.h"
 #include "platform/Logging.h"
@@ -54,6 +55,11 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("connecttocloud"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
+    // Only one of the two is shown at a time; Return presses that one.
+    ui->Cloud_Login_btn->setDefault(true);
+    ui->Cloud_Logout_btn->setDefault(true);
     setAttribute(Qt::WA_TranslucentBackground);
     ui->Application_logo->hide();
     // The status line can carry the service's own reply: it is shown as the
@@ -468,11 +474,9 @@ void connecttocloud::mouseReleaseEvent(QMouseEvent* event)
 
 void connecttocloud::keyPressEvent(QKeyEvent* event)
 {
-    // No key closes the panel; Escape is left to nobody.
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
-    else
-        event->accept();
+    // No key closes the panel; Escape is left to nobody. Return in a field
+    // logs in (or out), whichever of the two buttons is shown.
+    Frameless::handleKey(this, event);
 }
 
 void connecttocloud::changeEvent(QEvent* event)

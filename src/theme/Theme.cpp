@@ -2,6 +2,7 @@
 
 #include "app/VantorApp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -132,7 +133,19 @@ void Theme::apply(int index)
     app->m_bDarkTheme = index == 1;
     app->m_themeState = index;
     app->m_themeIndex = index;
+    applyFocusRing();
     emit instance()->changed(index == 1);
+}
+
+void Theme::applyFocusRing()
+{
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!application)
+        return;
+    const QString ring = sheet(QStringLiteral("Focus/ring"), isDark());
+    // Setting the same sheet again would restyle every widget for nothing.
+    if (application->styleSheet() != ring)
+        application->setStyleSheet(ring);
 }
 
 QColor Theme::color(const QString& role)

@@ -32,6 +32,9 @@ public:
     // Makes `index` (1 dark, anything else light) the current look in the
     // application's three theme fields and tells the open windows.
     static void apply(int index);
+    // Gives the whole application the keyboard focus ring of the current
+    // look. Windows call it when they open; apply() renews it.
+    static void applyFocusRing();
 
     // A palette colour in the current look, or in the look given.
     static QColor color(const QString& role);

@@ -64,6 +64,8 @@ QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
     CreateTitlebarLayout();
     CreateCentralLayout();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     RestartLabel->setText(completionText());
     if (Theme::isDark())
@@ -71,6 +73,9 @@ QDownloadApp::QDownloadApp(QWidget* parent) : UpdateDialog(parent)
     ExeDownLoadProgressBar->setStyleSheet(Theme::sheet(QStringLiteral("Updates/downloadProgress"), false));
     ExeDownLoadProgressBar->setTextVisible(false);
     UpdateOffer::placeAboveCentre(this);
+
+    // OK, once it shows, is what Return presses.
+    Frameless::setDefaultButton(OkButton);
 }
 
 QDownloadApp::~QDownloadApp()

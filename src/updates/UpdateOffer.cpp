@@ -48,6 +48,8 @@ void UpdateOffer::finishSetup()
     CreateTitlebarLayout();
     CreateCentralLayout();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     // The desktop shows the program's name for every window, in every language.
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     placeAboveCentre(this);
@@ -93,6 +95,8 @@ void UpdateOffer::buildCommonForm(const QRect& picture, const QRect& heading, co
         button->setAutoDefault(false);
         button->setFont(PageFormat::pageFont(13));
     }
+    // The filled Update button is what Return presses; the focus starts on it.
+    Frameless::setDefaultButton(UpdateButton);
 }
 
 void UpdateOffer::ShowNewVersionDetails()

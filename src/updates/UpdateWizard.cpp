@@ -83,6 +83,8 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
     setGeometry(0, 0, width(), height());
     Frameless::placeRightOfCentre(this);
@@ -99,6 +101,9 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     UpdateSch_Combo->addItems({tr("Daily"), tr("Weekly"), tr("Monthly")});
     UpdateSch_Combo->setCurrentIndex(app->m_updateSchedule);
     checkBox->setChecked(app->m_bCheckUpdate);
+
+    // Return presses the first button, where the focus starts.
+    Frameless::setDefaultButton(update_Btn);
 }
 
 UpdateWizard::~UpdateWizard() = default;
@@ -164,7 +169,7 @@ void UpdateWizard::mouseMoveEvent(QMouseEvent* event)
 
 void UpdateWizard::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }
 
 void UpdateWizard::changeEvent(QEvent* event)

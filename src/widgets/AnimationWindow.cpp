@@ -14,6 +14,8 @@ AnimationWindow::AnimationWindow(bool showText, QWidget* parent)
     Theme::applyFormSheets(this, QStringLiteral("AnimationWindow"));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     ui->label->setFont(PageFormat::pageFont(12));
     ui->label->setVisible(showText);
     Frameless::placeRightOfCentre(this);

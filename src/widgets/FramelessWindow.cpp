@@ -1,10 +1,14 @@
 #include "widgets/FramelessWindow.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 void WindowDrag::press(QWidget* window, QMouseEvent* event, const QRect& area)
 {
@@ -39,6 +43,143 @@ void handleKey(QKeyEvent* event)
         event->ignore();
     else
         event->accept();
+}
+
+void handleKey(QWidget* window, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        // Only a plain Return: with a modifier it is meant for something else.
+        const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier || event->isAutoRepeat())
+            return;
+        if (QPushButton* button = defaultButton(window))
+            button->click();
+        return;
+    }
+    handleKey(event);
+}
+
+namespace {
+
+bool usable(const QPushButton* button, const QWidget* window)
+{
+    return button && button->window() == window && button->isVisibleTo(window) && button->isEnabled();
+}
+
+} // namespace
+
+QPushButton* defaultButton(QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    window = window->window();
+    // A button the user has moved the focus to is the one Return presses, as
+    // a button's own key handling would.
+    auto* focused = qobject_cast<QPushButton*>(window->focusWidget());
+    if (usable(focused, window))
+        return focused;
+    const auto buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->isDefault() && usable(button, window))
+            return button;
+    }
+    return nullptr;
+}
+
+void setDefaultButton(QPushButton* button)
+{
+    if (!button)
+        return;
+    if (button->focusPolicy() == Qt::NoFocus)
+        button->setFocusPolicy(Qt::StrongFocus);
+    button->setDefault(true);
+    button->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+QPointer<QWidget>& mainWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+// True when `candidate` may own `window`: a shown window other than it, and
+// not one that is itself kept above `window` (that would make a loop).
+bool canOwn(QWidget* candidate, QWidget* window)
+{
+    if (!candidate)
+        return false;
+    candidate = candidate->window();
+    if (candidate == window || !candidate->isVisible() || !candidate->windowHandle())
+        return false;
+    for (QWindow* w = candidate->windowHandle(); w; w = w->transientParent()) {
+        if (w == window->windowHandle())
+            return false;
+    }
+    return true;
+}
+
+// Watches one window's show events and sets its transient parent each time,
+// before the native window is mapped (Qt sends the show event first).
+class OwnerLink : public QObject
+{
+public:
+    OwnerLink(QWidget* window, QWidget* owner) : QObject(window), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("ownerLink"));
+        window->installEventFilter(this);
+    }
+    void setOwner(QWidget* owner) { m_owner = owner; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object == parent())
+            attach(static_cast<QWidget*>(object));
+        return false;
+    }
+
+private:
+    void attach(QWidget* window)
+    {
+        // A window with a parent widget is transient for that parent's window already.
+        if (!window->isWindow() || window->parentWidget() || !window->windowHandle())
+            return;
+        QWidget* owner = nullptr;
+        for (QWidget* candidate : {m_owner.data(), QApplication::activeModalWidget(),
+                                   QApplication::activeWindow(), mainWindow().data()}) {
+            if (canOwn(candidate, window)) {
+                owner = candidate->window();
+                break;
+            }
+        }
+        if (owner)
+            window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace
+
+void keepWithOwner(QWidget* window, QWidget* owner)
+{
+    if (!window)
+        return;
+    auto* link = dynamic_cast<OwnerLink*>(
+        window->findChild<QObject*>(QStringLiteral("ownerLink"), Qt::FindDirectChildrenOnly));
+    if (link)
+        link->setOwner(owner);
+    else
+        new OwnerLink(window, owner);
+}
+
+void setMainWindow(QWidget* window)
+{
+    mainWindow() = window;
 }
 
 void minimize(QWidget* window)

@@ -5,6 +5,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QPushButton;
 class QWidget;
 
 // Our windows draw their own title area and have no native frame, so they
@@ -33,9 +34,33 @@ private:
 namespace Frameless {
 
 // The key rule of our dialogs: Escape is ignored, so it never closes or
-// rejects a window; every other key is swallowed, so Return triggers no
-// default button. The dialogs end only through their own buttons.
+// rejects a window; every other key is swallowed. This form knows no window,
+// so Return presses nothing; windows use the form below.
 void handleKey(QKeyEvent* event);
+
+// The same rule for `window`, except that Return and Enter press a button:
+// the focused one when the focus is on a button, else the window's default
+// button (see setDefaultButton). Tab still moves the focus, as Qt handles it
+// before the key reaches the window.
+void handleKey(QWidget* window, QKeyEvent* event);
+
+// Makes `button` the one Return presses and gives it the focus, so the focus
+// ring and the filled default look sit on the same button when the window
+// opens. Call it once the button is in its window.
+void setDefaultButton(QPushButton* button);
+
+// The button Return presses in `window` now; null when there is none.
+QPushButton* defaultButton(QWidget* window);
+
+// Keeps `window` with the window it belongs to: when it is shown, its native
+// window is made transient for `owner` (or, with no owner given, for the
+// modal dialog or the active window it is opened over, else the main
+// window), so the window manager keeps it above its owner and minimises it
+// along with it. A window with a parent widget gets this from Qt already.
+void keepWithOwner(QWidget* window, QWidget* owner = nullptr);
+
+// The program's main window at the moment: the owner of last resort.
+void setMainWindow(QWidget* window);
 
 // The four-call minimise sequence of a frameless window with its own
 // minimise button.

@@ -123,6 +123,27 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
     }
 
     ui->IconLabel->setPixmap(QPixmap(iconPath(icon, dark)));
+
+    // Return presses the filled button where the box has one, else the answer
+    // that changes nothing; the focus starts on the same button.
+    QPushButton* preferred = nullptr;
+    switch (role) {
+    case ButtonRole::OkCancel:
+        preferred = m_pOk;
+        break;
+    case ButtonRole::YesNo:
+        preferred = m_pNo;
+        break;
+    case ButtonRole::YesNoCancel:
+    case ButtonRole::ProceedCancel:
+        preferred = m_pCancel;
+        break;
+    default:
+        preferred = m_pOk ? m_pOk : m_pProceed;
+        break;
+    }
+    Frameless::setDefaultButton(preferred);
+    Frameless::keepWithOwner(this);
 }
 
 MessageBox::~MessageBox()
@@ -141,7 +162,8 @@ QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSi
     button->ensurePolished();
     const int needed = button->fontMetrics().horizontalAdvance(text) + kButtonPadding;
     button->setFixedSize(qMax(size.width(), needed), size.height());
-    // Keys never press a button: the box closes only by a click.
+    // Return is handled by the box (see keyPressEvent), never by a button's
+    // own default logic, so only the chosen default answers it.
     button->setAutoDefault(false);
     slot->layout()->setContentsMargins(0, 0, 0, 0);
     slot->layout()->addWidget(button);
@@ -228,5 +250,5 @@ void MessageBox::mouseMoveEvent(QMouseEvent* event)
 
 void MessageBox::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }

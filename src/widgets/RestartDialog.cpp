@@ -21,6 +21,8 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     ui->RS_Btn->setFont(PageFormat::pageFont(12));
     ui->RL_Btn->setFont(PageFormat::pageFont(12));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Kept above the window it is opened from, and minimised with it.
+    Frameless::keepWithOwner(this);
     setAttribute(Qt::WA_TranslucentBackground);
 
     if (Theme::isDark()) {
@@ -38,6 +40,9 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
         ui->IconLabel->setPixmap(QPixmap(QStringLiteral(":/images/images/Message/InformationD.png")));
     }
     Frameless::placeRightOfCentre(this);
+
+    // Return answers "Restart Later", the filled button: nothing restarts by a stray key.
+    Frameless::setDefaultButton(ui->RL_Btn);
 }
 
 RestartDialog::~RestartDialog()
@@ -90,5 +95,5 @@ void RestartDialog::mouseMoveEvent(QMouseEvent* event)
 
 void RestartDialog::keyPressEvent(QKeyEvent* event)
 {
-    Frameless::handleKey(event);
+    Frameless::handleKey(this, event);
 }

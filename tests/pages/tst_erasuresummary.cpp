@@ -17,7 +17,8 @@ private slots:
     void init();
     void result_data();
     void result();
-    void keysDoNotEnd();
+    void escapeDoesNotEnd();
+    void returnGoesOn();
     void freeSpaceText_data();
     void freeSpaceText();
     void placement();
@@ -75,17 +76,33 @@ void TestErasureSummary::result()
     QVERIFY(app->m_selectedVolumes.isEmpty());
 }
 
-void TestErasureSummary::keysDoNotEnd()
+void TestErasureSummary::escapeDoesNotEnd()
 {
     ErasureSummary dialog;
     QTimer::singleShot(0, &dialog, [&dialog] {
-        for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(&dialog, Qt::Key(key));
-        // Still open after the keys: only a button ends it.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        // Still open after the key: only a button ends it.
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("pushButton_Cancel_2")),
                           Qt::LeftButton);
     });
     QCOMPARE(dialog.exec(), 0);
+}
+
+void TestErasureSummary::returnGoesOn()
+{
+    ErasureSummary dialog;
+    auto* next = dialog.findChild<QPushButton*>(QStringLiteral("next_btn"));
+    QWidget* focused = nullptr;
+    bool nextIsDefault = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        focused = dialog.focusWidget();
+        nextIsDefault = next->isDefault();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QCOMPARE(dialog.exec(), 1);
+    // The filled button is the default and holds the focus ring.
+    QVERIFY(nextIsDefault);
+    QCOMPARE(focused, static_cast<QWidget*>(next));
 }
 
 void TestErasureSummary::freeSpaceText_data()

@@ -17,6 +17,7 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
+#include "theme/Theme.h"
 #include "support/LaunchRecorder.h"
 #include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -116,6 +118,11 @@ private slots:
     void cloudStateIsTheNextRuns();
     void backRounds();
     void schedulerLinkOpensTracesSettings();
+    void tabOrderOfFilesPage_data();
+    void tabOrderOfFilesPage();
+    void focusIsVisible_data();
+    void focusIsVisible();
+    void messageKeptAboveWindow();
 
 private:
     void storeCloudAccount(const QString& user, const QString& password);
@@ -371,6 +378,8 @@ void TestTracesMain::realRunShowsSummary()
     window->attachWipingWizard(wizard);
     QSignalSpy finished(wizard, &WipingWizard::finished);
     wizard->show();
+    // The window manager keeps the progress window above the working window.
+    QCOMPARE(wizard->windowHandle()->transientParent(), window->windowHandle());
     QVERIFY(finished.wait(20000));
 
     QVERIFY(!QFileInfo::exists(file));
@@ -860,4 +869,107 @@ void TestTracesMain::backRounds()
 }
 
 QTEST_MAIN(TestTracesMain)
+void TestTracesMain::tabOrderOfFilesPage_data()
+{
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QStringList>("page");
+    QTest::newRow("empty page") << false << QStringList{"pushButton_AddItems", "pushButton_SearchErase"};
+    QTest::newRow("page with a list")
+        << true << QStringList{"tableWidget_FilesFolders", "pushButton_SearchErase", "pushButton_AddItems_2"};
+}
+
+void TestTracesMain::tabOrderOfFilesPage()
+{
+    QFETCH(bool, filled);
+    QFETCH(QStringList, page);
+    TracesMain* window = freshWindow();
+    if (filled) {
+        const QString file = m_root.home() + "/listed.txt";
+        QVERIFY(TestRoot::writeFile(file, QByteArray(10, 'x')));
+        window->fileFolderPage()->ProcessFileFolderPath(file);
+    }
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // The header from left to right, down the left side, through the page, then the bottom button.
+    const QStringList expected = QStringList{"pushButton_close", "pushButton_min", "pushButton_max",
+                                             "pushButton_back", "pushButton_about", "pushButton_help",
+                                             "pushButton_update", "pushButton_cloud",
+                                             "pushButton_EraseFilesFolders", "pushButton_EraseUnusedSpace",
+                                             "pushButton_EraseTraces", "pushButton_Scheduler",
+                                             "pushButton_Reports", "pushButton_setting"} +
+                                 page + QStringList{"pushButton_EraseNow"};
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    // No control holds the focus before the first Tab, so no ring shows
+    // until the keyboard is used.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window));
+    QStringList seen;
+    for (int i = 0; i < expected.size() + 1; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focused();
+    }
+    // One more Tab than there are controls: round to the first again.
+    QCOMPARE(seen, expected + QStringList{expected.first()});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focused(), expected.last());
+}
+
+void TestTracesMain::focusIsVisible_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestTracesMain::focusIsVisible()
+{
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    TracesMain* window = freshWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QColor ring = Theme::color(QStringLiteral("focusRing"), dark);
+    auto ringPixels = [&ring](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).rgb() == ring.rgb() ? 1 : 0;
+        }
+        return count;
+    };
+    for (QPushButton* button : {window->form()->pushButton_EraseNow, window->form()->pushButton_Scheduler,
+                                window->fileFolderPage()->findChild<QPushButton*>("pushButton_SearchErase")}) {
+        window->form()->pushButton_EraseFilesFolders->setFocus(Qt::TabFocusReason);
+        const int before = ringPixels(button);
+        button->setFocus(Qt::TabFocusReason);
+        QVERIFY2(ringPixels(button) > before + 2 * button->width(), qPrintable(button->objectName()));
+    }
+}
+
+void TestTracesMain::messageKeptAboveWindow()
+{
+    VantorApp::GetInstance()->bFullDiskAccess = true;
+    TracesMain* window = freshWindow();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // Erase Now with an empty list tells the user so, over the working window.
+    QWindow* owner = nullptr;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&owner] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            owner = dialog->windowHandle()->transientParent();
+            dialog->done(0);
+        }
+    });
+    poll.start();
+    QTimer::singleShot(TimeBounds::kHangMs, &poll, [] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+    });
+    window->form()->pushButton_EraseNow->click();
+    QCOMPARE(owner, window->windowHandle());
+}
+
 #include "tst_tracesmain.moc"

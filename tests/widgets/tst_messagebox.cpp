@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 
 #include <algorithm>
@@ -23,6 +24,11 @@ private slots:
     void windowManagerCloseRefuses_data();
     void windowManagerCloseRefuses();
     void escapeDoesNotClose();
+    void returnPressesTheDefault_data();
+    void returnPressesTheDefault();
+    void returnPressesTheFocusedButton();
+    void keptAboveItsOwner_data();
+    void keptAboveItsOwner();
     void theme_data();
     void theme();
     void placedRightOfCentre();
@@ -134,13 +140,87 @@ void tst_MessageBox::escapeDoesNotClose()
     bool stillOpen = false;
     const int result = runWith(box, [&box, &stillOpen] {
         QTest::keyClick(&box, Qt::Key_Escape);
-        QTest::keyClick(&box, Qt::Key_Return);
-        QTest::keyClick(&box, Qt::Key_Enter);
         stillOpen = box.isVisible();
-        buttonsOf(&box).last()->click();
+        buttonsOf(&box).first()->click();
     });
     QVERIFY(stillOpen);
-    QCOMPARE(result, int(MessageBox::ResultNo));
+    QCOMPARE(result, int(MessageBox::ResultYes));
+}
+
+void tst_MessageBox::returnPressesTheDefault_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("ok") << 0 << int(Qt::Key_Return) << "OK" << int(MessageBox::ResultOk);
+    QTest::newRow("ok by keypad enter") << 0 << int(Qt::Key_Enter) << "OK" << int(MessageBox::ResultOk);
+    QTest::newRow("ok cancel") << 1 << int(Qt::Key_Return) << "OK" << int(MessageBox::ResultOk);
+    QTest::newRow("proceed") << 4 << int(Qt::Key_Return) << "Proceed" << int(MessageBox::ResultProceed);
+    // The stop question: the filled No keeps the run going.
+    QTest::newRow("yes no") << 5 << int(Qt::Key_Return) << "No" << int(MessageBox::ResultNo);
+    QTest::newRow("yes no cancel") << 6 << int(Qt::Key_Return) << "Cancel" << int(MessageBox::ResultCancel);
+    QTest::newRow("proceed cancel") << 7 << int(Qt::Key_Return) << "Cancel" << int(MessageBox::ResultCancel);
+}
+
+void tst_MessageBox::returnPressesTheDefault()
+{
+    QFETCH(int, role);
+    QFETCH(int, key);
+    QFETCH(QString, focused);
+    QFETCH(int, expected);
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Question, static_cast<ButtonRole>(role));
+    QString focusText, defaultText;
+    const int result = runWith(box, [&] {
+        // The ring and the default are on one button.
+        if (auto* b = qobject_cast<QPushButton*>(box.focusWidget()))
+            focusText = b->text();
+        for (QPushButton* b : box.findChildren<QPushButton*>()) {
+            if (b->isDefault())
+                defaultText += b->text();
+        }
+        QTest::keyClick(&box, Qt::Key(key));
+    });
+    QCOMPARE(focusText, focused);
+    QCOMPARE(defaultText, focused);
+    QCOMPARE(result, expected);
+}
+
+void tst_MessageBox::returnPressesTheFocusedButton()
+{
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Question, ButtonRole::YesNo);
+    const int result = runWith(box, [&box] {
+        // The user moves the focus from No to Yes; Return then answers Yes.
+        QTest::keyClick(&box, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(result, int(MessageBox::ResultYes));
+}
+
+void tst_MessageBox::keptAboveItsOwner_data()
+{
+    QTest::addColumn<bool>("asParent");
+    QTest::newRow("given as parent") << true;
+    QTest::newRow("opened over the active window") << false;
+}
+
+void tst_MessageBox::keptAboveItsOwner()
+{
+    QFETCH(bool, asParent);
+    QWidget owner;
+    owner.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    owner.resize(200, 100);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, ButtonRole::Ok,
+                   asParent ? &owner : nullptr);
+    QWindow* transientParent = nullptr;
+    runWith(box, [&box, &transientParent] {
+        transientParent = box.windowHandle()->transientParent();
+        box.done(0);
+    });
+    QCOMPARE(transientParent, owner.windowHandle());
 }
 
 void tst_MessageBox::theme_data()

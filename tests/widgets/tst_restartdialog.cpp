@@ -22,6 +22,7 @@ private slots:
     void initTestCase();
     void answers_data();
     void answers();
+    void returnAnswersLater();
     void tracesRunRestartsThroughRunner_data();
     void tracesRunRestartsThroughRunner();
     void animationWithAndWithoutText();
@@ -62,7 +63,6 @@ void TestRestartDialog::answers()
     bool openAfterEscape = false;
     QTimer::singleShot(0, &dialog, [&] {
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(&dialog, Qt::Key_Return);
         openAfterEscape = dialog.isVisible();
         dialog.findChild<QPushButton*>(button)->click();
     });
@@ -75,6 +75,20 @@ void TestRestartDialog::answers()
     QCoreApplication::sendEvent(&dialog, &change);
     QCOMPARE(dialog.findChild<QLabel*>("MessageString")->text(), message);
     QCOMPARE(dialog.findChild<QPushButton*>("RS_Btn")->text(), QString("Restart Now"));
+}
+
+void TestRestartDialog::returnAnswersLater()
+{
+    RestartDialog dialog(QStringLiteral("Restart?"));
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, &dialog, [&] {
+        focused = dialog.focusWidget();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    QTimer::singleShot(TimeBounds::kHangMs, &dialog, [&dialog] { dialog.done(-99); }); // never hang
+    // A stray Return never restarts the machine; the focus ring is on the same button.
+    QCOMPARE(dialog.exec(), 0);
+    QCOMPARE(focused, static_cast<QWidget*>(dialog.findChild<QPushButton*>("RL_Btn")));
 }
 
 void TestRestartDialog::tracesRunRestartsThroughRunner_data()
