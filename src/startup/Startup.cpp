@@ -857,6 +857,10 @@ int main(int argc, char** argv)
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
+    // On a screen that scales the interface, pictures come from their "@2x"
+    // drawings (style sheets, icons) and keep their size in device-independent
+    // pixels, so they are as sharp as the text.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
