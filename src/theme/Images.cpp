@@ -8,7 +8,9 @@ namespace Images {
 
 qreal ratio()
 {
-    return qApp ? qApp->devicePixelRatio() : 1.0;
+    // Without a GUI application (a core-only tool) there is no screen to match.
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return gui ? gui->devicePixelRatio() : 1.0;
 }
 
 QPixmap pixmap(const QString& path)
