@@ -1,4 +1,5 @@
 #include "pages/FileFolder.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -257,8 +258,8 @@ void FileFolder::applyTheme(bool dark)
     label_FileFolder3->setStyleSheet(sheet("text"));
     label_DragDrop->setStyleSheet(sheet("dragDrop"));
     label_2->setStyleSheet(sheet("or"));
-    label_3->setPixmap(QPixmap(dark ? QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")
-                                    : QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
+    label_3->setPixmap(Images::pixmap(dark ? QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")
+                                           : QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
     label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
     groupBox_DragDrop->setStyleSheet(sheet("dropBox"));
     tableWidget_FilesFolders->setStyleSheet(sheet("table"));

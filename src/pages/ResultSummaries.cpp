@@ -1,4 +1,5 @@
 #include "pages/ResultSummaries.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -35,8 +36,8 @@ QLabel* makeIcon(QWidget* parent, const char* name)
     auto* icon = new QLabel(parent);
     icon->setObjectName(QLatin1String(name));
     icon->setGeometry(311, 14, 31, 31);
-    icon->setPixmap(QPixmap(QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png"))
-                        .scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(Images::fitted(QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png"),
+                                   icon->size()));
     icon->setAlignment(Qt::AlignCenter);
     return icon;
 }
@@ -298,7 +299,7 @@ void showHeading(QLabel* icon, QLabel* title, const RunSummary& run)
     const QString image = completed        ? QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png")
                           : Theme::isDark() ? QStringLiteral(":/images/images/Message/WarningD.png")
                                             : QStringLiteral(":/images/images/Message/Warning.png");
-    icon->setPixmap(QPixmap(image).scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(Images::fitted(image, icon->size()));
     icon->setProperty("completed", completed);
     title->setText(titleText(run));
 }

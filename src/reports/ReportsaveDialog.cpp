@@ -1,4 +1,5 @@
 #include "reports/ReportsaveDialog.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -41,8 +42,7 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     label = makeChild<QLabel>(widget, "label", QRect(220, 7, 100, 16));
     label->setFont(PageFormat::pageFont(12));
     label_5 = makeChild<QLabel>(widget, "label_5", QRect(200, 7, 16, 16));
-    label_5->setPixmap(QPixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png"))
-                           .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label_5->setPixmap(Images::fitted(QStringLiteral(":/images/images/TitleBar/Vantor logo.png"), QSize(16, 16)));
     pushButton_close = makeChild<QPushButton>(widget, "pushButton_close", QRect(10, 10, 12, 12));
     pushButton_close->setFlat(true);
     pushButton_close->setStyleSheet(QStringLiteral(

@@ -1,4 +1,5 @@
 #include "reports/reportview.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -491,7 +492,7 @@ void reportview::applyTheme(bool dark)
     comboBox_Report->setStyleSheet(sheet("combo"));
     tableWidget_Report->setStyleSheet(sheet("table") + sheet("scroll"));
     pushButton_Search->setStyleSheet(sheet("search"));
-    label_2->setPixmap(QPixmap(reportImage(dark ? "Preview_Dark.png" : "preview.png")));
+    label_2->setPixmap(Images::pixmap(reportImage(dark ? "Preview_Dark.png" : "preview.png")));
     pushButton_ReportSetting->setStyleSheet(sheet("reportSetting"));
     pushButton_ReportSave->setStyleSheet(sheet("save"));
 }

@@ -9,6 +9,7 @@
 #include "run/RunController.h"
 #include "run/SignalStop.h"
 #include "scheduler/SchedulerTask.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PageFormat.h"
@@ -45,6 +46,7 @@ ScheduleErasingDialog::ScheduleErasingDialog(ScheduledKind kind, QWidget* parent
     : QDialog(parent), m_kind(kind), ui(new Ui::ScheduleErasingDialog)
 {
     ui->setupUi(this);
+    ui->label_2->setPixmap(Images::pixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png")));
     Theme::applyFormSheets(this, QStringLiteral("ScheduleErasingDialog"));
     // The form's sizes are the pixel sizes it was drawn with: a point is
     // larger on this desktop and would not fit the fixed label heights.
@@ -97,8 +99,8 @@ void ScheduleErasingDialog::applyTheme(bool dark)
          {ui->label_ScheduleErasing, ui->label_3, ui->TotalErasing_Label, ui->Schedulewiping_label})
         label->setStyleSheet(sheet("label"));
     ui->pushButton_Stop->setStyleSheet(sheet("stop"));
-    ui->label->setPixmap(QPixmap(dark ? QStringLiteral(":/images/images/Traces/Erase file U.png")
-                                      : QStringLiteral(":/images/images/Traces/Erase-TracesUnselect.png")));
+    ui->label->setPixmap(Images::pixmap(dark ? QStringLiteral(":/images/images/Traces/Erase file U.png")
+                                             : QStringLiteral(":/images/images/Traces/Erase-TracesUnselect.png")));
 }
 
 qint64 ScheduleErasingDialog::GetDirectorySize(const QString& path)

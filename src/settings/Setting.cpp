@@ -1,4 +1,5 @@
 #include "settings/Setting.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -97,8 +98,7 @@ void Ui_Setting::setupUi(QWidget* Setting)
     pushButton_close->setStyleSheet(titleBarSheet(QStringLiteral("img_Close")));
     Application_name_lbl = makeChild<QLabel>(header_widget, "Application_name_lbl", QRect(249, 3, 139, 22));
     Application_logo = makeChild<QLabel>(header_widget, "Application_logo", QRect(227, 7, 16, 16));
-    Application_logo->setPixmap(QPixmap(kImages + QStringLiteral("TitleBar/Vantor logo.png"))
-                                    .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Application_logo->setPixmap(Images::fitted(kImages + QStringLiteral("TitleBar/Vantor logo.png"), QSize(16, 16)));
 
     pushButton_Genernal = makeChild<QPushButton>(frame_3, "pushButton_Genernal", QRect(132, 45, 150, 25));
     pushButton_FileFolders =

@@ -1,4 +1,5 @@
 #include "shell/AboutWizard.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -20,6 +21,7 @@
 AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWizard)
 {
     ui->setupUi(this);
+    ui->label_2->setPixmap(Images::pixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png")));
     Theme::applyFormSheets(this, QStringLiteral("AboutWizard"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // Kept above the window it is opened from, and minimised with it.

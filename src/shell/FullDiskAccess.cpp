@@ -1,4 +1,5 @@
 #include "shell/FullDiskAccess.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -47,6 +48,7 @@ QString openTooltipText(const VantorApp& app)
 FullDiskAccess::FullDiskAccess(QWidget* parent) : QWidget(parent), ui(new Ui::FullDiskAccess)
 {
     ui->setupUi(this);
+    ui->Line_lbl->setPixmap(Images::pixmap(QStringLiteral(":/images/images/FullDiskAccess/line.png")));
     Theme::applyFormSheets(this, QStringLiteral("FullDiskAccess"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // Kept above the window it is opened from, and minimised with it.
@@ -128,8 +130,8 @@ void FullDiskAccess::applyLayout(bool dark)
     ui->label_4->hide();
     if (usesNewLayout(VantorApp::GetInstance()->m_osVersion)) {
         ui->FullDiskAccess_logo_lbl->setPixmap(
-            QPixmap(dark ? QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2.png")
-                         : QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2L.png")));
+            Images::pixmap(dark ? QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2.png")
+                                : QStringLiteral(":/images/images/FullDiskAccess/Final_EN-2L.png")));
         ui->Point_1_lbl->setText(tr("Enable the slider displayed against 'VantorFileEraser' and enter "
                                     "administrator password when prompted."));
         ui->Point_2_lbl->setText(tr("Restart the app to let the changes take effect."));
@@ -137,7 +139,7 @@ void FullDiskAccess::applyLayout(bool dark)
         ui->label_3->hide();
     } else {
         ui->FullDiskAccess_logo_lbl->setPixmap(
-            QPixmap(QStringLiteral(":/images/images/FullDiskAccess/img_FullDiskAccess.png")));
+            Images::pixmap(QStringLiteral(":/images/images/FullDiskAccess/img_FullDiskAccess.png")));
         ui->Point_1_lbl->setText(tr("Click the Lock icon and enter your administrator password."));
         ui->Point_2_lbl->setText(tr("Mark 'VantorFileEraser'."));
         ui->Point_3_lbl->setText(tr("Restart the app to let the changes take effect."));

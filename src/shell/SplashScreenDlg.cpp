@@ -1,4 +1,5 @@
 #include "shell/SplashScreenDlg.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -26,11 +27,10 @@ void SplashThread::run()
 
 namespace {
 
-// The picture is drawn larger than the window for sharp display; it is shown
-// whole, scaled to the window.
+// The picture is shown whole, fitted to the window, sharp on a scaled screen too.
 QPixmap splashPicture(const QString& image)
 {
-    return QPixmap(image).scaled(500, 300, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Images::fitted(image, QSize(500, 300));
 }
 
 } // namespace
@@ -50,7 +50,6 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     logo->setGeometry(0, 0, 500, 300);
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/logo"), false));
-    logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
 
     InIt_Label = new QLabel(this);
     InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
@@ -77,10 +76,13 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
     // The settings are not loaded yet while the splash shows: the stored
     // index counts as well as the flag.
-    if (Theme::isDark() || themeIndex == 1) {
+    // The picture of the look shown is the only one decoded.
+    const bool dark = Theme::isDark() || themeIndex == 1;
+    logo->setPixmap(splashPicture(dark ? QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")
+                                       : QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
+    if (dark) {
         setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), true));
         movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), true));
-        logo->setPixmap(splashPicture(QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")));
         InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), true));
     }
     InIt_Label->setText(tr("Initializing Vantor File Eraser..."));

@@ -1,4 +1,5 @@
 #include "shell/TracesMain.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -176,6 +177,7 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
     ui->setupUi(this);
+    ui->label->setPixmap(Images::pixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png")));
     Theme::applyFormSheets(this, QStringLiteral("TracesMain"));
     applyFormFonts();
     AllowMinimizeForFramelessWindow(this);
@@ -931,7 +933,7 @@ void TracesMain::DarkTheme()
         return;
     }
     applyFrameSheets(true);
-    ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
+    ui->left_label->setPixmap(Images::pixmap(image("Home Screen Updated/Dark/LeftHeader.png")));
     ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
     ui->Application_name_lbl->setStyleSheet(QStringLiteral("color:white;"));
     ui->label->setStyleSheet(QStringLiteral("background-color: transparent;"));
@@ -972,7 +974,7 @@ void TracesMain::theme()
     Tooltip();
     if (!Theme::isDark()) {
         applyFrameSheets(false);
-        ui->left_label->setPixmap(QPixmap(image("Home Screen Updated/img_LeftTitle.png")));
+        ui->left_label->setPixmap(Images::pixmap(image("Home Screen Updated/img_LeftTitle.png")));
         ui->left_label->setStyleSheet(QStringLiteral("background-color: transparent;"));
         ui->pushButton_help->setStyleSheet(headerSheet(image("Help/img_HelpL.png")));
         ui->pushButton_update->setStyleSheet(headerSheet(image("UpdateWizard/img_updateL.png")));

@@ -8,6 +8,7 @@
 #include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/connecttocloud.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
@@ -82,7 +83,7 @@ QString centredImageSheet(const QString& image)
 
 QPixmap fitted(const QString& image, const QSize& size)
 {
-    return QPixmap(image).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return Images::fitted(image, size);
 }
 
 QString titleBarSheet(const QString& base)
@@ -245,8 +246,7 @@ void VantorMain::setupForm()
     m_CentralLogo = makeLabel(central_wedget, "m_CentralLogo", QRect(385, 10, 133, 25));
     m_CentralLogo->setAlignment(Qt::AlignCenter);
     label_16 = makeLabel(central_wedget, "label_16", QRect(373, 14, 16, 16));
-    label_16->setPixmap(QPixmap(kTitleBar + QStringLiteral("Vantor logo.png"))
-                            .scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label_16->setPixmap(fitted(kTitleBar + QStringLiteral("Vantor logo.png"), label_16->size()));
     m_RightImage = makeLabel(central_wedget, "m_RightImage", QRect(807, 9, 102, 26));
     m_RightImage->setPixmap(fitted(kImages + QStringLiteral("img_LeftTitle.png"), m_RightImage->size()));
     m_HeaderLabel = makeLabel(central_wedget, "m_HeaderLabel", QRect(20, 45, 885, 36));
@@ -592,8 +592,8 @@ void VantorMain::ThemeChanger()
 
 void VantorMain::setKnob(bool dark, int x)
 {
-    const QPixmap knob(kImages + (dark ? QStringLiteral("sliderD.png") : QStringLiteral("slider.png")));
-    label_15->setPixmap(knob.scaled(label_15->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label_15->setPixmap(
+        fitted(kImages + (dark ? QStringLiteral("sliderD.png") : QStringLiteral("slider.png")), label_15->size()));
     if (x >= 0)
         label_15->move(x, label_15->y());
 }
@@ -629,7 +629,17 @@ void VantorMain::ApplyTheme(int index, bool immediate)
 
     // "VXF_State" is saved with the others: the pages read it from the file to
     // choose their look, and a stale value would give them the other theme.
+    // The file is rewritten only when one of them changes: every show applies
+    // the theme, and rewriting the same values would cost each start a write.
     std::unique_ptr<QSettings> settings(openSettings());
+    const QVariant storedDark = settings->value(QStringLiteral("VXF_Theme"));
+    const QVariant storedState = settings->value(QStringLiteral("VXF_State"));
+    const QVariant storedIndex = settings->value(QStringLiteral("ThemeIndex"));
+    const bool same = storedDark.isValid() && storedState.isValid() && storedIndex.isValid() &&
+                      (PlistFormat::toInt(storedDark) != 0) == dark && PlistFormat::toInt(storedState) == index &&
+                      PlistFormat::toInt(storedIndex) == index;
+    if (same)
+        return;
     settings->setValue(QStringLiteral("VXF_Theme"), dark);
     settings->setValue(QStringLiteral("VXF_State"), index);
     settings->setValue(QStringLiteral("ThemeIndex"), index);
@@ -784,13 +794,34 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VantorMain::showEvent(QShowEvent* event)
+void VantorMain::applySavedTheme()
 {
     std::unique_ptr<QSettings> settings(openSettings());
     const int index = PlistFormat::toInt(settings->value(QStringLiteral("ThemeIndex"), 0));
     settings.reset();
     VantorApp::GetInstance()->m_themeIndex = index == 1 ? 1 : 0;
     ApplyTheme(index, true);
+}
+
+bool VantorMain::event(QEvent* event)
+{
+    // The first show polishes the whole screen once. The saved theme is given
+    // before that, while nothing is polished yet: applied after it, each new
+    // sheet would polish its widget and everything inside it again, which
+    // made up much of the start.
+    if (event->type() == QEvent::Polish) {
+        applySavedTheme();
+        m_themeAppliedAtPolish = true;
+    }
+    return QWidget::event(event);
+}
+
+void VantorMain::showEvent(QShowEvent* event)
+{
+    // Every show applies the saved theme; the first one has had it at its polish.
+    if (!m_themeAppliedAtPolish)
+        applySavedTheme();
+    m_themeAppliedAtPolish = false;
     QWidget::showEvent(event);
 }
 

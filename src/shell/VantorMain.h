@@ -65,8 +65,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // Reads "ThemeIndex" and applies it at once.
+    void applySavedTheme();
     void setupForm();
     void retranslateForm();
     void buildTileLayouts();
@@ -129,6 +132,7 @@ private:
     QLabel* label_15 = nullptr;
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
+    bool m_themeAppliedAtPolish = false; // the show under way had the theme at its polish
     connecttocloud* m_cloudPanel = nullptr;
     Setting* settingWindow();
     Setting* m_setting = nullptr; // made when the settings tile is first used; lives as long as the screen

@@ -618,17 +618,34 @@ int launcherMode(VantorApp* app)
 }
 
 // For measuring the start: with VANTOR_QUIT_AT_HOME set, the program says
-// when the home screen is first shown and quits (bench/bench_startup).
+// when the home screen's first picture has been drawn, with its peak memory
+// so far, and quits (bench/bench_startup). The first paint, not the show:
+// what is made only when it is first drawn counts as part of the start.
 class QuitAtHome : public QObject
 {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && qobject_cast<VantorMain*>(watched)) {
-            std::fprintf(stderr, "home screen shown\n");
-            std::fflush(stderr);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // Any part of the window: children that cover it wholly get the paint
+        // and the window itself none.
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            qobject_cast<VantorMain*>(static_cast<QWidget*>(watched)->window())) {
             qApp->removeEventFilter(this);
+            // The paint under way draws the whole window; the line goes out
+            // once all of it is done.
+            QTimer::singleShot(0, qApp, [] {
+                QFile status(QStringLiteral("/proc/self/status"));
+                QByteArray peak;
+                if (status.open(QIODevice::ReadOnly)) {
+                    for (const QByteArray& line : status.readAll().split('\n')) {
+                        if (line.startsWith("VmHWM:"))
+                            peak = line.mid(6).simplified();
+                    }
+                }
+                std::fprintf(stderr, "home screen shown (peak %s)\n", peak.constData());
+                std::fflush(stderr);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }
@@ -842,6 +859,10 @@ int main(int argc, char** argv)
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
+    // On a screen that scales the interface, pictures come from their "@2x"
+    // drawings (style sheets, icons) and keep their size in device-independent
+    // pixels, so they are as sharp as the text.
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication application(argc, argv);
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();

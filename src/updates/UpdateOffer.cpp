@@ -1,4 +1,5 @@
 #include "updates/UpdateOffer.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -37,7 +38,7 @@ void UpdateOffer::showPicture(QLabel* label, const QString& image)
     label->setScaledContents(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setIndent(18);
-    label->setPixmap(QPixmap(image).scaled(112, 112, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    label->setPixmap(Images::fitted(image, QSize(112, 112)));
 }
 
 void UpdateOffer::finishSetup()

@@ -1,4 +1,5 @@
 #include "widgets/MessageBox.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -122,7 +123,7 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
         break;
     }
 
-    ui->IconLabel->setPixmap(QPixmap(iconPath(icon, dark)));
+    ui->IconLabel->setPixmap(Images::pixmap(iconPath(icon, dark)));
 
     // Return presses the filled button where the box has one, else the answer
     // that changes nothing; the focus starts on the same button.

@@ -1,4 +1,5 @@
 #include "widgets/RestartDialog.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -37,8 +38,9 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
         ui->TitleLabel->setStyleSheet(sheet("title"));
         ui->RL_Btn->setStyleSheet(sheet("restart"));
         ui->RS_Btn->setStyleSheet(sheet("later"));
-        ui->IconLabel->setPixmap(QPixmap(QStringLiteral(":/images/images/Message/InformationD.png")));
     }
+    ui->IconLabel->setPixmap(Images::pixmap(Theme::isDark() ? QStringLiteral(":/images/images/Message/InformationD.png")
+                                                            : QStringLiteral(":/images/images/Message/Information.png")));
     Frameless::placeRightOfCentre(this);
 
     // Return answers "Restart Later", the filled button: nothing restarts by a stray key.

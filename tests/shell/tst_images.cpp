@@ -56,6 +56,20 @@ void tst_Images::loads()
             for (int x = 0; x < argb.width() && !visible; ++x)
                 visible = qAlpha(argb.pixel(x, y)) > 0;
         QVERIFY2(visible, qPrintable(name));
+
+        // Scaled screens take the drawing at twice the size: it must be there,
+        // exactly twice as large, and show something too.
+        QString large = name;
+        large.insert(large.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        const QImage sharp(large);
+        QVERIFY2(!sharp.isNull(), qPrintable(large));
+        QCOMPARE(sharp.size(), first.size() * 2);
+        bool shows = false;
+        const QImage sharpArgb = sharp.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < sharpArgb.height() && !shows; ++y)
+            for (int x = 0; x < sharpArgb.width() && !shows; ++x)
+                shows = qAlpha(sharpArgb.pixel(x, y)) > 0;
+        QVERIFY2(shows, qPrintable(large));
     }
 }
 

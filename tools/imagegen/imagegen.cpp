@@ -6,7 +6,8 @@
 // the dark-theme colours.
 //
 // Usage: imagegen <images.txt> <output folder>
-//   writes <output>/images/<name> for every name and <output>/images.qrc.
+//   writes <output>/images/<name> for every name (and <name>@2x for every
+//   still, drawn at twice the size) and <output>/images.qrc.
 #include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
@@ -420,11 +421,24 @@ Glyph glyphForSection(const QString& text)
     return Glyph::AppGrid;
 }
 
+// Stills are drawn twice: at their size, and at twice it for screens that
+// scale the interface (saved as "<name>@2x.png", which Qt picks there). The
+// drawings are written in the picture's own units; the canvas's pixel ratio
+// turns them into pixels.
+qreal g_scale = 1;
+
 QImage canvas(int w, int h)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(qRound(w * g_scale), qRound(h * g_scale), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_scale);
     img.fill(Qt::transparent);
     return img;
+}
+
+// The canvas in the drawing's units.
+QRectF area(const QImage& img)
+{
+    return QRectF(QPointF(0, 0), QSizeF(img.size()) / img.devicePixelRatio());
 }
 
 void roundedFill(QPainter& p, const QRectF& r, qreal radius, const QColor& fill,
@@ -461,7 +475,7 @@ QImage drawBrand(const Picture& s)
         QImage img = canvas(32, 32);
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        drawGlyph(p, img.rect(), Glyph::Logo, kBlue);
+        drawGlyph(p, area(img), Glyph::Logo, kBlue);
         return img;
     }
     if (has(s.base, "WaterMark")) {
@@ -495,23 +509,26 @@ QImage drawBrand(const Picture& s)
     }
     // About and splash pictures: a panel with the mark and the product name.
     const bool splash = has(s.base, "Splash");
-    QImage img = canvas(splash ? 600 : 400, splash ? 360 : 240);
+    // The splash at the size of its window.
+    const qreal w = splash ? 500 : 400;
+    const qreal h = splash ? 300 : 240;
+    QImage img = canvas(int(w), int(h));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient grad(0, 0, 0, img.height());
+    QLinearGradient grad(0, 0, 0, h);
     grad.setColorAt(0, s.dark ? QColor(0x20, 0x20, 0x20) : QColor(0xFF, 0xFF, 0xFF));
     grad.setColorAt(1, s.dark ? QColor(0x10, 0x10, 0x10) : kPanel);
-    roundedFill(p, QRectF(img.rect()), 12, QColor());
+    roundedFill(p, area(img), 12, QColor());
     p.setBrush(grad);
     p.setPen(Qt::NoPen);
-    p.drawRoundedRect(QRectF(img.rect()), 12, 12);
+    p.drawRoundedRect(area(img), 12, 12);
     // The splash keeps its lower quarter free: the progress animation and the
     // start-up text lie over it.
-    const qreal mark = img.height() * 0.4;
-    drawGlyph(p, QRectF((img.width() - mark) / 2, img.height() * (splash ? 0.08 : 0.14), mark, mark),
+    const qreal mark = h * 0.4;
+    drawGlyph(p, QRectF((w - mark) / 2, h * (splash ? 0.08 : 0.14), mark, mark),
               Glyph::Logo, accent(s.dark));
-    wordmark(p, QRectF(0, img.height() * (splash ? 0.5 : 0.6), img.width(), img.height() * 0.2), fg,
-             img.height() / 11.0, Qt::AlignHCenter);
+    wordmark(p, QRectF(0, h * (splash ? 0.5 : 0.6), w, h * 0.2), fg,
+             h / 11.0, Qt::AlignHCenter);
     return img;
 }
 
@@ -555,7 +572,7 @@ QImage drawTitleButton(const Picture& s)
         const Glyph g = has(s.base, "Close")      ? Glyph::Close
                         : has(s.base, "Minimize") ? Glyph::Minus
                                                   : Glyph::Plus;
-        drawGlyph(p, img.rect(), g, QColor(0x4D, 0x00, 0x00, 0xC0));
+        drawGlyph(p, area(img), g, QColor(0x4D, 0x00, 0x00, 0xC0));
     }
     return img;
 }
@@ -566,9 +583,9 @@ QImage drawMessageIcon(const Picture& s)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (has(s.base, "Warning"))
-        drawGlyph(p, img.rect(), Glyph::Warning, s.dark ? kAmber.lighter(115) : kAmber);
+        drawGlyph(p, area(img), Glyph::Warning, s.dark ? kAmber.lighter(115) : kAmber);
     else
-        drawGlyph(p, img.rect(), has(s.base, "Question") ? Glyph::Question : Glyph::Info, accent(s.dark));
+        drawGlyph(p, area(img), has(s.base, "Question") ? Glyph::Question : Glyph::Info, accent(s.dark));
     return img;
 }
 
@@ -587,23 +604,25 @@ QImage drawPageButton(const Picture& s, bool selected)
     return img;
 }
 
+// Drawn at the size of the home screen's button they fill; the "@2x"
+// drawing serves scaled screens.
 QImage drawTile(const Picture& s)
 {
-    QSize size(300, 240);
+    QSize size(150, 120);
     if (has(s.base, "FileFolder") || has(s.base, "filefolderD"))
-        size = QSize(756, 354);
+        size = QSize(378, 177);
     else if (has(s.base, "Report") || has(s.base, "reportD"))
-        size = QSize(684, 384);
+        size = QSize(342, 192);
     else if (has(s.base, "Scheduler") || has(s.base, "schedulerD"))
-        size = QSize(230, 230);
+        size = QSize(115, 115);
     else if (has(s.base, "Setting"))
-        size = QSize(84, 84);
+        size = QSize(42, 42);
     QImage img = canvas(size.width(), size.height());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r(QPointF(0, 0), QSizeF(size));
     if (!has(s.base, "Setting"))
-        roundedFill(p, r.adjusted(2, 2, -2, -2), 24, s.dark ? QColor(0x3C, 0x3C, 0x3C) : kPanel);
+        roundedFill(p, r.adjusted(1, 1, -1, -1), 12, s.dark ? QColor(0x3C, 0x3C, 0x3C) : kPanel);
     const qreal g = qMin(size.width(), size.height()) * 0.62;
     drawGlyph(p, QRectF(r.center().x() - g / 2, r.center().y() - g / 2, g, g), glyphForSection(s.base),
               accent(s.dark));
@@ -618,7 +637,7 @@ QImage drawIcon(const Picture& s, Glyph g, int size, QColor c = QColor())
     p.setRenderHint(QPainter::Antialiasing);
     if (!c.isValid())
         c = s.dark ? kInkDark : kBlue;
-    drawGlyph(p, img.rect(), g, c);
+    drawGlyph(p, area(img), g, c);
     return img;
 }
 
@@ -681,16 +700,16 @@ QImage drawScrollPart(const Picture& s)
                         : has(s.base, "down") ? Glyph::ArrowDown
                         : has(s.base, "left") ? Glyph::ArrowLeft
                                               : Glyph::ArrowRight;
-        drawGlyph(p, img.rect(), g, handle);
+        drawGlyph(p, area(img), g, handle);
         return img;
     }
     QImage img = horizontal ? canvas(48, 24) : canvas(24, 48);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     if (has(s.base, "bg"))
-        roundedFill(p, QRectF(img.rect()), 6, track);
+        roundedFill(p, area(img), 6, track);
     else
-        roundedFill(p, QRectF(img.rect()).adjusted(4, 4, -4, -4), 8, handle);
+        roundedFill(p, area(img).adjusted(4, 4, -4, -4), 8, handle);
     return img;
 }
 
@@ -703,7 +722,7 @@ QImage drawCheckBox(const Picture& s)
         roundedFill(p, QRectF(2, 2, 24, 24), 5, Qt::white, QColor(0xA0, 0xA0, 0xA0));
     } else {
         roundedFill(p, QRectF(2, 2, 24, 24), 5, kBlue);
-        drawGlyph(p, img.rect(), Glyph::Check, Qt::white);
+        drawGlyph(p, area(img), Glyph::Check, Qt::white);
     }
     return img;
 }
@@ -754,7 +773,7 @@ QImage drawTitleStrip()
     QLinearGradient g(0, 0, 0, 30);
     g.setColorAt(0, QColor(0xF2, 0xF2, 0xF2));
     g.setColorAt(1, QColor(0xE0, 0xE0, 0xE0));
-    p.fillRect(img.rect(), g);
+    p.fillRect(area(img), g);
     return img;
 }
 
@@ -1078,7 +1097,15 @@ int main(int argc, char** argv)
             QFile f(target);
             ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(drawGif(s)) > 0;
         } else {
+            g_scale = 1;
             ok = drawStill(s).save(target, "PNG");
+            // "a.png" -> "a@2x.png", the name Qt looks for on a scaled screen.
+            const QString sharp = name.left(name.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x") +
+                                  name.mid(name.lastIndexOf(QLatin1Char('.')));
+            g_scale = 2;
+            ok = drawStill(s).save(outDir + QStringLiteral("/images/") + sharp, "PNG") && ok;
+            g_scale = 1;
+            qrc += QStringLiteral("  <file alias=\"images/%1\">images/%1</file>\n").arg(xmlEscape(sharp));
         }
         if (!ok) {
             std::fprintf(stderr, "imagegen: cannot write %s\n", qPrintable(target));

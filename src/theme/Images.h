@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Pictures that windows put on labels and buttons in code. Every still of
+// ":/images/images/" also exists drawn at twice its size ("<name>@2x.png");
+// on a screen that scales the interface (QT_SCALE_FACTOR 1.5 or 2, a high
+// resolution display) that drawing is used and the result carries the
+// screen's pixel ratio, so the picture stays as sharp as the text. Nothing is
+// decoded before a window asks for it.
+namespace Images {
+
+// The pixel ratio pictures are made for: the largest of the screens.
+qreal ratio();
+
+// The picture at `path`, from its "@2x" drawing where the screens need it,
+// with the pixel ratio of the drawing it came from.
+QPixmap pixmap(const QString& path);
+
+// The picture scaled to fit `size` (device-independent pixels) with its
+// proportions kept, made at the screens' pixel ratio. Kept in Qt's pixmap
+// cache: a window that is restyled again does not decode it again.
+QPixmap fitted(const QString& path, const QSize& size);
+
+} // namespace Images
