@@ -40,8 +40,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 // CheckCloudConnected is defined by the cloud panel and bSkipTheme by the
 // summary pages, the first modules that needed them.
@@ -355,8 +360,10 @@ void TracesMain::showPage(int page, int erasureKind)
         theme();
     if (page == PageFilesFolders) {
         // Coming back from a summary starts a new, empty list.
-        if (app->CurrentProcess == PageSummary)
+        if (app->CurrentProcess == PageSummary) {
             m_fileFolder->reset();
+            releaseFinishedRun();
+        }
         m_fileFolder->AddfileButtonHide();
     }
     app->CurrentProcess = page;
@@ -888,6 +895,20 @@ void TracesMain::DarkTheme()
     ui->pushButton_OK->hide();
     ui->pushButton_Next->hide();
     applyLeftStyles(true, PageFilesFolders);
+}
+
+void TracesMain::releaseFinishedRun()
+{
+    // The run the summary showed is over: its job list (held by the progress
+    // window's run and by the summary page) goes now, not at the next Erase
+    // Now, and the heap it took is given back to the system.
+    if (m_wipingWizard && m_wipingWizard->property("vantorFinished").toBool() && !WipingWizard::runActive())
+        delete m_wipingWizard.data();
+    replaceSummaryPage();
+#ifdef __GLIBC__
+    // The replaced page is deleted once the event loop is back.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+#endif
 }
 
 void TracesMain::replaceSummaryPage()

@@ -153,6 +153,7 @@ private:
     void startCloudCheck();
     void applyCloudCheck(bool live);
     void replaceSummaryPage();
+    void releaseFinishedRun();
 
     static TracesMain* Instance;
 

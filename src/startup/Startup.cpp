@@ -840,6 +840,7 @@ int main(int argc, char** argv)
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
+    DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
