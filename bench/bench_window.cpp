@@ -230,6 +230,7 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     while (settle.elapsed() < 300)
         QApplication::processEvents(QEventLoop::AllEvents, 50);
     const long beforeKib = residentKib();
+    const size_t beforeHeap = mallinfo2().uordblks;
 
     FirstWrite firstWrite(folder);
     const double clicked = monotonicSeconds();
@@ -250,13 +251,15 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     const long afterKib = residentKib();
+    const size_t afterHeap = mallinfo2().uordblks;
     const bool back = app->CurrentProcess == PageFilesFolders;
 
     const double first = firstWrite.at();
     const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
     std::printf("first_byte_seconds=%.3f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
-                "after_rss_kib=%ld back_on_files_page=%d\n",
-                first >= 0 ? first - clicked - onScreen : -1.0, onScreen, beforeKib, afterKib, back ? 1 : 0);
+                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d\n",
+                first >= 0 ? first - clicked - onScreen : -1.0, onScreen, beforeKib, afterKib, beforeHeap / 1024,
+                afterHeap / 1024, back ? 1 : 0);
     return first >= 0 && back ? 0 : 1;
 }
 

@@ -13,6 +13,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "run/RunController.h"
 #include "settings/Setting.h"
 #include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
@@ -902,13 +903,22 @@ void TracesMain::releaseFinishedRun()
     // The run the summary showed is over: its job list (held by the progress
     // window's run and by the summary page) goes now, not at the next Erase
     // Now, and the heap it took is given back to the system.
-    if (m_wipingWizard && m_wipingWizard->property("vantorFinished").toBool() && !WipingWizard::runActive())
-        delete m_wipingWizard.data();
-    replaceSummaryPage();
 #ifdef __GLIBC__
-    // The replaced page is deleted once the event loop is back.
-    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
+    // The heap is given back once each holder of the list is gone (some go
+    // only once the event loop is back) with everything it owned.
+    const auto trimWhenGone = [](QObject* holder) {
+        if (holder)
+            connect(holder, &QObject::destroyed, [] { QTimer::singleShot(0, qApp, [] { malloc_trim(0); }); });
+    };
+#else
+    const auto trimWhenGone = [](QObject*) {};
 #endif
+    if (m_wipingWizard && m_wipingWizard->property("vantorFinished").toBool() && !WipingWizard::runActive()) {
+        trimWhenGone(m_wipingWizard->run());
+        delete m_wipingWizard.data();
+    }
+    trimWhenGone(m_summary);
+    replaceSummaryPage();
 }
 
 void TracesMain::replaceSummaryPage()
