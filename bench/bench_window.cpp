@@ -1,47 +1,74 @@
-// Erases one folder through the real working window, the way a user does:
-// the files page with the folder added, Erase Now, the confirmation, the
-// progress window and the summary page. Every question on the way is answered
-// as a user would (go ahead, then OK). Prints the seconds from Erase Now to the
-// summary page and to the start of the run (the confirmation answered), the
-// CPU seconds of the process over each, and the resident memory with the
-// list shown, at the start of the run, at the end and at its peak.
+// The working window with a large folder, against the bare engine, both timed
+// and measured as whole processes.
 //
-//   bench_window FOLDER [ALGORITHM VERIFICATION [START_PAUSE_MS]]
+//   bench_window [ROUNDS [FILES]]
 //
-// Run it with VANTOR_ROOT and HOME set to a scratch folder, and
-// QT_QPA_PLATFORM=offscreen (or on a display to watch it). The erasure is
-// id 6 with verification 0, as bench/run.sh runs bench_wipe, unless given.
-// The worker's pause before the first item is left out (0) unless given: it
-// is a fixed wait, not a cost of the files.
+// Each round makes a tree of FILES (100000) files of 4 KiB in two levels of
+// folders (as bench/run.sh makes it) in a scratch folder, erases it with
+// bench_wipe (the engine alone, one pass, no read-back), makes it again and
+// erases it through the real working window the way a user does: the files
+// page with the folder added, Erase Now, the confirmation, the progress
+// window, the summary page, OK back to the files page. Every question on the
+// way is answered at once, as a user would (go ahead, then OK). The engine
+// and the window run in turn, ROUNDS (3) times; medians are printed.
+//
+// Of each child process the parent takes, through wait4, its user CPU and its
+// peak resident memory; the window child itself says how long Erase Now took
+// until the first byte of the tree was written (seen by inotify, not by the
+// program's own signals, the confirmation's time on screen left out), its
+// memory on the files page before the run and back there after it, and how
+// many "XCB error" lines it printed. A third child builds the job list of the
+// tree once and says how many heap bytes it holds an item.
+//
+// Run it offscreen (QT_QPA_PLATFORM=offscreen) or on a display, e.g.
+// xvfb-run -a -s "-screen 0 1280x800x24" bench_window. The scratch folder is
+// made in TMPDIR (or /var/tmp) and removed at the end; VANTOR_ROOT and HOME of
+// the children point into it. The worker's pause before the first item is
+// left out: it is a fixed wait, not a cost of the files.
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
 #include "pages/FileFolder.h"
 #include "pages/WipingWizard.h"
-#include "run/RunController.h"
+#include "platform/DisplayProbe.h"
+#include "run/EraseRequest.h"
 #include "shell/TracesMain.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QSqlError>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
+#include <algorithm>
+#include <atomic>
+#include <functional>
 #include <cstdio>
+#include <fcntl.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-double cpuSeconds()
+double monotonicSeconds()
 {
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    struct timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 long residentKib()
@@ -53,31 +80,97 @@ long residentKib()
     return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-long peakKib()
+// ------------------------------------------------------------- the tree
+
+bool makeTree(const QString& top, int files)
 {
-    struct rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QByteArray data(4096, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(data.data()), data.size() / 4);
+    for (int i = 0; i < files; ++i) {
+        const QString folder = QStringLiteral("%1/a%2/b%3").arg(top).arg(i / 1000).arg((i / 100) % 10);
+        if (i % 100 == 0 && !QDir().mkpath(folder))
+            return false;
+        QFile file(QStringLiteral("%1/f%2").arg(folder).arg(i));
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+            return false;
+    }
+    sync();
+    return true;
 }
 
-} // namespace
+// ------------------------------------------------------------- the children
 
-int main(int argc, char** argv)
+// The job list of the tree as the request holds it: heap bytes an item.
+int listChild(const QString& folder)
 {
-    QApplication application(argc, argv);
-    const QStringList args = application.arguments();
-    if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_window FOLDER [ALGORITHM VERIFICATION [START_PAUSE_MS]]\n");
-        return 2;
+    const size_t before = mallinfo2().uordblks;
+    EraseRequest request;
+    {
+        EraseRequestBuilder builder(6, 0);
+        builder.addChosenPath(folder);
+        request = builder.finish();
     }
-    const QString folder = QDir(args.at(1)).absolutePath();
-    MainWipeThread::s_startPauseMs = args.size() > 4 ? args.at(4).toInt() : 0;
+    const size_t after = mallinfo2().uordblks;
+    const double perItem = request.items.isEmpty() ? 0 : double(after - before) / request.items.size();
+    std::printf("items=%d list_bytes_per_item=%.0f\n", int(request.items.size()), perItem);
+    return 0;
+}
+
+// Notes the moment anything below the tree is first written.
+class FirstWrite
+{
+public:
+    explicit FirstWrite(const QString& top)
+    {
+        m_fd = inotify_init1(IN_CLOEXEC);
+        if (m_fd < 0)
+            return;
+        inotify_add_watch(m_fd, QFile::encodeName(top).constData(), IN_MODIFY);
+        QDirIterator it(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            inotify_add_watch(m_fd, QFile::encodeName(it.next()).constData(), IN_MODIFY);
+        m_reader = std::thread([this] {
+            struct pollfd wait = {m_fd, POLLIN, 0};
+            while (!m_done.load()) {
+                if (poll(&wait, 1, 100) > 0) {
+                    m_at.store(monotonicSeconds());
+                    return;
+                }
+            }
+        });
+    }
+    ~FirstWrite()
+    {
+        m_done.store(true);
+        if (m_reader.joinable())
+            m_reader.join();
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    double at() const { return m_at.load(); }
+
+private:
+    int m_fd = -1;
+    std::thread m_reader;
+    std::atomic<double> m_at{-1};
+    std::atomic<bool> m_done{false};
+};
+
+int windowChild(int argc, char** argv, const QString& folderArg)
+{
+    // A window that hangs on a question nobody answers ends the round, not the bench.
+    alarm(3600);
+    // As the program starts.
+    DisplayProbe::drawWithoutOpenGL();
+    QApplication application(argc, argv);
+    const QString folder = QDir(folderArg).absolutePath();
+    MainWipeThread::s_startPauseMs = 0;
 
     VantorApp* app = VantorApp::GetInstance();
     app->setDefaultPaths();
-    // As bench_wipe is run by bench/run.sh unless told otherwise: one pass (id 6), no extra check.
-    app->m_algorithmId = args.size() > 2 ? args.at(2).toInt() : 6;
-    app->m_verification = args.size() > 3 ? args.at(3).toInt() : 0;
+    // As bench_wipe runs: one pass (id 6), no extra check.
+    app->m_algorithmId = 6;
+    app->m_verification = 0;
     QDir().mkpath(app->m_dataPath);
     if (app->m_localDb.initDb().type() != QSqlError::NoError) {
         std::fprintf(stderr, "bench_window: the records database cannot be opened\n");
@@ -85,66 +178,263 @@ int main(int argc, char** argv)
     }
     app->bFullDiskAccess = true;
 
+    // The user's answers, given the moment a question is on screen (shown and
+    // exposed: nobody clicks a window the display has not mapped yet): go ahead
+    // at the confirmation, OK at every message after the run. The moment the
+    // confirmation shows is noted, to leave its time on screen out.
+    double shownAt = -1;
+    double answeredAt = -1;
+    struct Answerer : QObject
+    {
+        std::function<void(QDialog*)> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && event->type() == QEvent::Show)
+                shown(dialog);
+            return false;
+        }
+    } answerer;
+    answerer.shown = [&](QDialog* dialog) {
+        const bool confirmation = dialog->objectName() == QLatin1String("ErasureSummary");
+        if (confirmation && shownAt < 0)
+            shownAt = monotonicSeconds();
+        auto* poll = new QTimer(dialog);
+        poll->setInterval(1);
+        QObject::connect(poll, &QTimer::timeout, dialog, [&answeredAt, dialog, confirmation, poll] {
+            if (!dialog->isVisible()) {
+                poll->deleteLater();
+                return;
+            }
+            if (!dialog->windowHandle() || !dialog->windowHandle()->isExposed())
+                return;
+            poll->deleteLater();
+            if (confirmation && answeredAt < 0)
+                answeredAt = monotonicSeconds();
+            dialog->done(confirmation ? 1 : 0);
+        });
+        poll->start();
+    };
+    application.installEventFilter(&answerer);
+
     TracesMain* window = TracesMain::GetInstance();
     window->show();
     window->OnClickedFilesFolders();
     window->fileFolderPage()->addChosenPath(folder);
-    QApplication::processEvents();
-    const long listedKib = residentKib();
+    if (!app->m_addedPathList.contains(folder)) {
+        std::fprintf(stderr, "bench_window: the files page did not take %s\n", qPrintable(folder));
+        return 1;
+    }
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const long beforeKib = residentKib();
+    const size_t beforeHeap = mallinfo2().uordblks;
 
-    // The user's answers: go ahead at the confirmation, OK at the end. The
-    // question a Stop asks is left to whoever pressed Stop (on a display);
-    // the moment it was answered is noted, to see how soon the run ends.
-    QElapsedTimer clock;
-    double stopAnsweredAt = -1;
-    QTimer answerer;
-    answerer.setInterval(20);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const auto* title = dialog ? dialog->findChild<QLabel*>(QStringLiteral("label")) : nullptr;
-        const bool stopQuestion = title && title->text() == WipingWizard::tr("Stop Process");
-        if (stopQuestion)
-            stopAnsweredAt = -2; // asked; answered once it is gone
-        else if (stopAnsweredAt == -2)
-            stopAnsweredAt = clock.nsecsElapsed() / 1e9;
-        if (dialog && dialog->isVisible() && !stopQuestion)
-            dialog->done(dialog->objectName() == QLatin1String("ErasureSummary") ? 1 : 0);
-    });
-    answerer.start();
-
-    const double cpu0 = cpuSeconds();
-    clock.start();
-    double summarySeconds = -1;
-    double summaryCpu = 0;
-    QObject::connect(window, &TracesMain::destroyed, &application, &QApplication::quit);
+    FirstWrite firstWrite(folder);
+    const double clicked = monotonicSeconds();
     window->OnBtnClickedEraseNow();
-    // Erase Now returns once the confirmation is answered and the run has started.
-    const double startSeconds = clock.nsecsElapsed() / 1e9;
-    const double startCpu = cpuSeconds() - cpu0;
-    const long startKib = residentKib();
     QPointer<WipingWizard> wizard = WipingWizard::activeRun();
     if (!wizard) {
         std::fprintf(stderr, "bench_window: the erasure did not start\n");
         return 1;
     }
-    int completed = 0;
-    QObject::connect(wizard, &WipingWizard::processCompleted, [&] {
-        summarySeconds = clock.nsecsElapsed() / 1e9;
-        summaryCpu = cpuSeconds() - cpu0;
-        if (const RunController* run = wizard->run())
-            completed = run->facts().completed;
+    QObject::connect(wizard, &WipingWizard::finished, &application, [&] {
+        // Back to the files page, as the user's OK on the summary page does.
+        QTimer::singleShot(0, window, [&] {
+            window->OnBtnClickedOk();
+            QTimer::singleShot(300, &application, &QApplication::quit);
+        });
     });
-    // BENCH_WINDOW_HOLD_MS keeps the summary on screen that long, to be looked at.
-    const int hold = qEnvironmentVariableIntValue("BENCH_WINDOW_HOLD_MS");
-    QObject::connect(wizard, &WipingWizard::finished, &application,
-                     [hold] { QTimer::singleShot(hold, qApp, &QApplication::quit); });
     application.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    const long afterKib = residentKib();
+    const size_t afterHeap = mallinfo2().uordblks;
+    const bool back = app->CurrentProcess == PageFilesFolders;
 
-    if (stopAnsweredAt >= 0)
-        std::printf("stop_answered_to_summary_seconds=%.2f\n", summarySeconds - stopAnsweredAt);
-    std::printf("seconds=%.2f cpu_seconds=%.2f start_seconds=%.2f start_cpu_seconds=%.2f listed_rss_kib=%ld "
-                "started_rss_kib=%ld end_rss_kib=%ld peak_rss_kib=%ld completed=%d\n",
-                summarySeconds, summaryCpu, startSeconds, startCpu, listedKib, startKib, residentKib(),
-                peakKib(), completed);
-    return summarySeconds >= 0 ? 0 : 1;
+    const double first = firstWrite.at();
+    const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
+    std::printf("first_byte_seconds=%.3f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
+                "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d\n",
+                first >= 0 ? first - clicked - onScreen : -1.0, onScreen, beforeKib, afterKib, beforeHeap / 1024,
+                afterHeap / 1024, back ? 1 : 0);
+    return first >= 0 && back ? 0 : 1;
+}
+
+// ------------------------------------------------------------- the parent
+
+struct Child
+{
+    bool ok = false;
+    double seconds = 0;
+    double userSeconds = 0;
+    long peakKib = 0;
+    QByteArray out;
+    QByteArray err;
+};
+
+Child runChild(const QStringList& args, const QProcessEnvironment& env)
+{
+    Child child;
+    QTemporaryDir capture;
+    const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("out")));
+    const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("err")));
+    QList<QByteArray> argBytes;
+    for (const QString& a : args)
+        argBytes << QFile::encodeName(a);
+    QList<QByteArray> envBytes;
+    for (const QString& e : env.toStringList())
+        envBytes << e.toLocal8Bit();
+    std::vector<char*> argv, envp;
+    for (QByteArray& a : argBytes)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (QByteArray& e : envBytes)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const double start = monotonicSeconds();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        dup2(err, 2);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    struct rusage usage = {};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+        return child;
+    child.seconds = monotonicSeconds() - start;
+    child.userSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
+    child.peakKib = usage.ru_maxrss;
+    child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    QFile out(QFile::decodeName(outPath));
+    if (out.open(QIODevice::ReadOnly))
+        child.out = out.readAll();
+    QFile err(QFile::decodeName(errPath));
+    if (err.open(QIODevice::ReadOnly))
+        child.err = err.readAll();
+    return child;
+}
+
+double field(const QByteArray& text, const char* name)
+{
+    const QByteArray key = QByteArray(name) + '=';
+    for (const QByteArray& word : text.simplified().split(' ')) {
+        if (word.startsWith(key))
+            return word.mid(key.size()).toDouble();
+    }
+    return -1;
+}
+
+double median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const int n = values.size();
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+int parent(const QStringList& args)
+{
+    const int rounds = args.size() > 1 ? std::max(1, args.at(1).toInt()) : 3;
+    const int files = args.size() > 2 ? std::max(1, args.at(2).toInt()) : 100000;
+    const QString self = QCoreApplication::applicationFilePath();
+    const QString engine = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_wipe");
+    const QString tmp = qEnvironmentVariable("TMPDIR", QStringLiteral("/var/tmp"));
+    QTemporaryDir scratch(tmp + QStringLiteral("/bench_window.XXXXXX"));
+    if (!scratch.isValid() || !QFile::exists(engine)) {
+        std::fprintf(stderr, "bench_window: no scratch folder in %s, or no %s\n", qPrintable(tmp),
+                     qPrintable(engine));
+        return 1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(QStringLiteral("root")));
+    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    QDir().mkpath(scratch.filePath(QStringLiteral("root")));
+    QDir().mkpath(scratch.filePath(QStringLiteral("home")));
+    const QString tree = scratch.filePath(QStringLiteral("tree"));
+    std::printf("bench_window: %d files of 4 KiB, %d rounds, platform %s\n", files, rounds,
+                qPrintable(QGuiApplication::platformName()));
+
+    QVector<double> engineUser, enginePeak, engineSeconds, windowUser, windowPeak, windowSeconds, firstByte,
+        before, after, xcb;
+    for (int round = 0; round < rounds; ++round) {
+        if (!makeTree(tree, files))
+            return 1;
+        const Child e = runChild({engine, QStringLiteral("folder"), tree, QStringLiteral("6"), QStringLiteral("0")},
+                                 env);
+        if (!e.ok) {
+            std::fprintf(stderr, "bench_wipe failed: %s%s\n", e.out.constData(), e.err.constData());
+            return 1;
+        }
+        QDir(tree).removeRecursively();
+        if (!makeTree(tree, files))
+            return 1;
+        const Child w = runChild({self, QStringLiteral("--window"), tree}, env);
+        QDir(tree).removeRecursively();
+        if (!w.ok) {
+            std::fprintf(stderr, "bench_window --window failed: %s%s\n", w.out.constData(), w.err.constData());
+            return 1;
+        }
+        const int xcbErrors = w.err.count("XCB error");
+        std::printf("round %d: engine %.2f s user %.2f s peak %ld KiB | window %.2f s user %.2f s peak %ld KiB "
+                    "first byte %.3f s files page %.0f -> %.0f KiB, %d XCB errors\n",
+                    round + 1, e.seconds, e.userSeconds, e.peakKib, w.seconds, w.userSeconds, w.peakKib,
+                    field(w.out, "first_byte_seconds"), field(w.out, "before_rss_kib"),
+                    field(w.out, "after_rss_kib"), xcbErrors);
+        if (xcbErrors > 0)
+            std::fputs(w.err.constData(), stdout);
+        std::fflush(stdout);
+        engineUser << e.userSeconds;
+        enginePeak << e.peakKib;
+        engineSeconds << e.seconds;
+        windowUser << w.userSeconds;
+        windowPeak << w.peakKib;
+        windowSeconds << w.seconds;
+        firstByte << field(w.out, "first_byte_seconds");
+        before << field(w.out, "before_rss_kib");
+        after << field(w.out, "after_rss_kib");
+        xcb << xcbErrors;
+    }
+    if (!makeTree(tree, files))
+        return 1;
+    const Child list = runChild({self, QStringLiteral("--list"), tree}, env);
+    QDir(tree).removeRecursively();
+
+    const double eu = median(engineUser), wu = median(windowUser);
+    const double ep = median(enginePeak) / 1024, wp = median(windowPeak) / 1024;
+    std::printf("\nmedians of %d rounds (%d files, %d items in the job list):\n", rounds, files,
+                int(field(list.out, "items")));
+    std::printf("  wall seconds         engine %.2f  window %.2f\n", median(engineSeconds), median(windowSeconds));
+    std::printf("  peak memory MB       engine %.1f  window %.1f  (window - engine %.1f MB)\n", ep, wp, wp - ep);
+    std::printf("  user CPU seconds     engine %.2f  window %.2f  (ratio %.2f)\n", eu, wu, eu > 0 ? wu / eu : 0);
+    std::printf("  job list             %.0f bytes an item\n", field(list.out, "list_bytes_per_item"));
+    std::printf("  Erase Now to first byte written %.3f s\n", median(firstByte));
+    std::printf("  files page memory    before the run %.1f MB, after it %.1f MB (%+.1f MB)\n",
+                median(before) / 1024, median(after) / 1024, (median(after) - median(before)) / 1024);
+    std::printf("  XCB errors           %.0f (most in a round)\n", *std::max_element(xcb.begin(), xcb.end()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
+        return windowChild(argc, argv, QFile::decodeName(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--list") == 0) {
+        QCoreApplication application(argc, argv);
+        return listChild(QFile::decodeName(argv[2]));
+    }
+    QApplication application(argc, argv);
+    return parent(application.arguments());
 }

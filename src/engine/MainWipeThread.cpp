@@ -29,10 +29,17 @@ const char* const kOutcomeTexts[] = {
     QT_TRANSLATE_NOOP("QThread", "Failed"),
 };
 
-// The time stamp of an item's start and end, as its record keeps it.
+// The time stamp of an item's start and end, as its record keeps it. The
+// items of one second share one text: the worker keeps the stamps of every
+// item until the run ends, and thousands of small files a second would
+// otherwise keep thousands of copies of it.
 QString itemTime()
 {
-    return LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    thread_local QString last;
+    const QString now = LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (now != last)
+        last = now;
+    return last;
 }
 
 // On the newer macOS releases the start-up volume's free space lives on its
@@ -92,11 +99,16 @@ QString MainWipeThread::outcomeDisplayText(const QString& storedText)
 
 QString MainWipeThread::sizeText(qint64 bytes)
 {
+    // Files of one size share one text, as the stamps do.
+    thread_local qint64 lastBytes = -1;
+    thread_local QString last;
+    if (bytes == lastBytes)
+        return last;
     const double kb = double(bytes) / 1000.0;
     // Three decimals keep every byte of a small file: 3 bytes are 0.003, not 0.00.
-    if (bytes < 1000)
-        return QString::number(kb, 'f', 3);
-    return QString::number(static_cast<qint64>(kb));
+    last = bytes < 1000 ? QString::number(kb, 'f', 3) : QString::number(static_cast<qint64>(kb));
+    lastBytes = bytes;
+    return last;
 }
 
 bool MainWipeThread::prepareBuffers()

@@ -48,7 +48,15 @@ public:
     void setRunContext(const WipeRunContext& context) { m_run = context; }
     // The items to erase, in order; read them back after the run for their statuses.
     void setItems(const QList<APPWIPINGINFO>& items) { m_items = items; }
+    void setItems(QList<APPWIPINGINFO>&& items) { m_items = std::move(items); }
     const QList<APPWIPINGINFO>& items() const { return m_items; }
+    // The items handed back whole, for an owner that keeps them after the worker goes.
+    QList<APPWIPINGINFO> takeItems()
+    {
+        QList<APPWIPINGINFO> items;
+        items.swap(m_items);
+        return items;
+    }
     // The counters, end time and status of the finished run.
     const WipeRunResult& result() const { return m_result; }
     // Every item outcome of the run, in the order ItemFinished reported them,

@@ -50,7 +50,7 @@ bool askRestart(const QString& message)
 
 } // namespace
 
-WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : QWidget(parent)
+WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
     setFixedSize(450, 160);
@@ -133,7 +133,7 @@ WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : QWidg
     options.processType = app->ErasureKind;
     options.eraserType = app->m_processMode;
     options.page = app->CurrentProcess;
-    m_run = new RunController(request, options, this);
+    m_run = new RunController(std::move(request), options, this);
     m_totalBytes = m_run->totalBytes();
     ErasingLabel->setText(tr("Erasing In Progress "));
     applyTitle();
@@ -141,6 +141,11 @@ WipingWizard::WipingWizard(const EraseRequest& request, QWidget* parent) : QWidg
     connect(m_run, &RunController::progress, this, &WipingWizard::UpdateWipingStatus);
     connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
+    // The worker holds the items while it runs; the first one is shown from here.
+    if (!m_run->items().isEmpty()) {
+        const APPWIPINGINFO& first = m_run->items().first();
+        m_firstItem = first.path.isEmpty() ? first.name : first.path;
+    }
     if (!m_run->start()) {
         StopButton->setEnabled(false);
         return;
@@ -162,10 +167,8 @@ void WipingWizard::showCloudContact(bool contacting)
         return;
     }
     progressBar->setRange(0, 100);
-    if (!m_run->items().isEmpty()) {
-        const APPWIPINGINFO& first = m_run->items().first();
-        UpdateWipingStatus(0, first.path.isEmpty() ? first.name : first.path);
-    }
+    if (!m_firstItem.isEmpty())
+        UpdateWipingStatus(0, m_firstItem);
 }
 
 WipingWizard::~WipingWizard()

@@ -23,7 +23,8 @@ class WipingWizard : public QWidget
     Q_OBJECT
 public:
     // Runs a request made by the request builder (its bytes are already counted).
-    explicit WipingWizard(const EraseRequest& request, QWidget* parent = nullptr);
+    // Given as a temporary, its items go to the run without a copy.
+    explicit WipingWizard(EraseRequest request, QWidget* parent = nullptr);
     ~WipingWizard() override;
 
     qint64 GetDirectorySize(const QString& path);
@@ -84,6 +85,7 @@ private:
     QPushButton* StopButton = nullptr;
 
     RunController* m_run = nullptr;
+    QString m_firstItem; // what the window shows before the worker reports
     qint64 m_totalBytes = 0;
     qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
     RecordsJournal::Mark m_recordsMark; // rows kept aside before this run

@@ -111,4 +111,10 @@ void useRuntimeFolder()
     qputenv("XDG_RUNTIME_DIR", folder);
 }
 
+void drawWithoutOpenGL()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 } // namespace DisplayProbe

@@ -22,4 +22,10 @@ bool useOffscreenWithoutDisplay();
 // without the warning it writes into every scheduled run's log.
 void useRuntimeFolder();
 
+// Before the application object exists: every window is drawn by Qt's raster
+// engine, so the X plug-in is told not to set up OpenGL, which would load the
+// system's GL driver (with Mesa, its whole compiler: some 50 MB resident) for
+// nothing. A value the user set is kept.
+void drawWithoutOpenGL();
+
 } // namespace DisplayProbe

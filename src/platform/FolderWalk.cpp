@@ -55,7 +55,11 @@ void walkAt(int dirFd, const std::vector<QByteArray>& names, const QString& path
 {
     for (const QByteArray& name : names) {
         FolderWalk::Entry entry;
-        entry.path = path + QLatin1Char('/') + QFile::decodeName(name);
+        // Made at its exact length: a request keeps the path of every entry,
+        // and appending piece by piece would leave each up to twice as long.
+        const QString leaf = QFile::decodeName(name);
+        entry.path.reserve(path.size() + 1 + leaf.size());
+        entry.path.append(path).append(QLatin1Char('/')).append(leaf);
         if (::fstatat(dirFd, name.constData(), &entry.st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile
         if (!entry.isRealFolder()) {

@@ -185,8 +185,10 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
                      [](const FolderWalk::Entry& a, const FolderWalk::Entry& b) {
                          return a.path.count(QLatin1Char('/')) > b.path.count(QLatin1Char('/'));
                      });
-    for (const FolderWalk::Entry& folder : qAsConst(emptiedLater))
+    for (const FolderWalk::Entry& folder : qAsConst(emptiedLater)) {
         addEntry(folder.path, folder.st, 0);
+        m_listedFolders.insert(QDir::cleanPath(folder.path));
+    }
     return true;
 }
 
@@ -320,31 +322,47 @@ EraseRequest EraseRequestBuilder::finish() const
     EraseRequest request = m_request;
     request.totalBytes = 0;
     FolderWalk::CountedFiles counted = m_counted;
+    // The file items, in path order: made only when a folder must be walked
+    // here, which a request of chosen folders never needs.
+    QStringList sortedFiles;
     QSet<QString> listedFiles;
-    for (const APPWIPINGINFO& item : request.items) {
-        if (item.type == APPWIPINGINFO::File)
-            listedFiles.insert(item.path);
-    }
-    // Whether a file below the folder is an item of its own: its bytes count there, not here.
-    auto holdsListedFile = [&listedFiles](const QString& folder) {
-        const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
-        for (const QString& file : listedFiles) {
-            if (file.startsWith(prefix))
-                return true;
+    bool filesKnown = false;
+    auto knowFiles = [&] {
+        if (filesKnown)
+            return;
+        filesKnown = true;
+        for (const APPWIPINGINFO& item : request.items) {
+            if (item.type == APPWIPINGINFO::File) {
+                listedFiles.insert(item.path);
+                sortedFiles << item.path;
+            }
         }
-        return false;
+        std::sort(sortedFiles.begin(), sortedFiles.end());
+    };
+    // Whether a file below the folder is an item of its own: its bytes count there, not here.
+    auto holdsListedFile = [&](const QString& folder) {
+        knowFiles();
+        const QString prefix = QDir::cleanPath(folder) + QLatin1Char('/');
+        const auto next = std::lower_bound(sortedFiles.cbegin(), sortedFiles.cend(), prefix);
+        return next != sortedFiles.cend() && next->startsWith(prefix);
     };
     for (const APPWIPINGINFO& item : request.items) {
         if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace) {
             request.totalBytes += item.size;
         } else if (item.type == APPWIPINGINFO::Folder) {
+            const QString key = QDir::cleanPath(item.path);
+            // A folder whose every entry the walk made an item of holds no bytes of its own.
+            if (m_listedFolders.contains(key))
+                continue;
             // A folder walked while building counts what that walk found; one of the files
             // page, or one with listed files below it, is walked here, once.
-            const auto walked = m_folderBytes.constFind(QDir::cleanPath(item.path));
-            if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path))
+            const auto walked = m_folderBytes.constFind(key);
+            if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path)) {
                 request.totalBytes += walked.value();
-            else
+            } else {
+                knowFiles();
                 request.totalBytes += FolderWalk::folderBytes(item.path, listedFiles, &counted);
+            }
         }
     }
     return request;

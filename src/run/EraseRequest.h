@@ -96,5 +96,8 @@ private:
     QSet<QString> m_paths; // the keys of the items taken
     QSet<QString> m_names;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
+    // Folders below a chosen path (and the path itself) whose entries were all
+    // made items by its walk: their bytes are those of the items.
+    QSet<QString> m_listedFolders;
     FolderWalk::CountedFiles m_counted;   // files of several names taken so far
 };

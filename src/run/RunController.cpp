@@ -34,8 +34,9 @@ RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& o
 {
 }
 
-RunController::RunController(const EraseRequest& request, const Options& options, QObject* parent)
-    : QObject(parent), m_items(request.items), m_folders(request.folders), m_totalBytes(request.totalBytes)
+RunController::RunController(EraseRequest request, const Options& options, QObject* parent)
+    : QObject(parent), m_items(std::move(request.items)), m_folders(std::move(request.folders)),
+      m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
     qRegisterMetaType<QList<WipeItemOutcome>>();
@@ -238,7 +239,9 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     context.folders = m_folders;
     if (m_facts.cloud)
         context.documents = RunRecords::workerDocuments(m_facts);
-    WipeWorkerLink::setRun(m_worker, context, m_items);
+    // Sized once for every item: the worker has the items until it is released.
+    m_itemsRecorded.resize(int(m_items.size()));
+    WipeWorkerLink::setRun(m_worker, context, &m_items);
     m_worker->start(QThread::HighestPriority);
 }
 

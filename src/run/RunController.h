@@ -47,7 +47,8 @@ public:
     // The bytes of the items are counted here (one walk of each folder).
     RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent = nullptr);
     // A request from the request builder brings its items and its byte count.
-    RunController(const EraseRequest& request, const Options& options, QObject* parent = nullptr);
+    // Given as a temporary, its items are taken over, never copied.
+    RunController(EraseRequest request, const Options& options, QObject* parent = nullptr);
     // A run still going is stopped and waited for.
     ~RunController() override;
 
@@ -70,6 +71,7 @@ public:
     // The bytes the run will erase: every byte once, for the progress percentage.
     qint64 totalBytes() const { return m_totalBytes; }
     // The items as handed in; after finished() each erased one carries its status.
+    // While the worker runs it holds them, and the list is empty here.
     const QList<APPWIPINGINFO>& items() const { return m_items; }
     Outcome outcome() const { return m_outcome; }
     // Whether the run ended by a stop (also one asked for before the worker began).

@@ -29,11 +29,12 @@ void resetBytes(QThread* worker)
         wiper->setBytesDone(0);
 }
 
-void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPINGINFO>& items)
+void setRun(QThread* worker, const WipeRunContext& context, QList<APPWIPINGINFO>* items)
 {
     if (auto* wiper = qobject_cast<MainWipeThread*>(worker)) {
         wiper->setRunContext(context);
-        wiper->setItems(items);
+        wiper->setItems(std::move(*items));
+        items->clear();
     }
 }
 
@@ -43,10 +44,11 @@ bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* res
     auto* wiper = qobject_cast<MainWipeThread*>(worker);
     if (!wiper)
         return false;
-    *items = wiper->items();
-    *result = wiper->result();
+    // The outcomes read the items: they are made before the items are taken.
     if (outcomes)
         *outcomes = wiper->outcomes(skipOutcomes);
+    *result = wiper->result();
+    *items = wiper->takeItems();
     return true;
 }
 

@@ -23,8 +23,11 @@ using Factory = std::function<QThread*(QObject* parent)>;
 // A new, not yet started worker owned by parent; null when none can be made.
 QThread* create(QObject* parent);
 void resetBytes(QThread* worker);
-// Fixes what the run files its records and documents under, and the items it erases.
-void setRun(QThread* worker, const WipeRunContext& context, const QList<APPWIPINGINFO>& items);
+// Fixes what the run files its records and documents under, and the items it
+// erases. A worker that gives its items back takes them over (the list is
+// left empty): the worker changes every item, and a list still shared would
+// be copied whole at its first change.
+void setRun(QThread* worker, const WipeRunContext& context, QList<APPWIPINGINFO>* items);
 // The items with their statuses, the counted result and the item outcomes of a
 // finished worker, those before `skipOutcomes` left out (their reports
 // arrived); false when the worker keeps none (the items then stay as they

@@ -13,6 +13,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "run/RunController.h"
 #include "settings/Setting.h"
 #include "scheduler/Scheduler.h"
 #include "shell/AboutWizard.h"
@@ -41,8 +42,13 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 // CheckCloudConnected is defined by the cloud panel and bSkipTheme by the
 // summary pages, the first modules that needed them.
@@ -367,8 +373,10 @@ void TracesMain::showPage(int page, int erasureKind)
         theme();
     if (page == PageFilesFolders) {
         // Coming back from a summary starts a new, empty list.
-        if (app->CurrentProcess == PageSummary)
+        if (app->CurrentProcess == PageSummary) {
             m_fileFolder->reset();
+            releaseFinishedRun();
+        }
         m_fileFolder->AddfileButtonHide();
     }
     app->CurrentProcess = page;
@@ -950,6 +958,29 @@ void TracesMain::DarkTheme()
     ui->pushButton_OK->hide();
     ui->pushButton_Next->hide();
     applyLeftStyles(true, PageFilesFolders);
+}
+
+void TracesMain::releaseFinishedRun()
+{
+    // The run the summary showed is over: its job list (held by the progress
+    // window's run and by the summary page) goes now, not at the next Erase
+    // Now, and the heap it took is given back to the system.
+#ifdef __GLIBC__
+    // The heap is given back once each holder of the list is gone (some go
+    // only once the event loop is back) with everything it owned.
+    const auto trimWhenGone = [](QObject* holder) {
+        if (holder)
+            connect(holder, &QObject::destroyed, [] { QTimer::singleShot(0, qApp, [] { malloc_trim(0); }); });
+    };
+#else
+    const auto trimWhenGone = [](QObject*) {};
+#endif
+    if (m_wipingWizard && m_wipingWizard->property("vantorFinished").toBool() && !WipingWizard::runActive()) {
+        trimWhenGone(m_wipingWizard->run());
+        delete m_wipingWizard.data();
+    }
+    trimWhenGone(m_summary);
+    replaceSummaryPage();
 }
 
 void TracesMain::replaceSummaryPage()

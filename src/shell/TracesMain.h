@@ -153,6 +153,7 @@ private:
     void replaceSummaryPage();
     // Puts Tab through the window in reading order, the shown page included.
     void applyTabOrder();
+    void releaseFinishedRun();
 
     static TracesMain* Instance;
 

@@ -265,21 +265,26 @@ void TracesMain::OnclickedRegister()
     app->FreeErasureSummaryList();
 
     AfterProceed after;
-    EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
-    switch (app->CurrentProcess) {
-    case PageFilesFolders:
-        buildFiles(this, builder, after);
-        break;
-    case PageTraces:
-        buildTraces(this, builder, after);
-        break;
-    case PageUnusedSpace:
-        buildFreeSpace(this, builder, m_selectedVolumes);
-        break;
-    default:
-        break;
+    EraseRequest request;
+    {
+        // The builder's look-up tables go before the question is asked: only
+        // the request stays, and the run takes its items over.
+        EraseRequestBuilder builder(app->m_algorithmId, app->m_verification);
+        switch (app->CurrentProcess) {
+        case PageFilesFolders:
+            buildFiles(this, builder, after);
+            break;
+        case PageTraces:
+            buildTraces(this, builder, after);
+            break;
+        case PageUnusedSpace:
+            buildFreeSpace(this, builder, m_selectedVolumes);
+            break;
+        default:
+            break;
+        }
+        request = builder.finish();
     }
-    const EraseRequest request = builder.finish();
     after.schedulerEntries = request.schedulerEntries;
 
     if (app->m_selectedFilesFolders.isEmpty() && app->m_selectedVolumes.isEmpty() &&
@@ -311,7 +316,7 @@ void TracesMain::OnclickedRegister()
         app->m_addedPathList.clear();
 
     retireProgressWindow(m_wipingWizard.data());
-    auto* wizard = new WipingWizard(request, nullptr);
+    auto* wizard = new WipingWizard(std::move(request), nullptr);
     connect(wizard, &WipingWizard::finished, wizard,
             [wizard] { wizard->setProperty("vantorFinished", true); });
     attachWipingWizard(wizard);

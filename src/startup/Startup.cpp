@@ -863,6 +863,7 @@ int main(int argc, char** argv)
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();

@@ -136,6 +136,7 @@ private slots:
     void withoutFullDiskAccess();
     void droppedFolderWithNameNotUtf8();
     void hardLinkedFileCountsOnce();
+    void finishedRunReleasedOnFilesPage();
     void actionsDuringRun_data();
     void actionsDuringRun();
     // Last: it ends with the working window out of use.
@@ -1060,6 +1061,33 @@ void TestEraseRequest::hardLinkedFileCountsOnce()
         QCOMPARE(item.status, QStringLiteral("Completed"));
     QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QLabel*>("label_2Process")->text(),
              QStringLiteral("5 KB removed"));
+}
+
+// Back on the files page, the run that ended lets go of its items: the
+// progress window, its run and the summary page that showed them all go, not
+// only at the next Erase Now.
+void TestEraseRequest::finishedRunReleasedOnFilesPage()
+{
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/a.txt", QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(m_home + "/docs/sub/b.txt", QByteArray(2000, 'b')));
+    m_window->OnClickedFilesFolders();
+    m_window->fileFolderPage()->ProcessFileFolderPath(m_home + "/docs");
+    QVERIFY(eraseFromPageToEnd());
+    const QPointer<WipingWizard> wizard = m_window->wipingWizard();
+    const QPointer<RunController> run = wizard ? wizard->run() : nullptr;
+    const QPointer<EraseFileFolder> summary = m_window->summaryPage();
+    QVERIFY(run && summary);
+    QCOMPARE(run->items().size(), 4);
+    auto* rows = summary->fileFolderSummary()->findChild<QTableView*>()->model();
+    QCOMPARE(rows->rowCount(), 4);
+
+    QTest::mouseClick(m_window->form()->pushButton_OK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(VantorApp::GetInstance()->CurrentProcess, int(PageFilesFolders));
+    QVERIFY(!wizard);
+    QVERIFY(!run);
+    QVERIFY(!summary);
+    QCOMPARE(m_window->summaryPage()->fileFolderSummary()->findChild<QTableView*>()->model()->rowCount(), 0);
 }
 
 QTEST_MAIN(TestEraseRequest)
