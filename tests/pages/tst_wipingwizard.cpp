@@ -722,7 +722,7 @@ void TestWipingWizard::stopWhileCloudSlow()
     // The chosen item is counted, as not erased, and has its row.
     QCOMPARE(db.m_processDataInfo.first().TotalFiles, QStringLiteral("1"));
     QCOMPARE(db.m_processDataInfo.first().FailedToErase, QStringLiteral("1"));
-    QVERIFY(db.OnSelectFromFileDataInfo(app->m_processId));
+    QVERIFY(db.OnSelectFromFileDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_fileDataInfo.size(), 1);
     QVERIFY(answers.lastText().contains("Process Aborted"));
     QVERIFY(CloudPoster::instance()->waitForIdle(20000));
