@@ -234,7 +234,7 @@ report() {
         read -r min med <<<"$(stats ${times[$c]})"
         printf '  %-52s %9s %9s %9s\n' "${label[$c]}" "$min" "$med" "$(ratio "$ours_med" "$med")"
     done
-    cells="$(printf '%-28s %8s' "$title" "$ours_med")"
+    cells="$(printf '%-30s %8s' "$title" "$ours_med")"
     for p in limit "${installed[@]}"; do
         c="$(contender_of "$p" "$@")"
         if [ -z "$c" ]; then
@@ -429,7 +429,7 @@ fi
 
 echo
 echo "Medians of ours divided by each contender's (below 1: ours is faster; - : no such mode)"
-head="$(printf '%-28s %8s' case "ours s")"
+head="$(printf '%-30s %8s' case "ours s")"
 for p in limit "${installed[@]}"; do head+="$(printf ' %10s' "$p")"; done
 echo "$head"
 printf '%s\n' "${summary_rows[@]}"
