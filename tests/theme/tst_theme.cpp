@@ -329,6 +329,7 @@ void tst_Theme::textContrast_data()
         {"cloud status Connecting", "statusBusy", "panel"},
         {"left page caption under the pointer", "menuText", "sideHover"},
         {"title of a window with the plain title bar", "titleBarText", "titleBar"},
+        {"hints in empty fields", "placeholderText", "field"},
         {"settings caption under the pointer", "menuText", "toolHover"},
     };
     for (const bool dark : {false, true}) {
