@@ -366,7 +366,8 @@ void TestVantorMain::toolButtonsAnswerThePointer()
     VantorMain home;
     home.show();
     QVERIFY(QTest::qWaitForWindowExposed(&home));
-    for (const char* name : {"pushButton_about", "pushButton_help", "pushButton_update", "pushButton_cloud"}) {
+    for (const char* name :
+         {"pushButton_about", "pushButton_help", "pushButton_update", "pushButton_cloud"}) {
         auto* button = home.findChild<QPushButton*>(QLatin1String(name));
         QVERIFY2(button && button->isVisible(), name);
         QTest::mouseMove(&home, QPoint(home.width() / 2, home.height() - 4));

@@ -12,8 +12,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimeEdit>
 #include <QRegularExpression>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -299,10 +299,11 @@ void tst_Theme::textContrast_data()
                         declared.insert(part.left(colon).trimmed().toLower(), part.mid(colon + 1));
                 }
                 const QColor text = sheetColour(declared.value(QStringLiteral("color")));
-                const QColor ground = sheetColour(declared.value(QStringLiteral("background-color"),
-                                                                 declared.value(QStringLiteral("background"))));
+                const QColor ground = sheetColour(declared.value(
+                    QStringLiteral("background-color"), declared.value(QStringLiteral("background"))));
                 if (text.isValid() && ground.isValid())
-                    QTest::addRow("%s %s %s", look, qPrintable(name), qPrintable(r.first.left(60))) << text << ground;
+                    QTest::addRow("%s %s %s", look, qPrintable(name), qPrintable(r.first.left(60)))
+                        << text << ground;
             }
         }
     }
@@ -361,8 +362,10 @@ void tst_Theme::iconContrast_data()
     // The traces tabs, chosen and not, on the tabs' grounds.
     for (const char* tab : {"ApplicationTraces", "internetExplorer", "SystemTraces"}) {
         const QString t = QLatin1String(tab);
-        QTest::addRow("%s unselected light", tab) << images + "Home Screen Updated/" + t + "_unselect.png" << lightField;
-        QTest::addRow("%s unselected dark", tab) << images + "Home Screen Updated/" + t + "_unselectD.png" << darkField;
+        QTest::addRow("%s unselected light", tab)
+            << images + "Home Screen Updated/" + t + "_unselect.png" << lightField;
+        QTest::addRow("%s unselected dark", tab)
+            << images + "Home Screen Updated/" + t + "_unselectD.png" << darkField;
     }
     QTest::newRow("tab selected dark") << images + "Home Screen Updated/ApplicationTraces_selectD.png"
                                        << Theme::color(QStringLiteral("selectedFill"), true);
@@ -403,7 +406,10 @@ void tst_Theme::iconContrast()
         if (it.value() > counts.value(ink))
             ink = it.key();
     const double ratio = contrast(QColor(ink), ground);
-    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(QColor(ink).name(), ground.name()).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(
+        ratio >= 3.0,
+        qPrintable(
+            QStringLiteral("%1 on %2: %3:1").arg(QColor(ink).name(), ground.name()).arg(ratio, 0, 'f', 2)));
 }
 
 void tst_Theme::arrowContrast_data()
@@ -418,7 +424,8 @@ void tst_Theme::arrowContrast_data()
             const QString raw = Theme::rawSheet(name, dark);
             const QRegularExpressionMatch m = arrow.match(raw);
             if (m.hasMatch())
-                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(name)) << name << dark << m.captured(1);
+                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(name))
+                    << name << dark << m.captured(1);
         }
     }
     // The combos the home screen lends the settings window, and the locked verification box.
@@ -461,7 +468,8 @@ void tst_Theme::arrowContrast()
     const QColor ground = groundOf(image, end);
     QVERIFY2(ground != QColor(Qt::magenta), "the box draws no ground of its own");
     const double ratio = strongestContrast(image, end, ground);
-    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("arrow on %1: %2:1").arg(ground.name()).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(ratio >= 3.0,
+             qPrintable(QStringLiteral("arrow on %1: %2:1").arg(ground.name()).arg(ratio, 0, 'f', 2)));
 }
 
 void tst_Theme::progressTrackFollowsLook_data()
@@ -480,7 +488,8 @@ void tst_Theme::progressTrackFollowsLook()
     bar.setRange(0, 100);
     bar.setValue(50);
     bar.setTextVisible(false);
-    const QImage image = rendered(&bar, Theme::sheet(QStringLiteral("WipingWizard/progress"), dark), QSize(200, 14));
+    const QImage image =
+        rendered(&bar, Theme::sheet(QStringLiteral("WipingWizard/progress"), dark), QSize(200, 14));
     const QColor done(image.pixel(50, 7));
     const QColor track(image.pixel(150, 7));
     const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);
