@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QLocale>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -24,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
@@ -560,8 +560,9 @@ void Scheduler::addItem(const QString& path)
     table->setItem(row, 2, cell(formatSize(itemSize(path))));
     // In the interface language's own short form ("01.12.26, 12:48" in German)
     // rather than the fixed English "Sun Dec 1 12:48:00 2026".
-    table->setItem(row, 3,
-                   cell(info.exists() ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QString()));
+    table->setItem(
+        row, 3,
+        cell(info.exists() ? QLocale().toString(info.lastModified(), QLocale::ShortFormat) : QString()));
     table->setItem(row, 4, cell(suffix.isEmpty() ? tr("Folder") : suffix));
     fitDateColumn();
     ++app->m_fileRowCounter;

@@ -773,8 +773,8 @@ QString TracesMain::leftStyle(int button, bool dark, bool selected) const
     const int size = english ? 12 : 10;
     QString sheet = QStringLiteral("QPushButton{border-image: url(") + image(name) +
                     QStringLiteral(");text-align:left;color:") + colour + QStringLiteral(";font-size: ") +
-                    QString::number(size) + QStringLiteral("px;padding-left: ") + QString::number(kLeftTextIndent) +
-                    QStringLiteral("px;border-radius:0px;}");
+                    QString::number(size) + QStringLiteral("px;padding-left: ") +
+                    QString::number(kLeftTextIndent) + QStringLiteral("px;border-radius:0px;}");
     // The pages not shown answer the pointer, so they read as something to click.
     if (!selected)
         sheet += Theme::sheet(QStringLiteral("TracesMain/leftHover"), dark);
@@ -792,7 +792,8 @@ QString TracesMain::leftCaption(const QPushButton* button, const QString& text, 
     if (metrics.horizontalAdvance(shown(caption)) <= room)
         return caption;
     // The last blank that leaves a first line short enough; the rest goes below.
-    for (int at = caption.lastIndexOf(QLatin1Char(' ')); at > 0; at = caption.lastIndexOf(QLatin1Char(' '), at - 1)) {
+    for (int at = caption.lastIndexOf(QLatin1Char(' ')); at > 0;
+         at = caption.lastIndexOf(QLatin1Char(' '), at - 1)) {
         if (metrics.horizontalAdvance(shown(caption.left(at))) <= room)
             return caption.left(at) + QLatin1Char('\n') + caption.mid(at + 1);
     }

@@ -694,15 +694,13 @@ void VantorMain::applyLook(bool dark)
     pushButton_setting->setStyleSheet(borderImageSheet(
         kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
 
-    pushButton_help->setStyleSheet(
-        toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
-                              : QStringLiteral(":/images/images/Help/img_HelpL.png")));
+    pushButton_help->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
+                                                  : QStringLiteral(":/images/images/Help/img_HelpL.png")));
     pushButton_update->setStyleSheet(
         toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
-                              : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
-    pushButton_about->setStyleSheet(
-        toolSheet(dark ? kImages + QStringLiteral("img_About.png")
-                              : QStringLiteral(":/images/images/About/img_AboutL.png")));
+                       : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
+    pushButton_about->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_About.png")
+                                                   : QStringLiteral(":/images/images/About/img_AboutL.png")));
     applyCloudButton(dark);
 }
 

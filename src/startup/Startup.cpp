@@ -20,11 +20,11 @@
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
 #include "shell/LicenseAgreement.h"
-#include "theme/Theme.h"
 #include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -206,7 +206,8 @@ void Theme::applyFormSheets(QWidget* root, const QString& window)
 bool Theme::typewritten(const QFont& font)
 {
     const QFontMetrics metrics(font);
-    return metrics.horizontalAdvance(QStringLiteral("iiii")) == metrics.horizontalAdvance(QStringLiteral("MMMM"));
+    return metrics.horizontalAdvance(QStringLiteral("iiii")) ==
+           metrics.horizontalAdvance(QStringLiteral("MMMM"));
 }
 
 void Theme::applyInterfaceFont(bool japanese)
@@ -214,7 +215,8 @@ void Theme::applyInterfaceFont(bool japanese)
     // Best first. A Japanese session makes the system offer its Japanese
     // gothic, whose Latin letters are those of a typewriter. A family is
     // judged by what it draws: the system may know it under another name.
-    static const char* const japaneseFamilies[] = {"Noto Sans CJK JP", "IPAPGothic", "TakaoPGothic", "VL PGothic"};
+    static const char* const japaneseFamilies[] = {"Noto Sans CJK JP", "IPAPGothic", "TakaoPGothic",
+                                                   "VL PGothic"};
     static const char* const latinFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
     const QFont current = QGuiApplication::font();
     auto firstUsable = [&](const auto& families, bool kana) {

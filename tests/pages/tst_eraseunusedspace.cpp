@@ -33,17 +33,17 @@ private:
 
 #include "pages/DiskCardWidget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QRegularExpression>
-#include <QAbstractTextDocumentLayout>
-#include <QTextLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 
 namespace {
@@ -196,9 +196,8 @@ void TestEraseUnusedSpace::sizeKeepsItsUnit()
     QVERIFY(translator.load(QStringLiteral("LANG_") + catalogue,
                             QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/") + catalogue));
     QCoreApplication::installTranslator(&translator);
-    EraseUnusedSpace::setVolumeSource([this, free, total] {
-        return QList<VolumeFacts>{volume(m_a, "Data", free, total)};
-    });
+    EraseUnusedSpace::setVolumeSource(
+        [this, free, total] { return QList<VolumeFacts>{volume(m_a, "Data", free, total)}; });
     EraseUnusedSpace page;
     page.OnShowRightPanel();
     page.show();

@@ -211,7 +211,8 @@ void TestErasureSummary::textsStayInside_data()
     } pages[] = {{"files", PageFilesFolders}, {"traces", PageTraces}, {"free space", PageUnusedSpace}};
     for (const auto& l : languages)
         for (const auto& p : pages)
-            QTest::addRow("%s %s", l.catalogue, p.name) << QString::fromLatin1(l.catalogue) << l.language << p.page;
+            QTest::addRow("%s %s", l.catalogue, p.name)
+                << QString::fromLatin1(l.catalogue) << l.language << p.page;
 }
 
 // The question keeps a margin to the dialog's right edge in every language, and its lines stay above the
@@ -241,8 +242,10 @@ void TestErasureSummary::textsStayInside()
                  qPrintable(QStringLiteral("%1 ends at %2").arg(name).arg(r.x() + r.width())));
         const int used = label->wordWrap() ? label->heightForWidth(r.width())
                                            : label->fontMetrics().boundingRect(label->text()).height();
-        QVERIFY2(label->wordWrap() || label->fontMetrics().horizontalAdvance(label->text()) <= r.width(), name);
-        QVERIFY2(r.y() + used <= buttonsTop, qPrintable(QStringLiteral("%1 runs to %2").arg(name).arg(r.y() + used)));
+        QVERIFY2(label->wordWrap() || label->fontMetrics().horizontalAdvance(label->text()) <= r.width(),
+                 name);
+        QVERIFY2(r.y() + used <= buttonsTop,
+                 qPrintable(QStringLiteral("%1 runs to %2").arg(name).arg(r.y() + used)));
     }
     QCoreApplication::removeTranslator(&translator);
 }

@@ -15,8 +15,8 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeEdit>
@@ -466,7 +466,8 @@ void TestScheduler::rowsAndSizes()
         rows << cells.join(',');
     }
     QCOMPARE(rows, QStringList({"1.,1.5 KB,bin,2", "2.,999 Bytes,Folder,2", "3.,1 KB,old,2", "4.,1.5 KB,bin,2"}));
-    QCOMPARE(table->item(3, 3)->text(), QLocale().toString(QFileInfo(big).lastModified(), QLocale::ShortFormat));
+    QCOMPARE(table->item(3, 3)->text(),
+             QLocale().toString(QFileInfo(big).lastModified(), QLocale::ShortFormat));
     ModalAnswerer answers;
     page.addItem("/usr/bin");
     QCOMPARE(table->rowCount(), 4);

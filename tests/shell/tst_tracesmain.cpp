@@ -651,9 +651,11 @@ void TestTracesMain::pointerFeedback()
     window->OnClickedFilesFolders();
     window->show();
     Ui_TracesMain* ui = window->form();
-    QPushButton* buttons[] = {ui->pushButton_EraseTraces, ui->pushButton_EraseUnusedSpace, ui->pushButton_Reports,
-                              ui->pushButton_EraseNow,    ui->pushButton_help,            ui->pushButton_about,
-                              ui->pushButton_update,      ui->pushButton_cloud,           ui->pushButton_setting};
+    QPushButton* buttons[] = {ui->pushButton_EraseTraces, ui->pushButton_EraseUnusedSpace,
+                              ui->pushButton_Reports,     ui->pushButton_EraseNow,
+                              ui->pushButton_help,        ui->pushButton_about,
+                              ui->pushButton_update,      ui->pushButton_cloud,
+                              ui->pushButton_setting};
     QVERIFY(QTest::qWaitForWindowExposed(window));
     for (QPushButton* button : buttons) {
         QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
@@ -697,8 +699,9 @@ void TestTracesMain::leftCaptionsKeepTheirSize()
     window->show();
     Ui_TracesMain* ui = window->form();
     const int size = language == LangEnglish ? 12 : 10;
-    for (QPushButton* button : {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace,
-                                ui->pushButton_EraseTraces, ui->pushButton_Scheduler, ui->pushButton_Reports}) {
+    for (QPushButton* button :
+         {ui->pushButton_EraseFilesFolders, ui->pushButton_EraseUnusedSpace, ui->pushButton_EraseTraces,
+          ui->pushButton_Scheduler, ui->pushButton_Reports}) {
         button->ensurePolished();
         QCOMPARE(button->font().pixelSize(), size);
         const QFontMetrics metrics(button->font());

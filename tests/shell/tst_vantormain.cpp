@@ -39,6 +39,8 @@ private slots:
     void tilePicturesCentred();
     void helpOpensLinkThroughLauncher();
     void aboutBoxOpensAndFreesItself();
+    void toolButtonsAnswerThePointer_data();
+    void toolButtonsAnswerThePointer();
 
 private:
     QVariant setting(const char* key) const;
@@ -347,6 +349,35 @@ void TestVantorMain::aboutBoxOpensAndFreesItself()
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!about);
+}
+
+void TestVantorMain::toolButtonsAnswerThePointer_data()
+{
+    QTest::addColumn<int>("theme");
+    QTest::newRow("light") << 0;
+    QTest::newRow("dark") << 1;
+}
+
+// The header's tool buttons look different while the pointer is on them, in both looks.
+void TestVantorMain::toolButtonsAnswerThePointer()
+{
+    QFETCH(int, theme);
+    setSetting("ThemeIndex", theme);
+    VantorMain home;
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    for (const char* name :
+         {"pushButton_about", "pushButton_help", "pushButton_update", "pushButton_cloud"}) {
+        auto* button = home.findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY2(button && button->isVisible(), name);
+        QTest::mouseMove(&home, QPoint(home.width() / 2, home.height() - 4));
+        QCoreApplication::processEvents();
+        const QImage away = button->grab().toImage();
+        QTest::mouseMove(button, button->rect().center());
+        QCoreApplication::processEvents();
+        QVERIFY2(button->underMouse(), name);
+        QVERIFY2(button->grab().toImage() != away, name);
+    }
 }
 
 QTEST_MAIN(TestVantorMain)

@@ -12,8 +12,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QTimeEdit>
 #include <QRegularExpression>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -116,6 +116,8 @@ private slots:
     void noColourLiteralsOutsideTheme();
     void textContrast_data();
     void textContrast();
+    void iconContrast_data();
+    void iconContrast();
     void arrowContrast_data();
     void arrowContrast();
     void progressTrackFollowsLook_data();
@@ -297,10 +299,11 @@ void tst_Theme::textContrast_data()
                         declared.insert(part.left(colon).trimmed().toLower(), part.mid(colon + 1));
                 }
                 const QColor text = sheetColour(declared.value(QStringLiteral("color")));
-                const QColor ground = sheetColour(declared.value(QStringLiteral("background-color"),
-                                                                 declared.value(QStringLiteral("background"))));
+                const QColor ground = sheetColour(declared.value(
+                    QStringLiteral("background-color"), declared.value(QStringLiteral("background"))));
                 if (text.isValid() && ground.isValid())
-                    QTest::addRow("%s %s %s", look, qPrintable(name), qPrintable(r.first.left(60))) << text << ground;
+                    QTest::addRow("%s %s %s", look, qPrintable(name), qPrintable(r.first.left(60)))
+                        << text << ground;
             }
         }
     }
@@ -326,6 +329,8 @@ void tst_Theme::textContrast_data()
         {"cloud status Not Connected", "statusBad", "panel"},
         {"cloud status Connecting", "statusBusy", "panel"},
         {"left page caption under the pointer", "menuText", "sideHover"},
+        {"title of a window with the plain title bar", "titleBarText", "titleBar"},
+        {"hints in empty fields", "placeholderText", "field"},
         {"settings caption under the pointer", "menuText", "toolHover"},
     };
     for (const bool dark : {false, true}) {
@@ -347,6 +352,66 @@ void tst_Theme::textContrast()
                                           .arg(ratio, 0, 'f', 2)));
 }
 
+void tst_Theme::iconContrast_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QColor>("ground");
+    const QString images = QStringLiteral(":/images/images/");
+    const QColor lightField = Theme::color(QStringLiteral("field"), false);
+    const QColor darkField = Theme::color(QStringLiteral("field"), true);
+    // The traces tabs, chosen and not, on the tabs' grounds.
+    for (const char* tab : {"ApplicationTraces", "internetExplorer", "SystemTraces"}) {
+        const QString t = QLatin1String(tab);
+        QTest::addRow("%s unselected light", tab)
+            << images + "Home Screen Updated/" + t + "_unselect.png" << lightField;
+        QTest::addRow("%s unselected dark", tab)
+            << images + "Home Screen Updated/" + t + "_unselectD.png" << darkField;
+    }
+    QTest::newRow("tab selected dark") << images + "Home Screen Updated/ApplicationTraces_selectD.png"
+                                       << Theme::color(QStringLiteral("selectedFill"), true);
+    QTest::newRow("tab selected light") << images + "Home Screen Updated/ApplicationTraces_select.png"
+                                        << Theme::color(QStringLiteral("selectedFill"), false);
+    // The header's tool buttons on the header band.
+    const QColor lightBand = Theme::color(QStringLiteral("band"), false);
+    const QColor darkBand = Theme::color(QStringLiteral("band"), true);
+    for (const char* name : {"Help/img_HelpL.png", "About/img_AboutL.png", "UpdateWizard/img_updateL.png",
+                             "Cloud/CloudOkL.png", "Cloud/img_CloudL.png", "Home Screen Updated/backL.png"})
+        QTest::addRow("%s", name) << images + QLatin1String(name) << lightBand;
+    for (const char* name : {"Home Screen Updated/img_Help.png", "Home Screen Updated/img_About.png",
+                             "Home Screen Updated/img_Update.png", "Home Screen Updated/img_back.png",
+                             "Cloud/CloudOkD.png", "Cloud/img_Cloud.png"})
+        QTest::addRow("%s", name) << images + QLatin1String(name) << darkBand;
+    // The boxes' arrows, each on the field of its look.
+    QTest::newRow("drop-down arrow light") << images + "Dropdown.png" << lightField;
+    QTest::newRow("arrow light") << images + "Home Screen Updated/ArrowDown.png" << lightField;
+    QTest::newRow("arrow dark") << images + "Home Screen Updated/ArrowDownD.png" << darkField;
+}
+
+// A picture that stands for something is seen: its ink reaches 3:1 against the ground it is shown on.
+void tst_Theme::iconContrast()
+{
+    QFETCH(QString, image);
+    QFETCH(QColor, ground);
+    const QImage picture = QImage(image).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!picture.isNull(), qPrintable(image));
+    // The ink: the colour most of the picture's solid pixels have.
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) >= 250)
+                ++counts[picture.pixel(x, y)];
+    QVERIFY2(!counts.isEmpty(), qPrintable(image));
+    QRgb ink = counts.cbegin().key();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ink))
+            ink = it.key();
+    const double ratio = contrast(QColor(ink), ground);
+    QVERIFY2(
+        ratio >= 3.0,
+        qPrintable(
+            QStringLiteral("%1 on %2: %3:1").arg(QColor(ink).name(), ground.name()).arg(ratio, 0, 'f', 2)));
+}
+
 void tst_Theme::arrowContrast_data()
 {
     QTest::addColumn<QString>("name");
@@ -359,7 +424,8 @@ void tst_Theme::arrowContrast_data()
             const QString raw = Theme::rawSheet(name, dark);
             const QRegularExpressionMatch m = arrow.match(raw);
             if (m.hasMatch())
-                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(name)) << name << dark << m.captured(1);
+                QTest::addRow("%s %s", dark ? "dark" : "light", qPrintable(name))
+                    << name << dark << m.captured(1);
         }
     }
     // The combos the home screen lends the settings window, and the locked verification box.
@@ -402,7 +468,8 @@ void tst_Theme::arrowContrast()
     const QColor ground = groundOf(image, end);
     QVERIFY2(ground != QColor(Qt::magenta), "the box draws no ground of its own");
     const double ratio = strongestContrast(image, end, ground);
-    QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("arrow on %1: %2:1").arg(ground.name()).arg(ratio, 0, 'f', 2)));
+    QVERIFY2(ratio >= 3.0,
+             qPrintable(QStringLiteral("arrow on %1: %2:1").arg(ground.name()).arg(ratio, 0, 'f', 2)));
 }
 
 void tst_Theme::progressTrackFollowsLook_data()
@@ -421,7 +488,8 @@ void tst_Theme::progressTrackFollowsLook()
     bar.setRange(0, 100);
     bar.setValue(50);
     bar.setTextVisible(false);
-    const QImage image = rendered(&bar, Theme::sheet(QStringLiteral("WipingWizard/progress"), dark), QSize(200, 14));
+    const QImage image =
+        rendered(&bar, Theme::sheet(QStringLiteral("WipingWizard/progress"), dark), QSize(200, 14));
     const QColor done(image.pixel(50, 7));
     const QColor track(image.pixel(150, 7));
     const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);

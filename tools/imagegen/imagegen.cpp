@@ -838,7 +838,7 @@ QImage drawStill(const Picture& s)
     // Traces tabs: selected in the colour of the selected tab's text (blue in
     // light, white on the dark theme's blue tab), unselected in grey.
     if (has(b, "_select") || has(b, "_unselect")) {
-        const QColor c = has(b, "_unselect") ? QColor(0x9A, 0x9A, 0x9A) : s.dark ? QColor(Qt::white) : kBlue;
+        const QColor c = has(b, "_unselect") ? QColor(0x80, 0x80, 0x80) : s.dark ? QColor(Qt::white) : kBlue;
         return drawIcon(s, glyphForSection(b), 48, c);
     }
     if (has(b, "slider"))
