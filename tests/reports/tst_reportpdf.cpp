@@ -1,17 +1,17 @@
 #include "ReportFixture.h"
 
 #include "engine/MainWipeThread.h"
+#include "platform/FileNames.h"
+#include "reports/ReportsaveDialog.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "startup/Startup.h"
 #include "support/DbRows.h"
-#include "platform/FileNames.h"
-#include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
-#include <QSignalSpy>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
