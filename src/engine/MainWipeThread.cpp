@@ -127,7 +127,7 @@ void MainWipeThread::pause(int ms)
 
 void MainWipeThread::holdIfAsked()
 {
-    if (!m_bHold.load() || m_bStop.load())
+    if (!m_bHold.load() || m_bStop.load() || !m_holdInside)
         return;
     // Whoever waits for the answer sees every item finished so far, and no
     // more until the hold ends.

@@ -40,7 +40,8 @@ public:
     // Holds the run at its next safe point, one of the places where a stop
     // takes effect (before a block is written, before the next entry or
     // item), until it is released; a file is then left as a stop there would
-    // leave it. A stop ends the hold.
+    // leave it. The fill of a volume's unused space goes on to its end and
+    // the run holds before the next item. A stop ends the hold.
     void setHeld(bool held) { m_bHold.store(held); }
     void setBytesDone(qint64 bytes) { m_bytesDone.store(bytes); }
     // The chosen paths and the cloud documents of the run, fixed by the owner
@@ -222,6 +223,7 @@ private:
 
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bHold{false};
+    bool m_holdInside = true; // false while an item must not be held in the middle
     qint64 m_bufferSize = kDefaultChunkSize;
     std::atomic<qint64> m_bytesDone{0};
     QString m_workFolder;

@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -166,6 +167,11 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         return false;
     if (!OnMakeandRemoveDir(volume, false))
         return false;
+    // From here on the volume fills up: the run is not held inside the fill,
+    // or a question left open would keep the volume full (its reserve
+    // included) for everything else on it. It holds before the next item.
+    m_holdInside = false;
+    const auto holdAgain = qScopeGuard([this] { m_holdInside = true; });
     // What the file system keeps back from every file is given to the fill
     // too, where the user may change it; the record goes first, so a crash
     // cannot leave the volume without its reserve for good.

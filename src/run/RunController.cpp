@@ -230,7 +230,8 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         m_facts.completed = 0;
         m_facts.failed = left;
         m_facts.processEndTime = now;
-        m_writer.write(RecordRows::processEnd(m_facts.processId, left, 0, left, now, QStringLiteral("Aborted"), 0));
+        m_writer.write(
+            RecordRows::processEnd(m_facts.processId, left, 0, left, now, QStringLiteral("Aborted"), 0));
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }

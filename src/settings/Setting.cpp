@@ -307,7 +307,8 @@ void Setting::applyVerificationLock()
     QComboBox* verification = ui->m_Verification_comboBox;
     const int algorithm = ui->m_Algo_comboBox->currentIndex();
     if (locksVerification(algorithm)) {
-        verification->setCurrentIndex(VantorApp::effectiveVerification(algorithm, verification->currentIndex()));
+        verification->setCurrentIndex(
+            VantorApp::effectiveVerification(algorithm, verification->currentIndex()));
         verification->setEnabled(false);
         verification->setStyleSheet(lockedComboSheet(dark));
     } else {

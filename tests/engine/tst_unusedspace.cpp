@@ -298,6 +298,62 @@ private slots:
         QCOMPARE(row.value(3).toString(), QStringLiteral("Aborted"));
     }
 
+    // A hold asked for in the middle of a fill (the Stop question waits) is
+    // not taken there, where it would keep the volume full: the fill ends,
+    // is removed, and the run holds before its next item.
+    void holdWaitsForTheEndOfTheFill()
+    {
+        ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
+        if (volume.kind() == ScratchVolume::None)
+            QSKIP(qPrintable(volume.why()));
+        const qint64 before = freeBytes(volume.path());
+        const QString next = m_root.base() + QStringLiteral("/next-%1.txt").arg(m_case);
+        QVERIFY(TestRoot::writeFile(next, "next"));
+        APPWIPINGINFO file;
+        file.type = APPWIPINGINFO::File;
+        file.path = next;
+        file.name = next;
+        file.algorithmId = 6;
+        MainWipeThread worker;
+        worker.setItems({volumeItem(volume.path(), before), file});
+        worker.context().setBlockSize(64 * 1024);
+        worker.setChunkSize(1024 * 1024);
+        MainWipeThread::s_progressIntervalMs = 0;
+        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&worker](qint64 done, const QString&) {
+                if (done >= 2 * 1024 * 1024)
+                    worker.setHeld(true);
+            },
+            Qt::DirectConnection);
+        int finishedAtHold = -1;
+        QStringList leftAtHold;
+        qint64 freeAtHold = 0;
+        bool nextThereAtHold = false;
+        QSignalSpy finished(&worker, &MainWipeThread::ItemFinished);
+        connect(
+            &worker, &MainWipeThread::Holding, &worker,
+            [&] {
+                if (finishedAtHold < 0) {
+                    finishedAtHold = finished.size();
+                    leftAtHold = leftovers(volume.path());
+                    freeAtHold = freeBytes(volume.path());
+                    nextThereAtHold = QFileInfo::exists(next);
+                }
+                worker.setHeld(false);
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        QCOMPARE(finishedAtHold, 1);
+        QVERIFY2(leftAtHold.isEmpty(), qPrintable(leftAtHold.join(QLatin1Char(' '))));
+        QVERIFY(freeAtHold >= before);
+        QVERIFY(nextThereAtHold);
+        QCOMPARE(worker.items().at(0).status, QStringLiteral("Completed"));
+        QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
+    }
+
     // A volume that takes zeros without running full ends the fill once a
     // whole volume's worth is written; nothing is left behind and the item
     // is not taken for an erased volume.

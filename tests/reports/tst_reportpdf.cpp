@@ -1,19 +1,19 @@
 #include "ReportFixture.h"
 
 #include "engine/MainWipeThread.h"
+#include "platform/FileNames.h"
+#include "reports/ReportsaveDialog.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "startup/Startup.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "support/DbRows.h"
-#include "platform/FileNames.h"
-#include "reports/ReportsaveDialog.h"
 #include "support/TestRoot.h"
 
 #include <QImage>
-#include <QSignalSpy>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>

@@ -463,7 +463,8 @@ private slots:
                        .arg(run.processId()));
         QCOMPARE(notes.size(), 3);
         for (int i = 1; i < 3; ++i)
-            QVERIFY2(notes.at(i).value(0).contains("stopped before it reached"), qPrintable(notes.at(i).value(0)));
+            QVERIFY2(notes.at(i).value(0).contains("stopped before it reached"),
+                     qPrintable(notes.at(i).value(0)));
         QCOMPARE(run.facts().total, 3);
         QCOMPARE(run.facts().completed, 0);
         QCOMPARE(run.facts().failed, 3);
