@@ -370,6 +370,7 @@ void TestTracesMain::realRunShowsSummary()
     wizard->show();
     // The window manager keeps the progress window above the working window.
     QCOMPARE(wizard->windowHandle()->transientParent(), window->windowHandle());
+    QCOMPARE(wizard->windowType(), Qt::Dialog);
     QVERIFY(finished.wait(20000));
 
     QVERIFY(!QFileInfo::exists(file));
