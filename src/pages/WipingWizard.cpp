@@ -280,6 +280,8 @@ void WipingWizard::on_StopButton_clicked()
         return;
     m_stopQuestion = new MessageBox(tr("Stop Process"), tr("Do you want to stop the current process?"),
                                     MessageIcon::Information, ButtonRole::YesNo);
+    // The question stays above the window whose run it would stop.
+    Frameless::keepWithOwner(m_stopQuestion, this);
     const int answer = m_stopQuestion->exec();
     delete m_stopQuestion.data();
     if (m_completionPending) {
