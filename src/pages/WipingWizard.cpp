@@ -287,6 +287,8 @@ void WipingWizard::on_StopButton_clicked()
     // Nothing more is erased while the user decides: the run holds at its
     // next safe point, where Yes stops it and No lets it go on.
     m_run->hold(true);
+    // The question stays above the window whose run it would stop.
+    Frameless::keepWithOwner(m_stopQuestion, this);
     const int answer = m_stopQuestion->exec();
     delete m_stopQuestion.data();
     if (answer != 2)

@@ -215,7 +215,10 @@ void VantorMain::setupForm()
         b->setGeometry(geometry);
         if (fixed)
             b->setFixedSize(geometry.size());
-        b->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab (a click leaves the focus where it was); Return
+        // or Space then press it.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->setAutoDefault(true);
         return b;
     };
     auto makeFrame = [](QWidget* parent, const char* name, const QRect& geometry) {

@@ -19,6 +19,7 @@
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
+#include "theme/Theme.h"
 #include "shell/LicenseAgreement.h"
 #include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
@@ -871,6 +872,8 @@ int main(int argc, char** argv)
     // Every window the desktop lists (task bar, window switcher) carries the
     // program's name, also the ones Qt makes for us.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
+    // The keyboard focus shows from the first window on, messages at start included.
+    Theme::applyFocusRing();
     const int result = start(taskName, QCoreApplication::applicationDirPath());
     // Ended by a signal, whichever loop saw the end first: the caller hears which.
     return SignalStop::pendingSignal() != 0 ? 128 + SignalStop::pendingSignal() : result;

@@ -2,12 +2,17 @@
 
 #include "app/VantorApp.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QFocusEvent>
+#include <QFocusFrame>
 #include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -113,6 +118,43 @@ const QRegularExpression& placeholder()
     return re;
 }
 
+// Puts one QFocusFrame around the drop-down box or list that the keyboard
+// moved the focus to, and takes it away when the focus leaves.
+class FocusFrameFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || !(qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget)))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::ShortcutFocusReason;
+        if (event->type() == QEvent::FocusIn && byKeyboard) {
+            if (!m_frame)
+                m_frame = new QFocusFrame(widget);
+            // Its own sheet: the sheets of the window it sits in must not take its border away.
+            const QString sheet = Theme::sheet(QStringLiteral("Focus/frame"), Theme::isDark());
+            if (m_frame->styleSheet() != sheet)
+                m_frame->setStyleSheet(sheet);
+            m_frame->setWidget(widget);
+        } else if (m_frame && m_frame->widget() == widget && reason != Qt::PopupFocusReason) {
+            // A drop-down list opening takes the focus for a moment: the ring stays.
+            m_frame->setWidget(nullptr);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QFocusFrame> m_frame;
+};
+
 } // namespace
 
 Theme* Theme::instance()
@@ -146,6 +188,14 @@ void Theme::applyFocusRing()
     // Setting the same sheet again would restyle every widget for nothing.
     if (application->styleSheet() != ring)
         application->setStyleSheet(ring);
+    // Drop-down boxes and lists draw their own frames, where an outline never
+    // shows: a focus frame drawn around them carries the same ring, when the
+    // keyboard brought the focus there (a click into a list shows none).
+    static FocusFrameFollower* follower = nullptr;
+    if (!follower) {
+        follower = new FocusFrameFollower(application);
+        application->installEventFilter(follower);
+    }
 }
 
 QColor Theme::color(const QString& role)

@@ -169,6 +169,18 @@ void keepWithOwner(QWidget* window, QWidget* owner)
 {
     if (!window)
         return;
+    // The X11 back end writes WM_TRANSIENT_FOR only for dialog-type windows;
+    // a plain window would float free of its owner whatever its transient parent.
+    if (window->windowType() == Qt::Window) {
+        // New flags make a new native window and drop the focus: both come back.
+        const bool shown = window->isVisible();
+        QPointer<QWidget> focus = window->focusWidget();
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+        if (shown)
+            window->show();
+    }
     auto* link = dynamic_cast<OwnerLink*>(
         window->findChild<QObject*>(QStringLiteral("ownerLink"), Qt::FindDirectChildrenOnly));
     if (link)

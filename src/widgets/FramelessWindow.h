@@ -56,7 +56,9 @@ QPushButton* defaultButton(QWidget* window);
 // window is made transient for `owner` (or, with no owner given, for the
 // modal dialog or the active window it is opened over, else the main
 // window), so the window manager keeps it above its owner and minimises it
-// along with it. A window with a parent widget gets this from Qt already.
+// along with it. A window with a parent widget gets the transient parent from
+// Qt already. Either way the window becomes a dialog-type window, the only
+// type the window system marks as transient.
 void keepWithOwner(QWidget* window, QWidget* owner = nullptr);
 
 // The program's main window at the moment: the owner of last resort.

@@ -31,6 +31,7 @@
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QWindow>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -333,7 +334,14 @@ void TestWipingWizard::stopThenYes()
         m_items << item;
     }
     DialogScript answers;
-    answers.answer(2); // Yes, stop
+    QWindow* questionOwner = nullptr;
+    QString questionFocus;
+    answers.act([&questionOwner, &questionFocus](QDialog* question) {
+        questionOwner = question->windowHandle()->transientParent();
+        if (auto* b = qobject_cast<QPushButton*>(question->focusWidget()))
+            questionFocus = b->text();
+        question->done(2); // Yes, stop
+    });
     answers.answer(0); // the result message
     auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);
@@ -343,6 +351,9 @@ void TestWipingWizard::stopThenYes()
                              TimeBounds::kHangMs);
     QTimer::singleShot(0, stop, [stop] { stop->click(); });
     QVERIFY(finished.wait(30000));
+    // The question is kept above the progress window, its focus on the default No.
+    QCOMPARE(questionOwner, wizard->windowHandle());
+    QCOMPARE(questionFocus, QStringLiteral("No"));
     QVERIFY(!stop->isEnabled());
     QVERIFY(wizard->run()->aborted());
     QCOMPARE(wizard->run()->items().last().status, QStringLiteral("Aborted"));
@@ -703,7 +714,14 @@ void TestWipingWizard::stopWhileCloudSlow()
     app->setCloudConnected(1);
     m_items = {fileItem(m_docs + "/a.txt")};
     DialogScript answers;
-    answers.answer(2); // Yes, stop
+    QWindow* questionOwner = nullptr;
+    QString questionFocus;
+    answers.act([&questionOwner, &questionFocus](QDialog* question) {
+        questionOwner = question->windowHandle()->transientParent();
+        if (auto* b = qobject_cast<QPushButton*>(question->focusWidget()))
+            questionFocus = b->text();
+        question->done(2); // Yes, stop
+    });
     answers.answer(0); // the result message
     auto* wizard = new WipingWizard(queued());
     QSignalSpy finished(wizard, &WipingWizard::finished);

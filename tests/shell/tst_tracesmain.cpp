@@ -36,6 +36,7 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QTranslator>
+#include <QTableWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -380,6 +381,7 @@ void TestTracesMain::realRunShowsSummary()
     wizard->show();
     // The window manager keeps the progress window above the working window.
     QCOMPARE(wizard->windowHandle()->transientParent(), window->windowHandle());
+    QCOMPARE(wizard->windowType(), Qt::Dialog);
     QVERIFY(finished.wait(20000));
 
     QVERIFY(!QFileInfo::exists(file));
@@ -929,11 +931,15 @@ void TestTracesMain::focusIsVisible()
     QFETCH(bool, dark);
     Theme::apply(dark ? 1 : 0);
     TracesMain* window = freshWindow();
+    const QString file = m_root.home() + "/listed.txt";
+    QVERIFY(TestRoot::writeFile(file, QByteArray(10, 'x')));
+    window->fileFolderPage()->ProcessFileFolderPath(file);
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     const QColor ring = Theme::color(QStringLiteral("focusRing"), dark);
+    // The ring's pixels on and just around the control.
     auto ringPixels = [&ring](QWidget* w) {
-        const QImage image = w->grab().toImage();
+        const QImage image = w->parentWidget()->grab(w->geometry().adjusted(-4, -4, 4, 4)).toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)
@@ -941,12 +947,15 @@ void TestTracesMain::focusIsVisible()
         }
         return count;
     };
-    for (QPushButton* button : {window->form()->pushButton_EraseNow, window->form()->pushButton_Scheduler,
-                                window->fileFolderPage()->findChild<QPushButton*>("pushButton_SearchErase")}) {
+    FileFolder* page = window->fileFolderPage();
+    for (QWidget* control : {static_cast<QWidget*>(window->form()->pushButton_EraseNow),
+                             static_cast<QWidget*>(window->form()->pushButton_Scheduler),
+                             static_cast<QWidget*>(page->findChild<QPushButton*>("pushButton_SearchErase")),
+                             static_cast<QWidget*>(page->findChild<QTableWidget*>("tableWidget_FilesFolders"))}) {
         window->form()->pushButton_EraseFilesFolders->setFocus(Qt::TabFocusReason);
-        const int before = ringPixels(button);
-        button->setFocus(Qt::TabFocusReason);
-        QVERIFY2(ringPixels(button) > before + 2 * button->width(), qPrintable(button->objectName()));
+        const int before = ringPixels(control);
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY2(ringPixels(control) > before + 2 * control->width(), qPrintable(control->objectName()));
     }
 }
 

@@ -221,6 +221,9 @@ void tst_MessageBox::keptAboveItsOwner()
         box.done(0);
     });
     QCOMPARE(transientParent, owner.windowHandle());
+    // Only a dialog-type window is marked transient by the window system.
+    QCOMPARE(box.windowType(), Qt::Dialog);
+    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
 }
 
 void tst_MessageBox::theme_data()
