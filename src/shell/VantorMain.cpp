@@ -795,11 +795,14 @@ bool VantorMain::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VantorMain::applySavedTheme()
+int VantorMain::savedThemeIndex() const
 {
     std::unique_ptr<QSettings> settings(openSettings());
-    const int index = PlistFormat::toInt(settings->value(QStringLiteral("ThemeIndex"), 0));
-    settings.reset();
+    return PlistFormat::toInt(settings->value(QStringLiteral("ThemeIndex"), 0));
+}
+
+void VantorMain::applySavedTheme(int index)
+{
     VantorApp::GetInstance()->m_themeIndex = index == 1 ? 1 : 0;
     ApplyTheme(index, true);
 }
@@ -811,18 +814,20 @@ bool VantorMain::event(QEvent* event)
     // sheet would polish its widget and everything inside it again, which
     // made up much of the start.
     if (event->type() == QEvent::Polish) {
-        applySavedTheme();
-        m_themeAppliedAtPolish = true;
+        m_themeAtPolish = savedThemeIndex();
+        applySavedTheme(m_themeAtPolish);
     }
     return QWidget::event(event);
 }
 
 void VantorMain::showEvent(QShowEvent* event)
 {
-    // Every show applies the saved theme; the first one has had it at its polish.
-    if (!m_themeAppliedAtPolish)
-        applySavedTheme();
-    m_themeAppliedAtPolish = false;
+    // Every show applies the saved theme; the first one has had it at its
+    // polish, unless the stored choice changed since.
+    const int index = savedThemeIndex();
+    if (index != m_themeAtPolish)
+        applySavedTheme(index);
+    m_themeAtPolish = -1;
     QWidget::showEvent(event);
 }
 

@@ -68,8 +68,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Reads "ThemeIndex" and applies it at once.
-    void applySavedTheme();
+    // The stored "ThemeIndex", and applying it at once.
+    int savedThemeIndex() const;
+    void applySavedTheme(int index);
     void setupForm();
     void retranslateForm();
     void buildTileLayouts();
@@ -132,7 +133,7 @@ private:
     QLabel* label_15 = nullptr;
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
-    bool m_themeAppliedAtPolish = false; // the show under way had the theme at its polish
+    int m_themeAtPolish = -1; // the index applied at the polish of the show under way, else -1
     connecttocloud* m_cloudPanel = nullptr;
     Setting* settingWindow();
     Setting* m_setting = nullptr; // made when the settings tile is first used; lives as long as the screen
