@@ -30,6 +30,7 @@
 #include "pages/FileFolder.h"
 #include "pages/WipingWizard.h"
 #include "platform/DisplayProbe.h"
+#include "platform/FileNames.h"
 #include "run/EraseRequest.h"
 #include "shell/TracesMain.h"
 
@@ -161,6 +162,7 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     // A window that hangs on a question nobody answers ends the round, not the bench.
     alarm(3600);
     // As the program starts.
+    FileNames::useExactNames();
     DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
     const QString folder = QDir(folderArg).absolutePath();

@@ -48,9 +48,28 @@ bool isNamedItem(const APPWIPINGINFO& item)
     return item.type == APPWIPINGINFO::PlistTrace;
 }
 
+// The path as QDir::cleanPath gives it. A path a folder walk made is clean
+// already, and is then kept as it is: the key shares its text instead of
+// holding a second copy of every path.
+QString cleanKey(const QString& path)
+{
+    const int n = path.size();
+    bool clean = n > 0 && (n == 1 || !path.endsWith(QLatin1Char('/')));
+    for (int i = 0; clean && i < n; ++i) {
+        if (path.at(i) != QLatin1Char('/'))
+            continue;
+        // What follows this slash: another slash, or a "." or ".." segment, needs cleaning.
+        const QStringRef rest = path.midRef(i + 1);
+        clean = !rest.startsWith(QLatin1Char('/')) && rest != QLatin1String(".") && rest != QLatin1String("..") &&
+                !rest.startsWith(QLatin1String("./")) && !rest.startsWith(QLatin1String("../"));
+    }
+    // A relative path, and one starting with "." segments, go the long way.
+    return clean && path.startsWith(QLatin1Char('/')) ? path : QDir::cleanPath(path);
+}
+
 QString itemKey(const APPWIPINGINFO& item)
 {
-    return QDir::cleanPath(isNamedItem(item) ? item.name : item.path);
+    return cleanKey(isNamedItem(item) ? item.name : item.path);
 }
 
 // The catalog's own wildcard expansion, for the patterns the request meets.
@@ -187,7 +206,7 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
                      });
     for (const FolderWalk::Entry& folder : qAsConst(emptiedLater)) {
         addEntry(folder.path, folder.st, 0);
-        m_listedFolders.insert(QDir::cleanPath(folder.path));
+        m_listedFolders.insert(cleanKey(folder.path));
     }
     return true;
 }
@@ -331,7 +350,7 @@ EraseRequest EraseRequestBuilder::finish() const
         if (filesKnown)
             return;
         filesKnown = true;
-        for (const APPWIPINGINFO& item : request.items) {
+        for (const APPWIPINGINFO& item : qAsConst(request.items)) {
             if (item.type == APPWIPINGINFO::File) {
                 listedFiles.insert(item.path);
                 sortedFiles << item.path;
@@ -346,11 +365,13 @@ EraseRequest EraseRequestBuilder::finish() const
         const auto next = std::lower_bound(sortedFiles.cbegin(), sortedFiles.cend(), prefix);
         return next != sortedFiles.cend() && next->startsWith(prefix);
     };
-    for (const APPWIPINGINFO& item : request.items) {
+    // Read only: the request shares its items with the builder, and a loop
+    // that may change them would copy every one.
+    for (const APPWIPINGINFO& item : qAsConst(request.items)) {
         if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace) {
             request.totalBytes += item.size;
         } else if (item.type == APPWIPINGINFO::Folder) {
-            const QString key = QDir::cleanPath(item.path);
+            const QString key = cleanKey(item.path);
             // A folder whose every entry the walk made an item of holds no bytes of its own.
             if (m_listedFolders.contains(key))
                 continue;

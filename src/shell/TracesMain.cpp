@@ -371,12 +371,13 @@ void TracesMain::showPage(int page, int erasureKind)
     CheckCloudConnected = true;
     if (!bSkipTheme)
         theme();
+    // Leaving a summary lets go of the run it showed.
+    if (app->CurrentProcess == PageSummary)
+        releaseFinishedRun();
     if (page == PageFilesFolders) {
         // Coming back from a summary starts a new, empty list.
-        if (app->CurrentProcess == PageSummary) {
+        if (app->CurrentProcess == PageSummary)
             m_fileFolder->reset();
-            releaseFinishedRun();
-        }
         m_fileFolder->AddfileButtonHide();
     }
     app->CurrentProcess = page;

@@ -279,6 +279,30 @@ private slots:
         QCOMPARE(processRow(run.processId()), (QStringList{"Completed", "0", "2", "1", "300", "0"}));
     }
 
+    // The worker changes every item: it works on the run's own items, not on
+    // a copy of the whole list made at its first change, and the run takes
+    // those same items back with their statuses.
+    void itemsHandedToTheWorkerNotCopied()
+    {
+        QVERIFY(TestRoot::writeFile(m_docs + "/handed/a.txt", QByteArray(10, 'a')));
+        QVERIFY(TestRoot::writeFile(m_docs + "/handed/b.txt", QByteArray(20, 'b')));
+        EraseRequest request;
+        {
+            EraseRequestBuilder builder(0, 0);
+            QVERIFY(builder.addChosenPath(m_docs + "/handed"));
+            request = builder.finish();
+        }
+        QCOMPARE(request.items.size(), 3);
+        const APPWIPINGINFO* first = &qAsConst(request.items).first();
+        RunController run(std::move(request), RunController::Options());
+        bool sent = true;
+        QVERIFY(runToSettled(run, &sent));
+        QCOMPARE(run.items().size(), 3);
+        QCOMPARE(&run.items().first(), first);
+        for (const APPWIPINGINFO& item : run.items())
+            QCOMPARE(item.status, QStringLiteral("Completed"));
+    }
+
     // A chosen folder whose tree goes deeper than a path can name (PATH_MAX):
     // every file and folder of it is erased and has its row, with its whole
     // path, also those whose path no look-up by path could reach.
