@@ -376,7 +376,9 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
             if (!f.Error.isEmpty())
-                piece("<Component name = \"File Note:\" type =\"string\">", noteText(f.Error));
+                // One line, as the record keeps it.
+                piece("<Component name = \"File Note:\" type =\"string\">",
+                      noteText(f.Error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             x += end;
         }
     } else if (type == QLatin1String("1")) {

@@ -2,6 +2,7 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 #include "platform/CommandRunner.h"
 #include "records/LocalDb.h"
 #include "reports/ReportsaveDialog.h"
@@ -545,7 +546,9 @@ private slots:
         QVERIFY(ReportData::load(db, id, &input));
         const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
         QCOMPARE(preview.contains(QLatin1String("Overwritten")), note != NoteNone);
-        QVERIFY(preview.contains(error.toHtmlEscaped()));
+        // The preview says the notes as the summary does, the volume's on a line of its own.
+        QVERIFY(preview.contains(
+            FileNames::shown(wipeNoteText(done)).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the

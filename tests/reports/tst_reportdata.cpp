@@ -438,7 +438,8 @@ private slots:
         QVERIFY2(html.contains(summary.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))),
                  qPrintable(html));
         QVERIFY(xml.contains(QStringLiteral("<Component name = \"File Note:\" type =\"string\">") +
-                             ReportData::xmlText(summary) + QStringLiteral("</Component>")));
+                             ReportData::xmlText(QString(summary).replace(QLatin1Char('\n'), QLatin1Char(' '))) +
+                             QStringLiteral("</Component>")));
         QVERIFY(xmllintAccepts(xml.toUtf8()));
         // In English too the report says what the summary says.
         QCOMPARE(english, englishSummary);
