@@ -205,7 +205,11 @@ QString verificationText(const QString& name)
 
 QString noteText(const QString& stored)
 {
-    return FileNames::shown(recordNoteText(stored));
+    // Each note on a line of its own; a line break inside a name is shown as "\n".
+    QStringList lines = recordNoteText(stored).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = FileNames::shown(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString pageText(int number)

@@ -527,8 +527,9 @@ private slots:
         QVERIFY(ReportsaveDialog::OnCreateReportsinXML(id, m_root.base(), &written));
         const QByteArray xml = TestRoot::readFile(written);
         QVERIFY(xml.contains("<Component name = \"File Status:\" type =\"string\">Completed</Component>"));
-        QVERIFY(xml.contains(
-            ("<Component name = \"File Note:\" type =\"string\">" + error + "</Component>").toUtf8()));
+        QVERIFY2(xml.contains(
+                     ("<Component name = \"File Note:\" type =\"string\">" + error + "</Component>").toUtf8()),
+                 xml.mid(xml.indexOf("File Note:")).left(600).constData());
         QCOMPARE(xml.count("Names of the files and folders erased on"), 1);
         // The PDF puts the note under its file's line, the preview beside the run's status.
         QVERIFY(ReportsaveDialog::OnCreateReportsinPdf(id, m_root.base(), &written));
@@ -548,7 +549,7 @@ private slots:
         QCOMPARE(preview.contains(QLatin1String("Overwritten")), note != NoteNone);
         // The preview says the notes as the summary does, the volume's on a line of its own.
         QVERIFY(preview.contains(
-            FileNames::shown(wipeNoteText(done)).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
+            wipeNoteText(done).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the
