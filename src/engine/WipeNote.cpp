@@ -179,6 +179,10 @@ const int kLastNote = NoteNamesKept;
 struct NotePattern
 {
     int note = NoteNone;
+    // How many characters of a text the note's own words account for: of
+    // two readings, the one that explains more of the text is the right one
+    // ("Not erased: %1." would take any of the longer "Not erased: ..." notes whole).
+    int words = 0;
     QRegularExpression whole;  // the note alone
     QRegularExpression ending; // the note at the end, after another and a blank
 };
@@ -200,6 +204,7 @@ const QVector<NotePattern>& notePatterns()
             const QString pattern = escaped.join(QLatin1String("(.*?)"));
             NotePattern p;
             p.note = note;
+            p.words = words.join(QString()).size();
             p.whole = QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$'),
                                          QRegularExpression::DotMatchesEverythingOption);
             p.ending = QRegularExpression(QStringLiteral("^(.*) ") + pattern + QLatin1Char('$'),
@@ -235,14 +240,6 @@ QString localReason(const QString& recorded)
     return recorded;
 }
 
-// How many characters of the text a note's own words account for: of two
-// readings, the one that explains more of the text is the right one ("Not
-// erased: %1." would take any of the longer "Not erased: ..." notes whole).
-int wordsLength(int note)
-{
-    return QString::fromUtf8(noteSource(note)).remove(QRegularExpression(QStringLiteral("%[12]"))).size();
-}
-
 // One note alone in the interface language, with the length of its words;
 // empty (and 0) when the text is no note.
 QString localNote(const QString& recorded, int* words)
@@ -250,7 +247,7 @@ QString localNote(const QString& recorded, int* words)
     int best = 0;
     QString text;
     for (const NotePattern& p : notePatterns()) {
-        const int length = wordsLength(p.note);
+        const int length = p.words;
         if (length <= best)
             continue;
         const QRegularExpressionMatch m = p.whole.match(recorded);

@@ -205,7 +205,11 @@ QString verificationText(const QString& name)
 
 QString noteText(const QString& stored)
 {
-    return FileNames::shown(recordNoteText(stored));
+    // Each note on a line of its own; a line break inside a name is shown as "\n".
+    QStringList lines = recordNoteText(stored).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = FileNames::shown(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString pageText(int number)
@@ -376,7 +380,9 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
             if (!f.Error.isEmpty())
-                piece("<Component name = \"File Note:\" type =\"string\">", noteText(f.Error));
+                // One line, as the record keeps it.
+                piece("<Component name = \"File Note:\" type =\"string\">",
+                      noteText(f.Error).replace(QLatin1Char('\n'), QLatin1Char(' ')));
             x += end;
         }
     } else if (type == QLatin1String("1")) {

@@ -2,6 +2,7 @@
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 #include "platform/CommandRunner.h"
 #include "records/LocalDb.h"
 #include "reports/ReportsaveDialog.h"
@@ -525,8 +526,9 @@ private slots:
         QVERIFY(ReportsaveDialog::OnCreateReportsinXML(id, m_root.base(), &written));
         const QByteArray xml = TestRoot::readFile(written);
         QVERIFY(xml.contains("<Component name = \"File Status:\" type =\"string\">Completed</Component>"));
-        QVERIFY(xml.contains(
-            ("<Component name = \"File Note:\" type =\"string\">" + error + "</Component>").toUtf8()));
+        QVERIFY2(xml.contains(
+                     ("<Component name = \"File Note:\" type =\"string\">" + error + "</Component>").toUtf8()),
+                 xml.mid(xml.indexOf("File Note:")).left(600).constData());
         QCOMPARE(xml.count("Names of the files and folders erased on"), 1);
         // The PDF puts the note under its file's line, the preview beside the run's status.
         QVERIFY(ReportsaveDialog::OnCreateReportsinPdf(id, m_root.base(), &written));
@@ -544,7 +546,9 @@ private slots:
         QVERIFY(ReportData::load(db, id, &input));
         const QString preview = ReportData::htmlPreview(input, QString(), {}, QString(), m_root.base());
         QCOMPARE(preview.contains(QLatin1String("Overwritten")), note != NoteNone);
-        QVERIFY(preview.contains(error.toHtmlEscaped()));
+        // The preview says the notes as the summary does, the volume's on a line of its own.
+        QVERIFY(preview.contains(
+            wipeNoteText(done).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     }
 
     // One byte changes on the medium after the chunk was flushed, while the

@@ -60,6 +60,15 @@ private:
         QLocale::setDefault(VantorApp::localeOf(language));
     }
 
+    // The summary's notes as a display shows them, each on its own line.
+    static QString shownLines(const QString& notes)
+    {
+        QStringList lines = notes.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = FileNames::shown(line);
+        return lines.join(QLatin1Char('\n'));
+    }
+
     // Contrast of a text colour on white, as the accessibility guidelines define it.
     static double contrastOnWhite(const QColor& c)
     {
@@ -402,6 +411,9 @@ private slots:
         QTest::newRow("German size") << int(LangGerman) << int(NoteUncovered) << QString() << qint64(1500000) << 0;
         QTest::newRow("German count and volume")
             << int(LangGerman) << int(NoteTableLeft) << QStringLiteral("/mnt/usb") << qint64(12345) << 0;
+        QTest::newRow("German copies kept and volume note")
+            << int(LangGerman) << int(NoteCopyOnWrite) << QStringLiteral("/mnt/btrfs") << qint64(0)
+            << int(NoteNamesKept);
         QTest::newRow("Japanese stopped") << int(LangJapanese) << int(NoteLeftPartly) << hostile << qint64(0) << 0;
     }
 
@@ -423,7 +435,7 @@ private slots:
         item.volumeNoteSubject = QStringLiteral("/media/usb");
         const QString recorded = wipeNoteRecordText(item);
         useLanguage(language);
-        const QString summary = FileNames::shown(wipeNoteText(item));
+        const QString summary = shownLines(wipeNoteText(item));
         const QString shown = ReportData::noteText(recorded);
         ReportInput input;
         input.process.ProcessType = QStringLiteral("2");
@@ -431,14 +443,15 @@ private slots:
         const QString html = ReportData::htmlPreview(input, QStringLiteral("Report"), {}, QString(), m_out.path());
         const QString xml = ReportData::xmlReport(input, QString(), QString());
         useLanguage(LangEnglish);
-        const QString englishSummary = FileNames::shown(wipeNoteText(item));
+        const QString englishSummary = shownLines(wipeNoteText(item));
         const QString english = ReportData::noteText(recorded);
         QVERIFY2(summary != FileNames::shown(recorded), qPrintable(summary));
         QCOMPARE(shown, summary);
         QVERIFY2(html.contains(summary.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))),
                  qPrintable(html));
         QVERIFY(xml.contains(QStringLiteral("<Component name = \"File Note:\" type =\"string\">") +
-                             ReportData::xmlText(summary) + QStringLiteral("</Component>")));
+                             ReportData::xmlText(QString(summary).replace(QLatin1Char('\n'), QLatin1Char(' '))) +
+                             QStringLiteral("</Component>")));
         QVERIFY(xmllintAccepts(xml.toUtf8()));
         // In English too the report says what the summary says.
         QCOMPARE(english, englishSummary);

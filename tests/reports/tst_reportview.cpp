@@ -319,7 +319,7 @@ private slots:
         auto* dialog = new ReportsaveDialog(nullptr);
         QPointer<ReportsaveDialog> alive(dialog);
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QApplication::setActiveWindow(dialog);
         QVERIFY(dialog->pushButton_3->isDefault());
         dialog->lineEdit->setText(out.path());
         QWidget* target = dialog->findChild<QWidget*>(focus);

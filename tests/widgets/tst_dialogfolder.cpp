@@ -3,6 +3,7 @@
 #include "pages/Search_erase.h"
 #include "reports/ReportSettings.h"
 #include "support/TestRoot.h"
+#include "widgets/DialogFolder.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -22,29 +23,21 @@ class TestDialogFolder : public QObject
 private:
     TestRoot m_root;
 
-    // Answers the next file dialog: notes the folder it opened in, then picks
-    // the file (cancels when it is empty).
-    static QString answerNextDialog(const std::function<void()>& open, const QString& pick = QString())
+    // Cancels the next file dialog and returns the folder it opened in.
+    static QString openedIn(const std::function<void()>& open)
     {
-        QString openedIn;
+        QString folder;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !openedIn.isEmpty())
-                return;
-            openedIn = dialog->directory().absolutePath();
-            if (pick.isEmpty()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                folder = dialog->directory().absolutePath();
                 dialog->reject();
-                return;
             }
-            dialog->setDirectory(QFileInfo(pick).absolutePath());
-            dialog->selectFile(QFileInfo(pick).fileName());
-            static_cast<QDialog*>(dialog)->accept(); // as its Open button does
         });
         poll.start();
         open();
-        return openedIn;
+        return folder;
     }
 
 private slots:
@@ -80,16 +73,16 @@ private slots:
                 settings.openCenteredFileDialog(QStringLiteral("Open Image"), QStringLiteral("Image Files (*.png)"));
         };
         const QString home = QDir(m_root.home()).absolutePath();
-        // Nothing used yet, or the last folder is gone: the home folder.
-        QCOMPARE(answerNextDialog(open), home);
-
-        const QString used = home + QStringLiteral("/picked %1").arg(dialog);
-        QVERIFY(TestRoot::writeFile(used + QStringLiteral("/shot.png"), QByteArray("x")));
-        QCOMPARE(answerNextDialog(open, used + QStringLiteral("/shot.png")), home);
-        // A cancelled dialog does not change where the next one opens.
-        QCOMPARE(answerNextDialog(open), used);
-        QCOMPARE(answerNextDialog(open), used);
+        // Nothing used yet: the home folder.
+        QCOMPARE(openedIn(open), home);
+        // A folder used since (the save dialog's, or any other's): there.
+        const QString used = home + QStringLiteral("/used %1").arg(dialog);
+        QVERIFY(QDir().mkpath(used));
+        DialogFolder::remember(used);
+        QCOMPARE(openedIn(open), used);
+        // Gone since: the home folder again, never the working directory.
         QVERIFY(QDir(used).removeRecursively());
+        QCOMPARE(openedIn(open), home);
     }
 };
 
