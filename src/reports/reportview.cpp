@@ -74,9 +74,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QLabel* l : {label_5, label_7, label_6})
         l->setFont(PageFormat::pageFont(12));
 
-    // The frame takes the page's width but for its margins: the list's ten
-    // columns need it to show their headings whole.
-    report_frame = makeChild<QFrame>(this, "report_frame", QRect(16, 132, 698, 383));
+    report_frame = makeChild<QFrame>(this, "report_frame", QRect(16, 132, 658, 383));
     report_frame->setFrameShape(QFrame::StyledPanel);
     report_frame->setFrameShadow(QFrame::Raised);
     widget_Report_dateTime =
@@ -97,7 +95,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     }
     for (QLabel* l : {label_From, label_To})
         l->setFont(PageFormat::pageFont(12));
-    tableWidget_Report = makeChild<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 665, 286));
+    tableWidget_Report = makeChild<QTableWidget>(report_frame, "tableWidget_Report", QRect(17, 45, 625, 286));
     tableWidget_Report->setFont(PageFormat::pageFont(11));
     // The size the table's sheet draws the sections in: the header measures
     // and elides its texts with this font.
@@ -108,7 +106,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
         makeChild<QPushButton>(report_frame, "pushButton_ReportSetting", QRect(18, 345, 115, 22));
     pushButton_ReportSetting->setFont(PageFormat::pageFont(12));
     pushButton_ReportSave =
-        makeChild<QPushButton>(report_frame, "pushButton_ReportSave", QRect(603, 345, 79, 24));
+        makeChild<QPushButton>(report_frame, "pushButton_ReportSave", QRect(563, 345, 79, 24));
     pushButton_ReportSave->setFont(PageFormat::pageFont(13));
     for (QPushButton* b : {pushButton_Search, pushButton_ReportSetting, pushButton_ReportSave})
         b->setFlat(true);
@@ -364,12 +362,21 @@ void reportview::setColumnWidths(bool dark)
 
 namespace {
 
-// The narrowest width that shows the text on at most two lines, broken at a blank.
-int twoLineAdvance(const QFontMetrics& metrics, const QString& text)
+// The narrowest width that shows the text on at most two lines, broken at a
+// blank; `at` gets the blank it breaks at (-1 where one line is narrowest).
+int twoLineAdvance(const QFontMetrics& metrics, const QString& text, int* at = nullptr)
 {
     int best = metrics.horizontalAdvance(text);
-    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
-        best = qMin(best, qMax(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1))));
+    if (at)
+        *at = -1;
+    for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        const int width = qMax(metrics.horizontalAdvance(text.left(i)), metrics.horizontalAdvance(text.mid(i + 1)));
+        if (width < best) {
+            best = width;
+            if (at)
+                *at = i;
+        }
+    }
     return best;
 }
 
@@ -387,10 +394,13 @@ void reportview::fitColumns()
     // Room for the section's padding and divider and a little air.
     const int headerExtra = 4 + 1 + 6;
 
-    QVector<int> need(ColumnCount), floor(ColumnCount), headerNeed(ColumnCount), cellExtra(ColumnCount);
+    QVector<int> need(ColumnCount), floor(ColumnCount), headerNeed(ColumnCount), headerTwoLines(ColumnCount),
+        headerBreak(ColumnCount), cellExtra(ColumnCount);
     for (int c = 0; c < ColumnCount; ++c) {
         const QString title = m_headerTexts.value(c);
         headerNeed[c] = title.trimmed().isEmpty() ? 0 : headerMetrics.horizontalAdvance(title) + headerExtra;
+        headerTwoLines[c] =
+            title.trimmed().isEmpty() ? 0 : twoLineAdvance(headerMetrics, title, &headerBreak[c]) + headerExtra;
         // The cells as the view's own delegate sizes them (icons, tick boxes
         // and the sheet's padding included); what is not text is the same in every row.
         int widest = 0;
@@ -436,28 +446,45 @@ void reportview::fitColumns()
         return widths;
     };
     // Giving way in turn: first long cells take a second line, then the
-    // headings are cut, and only when that is not enough the cells too.
-    QVector<int> headingsWhole(ColumnCount);
-    for (int c = 0; c < ColumnCount; ++c)
+    // headings, then the headings are cut, and only when that is not enough
+    // the cells too.
+    QVector<int> headingsWhole(ColumnCount), headingsTwoLines(ColumnCount);
+    for (int c = 0; c < ColumnCount; ++c) {
         headingsWhole[c] = qMax(floor[c], headerNeed[c]);
+        headingsTwoLines[c] = qMax(floor[c], headerTwoLines[c]);
+    }
     QVector<int> widths = need;
     if (total(need) <= room)
         widths = need;
     else if (total(headingsWhole) <= room)
         widths = capped(need, headingsWhole);
+    else if (total(headingsTwoLines) <= room)
+        widths = capped(headingsWhole, headingsTwoLines);
     else if (total(floor) <= room)
-        widths = capped(headingsWhole, floor);
+        widths = capped(headingsTwoLines, floor);
     else
         widths = capped(floor, QVector<int>(ColumnCount, 24));
     for (int c = 0; c < ColumnCount; ++c)
         table->setColumnWidth(c, widths[c]);
 
-    // Whatever is cut ends in an ellipsis and shows whole in its tooltip.
+    // A heading that does not fit on one line takes two where it can; what is
+    // still cut ends in an ellipsis and shows whole in its tooltip.
+    bool twoLines = false;
     for (int c = 0; c < ColumnCount; ++c) {
         if (QTableWidgetItem* head = table->horizontalHeaderItem(c)) {
             const QString title = m_headerTexts.value(c);
-            const bool cut = headerNeed[c] > widths[c];
-            head->setText(cut ? headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headerExtra) : title);
+            QString shown = title;
+            bool cut = false;
+            if (headerNeed[c] > widths[c]) {
+                if (headerBreak[c] >= 0 && headerTwoLines[c] <= widths[c]) {
+                    shown = title.left(headerBreak[c]) + QLatin1Char('\n') + title.mid(headerBreak[c] + 1);
+                    twoLines = true;
+                } else {
+                    shown = headerMetrics.elidedText(title, Qt::ElideRight, widths[c] - headerExtra);
+                    cut = true;
+                }
+            }
+            head->setText(shown);
             head->setToolTip(cut ? title : QString());
         }
         for (int row = 0; row < table->rowCount(); ++row) {
@@ -468,6 +495,8 @@ void reportview::fitColumns()
             item->setToolTip(cut ? item->text() : QString());
         }
     }
+    // The sheet gives the header one line's height; two-line headings get room for both.
+    header->setMinimumHeight(twoLines ? 2 * headerMetrics.lineSpacing() + 8 : 0);
 }
 
 void reportview::UpdateTableColumns()

@@ -383,9 +383,15 @@ private slots:
         for (int c = 1; c < reportview::ColumnCount; ++c) {
             const QString full = QCoreApplication::translate("reportview", headings[c]);
             const QTableWidgetItem* head = table->horizontalHeaderItem(c);
-            // What the heading shows fits its section, less its padding and divider.
-            QVERIFY2(headerFont.horizontalAdvance(head->text()) <= header->sectionSize(c) - 5, qPrintable(full));
-            if (head->text() != full) {
+            // What the heading shows fits its section, less its padding and
+            // divider; a heading may take two lines, each of which must fit.
+            const QStringList lines = head->text().split(QLatin1Char('\n'));
+            QVERIFY2(lines.size() <= 2, qPrintable(full));
+            for (const QString& line : lines)
+                QVERIFY2(headerFont.horizontalAdvance(line) <= header->sectionSize(c) - 5, qPrintable(full));
+            if (lines.size() == 2)
+                QVERIFY2(header->height() >= 2 * headerFont.lineSpacing(), qPrintable(full));
+            if (lines.join(QLatin1Char(' ')) != full) {
                 cut << full;
                 QVERIFY(head->text().endsWith(QChar(0x2026)));
                 QCOMPARE(head->toolTip(), full);
