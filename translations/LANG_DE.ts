@@ -2258,6 +2258,10 @@ Bitte schreiben Sie an:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er %1 erreichte. Daran wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er %1 Elemente erreichte. Daran wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

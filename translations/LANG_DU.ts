@@ -2258,6 +2258,10 @@ Schrijf naar:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>Niet gewist: het proces werd gestopt voordat het %1 bereikte; het is gelaten zoals het was.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Niet gewist: het proces werd gestopt voordat het %1 items bereikte; die zijn gelaten zoals ze waren.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2258,6 +2258,10 @@ Please write to:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>Not erased: the process was stopped before it reached %1, which was left as it was.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Not erased: the process was stopped before it reached %1 items, which were left as they were.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2258,6 +2258,10 @@ Escriba a:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>No borrado: el proceso se detuvo antes de llegar a %1, que se dejó tal como estaba.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>No borrado: el proceso se detuvo antes de llegar a %1 elementos, que se dejaron tal como estaban.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2258,6 +2258,10 @@ Veuillez écrire à :
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>Non effacé : le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

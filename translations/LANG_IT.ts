@@ -2258,6 +2258,10 @@ Scrivere a:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1, che è stato lasciato com’era.</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1 elementi, che sono stati lasciati com’erano.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

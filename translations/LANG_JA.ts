@@ -2258,6 +2258,10 @@ Please write to:
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
         <translation>消去されていません: %1 に達する前に処理が停止されたため、そのまま残されています。</translation>
     </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>消去されていません: %1 個の項目に達する前に処理が停止されたため、それらはそのまま残されています。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -172,7 +172,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNamesKept;
+const int kLastNote = NoteNotReached;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.
@@ -298,6 +298,15 @@ QString recordNoteText(const QString& recorded)
         }
     }
     return best > 0 ? text : recorded;
+}
+
+QString notReachedText(int count)
+{
+    // Only ever said of several items: one item the stop came before is told
+    // by its own note, which names it.
+    return QCoreApplication::translate("WipeNote", "Not erased: the process was stopped before it reached %1 items, "
+                                                   "which were left as they were.")
+        .arg(QLocale().toString(count));
 }
 
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)

@@ -52,6 +52,10 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item);
 // of an older version) stays as stored.
 QString recordNoteText(const QString& recorded);
 
+// What a summary says once for several items a stop came before (NoteNotReached),
+// instead of the same note once per item; each item's record keeps its own.
+QString notReachedText(int count);
+
 // The text the closing message of a stopped run adds: which items were left
 // partly overwritten and should be erased again. Empty when there is none.
 QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items);

@@ -153,8 +153,62 @@ void showNotes(QTableView* table, QLabel* notes, const QStringList& lines)
     table->setGeometry(16, 100, 658, lines.isEmpty() ? 380 : 296);
 }
 
-// The row's note as its status tip and as a line under the table.
-void addNote(QTableWidget* table, const APPWIPINGINFO& item, QStringList& lines)
+// The lines under the table, in the order of the rows. The items a stop came
+// before all carry the same note, and a stopped run of thousands of files
+// would list a line for each, which the label lays out at once: the window
+// froze before the summary showed. They are said in one line with how many
+// (and their rows, which follow each other); each row keeps its own note in
+// its tooltip, and the records keep it per item.
+class NoteLines
+{
+public:
+    void add(int row, const APPWIPINGINFO& item, const QString& text)
+    {
+        if (item.note == NoteNotReached && item.volumeNote == NoteNone) {
+            if (m_unreached++ == 0) {
+                m_firstUnreached = row;
+                m_unreachedAt = int(m_lines.size());
+                m_unreachedLine = numbered(row, text.isNull() ? wipeNoteText(item) : text);
+            }
+            m_lastUnreached = row;
+            return;
+        }
+        const QString note = text.isNull() ? wipeNoteText(item) : text;
+        if (!note.isEmpty())
+            m_lines << numbered(row, note);
+    }
+
+    QStringList lines() const
+    {
+        QStringList all = m_lines;
+        if (m_unreached == 1) {
+            all.insert(m_unreachedAt, m_unreachedLine);
+        } else if (m_unreached > 1) {
+            const bool together = m_lastUnreached - m_firstUnreached + 1 == m_unreached;
+            const QString rows = together ? QString::number(m_firstUnreached) + QChar(0x2013) +
+                                                QString::number(m_lastUnreached) + QStringLiteral(". ")
+                                          : QString();
+            all.insert(m_unreachedAt, rows + notReachedText(m_unreached));
+        }
+        return all;
+    }
+
+private:
+    static QString numbered(int row, const QString& text)
+    {
+        return QString::number(row) + QStringLiteral(". ") + text;
+    }
+
+    QStringList m_lines;
+    int m_unreached = 0;
+    int m_firstUnreached = 0;
+    int m_lastUnreached = 0;
+    int m_unreachedAt = 0;
+    QString m_unreachedLine;
+};
+
+// The row's note as its status tip, and a line under the table.
+void addNote(QTableWidget* table, const APPWIPINGINFO& item, NoteLines& lines)
 {
     const QString text = wipeNoteText(item);
     if (text.isEmpty())
@@ -166,9 +220,7 @@ void addNote(QTableWidget* table, const APPWIPINGINFO& item, QStringList& lines)
     }
     if (QTableWidgetItem* status = table->item(row, table->columnCount() - 1))
         status->setText(status->text() + QStringLiteral(" *"));
-    const QString line = QString::number(row + 1) + QStringLiteral(". ") + text;
-    if (!lines.contains(line))
-        lines << line;
+    lines.add(row + 1, item, text);
 }
 
 enum class RunHeading { Completed, Failed, Aborted };
@@ -361,16 +413,13 @@ void EraseFileFolderSummary::render()
     m_rows->setItems(items);
     qint64 total = 0;
     int row = 0;
-    QStringList notes;
+    NoteLines notes;
     for (const APPWIPINGINFO& item : items) {
-        ++row;
-        const QString note = wipeNoteText(item);
-        if (!note.isEmpty())
-            notes << QString::number(row) + QStringLiteral(". ") + note;
+        notes.add(++row, item, QString());
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
     }
-    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label, label_ProcessCompleted, m_run);
     label_2Process->setText(removedText(formatDecimalSize(total)));
 }
@@ -418,7 +467,7 @@ void FreeSpaceSummary::render()
     tableWidget_ProcessCompleted->setRowCount(0);
     int row = 0;
     const QLocale locale = this->locale();
-    QStringList notes;
+    NoteLines notes;
     for (const APPWIPINGINFO& item : qAsConst(m_run.items)) {
         addRow(tableWidget_ProcessCompleted,
                {QString::number(++row) + QLatin1Char('.'), FileNames::shown(item.path),
@@ -426,7 +475,7 @@ void FreeSpaceSummary::render()
                 PageFormat::summarySizeText(item.totalSize, locale), statusText(item.status)});
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
-    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label, label_ProcessCompleted, m_run);
 }
 
@@ -481,7 +530,7 @@ void TracesSummary::render()
     qint64 total = 0;
     int row = 0;
     const QLocale locale = this->locale();
-    QStringList notes;
+    NoteLines notes;
     for (const APPWIPINGINFO& item : qAsConst(m_run.items)) {
         if (PageFormat::isCompletedStatus(item.status))
             total += item.size;
@@ -493,7 +542,7 @@ void TracesSummary::render()
                                               QStringLiteral("1"), statusText(item.status)});
         addNote(tableWidget_ProcessCompleted, item, notes);
     }
-    showNotes(tableWidget_ProcessCompleted, m_notes, notes);
+    showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label_3, label, m_run);
     label_2Process->setText(removedText(PageFormat::summarySizeText(total, locale)));
 }

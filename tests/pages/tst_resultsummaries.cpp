@@ -8,6 +8,8 @@
 #include <QTableView>
 #include <QtTest>
 
+#include <cerrno>
+
 namespace {
 
 APPWIPINGINFO item(const QString& path, qint64 size, const QString& status, qint64 total = 0)
@@ -51,6 +53,8 @@ private slots:
     void sizeCounterAtConstruction();
     void reasonsUnderTheTable();
     void namesShownAsThemselves();
+    void itemsNotReachedInOneLine_data();
+    void itemsNotReachedInOneLine();
 
 private:
     TestRoot m_root;
@@ -258,6 +262,60 @@ void TestResultSummaries::sizeCounterAtConstruction()
     VantorApp::GetInstance()->m_fileSizeTotal = 2500000;
     EraseFileFolderSummary summary;
     QCOMPARE(labelText(&summary, "label_2Process"), QStringLiteral("2.5 MB removed"));
+}
+
+void TestResultSummaries::itemsNotReachedInOneLine_data()
+{
+    QTest::addColumn<bool>("traces");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QString>("line");
+    const QString many = QStringLiteral("3\u20131502. Not erased: the process was stopped before it reached 1,500 items, "
+                                        "which were left as they were.");
+    const QString one = QStringLiteral("3. Not erased: the process was stopped before it reached /h/left0, "
+                                       "which was left as it was.");
+    QTest::newRow("files, many left") << false << 1500 << many;
+    QTest::newRow("traces, many left") << true << 1500 << many;
+    QTest::newRow("files, one left") << false << 1 << one;
+    QTest::newRow("traces, one left") << true << 1 << one;
+}
+
+// The items a stop came before share one line under the table, however many
+// they are, after the lines of the rows before them; every one keeps its row,
+// its mark and its own note in the tooltip.
+void TestResultSummaries::itemsNotReachedInOneLine()
+{
+    QFETCH(bool, traces);
+    QFETCH(int, left);
+    QFETCH(QString, line);
+    APPWIPINGINFO refused = item("/h/busy", 10, "Failed");
+    refused.note = NoteRefused;
+    refused.noteSubject = refused.path;
+    refused.noteBytes = EBUSY;
+    m_run.items = {item("/h/done", 5, "Completed"), refused};
+    for (int i = 0; i < left; ++i) {
+        APPWIPINGINFO unreached = item(QStringLiteral("/h/left%1").arg(i), 7, "Aborted");
+        unreached.note = NoteNotReached;
+        unreached.noteSubject = unreached.path;
+        m_run.items << unreached;
+    }
+    m_run.aborted = true;
+    EraseFileFolder page;
+    QWidget* s = nullptr;
+    if (traces) {
+        page.updateTracesErasureSummary(m_run);
+        s = page.tracesSummary();
+    } else {
+        page.updateFileFolderErasureSummary(m_run);
+        s = page.fileFolderSummary();
+    }
+    QCOMPARE(labelText(s, "label_Notes").split('\n'),
+             QStringList({"2. Not erased: /h/busy: it is in use.", line}));
+    const QStringList statuses = column(s, 4);
+    QCOMPARE(statuses.size(), left + 2);
+    QCOMPARE(statuses.last(), QStringLiteral("Aborted *"));
+    const QAbstractItemModel* rows = s->findChild<QTableView*>("tableWidget_ProcessCompleted")->model();
+    const QString last = QStringLiteral("/h/left%1").arg(left - 1);
+    QVERIFY(rows->index(left + 1, 1).data(Qt::ToolTipRole).toString().contains("stopped before it reached " + last));
 }
 
 QTEST_MAIN(TestResultSummaries)

@@ -415,6 +415,7 @@ private slots:
             << int(LangGerman) << int(NoteCopyOnWrite) << QStringLiteral("/mnt/btrfs") << qint64(0)
             << int(NoteNamesKept);
         QTest::newRow("Japanese stopped") << int(LangJapanese) << int(NoteLeftPartly) << hostile << qint64(0) << 0;
+        QTest::newRow("German not reached") << int(LangGerman) << int(NoteNotReached) << hostile << qint64(0) << 0;
     }
 
     // A stored note (English, as the records keep it) reads in the reports as
