@@ -8,6 +8,7 @@
 #include "reports/Preview.h"
 #include "reports/ReportData.h"
 #include "reports/ReportsaveDialog.h"
+#include "support/Contrast.h"
 #include "support/LaunchRecorder.h"
 #include "support/TestRoot.h"
 
@@ -72,9 +73,7 @@ private:
     // Contrast of a text colour on white, as the accessibility guidelines define it.
     static double contrastOnWhite(const QColor& c)
     {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        const double l = 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        return 1.05 / (l + 0.05);
+        return Contrast::ratio(c, Qt::white);
     }
 
     // The colour the preview's style gives a class.

@@ -8,6 +8,7 @@
 #include "settings/Setting.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "support/Contrast.h"
 #include "support/ModalAnswerer.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
@@ -549,10 +550,6 @@ void TestSetting::dropDownListsReadable()
 {
     QFETCH(bool, dark);
     QFETCH(QString, combo);
-    auto luminance = [](QColor c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
     Theme::apply(dark ? 1 : 0);
     Setting window;
     window.show();
@@ -572,9 +569,7 @@ void TestSetting::dropDownListsReadable()
         double best = 1.0;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x < rect.left() + rect.width() / 2; ++x) {
-                const double a = luminance(shot.pixelColor(x, y));
-                const double b = luminance(ground);
-                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+                best = std::max(best, Contrast::ratio(shot.pixelColor(x, y), ground));
             }
         }
         QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 row %2: %3").arg(combo).arg(row).arg(best)));

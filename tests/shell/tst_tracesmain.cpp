@@ -18,6 +18,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "theme/Theme.h"
+#include "support/Contrast.h"
 #include "support/LaunchRecorder.h"
 #include "support/CloudLimits.h"
 #include "support/LoopbackHttpServer.h"
@@ -615,14 +616,7 @@ void TestTracesMain::helpMenuFollowsLook()
     help->ensurePolished();
     help->adjustSize();
     const QImage image = help->grab().toImage();
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
+    const auto contrast = Contrast::ratio;
     // The ground: the colour of the menu's right half of its first entry, where no text is.
     const QColor ground(image.pixel(image.width() - 6, image.height() / 2));
     const QColor opposite = dark ? QColor(Qt::white) : QColor(Qt::black);

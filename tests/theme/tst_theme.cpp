@@ -2,6 +2,7 @@
 #include "reports/ReportSettings.h"
 #include "settings/Setting.h"
 #include "shell/connecttocloud.h"
+#include "support/Contrast.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 
@@ -29,16 +30,9 @@ const QRegularExpression& colourLiteral()
     return re;
 }
 
-// WCAG 2 contrast ratio of two opaque colours.
 double contrast(const QColor& a, const QColor& b)
 {
-    auto luminance = [](const QColor& c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Contrast::ratio(a, b);
 }
 
 // A solid colour a sheet names ("#rrggbb", "white", "rgb(...)"); invalid for
