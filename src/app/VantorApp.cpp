@@ -20,7 +20,7 @@ namespace {
 class AppCatalogHost : public CatalogHost
 {
 public:
-    explicit AppCatalogHost(const VantorApp& app) : m_app(app) {}
+    explicit AppCatalogHost(VantorApp& app) : m_app(app) {}
     QString homePath() const override { return m_app.m_homePath; }
     QStringList mountPoints() const override
     {
@@ -35,11 +35,13 @@ public:
     QString translate(int languageType, const char* context, const char* source,
                       const char* comment) const override
     {
+        // The names are kept in every language, also ones the interface has not used yet.
+        m_app.loadCatalogues(languageType, false);
         return m_app.m_appTranslators[languageType].translate(context, source, comment);
     }
 
 private:
-    const VantorApp& m_app;
+    VantorApp& m_app;
 };
 
 // How the upload of stored records reaches the cloud: the account logged in now.
@@ -201,6 +203,34 @@ QLocale VantorApp::localeOf(int languageType)
         return QLocale(QLocale::Dutch, QLocale::Netherlands);
     default:
         return QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+}
+
+void VantorApp::loadCatalogues(int languageType, bool qtToo)
+{
+    if (languageType < 0 || languageType >= LanguageCount)
+        return;
+    // Folder and catalogue names per language; English has no catalogue of Qt's.
+    static const struct
+    {
+        const char* folder;
+        const char* own;
+        const char* qt;
+    } catalogues[LanguageCount] = {
+        {"EN", "LANG_EN", nullptr}, {"DE", "LANG_DE", "qt_de"}, {"FR", "LANG_FR", "qt_fr"},
+        {"IT", "LANG_IT", "qt_it"}, {"ES", "LANG_ES", "qt_es"}, {"JA", "LANG_JA", "qt_ja"},
+        {"DU", "LANG_DU", "qt_du"},
+    };
+    const QString& resourcesPath = m_cataloguesFrom;
+    const auto& c = catalogues[languageType];
+    const QString folder = resourcesPath + QStringLiteral("/Translation/") + QLatin1String(c.folder);
+    if (m_ownCatalogueFrom[languageType] != resourcesPath) {
+        m_appTranslators[languageType].load(QLatin1String(c.own), folder);
+        m_ownCatalogueFrom[languageType] = resourcesPath;
+    }
+    if (qtToo && c.qt && m_qtCatalogueFrom[languageType] != resourcesPath) {
+        m_qtTranslators[languageType].load(QLatin1String(c.qt), folder);
+        m_qtCatalogueFrom[languageType] = resourcesPath;
     }
 }
 

@@ -53,6 +53,13 @@ public:
     JsonCreate m_jsonCreate;
     QTranslator m_appTranslators[LanguageCount]; // the program's own catalogue per language
     QTranslator m_qtTranslators[LanguageCount];  // Qt's catalogue per language (none for English)
+    // Reads a language's catalogue (and with qtToo Qt's, which is several
+    // files) from the "Translation" folder below the Resources folder set
+    // here the first time it is needed: a start reads its interface
+    // language's, the names of the traces every language's own, a switch the
+    // new language's Qt's.
+    void setCataloguesFrom(const QString& resourcesPath) { m_cataloguesFrom = resourcesPath; }
+    void loadCatalogues(int languageType, bool qtToo);
 
     // ---- paths and fixed texts ----
     QString m_infoFilePath;        // data folder + "/VXFInfo.txt"
@@ -264,6 +271,10 @@ private:
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
     QString m_settingsRangesStamp; // the file's size and time when its values were last checked
+    QString m_cataloguesFrom;
+    // The Resources folder each language's catalogue and Qt's were read from.
+    QString m_ownCatalogueFrom[LanguageCount];
+    QString m_qtCatalogueFrom[LanguageCount];
 };
 
 // The operating-system version of the running system, e.g. "12"; empty when unknown.

@@ -701,6 +701,7 @@ void Setting::loadLanguage(int languageType)
         QCoreApplication::removeTranslator(&app->m_appTranslators[i]);
         QCoreApplication::removeTranslator(&app->m_qtTranslators[i]);
     }
+    app->loadCatalogues(languageType, true);
     QCoreApplication::installTranslator(&app->m_appTranslators[languageType]);
     QCoreApplication::installTranslator(&app->m_qtTranslators[languageType]);
     QLocale::setDefault(VantorApp::localeOf(languageType));

@@ -62,31 +62,6 @@ namespace {
 const char* const kSemaphoreKey = "MmgfbdcsnOccz";
 const char* const kSegmentKey = "MmgfbdcsnOccz 2>";
 
-struct Catalogue
-{
-    LanguageType language;
-    const char* folder;
-    const char* own;
-    const char* qt;
-};
-
-// Folder and catalogue names per language.
-const Catalogue kCatalogues[] = {
-    {LangEnglish, "EN", "LANG_EN", nullptr}, {LangGerman, "DE", "LANG_DE", "qt_de"},
-    {LangFrench, "FR", "LANG_FR", "qt_fr"},  {LangItalian, "IT", "LANG_IT", "qt_it"},
-    {LangSpanish, "ES", "LANG_ES", "qt_es"}, {LangJapanese, "JA", "LANG_JA", "qt_ja"},
-    {LangDutch, "DU", "LANG_DU", "qt_du"},
-};
-
-const Catalogue& catalogueOf(LanguageType language)
-{
-    for (const Catalogue& c : kCatalogues) {
-        if (c.language == language)
-            return c;
-    }
-    return kCatalogues[0];
-}
-
 bool removeFile(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -386,34 +361,20 @@ void removeTranslators(VantorApp* app)
 void loadTranslators(VantorApp* app, const QString& resourcesPath)
 {
     strAppPath = resourcesPath;
-    auto folderOf = [](const Catalogue& c) {
-        return strAppPath + QStringLiteral("/Translation/") + QLatin1String(c.folder);
-    };
-    auto load = [&](QTranslator& translator, const Catalogue& c, const char* base) {
-        TranslatorPath = folderOf(c);
-        translator.load(QLatin1String(base), TranslatorPath);
-    };
-
-    // Every catalogue is loaded once, so a later language switch only swaps
-    // installed translators.
+    // Only the interface language's catalogues are read now (with English,
+    // the source language's own); a later switch reads the new language's.
     const LanguageType chosen = static_cast<LanguageType>(app->languageType());
-    load(app->m_appTranslators[LangEnglish], catalogueOf(LangEnglish), "LANG_EN");
-    for (LanguageType lang : {LangFrench, LangGerman, LangItalian, LangSpanish, LangJapanese, LangDutch}) {
-        if (lang == chosen)
-            continue;
-        const Catalogue& c = catalogueOf(lang);
-        load(app->m_appTranslators[lang], c, c.own);
-        load(app->m_qtTranslators[lang], c, c.qt);
-    }
+    app->setCataloguesFrom(resourcesPath);
+    app->loadCatalogues(LangEnglish, false);
     if (chosen == LangEnglish) {
+        TranslatorPath = resourcesPath + QStringLiteral("/Translation/EN");
         QCoreApplication::installTranslator(&app->m_appTranslators[LangEnglish]);
         return;
     }
+    app->loadCatalogues(chosen, true);
+    TranslatorPath = QFileInfo(app->m_appTranslators[chosen].filePath()).absolutePath();
     // Qt's catalogue first, then ours: the last installed is searched first.
-    const Catalogue& c = catalogueOf(chosen);
-    load(app->m_qtTranslators[chosen], c, c.qt);
     QCoreApplication::installTranslator(&app->m_qtTranslators[chosen]);
-    load(app->m_appTranslators[chosen], c, c.own);
     QCoreApplication::installTranslator(&app->m_appTranslators[chosen]);
 }
 

@@ -393,20 +393,31 @@ void tst_Startup::translators_data()
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("own");
     QTest::addColumn<QString>("qt");
+    // A language switched to after the start, and its own and Qt's text.
+    QTest::addColumn<int>("later");
+    QTest::addColumn<QString>("laterOwn");
+    QTest::addColumn<QString>("laterQt");
     QTest::newRow("English") << int(LangEnglish) << "Cancel"
-                             << "&Yes";
+                             << "&Yes" << int(LangDutch) << "Annuleren"
+                             << "&Ja";
     QTest::newRow("German") << int(LangGerman) << "Abbrechen"
-                            << "&Ja";
+                            << "&Ja" << int(LangJapanese) << "キャンセル"
+                            << "はい(&Y)";
     QTest::newRow("French") << int(LangFrench) << "Annuler"
-                            << "&Oui";
+                            << "&Oui" << int(LangItalian) << "Annulla"
+                            << "&Sì";
     QTest::newRow("Italian") << int(LangItalian) << "Annulla"
-                             << "&Sì";
+                             << "&Sì" << int(LangFrench) << "Annuler"
+                             << "&Oui";
     QTest::newRow("Spanish") << int(LangSpanish) << "Cancelar"
-                             << "&Sí";
+                             << "&Sí" << int(LangGerman) << "Abbrechen"
+                             << "&Ja";
     QTest::newRow("Japanese") << int(LangJapanese) << "キャンセル"
-                              << "はい(&Y)";
+                              << "はい(&Y)" << int(LangSpanish) << "Cancelar"
+                              << "&Sí";
     QTest::newRow("Dutch") << int(LangDutch) << "Annuleren"
-                           << "&Ja";
+                           << "&Ja" << int(LangFrench) << "Annuler"
+                           << "&Oui";
 }
 
 void tst_Startup::translators()
@@ -419,12 +430,15 @@ void tst_Startup::translators()
     Startup::loadTranslators(app, kResourcesDir);
     QCOMPARE(QCoreApplication::translate("MessageBox", "Cancel"), own);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), qt);
-    // Every catalogue is loaded, so a later switch needs no file access.
     QVERIFY(!app->m_appTranslators[LangEnglish].isEmpty());
-    for (int lang = LangGerman; lang < LanguageCount; ++lang) {
-        QVERIFY2(!app->m_appTranslators[lang].isEmpty(), qPrintable(QString::number(lang)));
-        QVERIFY2(!app->m_qtTranslators[lang].isEmpty(), qPrintable(QString::number(lang)));
-    }
+    // The start read only its own language's catalogues; a later language's
+    // are read when it is asked for.
+    QFETCH(int, later);
+    QFETCH(QString, laterOwn);
+    QFETCH(QString, laterQt);
+    app->loadCatalogues(later, true);
+    QCOMPARE(app->m_appTranslators[later].translate("MessageBox", "Cancel"), laterOwn);
+    QCOMPARE(app->m_qtTranslators[later].translate("QPlatformTheme", "&Yes"), laterQt);
 }
 
 void tst_Startup::firstStartTheme_data()
