@@ -15,6 +15,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
@@ -313,8 +316,14 @@ void MainWipeThread::run()
     recordProcessEnd(outcomeText(processOutcome));
 
     m_ctx.release();
+    m_linkNames = {};
     sendOutcomes();
     emit WipingComplete();
+#ifdef __GLIBC__
+    // What this thread took from the heap it took in an arena of its own,
+    // which nothing gives back to the system once the thread has ended.
+    malloc_trim(0);
+#endif
 }
 
 // ---------------------------------------------------------------- outcomes
