@@ -150,6 +150,11 @@ int main(int argc, char* argv[])
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=false"));
     env.insert(QStringLiteral("VANTOR_QUIT_AT_HOME"), QStringLiteral("1"));
+    // The program draws without OpenGL on X; the bare window does the same, or
+    // its loading of the GL stack (tens of milliseconds and megabytes) would
+    // flatter the program.
+    if (!env.contains(QStringLiteral("QT_XCB_GL_INTEGRATION")))
+        env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
     const QStringList programArgs{QStringLiteral("***ElevatedStartToken***")};
 
     Sample sample;
