@@ -342,12 +342,17 @@ QString recordName(const APPWIPINGINFO& item)
 
 } // namespace
 
-WipeItemOutcome MainWipeThread::notReached(int index, APPWIPINGINFO& item, const QString& time)
+void MainWipeThread::markNotReached(APPWIPINGINFO& item)
 {
     item.status = outcomeText(Aborted);
     item.note = NoteNotReached;
     item.noteSubject = item.path;
     item.noteBytes = 0;
+}
+
+WipeItemOutcome MainWipeThread::notReached(int index, APPWIPINGINFO& item, const QString& time)
+{
+    markNotReached(item);
     const bool volume = item.type == APPWIPINGINFO::UnusedSpace;
     const QString size = volume ? QStringLiteral("0")
                          : item.type == APPWIPINGINFO::Folder

@@ -85,6 +85,8 @@ public:
     static QString outcomeDisplayText(const QString& storedText);
     // The size text of a record: kilobytes of 1000 bytes, to the byte below one kilobyte.
     static QString sizeText(qint64 bytes);
+    // Marks an item the run never reached: "Aborted", with the note that it was not reached.
+    static void markNotReached(APPWIPINGINFO& item);
     // An item a stop came before: marked "Aborted" with the note that it
     // was not reached (nothing of it was touched), and its outcome for the
     // records at `time`. A stopped run records every chosen item, so its

@@ -343,11 +343,8 @@ void RunController::finishRun()
     if (aborted) {
         // Items the worker never reached were not erased.
         for (APPWIPINGINFO& item : m_items) {
-            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace) {
-                item.status = QStringLiteral("Aborted");
-                item.note = NoteNotReached;
-                item.noteSubject = item.path;
-            }
+            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
+                MainWipeThread::markNotReached(item);
         }
     }
     if (m_nothingErased) {
