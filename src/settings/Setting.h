@@ -72,6 +72,9 @@ public:
     static QString algorithmName(int id);
     // The algorithms that fix the verification to total verification.
     static bool locksVerification(int algorithmId);
+    // Locks the verification box on the mode the chosen method fixes (drawn
+    // as locked), or frees it, in the current look.
+    void applyVerificationLock();
     // The combo looks of a theme, shared with the home screen that shows this window.
     static QString comboSheet(bool dark);
     static QString lockedComboSheet(bool dark);
@@ -137,7 +140,6 @@ private:
     void askForRestart();
     // Sets the combos from the values the application holds, running no slot.
     void loadForm();
-    void applyVerificationLock();
     void applyLook(bool dark);
     void stylePageButtons(bool generalSelected);
     void fitLabels();

@@ -540,13 +540,7 @@ void VantorMain::on_pushButton_setting_clicked()
     for (QComboBox* combo : {form->comboBox_Theme, form->comboBox_Language, form->m_Algo_comboBox})
         combo->setStyleSheet(Setting::comboSheet(dark));
     // The lock follows the algorithm chosen, by its position in the list.
-    const int algorithm = form->m_Algo_comboBox->currentIndex();
-    if (Setting::locksVerification(algorithm)) {
-        form->m_Verification_comboBox->setCurrentIndex(
-            VantorApp::effectiveVerification(algorithm, form->m_Verification_comboBox->currentIndex()));
-        form->m_Verification_comboBox->setEnabled(false);
-        form->m_Verification_comboBox->setStyleSheet(Setting::lockedComboSheet(dark));
-    }
+    m_setting->applyVerificationLock();
     m_setting->show();
     m_setting->raise();
     m_setting->activateWindow();
