@@ -12,12 +12,12 @@
 #include "theme/Theme.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
+#include "widgets/TileShadows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QList>
 #include <QMouseEvent>
@@ -120,15 +120,16 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     buildTileLayouts();
 
-    const QList<QFrame*> shadowed = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
-                                     setting_frame,   theme_frame,     report_frame};
-    for (QFrame* frame : shadowed) {
-        auto* shadow = new QGraphicsDropShadowEffect(frame);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(0.64, 1.29);
-        shadow->setColor(Theme::color(QStringLiteral("shadow"), false));
-        frame->setGraphicsEffect(shadow);
-    }
+    // One soft shadow under each tile, made once and copied at each paint.
+    TileShadows::Look shadow;
+    shadow.blurRadius = 12;
+    shadow.offset = QPointF(0.64, 1.29);
+    shadow.cornerRadius = 12;
+    shadow.color = Theme::color(QStringLiteral("shadow"), false);
+    new TileShadows(main_frame,
+                    {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, setting_frame, theme_frame,
+                     report_frame},
+                    shadow);
     const QList<QFrame*> watched = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
                                     report_frame,    setting_frame,   theme_frame};
     for (QFrame* frame : watched) {
