@@ -163,21 +163,34 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
 
     Frameless::placeRightOfCentre(this);
 
-    m_cloudPanel = new connecttocloud(this);
+    // The log-in panel is made when the cloud button is first used. The flag
+    // starts as the panel's making set it: an account the settings hold counts
+    // as connected until the re-login answers.
+    VantorApp* app = VantorApp::GetInstance();
+    const bool accountHeld = !app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty();
+    app->setCloudConnected(app->cloudConnected() == 1 || accountHeld ? 1 : 0);
     pushButton_cloud->show();
     startCloudRelogin();
 
-    connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
-        const bool dark = Theme::isDark();
-        if (loggedIn)
-            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
-                                : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
-        else
-            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
-                                : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
-    });
     connect(VantorApp::GetInstance(), &VantorApp::cloudConnectedChanged, this,
             [this] { applyCloudButton(Theme::isDark()); });
+}
+
+connecttocloud* VantorMain::cloudPanel()
+{
+    if (!m_cloudPanel) {
+        m_cloudPanel = new connecttocloud(this);
+        connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
+            const bool dark = Theme::isDark();
+            if (loggedIn)
+                setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
+                                    : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
+            else
+                setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
+                                    : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
+        });
+    }
+    return m_cloudPanel;
 }
 
 Setting* VantorMain::settingWindow()
@@ -422,7 +435,8 @@ void VantorMain::startCloudRelogin()
     const int generation = ++s_cloudProbeGeneration;
     if (!storedCredentials(true)) {
         app->setCloudConnected(0);
-        m_cloudPanel->OnResetCloudSetting(0);
+        if (m_cloudPanel)
+            m_cloudPanel->OnResetCloudSetting(0);
         return;
     }
 
@@ -452,7 +466,7 @@ void VantorMain::startCloudRelogin()
         // The account may have been removed in the cloud panel meanwhile.
         const int connected = (!reply->isEmpty() && storedCredentials(true)) ? 1 : 0;
         VantorApp::GetInstance()->setCloudConnected(connected);
-        if (home)
+        if (home && home->m_cloudPanel)
             home->m_cloudPanel->OnResetCloudSetting(connected);
     });
     s_cloudProbes.removeAll(nullptr);
@@ -527,10 +541,11 @@ void VantorMain::on_pushButton_about_clicked()
 
 void VantorMain::on_pushButton_cloud_clicked()
 {
-    m_cloudPanel->DarkWhitetheme();
-    m_cloudPanel->show();
-    m_cloudPanel->raise();
-    m_cloudPanel->activateWindow();
+    connecttocloud* panel = cloudPanel();
+    panel->DarkWhitetheme();
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 void VantorMain::on_pushButton_setting_clicked()

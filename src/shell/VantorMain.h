@@ -134,7 +134,8 @@ private:
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
     int m_themeAtPolish = -1; // the index applied at the polish of the show under way, else -1
-    connecttocloud* m_cloudPanel = nullptr;
+    connecttocloud* cloudPanel();
+    connecttocloud* m_cloudPanel = nullptr; // made when the cloud button is first used
     Setting* settingWindow();
     Setting* m_setting = nullptr; // made when the settings tile is first used; lives as long as the screen
     QPointer<AboutWizard> m_aboutWizard; // the newest about box
