@@ -81,6 +81,14 @@ QString centredImageSheet(const QString& image)
         .arg(image);
 }
 
+// Setting a sheet restyles the widget and everything inside it, even when the
+// text is the same: a look applied again changes only what differs.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QPixmap fitted(const QString& image, const QSize& size)
 {
     return Images::fitted(image, size);
@@ -109,14 +117,20 @@ bool storedCredentials(bool both)
 
 } // namespace
 
-VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
+VantorMain::VantorMain(QWidget* parent) : VantorMain(parent, WidgetsOnly())
+{
+    finishSetup();
+}
+
+VantorMain* VantorMain::makeWidgets()
+{
+    return new VantorMain(nullptr, WidgetsOnly());
+}
+
+VantorMain::VantorMain(QWidget* parent, WidgetsOnly) : QWidget(parent)
 {
     setupForm();
     setWindowFlags(Qt::FramelessWindowHint);
-    // The dialogs opened from the home screen stay above it.
-    Frameless::setMainWindow(this);
-    Theme::applyFocusRing();
-    CheckCloudConnected = false;
 
     buildTileLayouts();
 
@@ -139,17 +153,6 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
     }
     theme2_frame->installEventFilter(this);
 
-    Tooltip();
-
-    // The Full Disk Access probe is decided afresh for every home screen. It
-    // needs no working window, so none is built (and shown) just for it; a
-    // window still there from before is dropped, and the next tile builds a
-    // fresh one.
-    TracesMain::OnCheckFullDiskAccess();
-    if (TracesMain* working = TracesMain::existingInstance())
-        working->hide();
-    TracesMain::DestroyInstance();
-
     label_4->setWordWrap(true);
     label_6->setWordWrap(true);
     // Translations run longer than the English sentences: they wrap rather
@@ -162,6 +165,28 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
     label_8->setMinimumWidth(filefoder_frame->width() - 16);
 
     Frameless::placeRightOfCentre(this);
+}
+
+void VantorMain::finishSetup()
+{
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    // The dialogs opened from the home screen stay above it.
+    Frameless::setMainWindow(this);
+    Theme::applyFocusRing();
+    CheckCloudConnected = false;
+
+    Tooltip();
+
+    // The Full Disk Access probe is decided afresh for every home screen. It
+    // needs no working window, so none is built (and shown) just for it; a
+    // window still there from before is dropped, and the next tile builds a
+    // fresh one.
+    TracesMain::OnCheckFullDiskAccess();
+    if (TracesMain* working = TracesMain::existingInstance())
+        working->hide();
+    TracesMain::DestroyInstance();
 
     // The log-in panel is made when the cloud button is first used. The flag
     // starts as the panel's making set it: an account the settings hold counts
@@ -659,6 +684,12 @@ void VantorMain::ApplyTheme(int index, bool immediate)
     settings->sync();
 }
 
+void VantorMain::showLook(bool dark)
+{
+    setKnob(dark, dark ? theme2_frame->width() - label_15->width() - 2 : 2);
+    applyLook(dark);
+}
+
 void VantorMain::DarkTheme()
 {
     applyLook(true);
@@ -671,49 +702,45 @@ void VantorMain::whiteTheme()
 
 void VantorMain::applyLook(bool dark)
 {
-    central_wedget->setStyleSheet(
-        ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
-    main_frame->setStyleSheet(ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
+    setSheet(central_wedget, ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
+    setSheet(main_frame, ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
     const QString tile = Theme::sheet(QStringLiteral("VantorMain/tile"), dark);
     for (QFrame* frame : {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, report_frame,
                           setting_frame, theme_frame})
-        frame->setStyleSheet(ownSheet(frame, tile));
-    theme2_frame->setStyleSheet(
-        ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
+        setSheet(frame, ownSheet(frame, tile));
+    setSheet(theme2_frame, ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12})
-        title->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/title"), dark));
+        setSheet(title, Theme::sheet(QStringLiteral("VantorMain/title"), dark));
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10})
-        text->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/text"), dark));
-    m_HeaderLabel->setStyleSheet(
-        ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
-    m_CentralLogo->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
-    label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
-    m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+        setSheet(text, Theme::sheet(QStringLiteral("VantorMain/text"), dark));
+    setSheet(m_HeaderLabel, ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
+    setSheet(m_CentralLogo, Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
+    setSheet(label_16, QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
+    setSheet(m_RightImage, QStringLiteral("QLabel { background: transparent; }"));
     m_RightImage->setPixmap(fitted(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
                                         : kImages + QStringLiteral("img_LeftTitle.png"),
                                    m_RightImage->size()));
 
     const QString d = dark ? QStringLiteral("Dark/") : QString();
-    pushButton_filefolder->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_filefolder, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("img_filefolderD.png") : QStringLiteral("img_FileFolder.png"))));
-    pushButton_freespace->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_freespace, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_freespaceD.png") : QStringLiteral("img_FreeSpace.png"))));
-    pushButton_traces->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_traces, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_tracesD.png") : QStringLiteral("img_Traces.png"))));
-    pushButton_scheduler->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_scheduler, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("img_schedulerD.png") : QStringLiteral("img_Scheduler.png"))));
-    pushButton_report->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_report, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_reportD.png") : QStringLiteral("img_Report.png"))));
-    pushButton_setting->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_setting, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
 
-    pushButton_help->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
-                                                  : QStringLiteral(":/images/images/Help/img_HelpL.png")));
-    pushButton_update->setStyleSheet(
-        toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
-                       : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
-    pushButton_about->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_About.png")
-                                                   : QStringLiteral(":/images/images/About/img_AboutL.png")));
+    setSheet(pushButton_help, toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
+                                             : QStringLiteral(":/images/images/Help/img_HelpL.png")));
+    setSheet(pushButton_update, toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
+                                               : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
+    setSheet(pushButton_about, toolSheet(dark ? kImages + QStringLiteral("img_About.png")
+                                              : QStringLiteral(":/images/images/About/img_AboutL.png")));
     applyCloudButton(dark);
 }
 
@@ -732,7 +759,7 @@ void VantorMain::applyCloudButton(bool dark)
 
 void VantorMain::setCloudButton(const QString& image, const QString& tooltip)
 {
-    pushButton_cloud->setStyleSheet(toolSheet(image));
+    setSheet(pushButton_cloud, toolSheet(image));
     if (!tooltip.isEmpty())
         pushButton_cloud->setToolTip(tipText(tooltip));
 }
@@ -825,7 +852,16 @@ bool VantorMain::event(QEvent* event)
     // made up much of the start.
     if (event->type() == QEvent::Polish) {
         m_themeAtPolish = savedThemeIndex();
-        applySavedTheme(m_themeAtPolish);
+        if (m_setUp) {
+            applySavedTheme(m_themeAtPolish);
+        } else {
+            // Made while the start-up thread still reads the settings: only
+            // the saved look is given now; the theme itself (the application's
+            // flags and the stored keys) follows at the show.
+            Theme::applyFocusRing(m_themeAtPolish == 1);
+            showLook(m_themeAtPolish == 1);
+            m_lookOnlyAtPolish = true;
+        }
     }
     return QWidget::event(event);
 }
@@ -835,9 +871,10 @@ void VantorMain::showEvent(QShowEvent* event)
     // Every show applies the saved theme; the first one has had it at its
     // polish, unless the stored choice changed since.
     const int index = savedThemeIndex();
-    if (index != m_themeAtPolish)
+    if (index != m_themeAtPolish || m_lookOnlyAtPolish)
         applySavedTheme(index);
     m_themeAtPolish = -1;
+    m_lookOnlyAtPolish = false;
     QWidget::showEvent(event);
 }
 
