@@ -106,15 +106,39 @@ SplashScreenDlg::~SplashScreenDlg()
     delete m_movie;
 }
 
+void SplashScreenDlg::setVisible(bool visible)
+{
+    // Shown, the splash gets its native window (on X a translucent one, which
+    // takes a while): the start-up thread is under way before that, as it
+    // needs nothing of the window.
+    if (visible)
+        startThread();
+    QDialog::setVisible(visible);
+}
+
+void SplashScreenDlg::startThread()
+{
+    if (m_threadStarted)
+        return;
+    m_threadStarted = true;
+    m_thread->start(QThread::InheritPriority);
+}
+
 void SplashScreenDlg::SplashInit()
 {
+    // On X showing the splash can take long enough for the start to end
+    // meanwhile: then there is nothing left to animate or prepare.
+    if (m_home)
+        return;
     m_movie->start();
-    m_thread->start(QThread::InheritPriority);
+    startThread();
     // The home screen's widgets need nothing the thread reads: they are made
-    // while it runs, after the splash has had its turn to be drawn.
+    // and styled while it runs, after the splash has had its turn to be drawn.
     QTimer::singleShot(0, this, [this] {
-        if (!m_home && !m_prepared)
-            m_prepared = VantorMain::makeWidgets();
+        if (m_home || m_prepared)
+            return;
+        m_prepared = VantorMain::makeWidgets();
+        m_prepared->ensurePolished();
     });
 }
 

@@ -37,8 +37,10 @@ public:
     explicit SplashScreenDlg(QWidget* parent = nullptr);
     ~SplashScreenDlg() override;
 
-    // Starts the animation and the start-up thread.
+    // Starts the animation and the start-up thread (which showing the splash
+    // has started already).
     void SplashInit();
+    void setVisible(bool visible) override;
     // The home screen opened at the end of the start, null until then.
     VantorMain* homeScreen() const { return m_home; }
 
@@ -54,11 +56,13 @@ protected:
 
 private:
     void retranslateForm();
+    void startThread();
 
     QLabel* logo = nullptr;
     QLabel* movie_lbl = nullptr;
     QLabel* InIt_Label = nullptr;
     SplashThread* m_thread = nullptr;
+    bool m_threadStarted = false;
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
     VantorMain* m_prepared = nullptr; // the home screen's widgets, made while the thread runs
