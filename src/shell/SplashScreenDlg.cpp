@@ -79,6 +79,14 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     // index counts as well as the flag.
     // The picture of the look shown is the only one decoded.
     const bool dark = Theme::isDark() || themeIndex == 1;
+
+    // The start-up thread needs nothing more of the splash: it is under way
+    // while the splash decodes its picture and makes its window (on X a
+    // translucent one, which takes a while).
+    m_thread = new SplashThread(this);
+    connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
+    startThread();
+
     logo->setPixmap(splashPicture(dark ? QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")
                                        : QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
     if (dark) {
@@ -88,12 +96,10 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     }
     InIt_Label->setText(tr("Initializing Vantor File Eraser..."));
 
-    m_thread = new SplashThread(this);
     m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/progress.gif"));
     // Drawn larger than the strip it runs in; shown whole at the strip's height.
     m_movie->setScaledSize(QSize(movie_lbl->height(), movie_lbl->height()));
     movie_lbl->setMovie(m_movie);
-    connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
 }
 
 SplashScreenDlg::~SplashScreenDlg()
@@ -106,16 +112,6 @@ SplashScreenDlg::~SplashScreenDlg()
     delete m_movie;
 }
 
-void SplashScreenDlg::setVisible(bool visible)
-{
-    // Shown, the splash gets its native window (on X a translucent one, which
-    // takes a while): the start-up thread is under way before that, as it
-    // needs nothing of the window.
-    if (visible)
-        startThread();
-    QDialog::setVisible(visible);
-}
-
 void SplashScreenDlg::startThread()
 {
     if (m_threadStarted)
@@ -126,8 +122,8 @@ void SplashScreenDlg::startThread()
 
 void SplashScreenDlg::SplashInit()
 {
-    // On X showing the splash can take long enough for the start to end
-    // meanwhile: then there is nothing left to animate or prepare.
+    // Showing the splash (on X above all) can take long enough for the start
+    // to end meanwhile: then there is nothing left to animate or prepare.
     if (m_home)
         return;
     m_movie->start();

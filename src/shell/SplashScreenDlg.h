@@ -37,10 +37,9 @@ public:
     explicit SplashScreenDlg(QWidget* parent = nullptr);
     ~SplashScreenDlg() override;
 
-    // Starts the animation and the start-up thread (which showing the splash
-    // has started already).
+    // Starts the animation, and the start-up thread if the splash has not
+    // started it yet (it does when it is made).
     void SplashInit();
-    void setVisible(bool visible) override;
     // The home screen opened at the end of the start, null until then.
     VantorMain* homeScreen() const { return m_home; }
 

@@ -84,13 +84,16 @@ void TestSplash::look()
         QSettings settings(app->m_settingsPath, PlistFormat::format());
         settings.setValue(QStringLiteral("ThemeIndex"), themeIndex);
     }
-    SplashScreenDlg splash;
-    // The picture's background at the top edge, away from the mark.
-    const QImage shown = splash.findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).toImage();
-    QCOMPARE(shown.size(), QSize(500, 300));
-    QCOMPARE(QColor(shown.pixel(250, 6)).lightness() < 100, dark);
-    QCOMPARE(splash.findChild<QLabel*>("InIt_Label")->text(),
-             QStringLiteral("Initializing Vantor File Eraser..."));
+    {
+        SplashScreenDlg splash;
+        // The picture's background at the top edge, away from the mark.
+        const QImage shown = splash.findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).toImage();
+        QCOMPARE(shown.size(), QSize(500, 300));
+        QCOMPARE(QColor(shown.pixel(250, 6)).lightness() < 100, dark);
+        QCOMPARE(splash.findChild<QLabel*>("InIt_Label")->text(),
+                 QStringLiteral("Initializing Vantor File Eraser..."));
+    }
+    // Once the splash (and the start-up thread it started) has gone.
     app->m_bDarkTheme = false;
 }
 
