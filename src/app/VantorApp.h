@@ -190,6 +190,9 @@ public:
 
     // ---- settings and system facts ----
     void UpdateSettings();
+    // The first part of UpdateSettings: the five choices alone, without the
+    // load that follows them.
+    void ReadSettingsChoices();
     bool InitSettings(bool save);
     // Looks at the settings file before anything reads or writes it. A file
     // the reader refuses (damaged, past the size or nesting limits) or
@@ -270,7 +273,9 @@ private:
     void fixValuesOutOfRange();
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
-    QString m_settingsRangesStamp; // the file's size and time when its values were last checked
+    // The settings file as it was when it was last found sound (identity, size
+    // and times); empty while it has not been.
+    QString m_settingsCheckedStamp;
     QString m_cataloguesFrom;
     // The Resources folder each language's catalogue and Qt's were read from.
     QString m_ownCatalogueFrom[LanguageCount];

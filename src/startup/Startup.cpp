@@ -767,13 +767,22 @@ int start(const QString& taskName, const QString& applicationDir)
                     : text.arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
-    app->UpdateSettings();
+    // A start that shows the splash leaves the rest of the settings, the
+    // system facts and the records database to the splash's thread, which
+    // loads them while the splash shows (and closes the runs that never
+    // ended there, before the home screen lists them). Every other start has
+    // no such thread and loads them here.
+    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
+    if (splashLoads)
+        app->ReadSettingsChoices();
+    else
+        app->UpdateSettings();
     const QString settingsNotice = app->takeSettingsNotice();
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
     // A run the program did not live to end is closed honestly before any
     // window lists it; only by the one instance, never under a live run.
-    if (onlyInstance)
+    if (onlyInstance && !splashLoads)
         UnendedRuns::closeAll();
 
     // A scheduled start never waits for a click: it hands off, and the
