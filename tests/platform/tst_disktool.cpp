@@ -206,26 +206,26 @@ private slots:
         const QString mountInfoPath = base + QStringLiteral("/mountinfo");
         QVERIFY(writeText(mountInfoPath, "20 1 8:1 / " + mnt.toUtf8() + " rw - ext4 /dev/sda1 rw\n"));
         DiskTool tool(mountInfoPath, sys, base + QStringLiteral("/dev"));
-        const QString mounted = tool.df();
-        QVERIFY(mounted.contains(mnt));
+        QVERIFY(!tool.info(mnt).isEmpty());
 
         {
             const DiskTool::OneLook look;
-            QCOMPARE(tool.df(), mounted);
+            const QString seen = tool.info(mnt);
+            QVERIFY(!seen.isEmpty());
             QVERIFY(writeText(mountInfoPath, ""));
             {
                 const DiskTool::OneLook nested;
-                QCOMPARE(tool.df(), mounted);
+                QCOMPARE(tool.info(mnt), seen);
             }
-            QCOMPARE(tool.df(), mounted);
-            QVERIFY(!tool.info(mnt).isEmpty());
+            QCOMPARE(tool.info(mnt), seen);
+            QVERIFY(tool.df().contains(mnt));
             // Another tool takes its own look at its own sources.
             DiskTool other(base + QStringLiteral("/no-mountinfo"), sys, base + QStringLiteral("/dev"));
-            QVERIFY(!other.df().contains(mnt));
-            QCOMPARE(tool.df(), mounted);
+            QVERIFY(other.info(mnt).isEmpty());
+            QCOMPARE(tool.info(mnt), seen);
         }
-        QVERIFY(!tool.df().contains(mnt));
         QVERIFY(tool.info(mnt).isEmpty());
+        QVERIFY(!tool.df().contains(mnt));
     }
 
     // What this machine has mounted: the parsers must accept it, and the
