@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <future>
 
 class RecordsWriter;
 
@@ -203,6 +204,14 @@ public:
     bool checkSettingsFile();
     // The message about a settings file moved aside, once: empty afterwards.
     QString takeSettingsNotice();
+    // Makes the records database ready on a thread of its own: its tables,
+    // the rows the journal kept, then the runs that never ended, closed as
+    // aborted. The start begins it as soon as nothing else of its own takes
+    // the run lock; the next settings load waits for it instead of doing the
+    // same again.
+    void BeginRecordsSetUp();
+    // Waits for a set-up begun and not waited for yet.
+    void WaitForRecordsSetUp();
 
     // ---- names, digital identifier and signature ----
     QString OnGetAlgorithm(int id) const;
@@ -263,6 +272,7 @@ private:
     VantorApp();
     static VantorApp* m_instance;
     std::atomic<int> m_cloudConnected{0};
+    std::future<void> m_recordsSetUp;
     struct SettingsNotice
     {
         enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;

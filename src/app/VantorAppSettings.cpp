@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 #include "records/RecordsJournal.h"
+#include "records/UnendedRuns.h"
 #include "platform/Logging.h"
 #include "platform/FileNames.h"
 
@@ -245,6 +246,40 @@ QString VantorApp::takeSettingsNotice()
     return QString();
 }
 
+namespace {
+
+void setUpRecords(bool closeUnendedRuns)
+{
+    {
+        LocalDb store;
+        const QSqlError error = store.initDb();
+        if (error.type() != QSqlError::NoError)
+            qCDebug(lcVantor) << "Records database:" << error.text();
+        // Rows an earlier run could not write wait beside the database.
+        else if (!RecordsJournal::replay())
+            qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()
+                                 << "could not be written yet; they are kept for the next start.";
+    }
+    // A run the program did not live to end is closed honestly before any
+    // window lists it (never under a live run: it takes the run lock).
+    if (closeUnendedRuns)
+        UnendedRuns::closeAll();
+}
+
+} // namespace
+
+void VantorApp::BeginRecordsSetUp()
+{
+    if (!m_recordsSetUp.valid())
+        m_recordsSetUp = std::async(std::launch::async, [] { setUpRecords(true); });
+}
+
+void VantorApp::WaitForRecordsSetUp()
+{
+    if (m_recordsSetUp.valid())
+        m_recordsSetUp.get();
+}
+
 void VantorApp::ReadSettingsChoices()
 {
     if (checkSettingsFile()) {
@@ -399,16 +434,10 @@ bool VantorApp::InitSettings(bool save)
     if (!m_cloudUserId.isEmpty() && !m_cloudPassword.isEmpty())
         setCloudConnected(1);
 
-    {
-        LocalDb store;
-        const QSqlError error = store.initDb();
-        if (error.type() != QSqlError::NoError)
-            qCDebug(lcVantor) << "Records database:" << error.text();
-        // Rows an earlier run could not write wait beside the database.
-        else if (!RecordsJournal::replay())
-            qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()
-                                 << "could not be written yet; they are kept for the next start.";
-    }
+    if (m_recordsSetUp.valid())
+        WaitForRecordsSetUp();
+    else
+        setUpRecords(false);
 
     // An empty "VXF_LogPath" means the data folder; it never turns into a
     // folder at the root of the file system.

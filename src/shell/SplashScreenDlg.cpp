@@ -5,7 +5,6 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
-#include "records/UnendedRuns.h"
 #include "shell/VantorMain.h"
 
 #include <QEvent>
@@ -22,9 +21,6 @@ void SplashThread::run()
     // inventory starts with the settings.
     VantorApp* app = VantorApp::GetInstance();
     app->InitSettings(false);
-    // A run the program did not live to end is closed honestly before the
-    // home screen lists it (never under a live run: it takes the run lock).
-    UnendedRuns::closeAll();
     app->GetVXFInfo();
     emit EndSplashScreen();
 }

@@ -637,11 +637,17 @@ void removeLeftoverFills(const SingleInstance& instance)
 
 int normalStart()
 {
+    // The records database is made ready beside the agreement and the
+    // splash; the splash's thread waits for it before the home screen opens.
+    VantorApp* app = VantorApp::GetInstance();
+    app->BeginRecordsSetUp();
     CheckApp();
     if (!LicenseAgreement::agreementAccepted()) {
         LicenseAgreement agreement(nullptr);
-        if (agreement.exec() != 1)
+        if (agreement.exec() != 1) {
+            app->WaitForRecordsSetUp();
             return 0;
+        }
     }
     QuitAtHome quitAtHome;
     if (qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME"))
@@ -767,11 +773,11 @@ int start(const QString& taskName, const QString& applicationDir)
                     : text.arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
-    // A start that shows the splash leaves the rest of the settings, the
-    // system facts and the records database to the splash's thread, which
-    // loads them while the splash shows (and closes the runs that never
-    // ended there, before the home screen lists them). Every other start has
-    // no such thread and loads them here.
+    // A start that shows the splash leaves the rest of the settings and the
+    // system facts to the splash's thread, which loads them while the splash
+    // shows, and the records database (with the runs that never ended) to a
+    // thread of its own begun with the splash. Every other start loads them
+    // here.
     const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
     if (splashLoads)
         app->ReadSettingsChoices();
