@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -836,6 +837,16 @@ int main(int argc, char** argv)
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
+    // The windows' pictures are decoded, scaled and blurred at start in
+    // buffers of one to a few megabytes that live only for a moment. Served
+    // from the heap, the pages of one are used again for the next; mapped
+    // fresh from the system each time (glibc's default above 128 KB), every
+    // one of them is faulted in anew: a thousand page faults and more for one
+    // start to the home screen. Freed heap is given back to the system only
+    // past twice that size, so the same pages are not returned and taken
+    // again between two pictures either.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     // On a screen that scales the interface, pictures come from their "@2x"
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.
