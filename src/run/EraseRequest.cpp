@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -72,6 +74,13 @@ QString itemKey(const APPWIPINGINFO& item)
     return cleanKey(isNamedItem(item) ? item.name : item.path);
 }
 
+quint64 keyHash(const QString& key, bool named)
+{
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(key.utf16()), size_t(key.size()));
+    const quint64 hash = std::hash<std::u16string_view>{}(text);
+    return named ? ~hash : hash;
+}
+
 // The catalog's own wildcard expansion, for the patterns the request meets.
 class PatternExpander : public TraceCatalog
 {
@@ -130,13 +139,39 @@ APPWIPINGINFO EraseRequestBuilder::makeItem(int type, const QString& path, qint6
     return item;
 }
 
+bool EraseRequestBuilder::hasKey(const QString& key, bool named) const
+{
+    const auto first = m_keys.constFind(keyHash(key, named));
+    if (first == m_keys.constEnd())
+        return false;
+    const APPWIPINGINFO taken = m_request.items.at(first.value());
+    if (isNamedItem(taken) == named && itemKey(taken) == key)
+        return true;
+    return m_otherKeys.contains(named ? QLatin1Char('n') + key : QLatin1Char('p') + key);
+}
+
+bool EraseRequestBuilder::takeKey(const QString& key, bool named)
+{
+    const quint64 hash = keyHash(key, named);
+    const auto first = m_keys.constFind(hash);
+    if (first == m_keys.constEnd()) {
+        m_keys.insert(hash, int(m_request.items.size()));
+        return true;
+    }
+    const APPWIPINGINFO taken = m_request.items.at(first.value());
+    if (isNamedItem(taken) == named && itemKey(taken) == key)
+        return false;
+    const QString whole = named ? QLatin1Char('n') + key : QLatin1Char('p') + key;
+    if (m_otherKeys.contains(whole))
+        return false;
+    m_otherKeys.insert(whole);
+    return true;
+}
+
 bool EraseRequestBuilder::append(const APPWIPINGINFO& item)
 {
-    QSet<QString>& keys = isNamedItem(item) ? m_names : m_paths;
-    const QString key = itemKey(item);
-    if (keys.contains(key))
+    if (!takeKey(itemKey(item), isNamedItem(item)))
         return false;
-    keys.insert(key);
     m_request.items.append(item);
     return true;
 }
@@ -292,7 +327,7 @@ void EraseRequestBuilder::addPattern(const QString& pattern)
 
 void EraseRequestBuilder::addFolder(const QString& folder)
 {
-    if (natureOf(folder) != Nature::RealFolder || m_paths.contains(QDir::cleanPath(folder)))
+    if (natureOf(folder) != Nature::RealFolder || hasKey(QDir::cleanPath(folder), false))
         return;
     // The one walk of this folder: its size is the item's and counts toward the total.
     const qint64 bytes = FolderWalk::folderBytes(folder, {}, &m_counted);
@@ -329,7 +364,7 @@ void EraseRequestBuilder::addVolume(const QString& mountPoint, qint64 freeBytes,
     append(item);
 }
 
-EraseRequest EraseRequestBuilder::countBytes(const QList<APPWIPINGINFO>& items)
+EraseRequest EraseRequestBuilder::countBytes(const JobList& items)
 {
     EraseRequestBuilder builder(0, 0);
     builder.m_request.items = items;
@@ -338,8 +373,11 @@ EraseRequest EraseRequestBuilder::countBytes(const QList<APPWIPINGINFO>& items)
 
 EraseRequest EraseRequestBuilder::finish() const
 {
+    // The list is complete: the room kept for more items goes before it is shared.
+    m_request.items.squeeze();
     EraseRequest request = m_request;
     request.totalBytes = 0;
+    const JobList& items = request.items;
     FolderWalk::CountedFiles counted = m_counted;
     // The file items, in path order: made only when a folder must be walked
     // here, which a request of chosen folders never needs.
@@ -350,10 +388,11 @@ EraseRequest EraseRequestBuilder::finish() const
         if (filesKnown)
             return;
         filesKnown = true;
-        for (const APPWIPINGINFO& item : qAsConst(request.items)) {
-            if (item.type == APPWIPINGINFO::File) {
-                listedFiles.insert(item.path);
-                sortedFiles << item.path;
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.type(i) == APPWIPINGINFO::File) {
+                const QString path = items.path(i);
+                listedFiles.insert(path);
+                sortedFiles << path;
             }
         }
         std::sort(sortedFiles.begin(), sortedFiles.end());
@@ -365,24 +404,24 @@ EraseRequest EraseRequestBuilder::finish() const
         const auto next = std::lower_bound(sortedFiles.cbegin(), sortedFiles.cend(), prefix);
         return next != sortedFiles.cend() && next->startsWith(prefix);
     };
-    // Read only: the request shares its items with the builder, and a loop
-    // that may change them would copy every one.
-    for (const APPWIPINGINFO& item : qAsConst(request.items)) {
-        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace) {
-            request.totalBytes += item.size;
-        } else if (item.type == APPWIPINGINFO::Folder) {
-            const QString key = cleanKey(item.path);
+    for (int i = 0; i < items.size(); ++i) {
+        const int type = items.type(i);
+        if (type == APPWIPINGINFO::File || type == APPWIPINGINFO::UnusedSpace) {
+            request.totalBytes += items.itemSize(i);
+        } else if (type == APPWIPINGINFO::Folder) {
+            const QString path = items.path(i);
+            const QString key = cleanKey(path);
             // A folder whose every entry the walk made an item of holds no bytes of its own.
             if (m_listedFolders.contains(key))
                 continue;
             // A folder walked while building counts what that walk found; one of the files
             // page, or one with listed files below it, is walked here, once.
             const auto walked = m_folderBytes.constFind(key);
-            if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path)) {
+            if (walked != m_folderBytes.constEnd() && !holdsListedFile(path)) {
                 request.totalBytes += walked.value();
             } else {
                 knowFiles();
-                request.totalBytes += FolderWalk::folderBytes(item.path, listedFiles, &counted);
+                request.totalBytes += FolderWalk::folderBytes(path, listedFiles, &counted);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 #include "platform/FolderWalk.h"
 #include "traces/TraceTypes.h"
@@ -19,7 +20,7 @@ struct stat;
 // by making it.
 struct EraseRequest
 {
-    QList<APPWIPINGINFO> items;
+    JobList items;
     qint64 totalBytes = 0;
     QStringList schedulerEntries; // "SchedulerFilePath"<n> values, in order
     // The paths the user chose, as chosen; the run opens what lies below them
@@ -68,7 +69,7 @@ public:
 
     // A request of items made elsewhere (a saved schedule, a test), with their bytes
     // counted as finish() counts them.
-    static EraseRequest countBytes(const QList<APPWIPINGINFO>& items);
+    static EraseRequest countBytes(const JobList& items);
     // What a chosen path holds: its folders and other entries (links count as
     // files, never followed) and the bytes of its files, each file once, as
     // FolderWalk::folderBytes counts them. A file or link alone is one entry.
@@ -85,6 +86,9 @@ private:
     // One entry as lstat saw it; false when it is no file, folder or link.
     bool addEntry(const QString& path, const struct stat& seen, qint64 size);
     bool append(const APPWIPINGINFO& item);
+    // Whether an item of that key was taken; takeKey also takes it.
+    bool hasKey(const QString& key, bool named) const;
+    bool takeKey(const QString& key, bool named);
     void addPattern(const QString& pattern);
     void addFolder(const QString& folder);
     void addPlain(const QString& path);
@@ -92,9 +96,12 @@ private:
 
     int m_algorithm;
     int m_verification;
-    EraseRequest m_request;
-    QSet<QString> m_paths; // the keys of the items taken
-    QSet<QString> m_names;
+    // Room kept for items still to come is given back by finish().
+    mutable EraseRequest m_request;
+    // The items taken, by a 64-bit hash of their key: the first item of each
+    // hash. Keys of the same hash as another are kept whole (almost never).
+    QHash<quint64, int> m_keys;
+    QSet<QString> m_otherKeys;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
     // made items by its walk: their bytes are those of the items.
