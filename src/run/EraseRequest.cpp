@@ -56,17 +56,22 @@ bool isNamedItem(const APPWIPINGINFO& item)
 QString cleanKey(const QString& path)
 {
     const int n = path.size();
-    bool clean = n > 0 && (n == 1 || !path.endsWith(QLatin1Char('/')));
+    const QChar* c = path.constData();
+    // A relative path, and one ending in a slash, go the long way.
+    bool clean = n > 0 && c[0] == QLatin1Char('/') && (n == 1 || c[n - 1] != QLatin1Char('/'));
     for (int i = 0; clean && i < n; ++i) {
-        if (path.at(i) != QLatin1Char('/'))
+        if (c[i] != QLatin1Char('/'))
             continue;
         // What follows this slash: another slash, or a "." or ".." segment, needs cleaning.
-        const QStringRef rest = path.midRef(i + 1);
-        clean = !rest.startsWith(QLatin1Char('/')) && rest != QLatin1String(".") && rest != QLatin1String("..") &&
-                !rest.startsWith(QLatin1String("./")) && !rest.startsWith(QLatin1String("../"));
+        const int rest = n - i - 1;
+        const QChar* r = c + i + 1;
+        if (rest > 0 && r[0] == QLatin1Char('/'))
+            clean = false;
+        else if (rest > 0 && r[0] == QLatin1Char('.'))
+            clean = !(rest == 1 || r[1] == QLatin1Char('/') ||
+                      (r[1] == QLatin1Char('.') && (rest == 2 || r[2] == QLatin1Char('/'))));
     }
-    // A relative path, and one starting with "." segments, go the long way.
-    return clean && path.startsWith(QLatin1Char('/')) ? path : QDir::cleanPath(path);
+    return clean ? path : QDir::cleanPath(path);
 }
 
 QString itemKey(const APPWIPINGINFO& item)
@@ -139,12 +144,46 @@ APPWIPINGINFO EraseRequestBuilder::makeItem(int type, const QString& path, qint6
     return item;
 }
 
+int EraseRequestBuilder::KeyTable::find(quint64 hash) const
+{
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.item < 0)
+            return -1;
+        if (slot.hash == hash)
+            return slot.item;
+    }
+}
+
+void EraseRequestBuilder::KeyTable::insert(quint64 hash, int item)
+{
+    // Kept at most half full, so a look-up ends soon at a free slot.
+    if (size_t(m_used + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
+        old.swap(m_slots);
+        m_used = 0;
+        for (const Slot& slot : old) {
+            if (slot.item >= 0)
+                insert(slot.hash, slot.item);
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_slots[at].item >= 0)
+        at = (at + 1) & mask;
+    m_slots[at] = Slot{hash, item};
+    ++m_used;
+}
+
 bool EraseRequestBuilder::hasKey(const QString& key, bool named) const
 {
-    const auto first = m_keys.constFind(keyHash(key, named));
-    if (first == m_keys.constEnd())
+    const int first = m_keys.find(keyHash(key, named));
+    if (first < 0)
         return false;
-    const APPWIPINGINFO taken = m_request.items.at(first.value());
+    const APPWIPINGINFO taken = m_request.items.at(first);
     if (isNamedItem(taken) == named && itemKey(taken) == key)
         return true;
     return m_otherKeys.contains(named ? QLatin1Char('n') + key : QLatin1Char('p') + key);
@@ -153,12 +192,12 @@ bool EraseRequestBuilder::hasKey(const QString& key, bool named) const
 bool EraseRequestBuilder::takeKey(const QString& key, bool named)
 {
     const quint64 hash = keyHash(key, named);
-    const auto first = m_keys.constFind(hash);
-    if (first == m_keys.constEnd()) {
+    const int first = m_keys.find(hash);
+    if (first < 0) {
         m_keys.insert(hash, int(m_request.items.size()));
         return true;
     }
-    const APPWIPINGINFO taken = m_request.items.at(first.value());
+    const APPWIPINGINFO taken = m_request.items.at(first);
     if (isNamedItem(taken) == named && itemKey(taken) == key)
         return false;
     const QString whole = named ? QLatin1Char('n') + key : QLatin1Char('p') + key;

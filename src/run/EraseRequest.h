@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct stat;
 
 // One erase request as a value: the job items of a run in order, the bytes
@@ -99,8 +101,25 @@ private:
     // Room kept for items still to come is given back by finish().
     mutable EraseRequest m_request;
     // The items taken, by a 64-bit hash of their key: the first item of each
-    // hash. Keys of the same hash as another are kept whole (almost never).
-    QHash<quint64, int> m_keys;
+    // hash, in an open table that takes no allocation per item. Keys of the
+    // same hash as another are kept whole (almost never).
+    class KeyTable
+    {
+    public:
+        // The item taken under the hash, or -1.
+        int find(quint64 hash) const;
+        void insert(quint64 hash, int item);
+
+    private:
+        struct Slot
+        {
+            quint64 hash = 0;
+            int item = -1; // -1: free
+        };
+        std::vector<Slot> m_slots;
+        int m_used = 0;
+    };
+    KeyTable m_keys;
     QSet<QString> m_otherKeys;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
