@@ -207,9 +207,9 @@ bool EraseRequestBuilder::takeKey(const QString& key, bool named)
     return true;
 }
 
-bool EraseRequestBuilder::append(const APPWIPINGINFO& item)
+bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
 {
-    if (!takeKey(itemKey(item), isNamedItem(item)))
+    if (!takeKey(cleanPath ? item.path : itemKey(item), isNamedItem(item)))
         return false;
     m_request.items.append(item);
     return true;
@@ -223,7 +223,7 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
     return addEntry(path, seen, size);
 }
 
-bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size)
+bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
 {
     APPWIPINGINFO item;
     switch (natureOf(seen)) {
@@ -244,7 +244,7 @@ bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen,
     // The worker erases the item only while its path still leads to this entry.
     item.device = quint64(seen.st_dev);
     item.inode = quint64(seen.st_ino);
-    append(item);
+    append(item, cleanPath);
     return true;
 }
 
@@ -260,12 +260,15 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     // Every entry below is taken as the walk met it, through opened folders:
     // one whose path is longer than a look-up by path may be still gets its
     // item, and so its row, instead of going unnamed with the chosen folder.
+    // Below a clean path every path the walk makes is clean too: a name
+    // holds no slash and is never "." or "..".
+    const bool cleanBelow = cleanKey(chosen.absoluteFilePath()) == chosen.absoluteFilePath();
     QList<FolderWalk::Entry> emptiedLater;
-    FolderWalk::below(path, [this, &emptiedLater](const FolderWalk::Entry& entry) {
+    FolderWalk::below(path, [this, &emptiedLater, cleanBelow](const FolderWalk::Entry& entry) {
         if (entry.isRealFolder() && !entry.emptyFolder)
             emptiedLater << entry;
         else
-            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0);
+            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow);
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder

@@ -86,8 +86,9 @@ public:
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
     // One entry as lstat saw it; false when it is no file, folder or link.
-    bool addEntry(const QString& path, const struct stat& seen, qint64 size);
-    bool append(const APPWIPINGINFO& item);
+    // cleanPath: the path is known to be as QDir::cleanPath gives it.
+    bool addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath = false);
+    bool append(const APPWIPINGINFO& item, bool cleanPath = false);
     // Whether an item of that key was taken; takeKey also takes it.
     bool hasKey(const QString& key, bool named) const;
     bool takeKey(const QString& key, bool named);
