@@ -14,6 +14,9 @@
 #include <link.h>
 
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 int RecordsWriter::s_flushDelayMs = 250;
 
@@ -166,10 +169,18 @@ public:
     bool run(sqlite3_stmt* statement, const RecordRow& row, int* changed, QSqlError* error)
     {
         *changed = 0;
-        // Texts without UTF-16 surrogates convert to UTF-8 as SQLite itself
-        // would convert them; the others are handed over as they are.
-        constexpr int kConverted = 24;
-        QByteArray utf8[kConverted];
+        // The texts of the row are put as UTF-8 into one buffer kept for the
+        // batch, then bound; a text with UTF-16 surrogates is handed over as
+        // it is, for SQLite to convert as it converts every text of Qt's driver.
+        m_utf8.clear();
+        m_spans.clear();
+        for (const auto& bind : row.binds) {
+            const QVariant& value = bind.second;
+            const int start = int(m_utf8.size());
+            const bool converted = !value.isNull() && value.userType() == QMetaType::QString &&
+                                   appendUtf8(*static_cast<const QString*>(value.constData()));
+            m_spans.push_back(converted ? std::make_pair(start, int(m_utf8.size()) - start) : std::make_pair(-1, 0));
+        }
         int rc = kSqliteOk;
         for (int i = 0; i < row.binds.size() && rc == kSqliteOk; ++i) {
             const QVariant& value = row.binds.at(i).second;
@@ -177,9 +188,9 @@ public:
                 rc = m_calls->bindNull(statement, i + 1);
             } else if (value.userType() == QMetaType::QString) {
                 const QString* text = static_cast<const QString*>(value.constData());
-                if (i < kConverted && !hasSurrogates(*text)) {
-                    utf8[i] = text->toUtf8();
-                    rc = m_calls->bindText(statement, i + 1, utf8[i].constData(), utf8[i].size(), nullptr);
+                const std::pair<int, int> span = m_spans.at(size_t(i));
+                if (span.first >= 0) {
+                    rc = m_calls->bindText(statement, i + 1, m_utf8.data() + span.first, span.second, nullptr);
                 } else {
                     rc = m_calls->bindText16(statement, i + 1, text->utf16(), text->size() * 2, nullptr);
                 }
@@ -212,17 +223,33 @@ private:
         sqlite3_stmt* statement = nullptr;
     };
 
-    static bool hasSurrogates(const QString& text)
+    // Appends the text as UTF-8; false (nothing appended) for a text with a surrogate.
+    bool appendUtf8(const QString& text)
     {
-        for (const QChar c : text) {
-            if (c.isSurrogate())
-                return true;
+        const size_t start = m_utf8.size();
+        for (const QChar qc : text) {
+            const char16_t c = qc.unicode();
+            if (c < 0x80) {
+                m_utf8.push_back(char(c));
+            } else if (c < 0x800) {
+                m_utf8.push_back(char(0xc0 | (c >> 6)));
+                m_utf8.push_back(char(0x80 | (c & 0x3f)));
+            } else if (qc.isSurrogate()) {
+                m_utf8.resize(start);
+                return false;
+            } else {
+                m_utf8.push_back(char(0xe0 | (c >> 12)));
+                m_utf8.push_back(char(0x80 | ((c >> 6) & 0x3f)));
+                m_utf8.push_back(char(0x80 | (c & 0x3f)));
+            }
         }
-        return false;
+        return true;
     }
 
     const SqliteCalls* m_calls = nullptr;
     sqlite3* m_db = nullptr;
+    std::string m_utf8;
+    std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
     QVector<Prepared> m_prepared;
 };
 
@@ -393,6 +420,9 @@ RecordsWriter::~RecordsWriter()
 
 void RecordsWriter::add(const RecordRow& row)
 {
+    // A batch grows to its full size once, not by copying its rows again and again.
+    if (m_rows.isEmpty())
+        m_rows.reserve(kBatchRows);
     m_rows.append(row);
     if (m_rows.size() >= kBatchRows)
         flush();
