@@ -408,6 +408,12 @@ void EraseFileFolderSummary::render(const RunSummary& run)
     render();
 }
 
+void EraseFileFolderSummary::releaseRun()
+{
+    m_run = RunSummary();
+    m_rows->setItems(m_run.items);
+}
+
 void EraseFileFolderSummary::render()
 {
     const JobList& items = m_run.items;
@@ -597,6 +603,12 @@ void EraseFileFolder::updateFileFolderErasureSummary(const RunSummary& run)
     m_traces->hide();
     m_fileFolder->render(run);
     m_fileFolder->show();
+}
+
+void EraseFileFolder::releaseRun()
+{
+    // Only the files summary holds many items; the others hold a few rows.
+    m_fileFolder->releaseRun();
 }
 
 void EraseFileFolder::updateFreeSpaceErasureSummary(const RunSummary& run)

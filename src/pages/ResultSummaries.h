@@ -28,6 +28,8 @@ class EraseFileFolderSummary : public QWidget
 public:
     explicit EraseFileFolderSummary(QWidget* parent = nullptr);
     void render(const RunSummary& run);
+    // Lets go of the run's items; the page is about to be taken down.
+    void releaseRun();
     static QString formatDecimalSize(qint64 bytes);
 
 signals:
@@ -102,6 +104,9 @@ public:
     void updateFileFolderErasureSummary(const RunSummary& run);
     void updateFreeSpaceErasureSummary(const RunSummary& run);
     void updateTracesErasureSummary(const RunSummary& run);
+    // Lets go of the items of the run shown, as the page is taken down: a
+    // run of many files is given back before what comes next is made.
+    void releaseRun();
 
     EraseFileFolderSummary* fileFolderSummary() const { return m_fileFolder; }
     FreeSpaceSummary* freeSpaceSummary() const { return m_freeSpace; }

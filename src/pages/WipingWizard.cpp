@@ -276,7 +276,9 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
             line.insert(cut + 1, QLatin1Char('\n'));
     }
     WipingLabel->setText(line);
-    progressBar->repaint();
+    // The bar and the labels are drawn together when the event loop comes
+    // round, a moment later: the window never waits for the run, and drawing
+    // the bar at once as well drew the whole translucent window twice per update.
 }
 
 void WipingWizard::on_StopButton_clicked()

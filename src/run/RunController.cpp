@@ -404,6 +404,8 @@ void RunController::deleteWhenSettled()
 {
     setParent(nullptr);
     m_deleteWhenSettled = true;
+    // Nobody reads the items any more; only the cloud's answers may still come.
+    m_items = decltype(m_items)();
     if (m_settled || m_outcome == Outcome::NotStarted)
         deleteLater();
 }
