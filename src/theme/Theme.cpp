@@ -183,10 +183,15 @@ void Theme::apply(int index)
 
 void Theme::applyFocusRing()
 {
+    applyFocusRing(isDark());
+}
+
+void Theme::applyFocusRing(bool dark)
+{
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application)
         return;
-    const QString ring = sheet(QStringLiteral("Focus/ring"), isDark());
+    const QString ring = sheet(QStringLiteral("Focus/ring"), dark);
     // Setting the same sheet again would restyle every widget for nothing.
     if (application->styleSheet() != ring)
         application->setStyleSheet(ring);
