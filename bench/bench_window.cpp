@@ -37,7 +37,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -53,11 +52,13 @@
 #include <atomic>
 #include <functional>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <time.h>
@@ -101,17 +102,24 @@ bool makeTree(const QString& top, int files)
 
 // ------------------------------------------------------------- the children
 
+// Heap bytes in use: small blocks and the large ones malloc maps on their own.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // The job list of the tree as the request holds it: heap bytes an item.
 int listChild(const QString& folder)
 {
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = heapInUse();
     EraseRequest request;
     {
         EraseRequestBuilder builder(6, 0);
         builder.addChosenPath(folder);
         request = builder.finish();
     }
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = heapInUse();
     const double perItem = request.items.isEmpty() ? 0 : double(after - before) / request.items.size();
     std::printf("items=%d list_bytes_per_item=%.0f\n", int(request.items.size()), perItem);
     return 0;
@@ -126,10 +134,9 @@ public:
         m_fd = inotify_init1(IN_CLOEXEC);
         if (m_fd < 0)
             return;
-        inotify_add_watch(m_fd, QFile::encodeName(top).constData(), IN_MODIFY);
-        QDirIterator it(top, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            inotify_add_watch(m_fd, QFile::encodeName(it.next()).constData(), IN_MODIFY);
+        // Plain readdir: the watches are the bench's work, not the window's,
+        // and QDirIterator would make a name of every one of the files.
+        watchFolders(QFile::encodeName(top));
         m_reader = std::thread([this] {
             struct pollfd wait = {m_fd, POLLIN, 0};
             while (!m_done.load()) {
@@ -151,6 +158,25 @@ public:
     double at() const { return m_at.load(); }
 
 private:
+    void watchFolders(const QByteArray& folder)
+    {
+        inotify_add_watch(m_fd, folder.constData(), IN_MODIFY);
+        DIR* dir = opendir(folder.constData());
+        if (!dir)
+            return;
+        while (const struct dirent* entry = readdir(dir)) {
+            if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0)
+                continue;
+            const QByteArray path = folder + '/' + entry->d_name;
+            struct stat st = {};
+            const bool isFolder = entry->d_type == DT_UNKNOWN ? lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                                                              : entry->d_type == DT_DIR;
+            if (isFolder)
+                watchFolders(path);
+        }
+        closedir(dir);
+    }
+
     int m_fd = -1;
     std::thread m_reader;
     std::atomic<double> m_at{-1};

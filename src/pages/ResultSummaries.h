@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class QTableWidget;
 // whether it was stopped.
 struct RunSummary
 {
-    QList<APPWIPINGINFO> items;
+    JobList items;
     bool aborted = false;
 };
 
@@ -27,6 +28,8 @@ class EraseFileFolderSummary : public QWidget
 public:
     explicit EraseFileFolderSummary(QWidget* parent = nullptr);
     void render(const RunSummary& run);
+    // Lets go of the run's items; the page is about to be taken down.
+    void releaseRun();
     static QString formatDecimalSize(qint64 bytes);
 
 signals:
@@ -101,6 +104,9 @@ public:
     void updateFileFolderErasureSummary(const RunSummary& run);
     void updateFreeSpaceErasureSummary(const RunSummary& run);
     void updateTracesErasureSummary(const RunSummary& run);
+    // Lets go of the items of the run shown, as the page is taken down: a
+    // run of many files is given back before what comes next is made.
+    void releaseRun();
 
     EraseFileFolderSummary* fileFolderSummary() const { return m_fileFolder; }
     FreeSpaceSummary* freeSpaceSummary() const { return m_freeSpace; }

@@ -6,8 +6,17 @@
 
 #include <QDebug>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 int RecordsWriter::s_flushDelayMs = 250;
 
@@ -17,6 +26,232 @@ QPair<QString, QVariant> at(const QVariant& value)
 {
     return {QString(), value};
 }
+
+// The rows of a run go straight to SQLite's own statement calls, on the
+// handle of the writer's Qt connection: a run of a hundred thousand files
+// writes as many rows, and Qt's binding of each value (and SQLite's own
+// conversion of every UTF-16 text) cost several times the insert itself.
+// The library is the one the Qt driver loaded; when it cannot be reached, or
+// a row binds by name or a value of another kind, the row goes through Qt.
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteCalls
+{
+public:
+    static const SqliteCalls* get()
+    {
+        static SqliteCalls calls;
+        static std::once_flag once;
+        std::call_once(once, [] { calls.load(); });
+        return calls.m_loaded ? &calls : nullptr;
+    }
+
+    int (*prepare)(sqlite3*, const char*, int, sqlite3_stmt**, const char**) = nullptr;
+    int (*bindText)(sqlite3_stmt*, int, const char*, int, void (*)(void*)) = nullptr;
+    int (*bindText16)(sqlite3_stmt*, int, const void*, int, void (*)(void*)) = nullptr;
+    int (*bindInt64)(sqlite3_stmt*, int, qint64) = nullptr;
+    int (*bindNull)(sqlite3_stmt*, int) = nullptr;
+    int (*parameterCount)(sqlite3_stmt*) = nullptr;
+    int (*step)(sqlite3_stmt*) = nullptr;
+    int (*reset)(sqlite3_stmt*) = nullptr;
+    int (*finalize)(sqlite3_stmt*) = nullptr;
+    int (*changes)(sqlite3*) = nullptr;
+    const char* (*errmsg)(sqlite3*) = nullptr;
+
+private:
+    template <typename F> static bool resolve(void* library, const char* name, F* function)
+    {
+        *function = reinterpret_cast<F>(::dlsym(library, name));
+        return *function != nullptr;
+    }
+
+    // The path of Qt's SQLite driver as loaded in this process.
+    static QByteArray driverPath()
+    {
+        QByteArray found;
+        dl_iterate_phdr(
+            [](struct dl_phdr_info* info, size_t, void* data) {
+                const QByteArray name(info->dlpi_name);
+                if (!name.endsWith("/libqsqlite.so"))
+                    return 0;
+                *static_cast<QByteArray*>(data) = name;
+                return 1;
+            },
+            &found);
+        return found;
+    }
+
+    void load()
+    {
+        // The calls are looked up from the driver, so they are those of the
+        // library it was linked to; a driver with SQLite built in keeps them
+        // to itself, and its rows go through Qt.
+        const QByteArray driver = driverPath();
+        void* library = driver.isEmpty() ? nullptr : ::dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (!library)
+            return;
+        m_loaded = resolve(library, "sqlite3_prepare_v2", &prepare) &&
+                   resolve(library, "sqlite3_bind_text", &bindText) &&
+                   resolve(library, "sqlite3_bind_text16", &bindText16) &&
+                   resolve(library, "sqlite3_bind_int64", &bindInt64) &&
+                   resolve(library, "sqlite3_bind_null", &bindNull) &&
+                   resolve(library, "sqlite3_bind_parameter_count", &parameterCount) &&
+                   resolve(library, "sqlite3_step", &step) && resolve(library, "sqlite3_reset", &reset) &&
+                   resolve(library, "sqlite3_finalize", &finalize) &&
+                   resolve(library, "sqlite3_changes", &changes) && resolve(library, "sqlite3_errmsg", &errmsg);
+    }
+
+    bool m_loaded = false;
+};
+
+constexpr int kSqliteOk = 0;
+constexpr int kSqliteRow = 100;
+constexpr int kSqliteDone = 101;
+
+// The statements of one batch, each prepared once, on the connection's handle.
+class DirectRows
+{
+public:
+    explicit DirectRows(const QSqlDatabase& db)
+    {
+        m_calls = SqliteCalls::get();
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (m_calls && handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3* const*>(handle.constData());
+    }
+
+    ~DirectRows()
+    {
+        for (const Prepared& p : m_prepared) {
+            if (p.statement)
+                m_calls->finalize(p.statement);
+        }
+    }
+
+    DirectRows(const DirectRows&) = delete;
+    DirectRows& operator=(const DirectRows&) = delete;
+
+    // The row's statement, prepared once a batch, when the row goes this
+    // way: every value bound by position, of a kind bound here as Qt's driver
+    // binds it, and as many as the statement has. Null sends it through Qt.
+    sqlite3_stmt* statementFor(const RecordRow& row)
+    {
+        if (!m_db)
+            return nullptr;
+        for (const auto& bind : row.binds) {
+            if (!bind.first.isEmpty())
+                return nullptr;
+            const int type = bind.second.userType();
+            if (type != QMetaType::QString && type != QMetaType::Int && type != QMetaType::LongLong &&
+                !bind.second.isNull())
+                return nullptr;
+        }
+        for (const Prepared& p : qAsConst(m_prepared)) {
+            if (p.sql == row.sql)
+                return p.statement;
+        }
+        const QByteArray sql = row.sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (m_calls->prepare(m_db, sql.constData(), sql.size() + 1, &statement, nullptr) != kSqliteOk ||
+            !statement || m_calls->parameterCount(statement) != row.binds.size()) {
+            if (statement)
+                m_calls->finalize(statement);
+            statement = nullptr;
+        }
+        // A statement SQLite refuses is not tried again in this batch.
+        m_prepared.append({row.sql, statement});
+        return statement;
+    }
+
+    // As runPrepared(): the values bound and the row written; false with the
+    // error, logged as Qt's driver words it.
+    bool run(sqlite3_stmt* statement, const RecordRow& row, int* changed, QSqlError* error)
+    {
+        *changed = 0;
+        // The texts of the row are put as UTF-8 into one buffer kept for the
+        // batch, then bound; a text with UTF-16 surrogates is handed over as
+        // it is, for SQLite to convert as it converts every text of Qt's driver.
+        m_utf8.clear();
+        m_spans.clear();
+        for (const auto& bind : row.binds) {
+            const QVariant& value = bind.second;
+            const int start = int(m_utf8.size());
+            const bool converted = !value.isNull() && value.userType() == QMetaType::QString &&
+                                   appendUtf8(*static_cast<const QString*>(value.constData()));
+            m_spans.push_back(converted ? std::make_pair(start, int(m_utf8.size()) - start) : std::make_pair(-1, 0));
+        }
+        int rc = kSqliteOk;
+        for (int i = 0; i < row.binds.size() && rc == kSqliteOk; ++i) {
+            const QVariant& value = row.binds.at(i).second;
+            if (value.isNull()) {
+                rc = m_calls->bindNull(statement, i + 1);
+            } else if (value.userType() == QMetaType::QString) {
+                const QString* text = static_cast<const QString*>(value.constData());
+                const std::pair<int, int> span = m_spans.at(size_t(i));
+                if (span.first >= 0) {
+                    rc = m_calls->bindText(statement, i + 1, m_utf8.data() + span.first, span.second, nullptr);
+                } else {
+                    rc = m_calls->bindText16(statement, i + 1, text->utf16(), text->size() * 2, nullptr);
+                }
+            } else {
+                rc = m_calls->bindInt64(statement, i + 1, value.toLongLong());
+            }
+        }
+        if (rc == kSqliteOk) {
+            rc = m_calls->step(statement);
+            if (rc == kSqliteRow || rc == kSqliteDone)
+                rc = kSqliteOk;
+        }
+        if (rc == kSqliteOk) {
+            *changed = m_calls->changes(m_db);
+        } else {
+            *error = QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(m_calls->errmsg(m_db)),
+                               QSqlError::ConnectionError, QString::number(rc));
+        }
+        m_calls->reset(statement);
+        if (rc == kSqliteOk)
+            return true;
+        qWarning().noquote() << "LocalDb:" << row.operation << "failed:" << error->text();
+        return false;
+    }
+
+private:
+    struct Prepared
+    {
+        QString sql;
+        sqlite3_stmt* statement = nullptr;
+    };
+
+    // Appends the text as UTF-8; false (nothing appended) for a text with a surrogate.
+    bool appendUtf8(const QString& text)
+    {
+        const size_t start = m_utf8.size();
+        for (const QChar qc : text) {
+            const char16_t c = qc.unicode();
+            if (c < 0x80) {
+                m_utf8.push_back(char(c));
+            } else if (c < 0x800) {
+                m_utf8.push_back(char(0xc0 | (c >> 6)));
+                m_utf8.push_back(char(0x80 | (c & 0x3f)));
+            } else if (qc.isSurrogate()) {
+                m_utf8.resize(start);
+                return false;
+            } else {
+                m_utf8.push_back(char(0xe0 | (c >> 12)));
+                m_utf8.push_back(char(0x80 | ((c >> 6) & 0x3f)));
+                m_utf8.push_back(char(0x80 | (c & 0x3f)));
+            }
+        }
+        return true;
+    }
+
+    const SqliteCalls* m_calls = nullptr;
+    sqlite3* m_db = nullptr;
+    std::string m_utf8;
+    std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
+    QVector<Prepared> m_prepared;
+};
 
 } // namespace
 
@@ -185,6 +420,9 @@ RecordsWriter::~RecordsWriter()
 
 void RecordsWriter::add(const RecordRow& row)
 {
+    // A batch grows to its full size once, not by copying its rows again and again.
+    if (m_rows.isEmpty())
+        m_rows.reserve(kBatchRows);
     m_rows.append(row);
     if (m_rows.size() >= kBatchRows)
         flush();
@@ -236,15 +474,20 @@ bool RecordsWriter::flush()
     }
     bool unavailable = false;
     {
+        DirectRows direct(db);
         QSqlQuery query(db);
         QString prepared; // the statement query holds, when the last row went in
         for (const RecordRow& row : rows) {
             QSqlError error;
             int changed = 0;
-            const bool ok = row.sql == prepared
-                                ? runPrepared(query, row.operation, row.binds, &changed, &error)
-                                : runStatement(query, row.operation, row.sql, row.binds, &changed, &error);
-            prepared = ok ? row.sql : QString();
+            bool ok = false;
+            if (sqlite3_stmt* statement = direct.statementFor(row)) {
+                ok = direct.run(statement, row, &changed, &error);
+            } else {
+                ok = row.sql == prepared ? runPrepared(query, row.operation, row.binds, &changed, &error)
+                                         : runStatement(query, row.operation, row.sql, row.binds, &changed, &error);
+                prepared = ok ? row.sql : QString();
+            }
             if (ok) {
                 if (row.mustChangeRow && changed == 0)
                     qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";

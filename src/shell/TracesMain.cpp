@@ -982,6 +982,11 @@ void TracesMain::releaseFinishedRun()
         delete m_wipingWizard.data();
     }
     trimWhenGone(m_summary);
+    // The list goes before the next page is made: made first, that page and
+    // the files page's new look would lie in the heap above the list's
+    // memory and keep it from going back to the system.
+    if (m_summary)
+        m_summary->releaseRun();
     replaceSummaryPage();
 }
 

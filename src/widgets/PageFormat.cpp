@@ -114,7 +114,10 @@ QFont languageChangeFont(bool largerInEnglish)
 
 bool isCompletedStatus(const QString& status)
 {
-    // The worker stores the English word; older runs stored the word of the interface language.
+    // The worker stores the English word (a summary of many items asks for
+    // each of them); older runs stored the word of the interface language.
+    if (status == QLatin1String("Completed"))
+        return true;
     static const QStringList words = {QStringLiteral("Completed"),  QStringLiteral("完了"),
                                       QStringLiteral("Terminada"),  QStringLiteral("Abgeschlossen"),
                                       QStringLiteral("Completato"), QStringLiteral("Voltooid"),

@@ -1,6 +1,7 @@
 #include "app/VantorApp.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
+#include "records/RecordsWriter.h"
 #include "support/TestRoot.h"
 
 #include "support/DbRows.h"
@@ -92,6 +93,58 @@ private slots:
             (QList<QStringList>{{id, text, text, "5000000000", "text", "4000000000"}}));
         QCOMPARE(rows("SELECT UserID, Password FROM UserInfoData"), (QList<QStringList>{{text, "a7b8"}}));
         QCOMPARE(rows("SELECT count(*) FROM ProcessInfo"), (QList<QStringList>{{"1"}}));
+    }
+
+    // The run's writer binds its rows itself; what it stores must be what
+    // the driver stores for the same row, byte for byte and NULL for NULL.
+    void writerStoresRowsAsTheDriver_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readsBack"); // a lone surrogate has no UTF-8 form to read back
+        QTest::newRow("plain") << "report.txt" << true;
+        QTest::newRow("empty, not null") << "" << true;
+        QTest::newRow("quotes") << "it's \"here\"'; --" << true;
+        QTest::newRow("japanese") << QString::fromUtf8("消去レポート_ファイル.txt") << true;
+        QTest::newRow("outside the basic plane")
+            << (QStringLiteral("a") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("b.txt")) << true;
+        QTest::newRow("lone surrogate") << (QStringLiteral("x") + QChar(0xDC80) + QStringLiteral("y")) << false;
+        QTest::newRow("control characters") << QStringLiteral("a\tb\nc") << true;
+    }
+
+    void writerStoresRowsAsTheDriver()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readsBack);
+        addProcess("Local1");
+        addProcess("Local2");
+        QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", text, "/tmp/" + text, "Completed", text, QString(),
+                                                "12", QString()));
+        QVERIFY(m_db.OnInsertIntoBitVantorDeletedData("Local1", text, text, 5000000000LL, 7, "Completed", text,
+                                                      QString()));
+        {
+            RecordsWriter writer;
+            writer.add(RecordRows::fileItem("Local2", text, "/tmp/" + text, "Completed", text, QString(), "12",
+                                            QString()));
+            writer.add(RecordRows::volumeItem("Local2", text, text, 5000000000LL, 7, "Completed", text,
+                                              QString()));
+            QVERIFY(writer.flush());
+        }
+        const QString fileColumns = "hex(FileName), hex(FilePath), FileStatus, hex(FileStartTime), "
+                                    "typeof(FileStartTime), typeof(FileEndTime), FileSize, typeof(Error)";
+        const QList<QStringList> files =
+            rows("SELECT " + fileColumns + " FROM VantorFileData ORDER BY ProcessID");
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.at(1), files.at(0));
+        const QString volumeColumns = "hex(DriveLetter), hex(DriveLabel), TotalUnusedSpace, "
+                                      "typeof(TotalUnusedSpace), ErasedUnusedSpace, typeof(ErasedUnusedSpace), "
+                                      "hex(FileStartTime), typeof(FileEndTime)";
+        const QList<QStringList> volumes =
+            rows("SELECT " + volumeColumns + " FROM VantorDeletedData ORDER BY ProcessId");
+        QCOMPARE(volumes.size(), 2);
+        QCOMPARE(volumes.at(1), volumes.at(0));
+        if (readsBack)
+            QCOMPARE(rows("SELECT FileName FROM VantorFileData WHERE ProcessID = 'Local2'"),
+                     (QList<QStringList>{{text}}));
     }
 
     void userDataInsertAndSignature()
