@@ -112,6 +112,16 @@ SplashScreenDlg::~SplashScreenDlg()
     delete m_movie;
 }
 
+void SplashScreenDlg::setVisible(bool visible)
+{
+    // The splash is there while the start-up thread runs. One that has ended
+    // already (it starts with the splash) leaves nothing to wait for: making
+    // the splash's window would only hold up the home screen, which opens next.
+    if (visible && m_thread->isFinished())
+        return;
+    QDialog::setVisible(visible);
+}
+
 void SplashScreenDlg::startThread()
 {
     if (m_threadStarted)

@@ -40,6 +40,8 @@ public:
     // Starts the animation, and the start-up thread if the splash has not
     // started it yet (it does when it is made).
     void SplashInit();
+    // Not shown once the start-up thread has ended.
+    void setVisible(bool visible) override;
     // The home screen opened at the end of the start, null until then.
     VantorMain* homeScreen() const { return m_home; }
 

@@ -10,6 +10,19 @@
 #include <QSettings>
 #include <QtTest>
 
+// Counts the times a window was shown.
+class ShowCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return false;
+    }
+};
+
 class TestSplash : public QObject
 {
     Q_OBJECT
@@ -17,6 +30,7 @@ class TestSplash : public QObject
 private slots:
     void initTestCase();
     void threadEndsInHomeScreen();
+    void endedStartShowsNoSplash();
     void look_data();
     void look();
 
@@ -59,6 +73,27 @@ void TestSplash::threadEndsInHomeScreen()
     QVERIFY(home);
     delete splash;
     QVERIFY(!home);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorMain::waitForCloudProbes();
+}
+
+void TestSplash::endedStartShowsNoSplash()
+{
+    // The thread starts with the splash; when it has ended before the splash
+    // is shown, there is nothing to wait for and the home screen comes alone.
+    auto* splash = new SplashScreenDlg(nullptr);
+    auto* thread = splash->findChild<SplashThread*>();
+    QVERIFY(thread);
+    QVERIFY(thread->wait(TimeBounds::kHangMs));
+    ShowCounter shows;
+    splash->installEventFilter(&shows);
+    splash->raise();
+    splash->show();
+    splash->SplashInit();
+    QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
+    QCOMPARE(shows.count, 0);
+    QVERIFY(!splash->isVisible());
+    delete splash;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VantorMain::waitForCloudProbes();
 }
