@@ -217,7 +217,7 @@ void MainWipeThread::run()
             firstLeft = i;
             break;
         }
-        // A copy: the handlers and the records below store their changes into the list.
+        // The run's copy of the item: what happens to it is stored into the list as well.
         APPWIPINGINFO item = m_items.at(i);
         Outcome outcome = Completed;
         bool recorded = true;
@@ -236,7 +236,7 @@ void MainWipeThread::run()
                 emit WipingStart(item.path);
                 m_itemStartTime = itemTime();
                 outcome = Failed;
-                recordFileItem(i, outcome, sizeText(0));
+                recordFileItem(i, item, outcome, sizeText(0));
                 break;
             }
             const bool folder = item.type == APPWIPINGINFO::Folder;
@@ -252,7 +252,7 @@ void MainWipeThread::run()
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
-            recordFileItem(i, outcome, folder ? folderSize : sizeText(m_itemBytes));
+            recordFileItem(i, item, outcome, folder ? folderSize : sizeText(m_itemBytes));
             break;
         }
         case APPWIPINGINFO::PlistTrace:
@@ -268,7 +268,7 @@ void MainWipeThread::run()
             m_itemStartTime = itemTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
             outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
-            recordVolumeItem(i, outcome);
+            recordVolumeItem(i, item, outcome);
             break;
         }
         default:
@@ -278,7 +278,6 @@ void MainWipeThread::run()
         // A failure always says why, also where no step named its reason.
         if (recorded && outcome == Failed && m_note == NoteNone)
             setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
-        item = m_items.at(i);
         if (item.note != m_note || item.noteSubject != m_noteSubject || item.noteBytes != m_noteBytes) {
             item.note = m_note;
             item.noteSubject = m_noteSubject;
@@ -390,9 +389,8 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     m_itemEndTime = itemTime();
 }
 
-void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& sizeText)
+void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
 {
-    APPWIPINGINFO item = m_items.at(index);
     applyOutcome(item, outcome);
     m_items.replace(index, item);
     const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
@@ -403,9 +401,10 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
     reportOutcome(done);
 }
 
-void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
+void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome)
 {
-    APPWIPINGINFO item = m_items.at(index);
+    // The fill stored what it wrote into the list.
+    item = m_items.at(index);
     applyOutcome(item, outcome);
     m_items.replace(index, item);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;

@@ -218,8 +218,9 @@ private:
     // Outcomes: one per file, folder and volume item, and the run's result at
     // the end. The owner files them as records; the worker writes no rows.
     void applyOutcome(APPWIPINGINFO& item, Outcome outcome);
-    void recordFileItem(int index, Outcome outcome, const QString& sizeText);
-    void recordVolumeItem(int index, Outcome outcome);
+    // The item (the run's copy of list entry index) gets its outcome, in the list too.
+    void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
+    void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
     void reportOutcome(const WipeItemOutcome& outcome);
     void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
