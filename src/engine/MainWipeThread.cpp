@@ -335,9 +335,11 @@ QString recordName(const APPWIPINGINFO& item)
 {
     if (item.type == APPWIPINGINFO::UnusedSpace)
         return QString();
+    // The last component, as QFileInfo::fileName() gives it, without making
+    // a file info for each of many thousand items.
     return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
                ? item.path
-               : QFileInfo(item.path).fileName();
+               : item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
