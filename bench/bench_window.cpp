@@ -102,17 +102,24 @@ bool makeTree(const QString& top, int files)
 
 // ------------------------------------------------------------- the children
 
+// Heap bytes in use: small blocks and the large ones malloc maps on their own.
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
 // The job list of the tree as the request holds it: heap bytes an item.
 int listChild(const QString& folder)
 {
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = heapInUse();
     EraseRequest request;
     {
         EraseRequestBuilder builder(6, 0);
         builder.addChosenPath(folder);
         request = builder.finish();
     }
-    const size_t after = mallinfo2().uordblks;
+    const size_t after = heapInUse();
     const double perItem = request.items.isEmpty() ? 0 : double(after - before) / request.items.size();
     std::printf("items=%d list_bytes_per_item=%.0f\n", int(request.items.size()), perItem);
     return 0;

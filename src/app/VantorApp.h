@@ -15,6 +15,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <future>
 
 class RecordsWriter;
 
@@ -190,6 +191,9 @@ public:
 
     // ---- settings and system facts ----
     void UpdateSettings();
+    // The first part of UpdateSettings: the five choices alone, without the
+    // load that follows them.
+    void ReadSettingsChoices();
     bool InitSettings(bool save);
     // Looks at the settings file before anything reads or writes it. A file
     // the reader refuses (damaged, past the size or nesting limits) or
@@ -200,6 +204,14 @@ public:
     bool checkSettingsFile();
     // The message about a settings file moved aside, once: empty afterwards.
     QString takeSettingsNotice();
+    // Makes the records database ready on a thread of its own: its tables,
+    // the rows the journal kept, then the runs that never ended, closed as
+    // aborted. The start begins it as soon as nothing else of its own takes
+    // the run lock; the next settings load waits for it instead of doing the
+    // same again.
+    void BeginRecordsSetUp();
+    // Waits for a set-up begun and not waited for yet.
+    void WaitForRecordsSetUp();
 
     // ---- names, digital identifier and signature ----
     QString OnGetAlgorithm(int id) const;
@@ -260,6 +272,7 @@ private:
     VantorApp();
     static VantorApp* m_instance;
     std::atomic<int> m_cloudConnected{0};
+    std::future<void> m_recordsSetUp;
     struct SettingsNotice
     {
         enum Kind { None, Damaged, NotRegular, NotMoved, OutOfRange } kind = None;
@@ -270,7 +283,9 @@ private:
     void fixValuesOutOfRange();
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
-    QString m_settingsRangesStamp; // the file's size and time when its values were last checked
+    // The settings file as it was when it was last found sound (identity, size
+    // and times); empty while it has not been.
+    QString m_settingsCheckedStamp;
     QString m_cataloguesFrom;
     // The Resources folder each language's catalogue and Qt's were read from.
     QString m_ownCatalogueFrom[LanguageCount];

@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
 #include "records/RecordsJournal.h"
+#include "records/UnendedRuns.h"
 #include "platform/Logging.h"
 #include "platform/FileNames.h"
 
@@ -19,6 +20,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 QString getSysVersion()
 {
@@ -55,25 +58,45 @@ QString flagText(bool b)
 
 } // namespace
 
+namespace {
+
+// Which file the path names and how it was last written: device, inode, size
+// and the times of its last change, in nanoseconds. Empty for no regular file.
+QString fileStamp(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    return QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec)
+        .arg(st.st_ctim.tv_sec)
+        .arg(st.st_ctim.tv_nsec);
+}
+
+} // namespace
+
 bool VantorApp::checkSettingsFile()
 {
     if (m_settingsPath.isEmpty())
         return false;
+    // The start and every load look at the file several times in a row: a
+    // file found sound that has not changed since is not read again.
+    const QString stamp = fileStamp(m_settingsPath);
+    if (!stamp.isEmpty() && stamp == m_settingsCheckedStamp)
+        return true;
+    m_settingsCheckedStamp.clear();
     QString reason;
     const PlistFormat::FileState state = PlistFormat::checkFile(m_settingsPath, &reason);
     if (state == PlistFormat::FileState::Valid) {
         // Once per version of the file: what it fixes stays fixed there.
-        auto stampOf = [this] {
-            const QFileInfo info(m_settingsPath);
-            return QStringLiteral("%1:%2:%3")
-                .arg(m_settingsPath)
-                .arg(info.size())
-                .arg(info.lastModified().toMSecsSinceEpoch());
-        };
-        if (stampOf() != m_settingsRangesStamp) {
-            fixValuesOutOfRange();
-            m_settingsRangesStamp = stampOf();
-        }
+        fixValuesOutOfRange();
+        // A file changed meanwhile (by the fix or by anyone) is looked at again next time.
+        if (fileStamp(m_settingsPath) == stamp)
+            m_settingsCheckedStamp = stamp;
     }
     if (state == PlistFormat::FileState::Missing || state == PlistFormat::FileState::Empty ||
         state == PlistFormat::FileState::Valid)
@@ -82,10 +105,10 @@ bool VantorApp::checkSettingsFile()
     // The damaged file may still hold the cloud account and the report names
     // by hand: it is kept under a new name, and the program goes on from the
     // defaults instead of writing a few keys over it.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
-    QString kept = m_settingsPath + QStringLiteral(".damaged-") + stamp;
+    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString kept = m_settingsPath + QStringLiteral(".damaged-") + when;
     for (int i = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++i)
-        kept = m_settingsPath + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(i);
+        kept = m_settingsPath + QStringLiteral(".damaged-") + when + QLatin1Char('-') + QString::number(i);
     if (::rename(QFile::encodeName(m_settingsPath).constData(), QFile::encodeName(kept).constData()) != 0) {
         qWarning().noquote() << "Settings: cannot move the damaged file" << m_settingsPath
                              << "aside:" << QString::fromLocal8Bit(std::strerror(errno));
@@ -223,7 +246,41 @@ QString VantorApp::takeSettingsNotice()
     return QString();
 }
 
-void VantorApp::UpdateSettings()
+namespace {
+
+void setUpRecords(bool closeUnendedRuns)
+{
+    {
+        LocalDb store;
+        const QSqlError error = store.initDb();
+        if (error.type() != QSqlError::NoError)
+            qCDebug(lcVantor) << "Records database:" << error.text();
+        // Rows an earlier run could not write wait beside the database.
+        else if (!RecordsJournal::replay())
+            qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()
+                                 << "could not be written yet; they are kept for the next start.";
+    }
+    // A run the program did not live to end is closed honestly before any
+    // window lists it (never under a live run: it takes the run lock).
+    if (closeUnendedRuns)
+        UnendedRuns::closeAll();
+}
+
+} // namespace
+
+void VantorApp::BeginRecordsSetUp()
+{
+    if (!m_recordsSetUp.valid())
+        m_recordsSetUp = std::async(std::launch::async, [] { setUpRecords(true); });
+}
+
+void VantorApp::WaitForRecordsSetUp()
+{
+    if (m_recordsSetUp.valid())
+        m_recordsSetUp.get();
+}
+
+void VantorApp::ReadSettingsChoices()
 {
     if (checkSettingsFile()) {
         QSettings s(m_settingsPath, PlistFormat::format());
@@ -231,6 +288,11 @@ void VantorApp::UpdateSettings()
         qCDebug(lcVantor) << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
                  << m_languageIndex;
     }
+}
+
+void VantorApp::UpdateSettings()
+{
+    ReadSettingsChoices();
     InitSettings(false);
 }
 
@@ -372,16 +434,10 @@ bool VantorApp::InitSettings(bool save)
     if (!m_cloudUserId.isEmpty() && !m_cloudPassword.isEmpty())
         setCloudConnected(1);
 
-    {
-        LocalDb store;
-        const QSqlError error = store.initDb();
-        if (error.type() != QSqlError::NoError)
-            qCDebug(lcVantor) << "Records database:" << error.text();
-        // Rows an earlier run could not write wait beside the database.
-        else if (!RecordsJournal::replay())
-            qWarning().noquote() << "Records database: the rows kept in" << RecordsJournal::path()
-                                 << "could not be written yet; they are kept for the next start.";
-    }
+    if (m_recordsSetUp.valid())
+        WaitForRecordsSetUp();
+    else
+        setUpRecords(false);
 
     // An empty "VXF_LogPath" means the data folder; it never turns into a
     // folder at the root of the file system.

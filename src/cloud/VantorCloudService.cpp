@@ -2,9 +2,11 @@
 
 #include "cloud/aes_class.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <QByteArray>
 #include <QJsonDocument>
-#include <QHostAddress>
 #include <QJsonObject>
 #include <QUrl>
 
@@ -49,6 +51,22 @@ enum class Transport { Refused, Https, LoopbackHttp };
 // never in clear over the network. Plain http is only spoken to a loopback
 // address (a service on this machine, as the tests run one), where nothing
 // crosses the wire.
+// A loopback address written as numbers: 127.x.x.x, ::1, or 127.x.x.x as an
+// IPv6-mapped address.
+bool isLoopbackAddress(const QString& host)
+{
+    const QByteArray text = host.toLatin1();
+    in_addr v4;
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6;
+    if (::inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
+}
+
 Transport transportOf(const QByteArray& address)
 {
     const QUrl url = QUrl::fromEncoded(address, QUrl::StrictMode);
@@ -58,8 +76,7 @@ Transport transportOf(const QByteArray& address)
     if (scheme == QLatin1String("https"))
         return Transport::Https;
     // Only an address given as numbers: a name could be made to lead anywhere.
-    const QHostAddress host(url.host());
-    if (scheme == QLatin1String("http") && !host.isNull() && host.isLoopback())
+    if (scheme == QLatin1String("http") && isLoopbackAddress(url.host()))
         return Transport::LoopbackHttp;
     return Transport::Refused;
 }

@@ -4,35 +4,91 @@
 
 #include <openssl/evp.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace {
+
+// libcrypto is loaded at the first encryption or Base64 text, not when the
+// program starts: only the cloud documents need it, and most starts never
+// make one. Without it every call fails as a failing libcrypto call does.
+struct Crypto
+{
+    decltype(&EVP_CIPHER_CTX_new) ctxNew = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) ctxFree = nullptr;
+    decltype(&EVP_aes_128_cbc) aes128Cbc = nullptr;
+    decltype(&EVP_CipherInit_ex) cipherInit = nullptr;
+    decltype(&EVP_CipherUpdate) cipherUpdate = nullptr;
+    decltype(&EVP_CipherFinal_ex) cipherFinal = nullptr;
+    decltype(&EVP_EncodeBlock) encodeBlock = nullptr;
+    decltype(&EVP_DecodeBlock) decodeBlock = nullptr;
+    bool loaded = false;
+};
+
+template <typename F>
+bool resolve(void* library, const char* name, F* function)
+{
+    *function = reinterpret_cast<F>(::dlsym(library, name));
+    return *function != nullptr;
+}
+
+const Crypto& crypto()
+{
+    static Crypto api;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Stays loaded for the life of the process, as libcurl's TLS needs it too.
+        void* library = ::dlopen(VANTOR_LIBCRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return;
+        Crypto found;
+        found.loaded = resolve(library, "EVP_CIPHER_CTX_new", &found.ctxNew) &&
+                       resolve(library, "EVP_CIPHER_CTX_free", &found.ctxFree) &&
+                       resolve(library, "EVP_aes_128_cbc", &found.aes128Cbc) &&
+                       resolve(library, "EVP_CipherInit_ex", &found.cipherInit) &&
+                       resolve(library, "EVP_CipherUpdate", &found.cipherUpdate) &&
+                       resolve(library, "EVP_CipherFinal_ex", &found.cipherFinal) &&
+                       resolve(library, "EVP_EncodeBlock", &found.encodeBlock) &&
+                       resolve(library, "EVP_DecodeBlock", &found.decodeBlock);
+        if (found.loaded)
+            api = found;
+    });
+    return api;
+}
 
 // The key the cloud service decrypts with; the same in every installation.
 const unsigned char kPayloadKey[16] = {'q', '7', 'w', '2', 'n', 'f', 'k', 'z',
                                        '8', 'r', 'v', '4', 'h', 'x', '1', 'p'};
 const unsigned char kZeroIv[16] = {};
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+struct FreeContext
+{
+    void operator()(EVP_CIPHER_CTX* ctx) const { crypto().ctxFree(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, FreeContext>;
 
 // Runs the whole input through AES-128-CBC; padding is PKCS#7 as OpenSSL applies it.
 bool runCipher(bool encrypt, const QByteArray& in, QByteArray* out)
 {
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx ||
-        EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, kPayloadKey, kZeroIv, encrypt ? 1 : 0) != 1)
+    const Crypto& c = crypto();
+    if (!c.loaded)
+        return false;
+    CipherContext ctx(c.ctxNew());
+    if (!ctx || c.cipherInit(ctx.get(), c.aes128Cbc(), nullptr, kPayloadKey, kZeroIv, encrypt ? 1 : 0) != 1)
         return false;
     out->resize(in.size() + 16);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out->data()), &written,
+    if (c.cipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out->data()), &written,
                          reinterpret_cast<const unsigned char*>(in.constData()), in.size()) != 1)
         return false;
-    if (EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out->data()) + written, &last) != 1)
+    if (c.cipherFinal(ctx.get(), reinterpret_cast<unsigned char*>(out->data()) + written, &last) != 1)
         return false;
     out->resize(written + last);
     return true;
@@ -71,6 +127,8 @@ QString aes_class::AES_128_CBC_decrypt(const QString& base64) const
 int aes_class::Base64Encode(const unsigned char* data, size_t length, char** out)
 {
     *out = nullptr;
+    if (!crypto().loaded)
+        return -1;
     const size_t size = 4 * ((length + 2) / 3) + 1;
     char* text = static_cast<char*>(std::malloc(size));
     if (!text)
@@ -81,7 +139,7 @@ int aes_class::Base64Encode(const unsigned char* data, size_t length, char** out
     size_t at = 0;
     for (size_t done = 0; done < length;) {
         const size_t n = std::min(slice, length - done);
-        at += size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text) + at, data + done, int(n)));
+        at += size_t(crypto().encodeBlock(reinterpret_cast<unsigned char*>(text) + at, data + done, int(n)));
         done += n;
     }
     text[at] = '\0';
@@ -93,6 +151,8 @@ int aes_class::Base64Decode(const char* base64, unsigned char** out, size_t* len
 {
     *out = nullptr;
     *length = 0;
+    if (!crypto().loaded)
+        return -1;
     const size_t textLength = std::strlen(base64);
     if (textLength % 4 != 0 || textLength > size_t(INT_MAX))
         return -1;
@@ -102,7 +162,7 @@ int aes_class::Base64Decode(const char* base64, unsigned char** out, size_t* len
     const int decoded =
         textLength == 0
             ? 0
-            : EVP_DecodeBlock(bytes, reinterpret_cast<const unsigned char*>(base64), int(textLength));
+            : crypto().decodeBlock(bytes, reinterpret_cast<const unsigned char*>(base64), int(textLength));
     if (decoded < 0) {
         std::free(bytes);
         return -1;

@@ -16,9 +16,11 @@ public:
     QString AES_128_CBC_decrypt(const QString& base64) const;
 
     // A newly allocated NUL-terminated Base64 text of the bytes (free it with
-    // free()); returns 0, or -1 when no memory was left (*out is then null).
+    // free()); returns 0, or -1 when no memory was left or libcrypto cannot be
+    // loaded (*out is then null).
     static int Base64Encode(const unsigned char* data, size_t length, char** out);
     // Newly allocated decoded bytes, a NUL after them (free with free()), and
-    // their count; returns 0, or -1 when the text is not Base64 (*out null, *length 0).
+    // their count; returns 0, or -1 when the text is not Base64 or libcrypto
+    // cannot be loaded (*out null, *length 0).
     static int Base64Decode(const char* base64, unsigned char** out, size_t* length);
 };

@@ -219,7 +219,8 @@ void MainWipeThread::run()
             firstLeft = i;
             break;
         }
-        APPWIPINGINFO& item = m_items[i];
+        // A copy: the handlers and the records below store their changes into the list.
+        APPWIPINGINFO item = m_items.at(i);
         Outcome outcome = Completed;
         bool recorded = true;
         clearNote();
@@ -263,6 +264,7 @@ void MainWipeThread::run()
             break;
         case APPWIPINGINFO::UnusedSpace: {
             item.path = volumePathForSystem(item.path);
+            m_items.replace(i, item);
             lastShown = item.path;
             announceItem(item.path);
             m_itemStartTime = itemTime();
@@ -278,9 +280,13 @@ void MainWipeThread::run()
         // A failure always says why, also where no step named its reason.
         if (recorded && outcome == Failed && m_note == NoteNone)
             setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
-        item.note = m_note;
-        item.noteSubject = m_noteSubject;
-        item.noteBytes = m_noteBytes;
+        item = m_items.at(i);
+        if (item.note != m_note || item.noteSubject != m_noteSubject || item.noteBytes != m_noteBytes) {
+            item.note = m_note;
+            item.noteSubject = m_noteSubject;
+            item.noteBytes = m_noteBytes;
+            m_items.replace(i, item);
+        }
         if (recorded) {
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
@@ -306,9 +312,11 @@ void MainWipeThread::run()
         // them, and the final document carries the counts.
         const QString now = itemTime();
         for (int i = firstLeft; i < m_items.size(); ++i) {
-            if (m_items.at(i).type == APPWIPINGINFO::PlistTrace)
+            if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
                 continue;
-            const WipeItemOutcome left = notReached(i, m_items[i], now);
+            APPWIPINGINFO item = m_items.at(i);
+            const WipeItemOutcome left = notReached(i, item, now);
+            m_items.replace(i, item);
             ++m_result.total;
             ++m_result.failed;
             reportOutcome(left);
@@ -388,8 +396,9 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 
 void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& sizeText)
 {
-    APPWIPINGINFO& item = m_items[index];
+    APPWIPINGINFO item = m_items.at(index);
     applyOutcome(item, outcome);
+    m_items.replace(index, item);
     const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
@@ -400,8 +409,9 @@ void MainWipeThread::recordFileItem(int index, Outcome outcome, const QString& s
 
 void MainWipeThread::recordVolumeItem(int index, Outcome outcome)
 {
-    APPWIPINGINFO& item = m_items[index];
+    APPWIPINGINFO item = m_items.at(index);
     applyOutcome(item, outcome);
+    m_items.replace(index, item);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString sizeText = QString::number(erased);
     const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
@@ -447,7 +457,7 @@ QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
     const int end = m_outcomesForgotten + int(m_outcomes.size());
     for (int i = std::max(skip, m_outcomesForgotten); i < end; ++i) {
         const OutcomeNote& note = m_outcomes.at(i - m_outcomesForgotten);
-        const APPWIPINGINFO& item = m_items.at(note.index);
+        const APPWIPINGINFO item = m_items.at(note.index);
         list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText,
                                     recordName(item), note.erasedBytes});
     }

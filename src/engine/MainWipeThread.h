@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
@@ -48,13 +49,13 @@ public:
     // before start(); without it there are no chosen paths and no documents.
     void setRunContext(const WipeRunContext& context) { m_run = context; }
     // The items to erase, in order; read them back after the run for their statuses.
-    void setItems(const QList<APPWIPINGINFO>& items) { m_items = items; }
-    void setItems(QList<APPWIPINGINFO>&& items) { m_items = std::move(items); }
-    const QList<APPWIPINGINFO>& items() const { return m_items; }
+    void setItems(const JobList& items) { m_items = items; }
+    void setItems(JobList&& items) { m_items = std::move(items); }
+    const JobList& items() const { return m_items; }
     // The items handed back whole, for an owner that keeps them after the worker goes.
-    QList<APPWIPINGINFO> takeItems()
+    JobList takeItems()
     {
-        QList<APPWIPINGINFO> items;
+        JobList items;
         items.swap(m_items);
         return items;
     }
@@ -110,7 +111,7 @@ public:
     }
     // Counts the names the job list gives every file that has more than one,
     // so a file is overwritten only when all its names are being erased.
-    void takeLinkCensus(const QList<APPWIPINGINFO>& items);
+    void takeLinkCensus(const JobList& items);
     // The note of the last item handled (WipeNote), with what it speaks of.
     int note() const { return m_note; }
     QString noteSubject() const { return m_noteSubject; }
@@ -263,7 +264,7 @@ private:
     int m_parentFd = -1;
     QByteArray m_parentPath;
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
-    QList<APPWIPINGINFO> m_items;
+    JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.
     struct OutcomeNote

@@ -153,15 +153,16 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
 
 } // namespace
 
-void MainWipeThread::takeLinkCensus(const QList<APPWIPINGINFO>& items)
+void MainWipeThread::takeLinkCensus(const JobList& items)
 {
     m_linkNames.clear();
     m_censusTaken = true;
     QSet<QByteArray> walked;
-    for (const APPWIPINGINFO& item : items) {
-        if (item.type != APPWIPINGINFO::File && item.type != APPWIPINGINFO::Folder)
+    for (int i = 0; i < items.size(); ++i) {
+        const int type = items.type(i);
+        if (type != APPWIPINGINFO::File && type != APPWIPINGINFO::Folder)
             continue;
-        const QByteArray path = QFile::encodeName(item.path);
+        const QByteArray path = QFile::encodeName(items.path(i));
         // A folder inside one already walked adds no name.
         bool inside = false;
         for (const QByteArray& done : qAsConst(walked))
@@ -169,7 +170,7 @@ void MainWipeThread::takeLinkCensus(const QList<APPWIPINGINFO>& items)
         if (inside)
             continue;
         collectNames(AT_FDCWD, path.constData(), path, m_linkNames);
-        if (item.type == APPWIPINGINFO::Folder)
+        if (type == APPWIPINGINFO::Folder)
             walked.insert(path);
     }
 }

@@ -470,9 +470,12 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
         return false;
     const qint64 written = FolderWalk::folderBytes(m_workFolder);
     qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
-    for (APPWIPINGINFO& item : m_items) {
-        if (item.type == APPWIPINGINFO::UnusedSpace)
-            item.bytesWritten = written;
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.type(i) != APPWIPINGINFO::UnusedSpace)
+            continue;
+        APPWIPINGINFO item = m_items.at(i);
+        item.bytesWritten = written;
+        m_items.replace(i, item);
     }
     return clearWorkFolder(volume, native);
 }

@@ -1,5 +1,6 @@
 #include "engine/WipeNote.h"
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
 
@@ -309,10 +310,13 @@ QString notReachedText(int count)
         .arg(QLocale().toString(count));
 }
 
-QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
+QString partlyOverwrittenText(const JobList& items)
 {
     QStringList paths;
-    for (const APPWIPINGINFO& item : items) {
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items.noted(i))
+            continue;
+        const APPWIPINGINFO item = items.at(i);
         if (item.note == NoteLeftPartly)
             paths << FileNames::shown(item.noteSubject);
     }
@@ -322,10 +326,13 @@ QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items)
            paths.join(QLatin1Char('\n'));
 }
 
-QString completedWithNotesText(const QList<APPWIPINGINFO>& items)
+QString completedWithNotesText(const JobList& items)
 {
     QStringList notes;
-    for (const APPWIPINGINFO& item : items) {
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items.noted(i))
+            continue;
+        const APPWIPINGINFO item = items.at(i);
         const QString text = item.status == QLatin1String("Completed") ? wipeNoteText(item) : QString();
         if (!text.isEmpty() && !notes.contains(text))
             notes << text;

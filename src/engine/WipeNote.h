@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 struct APPWIPINGINFO;
+class JobList;
 
 // What the worker tells about an item beyond its stored status: the reason a
 // file was refused or left, or what is still to do for a volume. The records
@@ -58,9 +59,9 @@ QString notReachedText(int count);
 
 // The text the closing message of a stopped run adds: which items were left
 // partly overwritten and should be erased again. Empty when there is none.
-QString partlyOverwrittenText(const QList<APPWIPINGINFO>& items);
+QString partlyOverwrittenText(const JobList& items);
 
 // What the closing message of a run adds about items that were overwritten
 // but whose note says what the overwrite could not reach, each note once.
 // Empty when there is none.
-QString completedWithNotesText(const QList<APPWIPINGINFO>& items);
+QString completedWithNotesText(const JobList& items);

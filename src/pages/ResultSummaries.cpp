@@ -231,8 +231,9 @@ RunHeading runHeading(const RunSummary& run)
 {
     if (run.aborted)
         return RunHeading::Aborted;
-    for (const APPWIPINGINFO& item : run.items) {
-        if (!item.status.trimmed().isEmpty() && !PageFormat::isCompletedStatus(item.status))
+    for (int i = 0; i < run.items.size(); ++i) {
+        const QString status = run.items.status(i);
+        if (!status.trimmed().isEmpty() && !PageFormat::isCompletedStatus(status))
             return RunHeading::Failed;
     }
     return RunHeading::Completed;
@@ -254,7 +255,7 @@ public:
         emit headerDataChanged(Qt::Horizontal, 0, int(headers.size()) - 1);
     }
 
-    void setItems(const QList<APPWIPINGINFO>& items)
+    void setItems(const JobList& items)
     {
         beginResetModel();
         m_items = items;
@@ -275,7 +276,7 @@ public:
     {
         if (!index.isValid() || index.row() >= m_items.size())
             return QVariant();
-        const APPWIPINGINFO& item = m_items.at(index.row());
+        const APPWIPINGINFO item = m_items.at(index.row());
         switch (role) {
         case Qt::DisplayRole:
             return text(item, index.row(), index.column());
@@ -325,7 +326,7 @@ private:
         }
     }
 
-    QList<APPWIPINGINFO> m_items;
+    JobList m_items;
     QStringList m_headers;
 };
 
@@ -415,15 +416,15 @@ void EraseFileFolderSummary::releaseRun()
 
 void EraseFileFolderSummary::render()
 {
-    const QList<APPWIPINGINFO>& items = m_run.items;
+    const JobList& items = m_run.items;
     m_rows->setItems(items);
     qint64 total = 0;
-    int row = 0;
     NoteLines notes;
-    for (const APPWIPINGINFO& item : items) {
-        notes.add(++row, item, QString());
-        if (PageFormat::isCompletedStatus(item.status))
-            total += item.size;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.noted(i))
+            notes.add(i + 1, items.at(i), QString());
+        if (PageFormat::isCompletedStatus(items.status(i)))
+            total += items.itemSize(i);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
     showHeading(label, label_ProcessCompleted, m_run);

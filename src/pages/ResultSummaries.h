@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 
 #include <QList>
@@ -17,7 +18,7 @@ class QTableWidget;
 // whether it was stopped.
 struct RunSummary
 {
-    QList<APPWIPINGINFO> items;
+    JobList items;
     bool aborted = false;
 };
 

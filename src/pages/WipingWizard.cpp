@@ -143,8 +143,9 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
     // The worker holds the items while it runs; the first one is shown from here.
     if (!m_run->items().isEmpty()) {
-        const APPWIPINGINFO& first = m_run->items().first();
-        m_firstItem = first.path.isEmpty() ? first.name : first.path;
+        const JobList& items = m_run->items();
+        const QString path = items.path(0);
+        m_firstItem = path.isEmpty() ? items.first().name : path;
     }
     if (!m_run->start()) {
         StopButton->setEnabled(false);
@@ -344,7 +345,7 @@ void WipingWizard::showOutcome()
     const VantorApp* app = VantorApp::GetInstance();
     // The run's own kind: a help page opened during the run does not change what it was.
     const int kind = m_run->facts().erasureKind;
-    const QList<APPWIPINGINFO>& items = m_run->items();
+    const JobList& items = m_run->items();
     // A scheduled run has nobody to answer: its records tell the outcome.
     if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
         return;

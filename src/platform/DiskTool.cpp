@@ -317,7 +317,38 @@ QString DiskTool::wholeDiskOf(const MountEntry& entry) const
     return QString();
 }
 
+DiskTool::Look& DiskTool::look()
+{
+    thread_local Look current;
+    return current;
+}
+
+DiskTool::OneLook::OneLook()
+{
+    ++look().depth;
+}
+
+DiskTool::OneLook::~OneLook()
+{
+    Look& l = look();
+    if (--l.depth == 0)
+        l.taken.clear();
+}
+
 DiskTool::Snapshot DiskTool::snapshot() const
+{
+    Look& l = look();
+    if (l.depth == 0)
+        return takeSnapshot();
+    for (const auto& taken : qAsConst(l.taken)) {
+        if (taken.first == this)
+            return taken.second;
+    }
+    l.taken.append({this, takeSnapshot()});
+    return l.taken.constLast().second;
+}
+
+DiskTool::Snapshot DiskTool::takeSnapshot() const
 {
     Snapshot s;
     s.disks = listDisks();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -66,6 +67,21 @@ public:
     // an empty text when it is no block device this tool lists.
     QString wholeDiskOf(const MountEntry& entry) const;
 
+    // While one of these lives on a thread, the tool answers every question
+    // asked on that thread from one look at the system, taken at the first
+    // question: a scan that asks for the list, then the information of each
+    // disk and volume, sees one state and reads /sys and mountinfo once
+    // instead of once per question. Nests; the look is dropped with the
+    // outermost one.
+    class OneLook
+    {
+    public:
+        OneLook();
+        ~OneLook();
+        OneLook(const OneLook&) = delete;
+        OneLook& operator=(const OneLook&) = delete;
+    };
+
 private:
     struct Volume
     {
@@ -101,7 +117,16 @@ private:
         QVector<Volume> volumes;
     };
 
+    // This thread's look while a OneLook lives.
+    struct Look
+    {
+        int depth = 0;
+        QVector<QPair<const DiskTool*, Snapshot>> taken; // one per tool asked
+    };
+    static Look& look();
+
     Snapshot snapshot() const;
+    Snapshot takeSnapshot() const;
     QVector<Disk> listDisks() const;
     QString kernelNameOf(const QString& majorMinor, const QString& source) const;
     QString physicalDiskOf(const QString& kernelName, int depth = 0) const;

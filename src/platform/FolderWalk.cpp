@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstring>
 #include <vector>
 
 #include <dirent.h>
@@ -25,11 +26,26 @@ int openFolderAt(int dirFd, const char* name)
     return ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// The names in an open folder, "." and ".." left out; the folder's own
-// descriptor stays open for the look-ups that follow.
-std::vector<QByteArray> namesIn(int dirFd)
+// The names in an open folder, "." and ".." left out, one after the other in
+// one block (each ended by a zero byte) instead of a block per name.
+struct Names
 {
-    std::vector<QByteArray> names;
+    QByteArray bytes;
+    std::vector<int> starts;
+
+    bool empty() const { return starts.empty(); }
+    const char* at(size_t i) const { return bytes.constData() + starts[i]; }
+    int length(size_t i) const
+    {
+        const int end = i + 1 < starts.size() ? starts[i + 1] - 1 : int(bytes.size()) - 1;
+        return end - starts[i];
+    }
+};
+
+// The folder's own descriptor stays open for the look-ups that follow.
+Names namesIn(int dirFd)
+{
+    Names names;
     const int own = ::dup(dirFd);
     if (own < 0)
         return names;
@@ -42,7 +58,8 @@ std::vector<QByteArray> namesIn(int dirFd)
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
-        names.emplace_back(name);
+        names.starts.push_back(int(names.bytes.size()));
+        names.bytes.append(name, int(std::strlen(name)) + 1);
     }
     ::closedir(dir);
     return names;
@@ -50,28 +67,29 @@ std::vector<QByteArray> namesIn(int dirFd)
 
 // Each folder is entered from the one that holds it, so no look-up ever
 // goes by the whole path: one descriptor per level is open at a time.
-void walkAt(int dirFd, const std::vector<QByteArray>& names, const QString& path,
+void walkAt(int dirFd, const Names& names, const QString& path,
             const std::function<void(const FolderWalk::Entry&)>& visit)
 {
-    for (const QByteArray& name : names) {
+    for (size_t i = 0; i < names.starts.size(); ++i) {
+        const char* name = names.at(i);
         FolderWalk::Entry entry;
         // Made at its exact length: a request keeps the path of every entry,
         // and appending piece by piece would leave each up to twice as long.
-        const QString leaf = QFile::decodeName(name);
+        const QString leaf = QFile::decodeName(QByteArray::fromRawData(name, names.length(i)));
         entry.path.reserve(path.size() + 1 + leaf.size());
         entry.path.append(path).append(QLatin1Char('/')).append(leaf);
-        if (::fstatat(dirFd, name.constData(), &entry.st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(dirFd, name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile
         if (!entry.isRealFolder()) {
             visit(entry);
             continue;
         }
-        const int sub = openFolderAt(dirFd, name.constData());
+        const int sub = openFolderAt(dirFd, name);
         struct stat opened;
         // Entered only while the name still leads to the folder just looked at.
         const bool same = sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == entry.st.st_dev &&
                           opened.st_ino == entry.st.st_ino;
-        const std::vector<QByteArray> inner = same ? namesIn(sub) : std::vector<QByteArray>();
+        const Names inner = same ? namesIn(sub) : Names();
         entry.emptyFolder = same && inner.empty();
         visit(entry);
         if (same)

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr qint64 kReadPiece = 64 * 1024;
+
 QVariant readValue(QXmlStreamReader& xml, bool& ok, int depth);
 
 // Each dictionary or array one level deeper; past the limit the document is
@@ -213,8 +215,17 @@ QSettings::Format PlistFormat::format()
 
 bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
 {
-    // One byte past the limit tells a file that is too large from one that fits.
-    const QByteArray data = device.read(kMaxBytes + 1);
+    // Read in pieces up to one byte past the limit, which tells a file that is
+    // too large from one that fits: asking for the whole limit at once would
+    // allocate (and give back) megabytes for a file of a few kilobytes at
+    // every read, and the start reads the settings several times.
+    QByteArray data;
+    while (data.size() <= kMaxBytes) {
+        const QByteArray piece = device.read(qMin<qint64>(kReadPiece, kMaxBytes + 1 - data.size()));
+        if (piece.isEmpty())
+            break;
+        data += piece;
+    }
     if (data.size() > kMaxBytes)
         return false;
     if (data.trimmed().isEmpty())

@@ -20,11 +20,17 @@ QString readSmallFile(const QString& path)
     return QString::fromUtf8(f.read(64 * 1024)).trimmed();
 }
 
+// The system's release and the firmware's maker and model do not change
+// while the program runs: each file is read once, on its first use, however
+// many records and settings loads ask.
 QString osReleaseText()
 {
-    QString text = readSmallFile(QStringLiteral("/etc/os-release"));
-    if (text.isEmpty())
-        text = readSmallFile(QStringLiteral("/usr/lib/os-release"));
+    static const QString text = [] {
+        QString t = readSmallFile(QStringLiteral("/etc/os-release"));
+        if (t.isEmpty())
+            t = readSmallFile(QStringLiteral("/usr/lib/os-release"));
+        return t;
+    }();
     return text;
 }
 
@@ -98,15 +104,19 @@ QString SystemFacts::osVersion()
 
 QString SystemFacts::manufacturer()
 {
-    QString v = dmiValue("sys_vendor");
-    if (v.isEmpty())
-        v = dmiValue("board_vendor");
-    return v;
+    static const QString maker = [] {
+        QString v = dmiValue("sys_vendor");
+        if (v.isEmpty())
+            v = dmiValue("board_vendor");
+        return v;
+    }();
+    return maker;
 }
 
 QString SystemFacts::modelName()
 {
-    return dmiValue("product_name");
+    static const QString model = dmiValue("product_name");
+    return model;
 }
 
 QString SystemFacts::macAddress()

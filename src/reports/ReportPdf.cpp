@@ -12,7 +12,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSettings>
 
 namespace {
@@ -412,16 +412,15 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     }
     app->m_reportHeaderCopy = reportSetting("ReportHeader");
 
-    // Page coordinates are 72 per inch on the whole sheet, the same on every machine.
-    QPrinter printer(QPrinter::ScreenResolution);
+    // Page coordinates are 72 per inch on the whole sheet, the same on every
+    // machine. Qt Gui's own PDF writer: the printing module (and the print
+    // system behind it) is not loaded into every start for the reports.
+    QPdfWriter printer(path);
     printer.setResolution(72);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4Plus));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4Plus), QPageLayout::Portrait, QMarginsF(),
+                                      QPageLayout::Point));
     printer.setCreator(QStringLiteral("Vantor File Eraser"));
-    printer.setDocName(ReportData::reportTitle(app->m_reportHeaderCopy));
-    printer.setOutputFileName(path);
+    printer.setTitle(ReportData::reportTitle(app->m_reportHeaderCopy));
 
     QPainter painter;
     if (!painter.begin(&printer)) {

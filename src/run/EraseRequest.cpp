@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -54,22 +56,34 @@ bool isNamedItem(const APPWIPINGINFO& item)
 QString cleanKey(const QString& path)
 {
     const int n = path.size();
-    bool clean = n > 0 && (n == 1 || !path.endsWith(QLatin1Char('/')));
+    const QChar* c = path.constData();
+    // A relative path, and one ending in a slash, go the long way.
+    bool clean = n > 0 && c[0] == QLatin1Char('/') && (n == 1 || c[n - 1] != QLatin1Char('/'));
     for (int i = 0; clean && i < n; ++i) {
-        if (path.at(i) != QLatin1Char('/'))
+        if (c[i] != QLatin1Char('/'))
             continue;
         // What follows this slash: another slash, or a "." or ".." segment, needs cleaning.
-        const QStringRef rest = path.midRef(i + 1);
-        clean = !rest.startsWith(QLatin1Char('/')) && rest != QLatin1String(".") && rest != QLatin1String("..") &&
-                !rest.startsWith(QLatin1String("./")) && !rest.startsWith(QLatin1String("../"));
+        const int rest = n - i - 1;
+        const QChar* r = c + i + 1;
+        if (rest > 0 && r[0] == QLatin1Char('/'))
+            clean = false;
+        else if (rest > 0 && r[0] == QLatin1Char('.'))
+            clean = !(rest == 1 || r[1] == QLatin1Char('/') ||
+                      (r[1] == QLatin1Char('.') && (rest == 2 || r[2] == QLatin1Char('/'))));
     }
-    // A relative path, and one starting with "." segments, go the long way.
-    return clean && path.startsWith(QLatin1Char('/')) ? path : QDir::cleanPath(path);
+    return clean ? path : QDir::cleanPath(path);
 }
 
 QString itemKey(const APPWIPINGINFO& item)
 {
     return cleanKey(isNamedItem(item) ? item.name : item.path);
+}
+
+quint64 keyHash(const QString& key, bool named)
+{
+    const std::u16string_view text(reinterpret_cast<const char16_t*>(key.utf16()), size_t(key.size()));
+    const quint64 hash = std::hash<std::u16string_view>{}(text);
+    return named ? ~hash : hash;
 }
 
 // The catalog's own wildcard expansion, for the patterns the request meets.
@@ -130,13 +144,73 @@ APPWIPINGINFO EraseRequestBuilder::makeItem(int type, const QString& path, qint6
     return item;
 }
 
-bool EraseRequestBuilder::append(const APPWIPINGINFO& item)
+int EraseRequestBuilder::KeyTable::find(quint64 hash) const
 {
-    QSet<QString>& keys = isNamedItem(item) ? m_names : m_paths;
-    const QString key = itemKey(item);
-    if (keys.contains(key))
+    if (m_slots.empty())
+        return -1;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = m_slots[at];
+        if (slot.item < 0)
+            return -1;
+        if (slot.hash == hash)
+            return slot.item;
+    }
+}
+
+void EraseRequestBuilder::KeyTable::insert(quint64 hash, int item)
+{
+    // Kept at most half full, so a look-up ends soon at a free slot.
+    if (size_t(m_used + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
+        old.swap(m_slots);
+        m_used = 0;
+        for (const Slot& slot : old) {
+            if (slot.item >= 0)
+                insert(slot.hash, slot.item);
+        }
+    }
+    const size_t mask = m_slots.size() - 1;
+    size_t at = size_t(hash) & mask;
+    while (m_slots[at].item >= 0)
+        at = (at + 1) & mask;
+    m_slots[at] = Slot{hash, item};
+    ++m_used;
+}
+
+bool EraseRequestBuilder::hasKey(const QString& key, bool named) const
+{
+    const int first = m_keys.find(keyHash(key, named));
+    if (first < 0)
         return false;
-    keys.insert(key);
+    const APPWIPINGINFO taken = m_request.items.at(first);
+    if (isNamedItem(taken) == named && itemKey(taken) == key)
+        return true;
+    return m_otherKeys.contains(named ? QLatin1Char('n') + key : QLatin1Char('p') + key);
+}
+
+bool EraseRequestBuilder::takeKey(const QString& key, bool named)
+{
+    const quint64 hash = keyHash(key, named);
+    const int first = m_keys.find(hash);
+    if (first < 0) {
+        m_keys.insert(hash, int(m_request.items.size()));
+        return true;
+    }
+    const APPWIPINGINFO taken = m_request.items.at(first);
+    if (isNamedItem(taken) == named && itemKey(taken) == key)
+        return false;
+    const QString whole = named ? QLatin1Char('n') + key : QLatin1Char('p') + key;
+    if (m_otherKeys.contains(whole))
+        return false;
+    m_otherKeys.insert(whole);
+    return true;
+}
+
+bool EraseRequestBuilder::append(const APPWIPINGINFO& item, bool cleanPath)
+{
+    if (!takeKey(cleanPath ? item.path : itemKey(item), isNamedItem(item)))
+        return false;
     m_request.items.append(item);
     return true;
 }
@@ -149,7 +223,7 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
     return addEntry(path, seen, size);
 }
 
-bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size)
+bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
 {
     APPWIPINGINFO item;
     switch (natureOf(seen)) {
@@ -170,7 +244,7 @@ bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen,
     // The worker erases the item only while its path still leads to this entry.
     item.device = quint64(seen.st_dev);
     item.inode = quint64(seen.st_ino);
-    append(item);
+    append(item, cleanPath);
     return true;
 }
 
@@ -186,12 +260,15 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     // Every entry below is taken as the walk met it, through opened folders:
     // one whose path is longer than a look-up by path may be still gets its
     // item, and so its row, instead of going unnamed with the chosen folder.
+    // Below a clean path every path the walk makes is clean too: a name
+    // holds no slash and is never "." or "..".
+    const bool cleanBelow = cleanKey(chosen.absoluteFilePath()) == chosen.absoluteFilePath();
     QList<FolderWalk::Entry> emptiedLater;
-    FolderWalk::below(path, [this, &emptiedLater](const FolderWalk::Entry& entry) {
+    FolderWalk::below(path, [this, &emptiedLater, cleanBelow](const FolderWalk::Entry& entry) {
         if (entry.isRealFolder() && !entry.emptyFolder)
             emptiedLater << entry;
         else
-            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0);
+            addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow);
     });
     // The chosen folder comes last: its erasure walks what is left by name
     // bytes, so an entry the walk could not name is erased too, and a folder
@@ -292,7 +369,7 @@ void EraseRequestBuilder::addPattern(const QString& pattern)
 
 void EraseRequestBuilder::addFolder(const QString& folder)
 {
-    if (natureOf(folder) != Nature::RealFolder || m_paths.contains(QDir::cleanPath(folder)))
+    if (natureOf(folder) != Nature::RealFolder || hasKey(QDir::cleanPath(folder), false))
         return;
     // The one walk of this folder: its size is the item's and counts toward the total.
     const qint64 bytes = FolderWalk::folderBytes(folder, {}, &m_counted);
@@ -329,7 +406,7 @@ void EraseRequestBuilder::addVolume(const QString& mountPoint, qint64 freeBytes,
     append(item);
 }
 
-EraseRequest EraseRequestBuilder::countBytes(const QList<APPWIPINGINFO>& items)
+EraseRequest EraseRequestBuilder::countBytes(const JobList& items)
 {
     EraseRequestBuilder builder(0, 0);
     builder.m_request.items = items;
@@ -338,8 +415,11 @@ EraseRequest EraseRequestBuilder::countBytes(const QList<APPWIPINGINFO>& items)
 
 EraseRequest EraseRequestBuilder::finish() const
 {
+    // The list is complete: the room kept for more items goes before it is shared.
+    m_request.items.squeeze();
     EraseRequest request = m_request;
     request.totalBytes = 0;
+    const JobList& items = request.items;
     FolderWalk::CountedFiles counted = m_counted;
     // The file items, in path order: made only when a folder must be walked
     // here, which a request of chosen folders never needs.
@@ -350,10 +430,11 @@ EraseRequest EraseRequestBuilder::finish() const
         if (filesKnown)
             return;
         filesKnown = true;
-        for (const APPWIPINGINFO& item : qAsConst(request.items)) {
-            if (item.type == APPWIPINGINFO::File) {
-                listedFiles.insert(item.path);
-                sortedFiles << item.path;
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.type(i) == APPWIPINGINFO::File) {
+                const QString path = items.path(i);
+                listedFiles.insert(path);
+                sortedFiles << path;
             }
         }
         std::sort(sortedFiles.begin(), sortedFiles.end());
@@ -365,24 +446,24 @@ EraseRequest EraseRequestBuilder::finish() const
         const auto next = std::lower_bound(sortedFiles.cbegin(), sortedFiles.cend(), prefix);
         return next != sortedFiles.cend() && next->startsWith(prefix);
     };
-    // Read only: the request shares its items with the builder, and a loop
-    // that may change them would copy every one.
-    for (const APPWIPINGINFO& item : qAsConst(request.items)) {
-        if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::UnusedSpace) {
-            request.totalBytes += item.size;
-        } else if (item.type == APPWIPINGINFO::Folder) {
-            const QString key = cleanKey(item.path);
+    for (int i = 0; i < items.size(); ++i) {
+        const int type = items.type(i);
+        if (type == APPWIPINGINFO::File || type == APPWIPINGINFO::UnusedSpace) {
+            request.totalBytes += items.itemSize(i);
+        } else if (type == APPWIPINGINFO::Folder) {
+            const QString path = items.path(i);
+            const QString key = cleanKey(path);
             // A folder whose every entry the walk made an item of holds no bytes of its own.
             if (m_listedFolders.contains(key))
                 continue;
             // A folder walked while building counts what that walk found; one of the files
             // page, or one with listed files below it, is walked here, once.
             const auto walked = m_folderBytes.constFind(key);
-            if (walked != m_folderBytes.constEnd() && !holdsListedFile(item.path)) {
+            if (walked != m_folderBytes.constEnd() && !holdsListedFile(path)) {
                 request.totalBytes += walked.value();
             } else {
                 knowFiles();
-                request.totalBytes += FolderWalk::folderBytes(item.path, listedFiles, &counted);
+                request.totalBytes += FolderWalk::folderBytes(path, listedFiles, &counted);
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 #include "platform/FolderWalk.h"
 #include "traces/TraceTypes.h"
@@ -11,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 struct stat;
 
 // One erase request as a value: the job items of a run in order, the bytes
@@ -19,7 +22,7 @@ struct stat;
 // by making it.
 struct EraseRequest
 {
-    QList<APPWIPINGINFO> items;
+    JobList items;
     qint64 totalBytes = 0;
     QStringList schedulerEntries; // "SchedulerFilePath"<n> values, in order
     // The paths the user chose, as chosen; the run opens what lies below them
@@ -68,7 +71,7 @@ public:
 
     // A request of items made elsewhere (a saved schedule, a test), with their bytes
     // counted as finish() counts them.
-    static EraseRequest countBytes(const QList<APPWIPINGINFO>& items);
+    static EraseRequest countBytes(const JobList& items);
     // What a chosen path holds: its folders and other entries (links count as
     // files, never followed) and the bytes of its files, each file once, as
     // FolderWalk::folderBytes counts them. A file or link alone is one entry.
@@ -83,8 +86,12 @@ public:
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
     // One entry as lstat saw it; false when it is no file, folder or link.
-    bool addEntry(const QString& path, const struct stat& seen, qint64 size);
-    bool append(const APPWIPINGINFO& item);
+    // cleanPath: the path is known to be as QDir::cleanPath gives it.
+    bool addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath = false);
+    bool append(const APPWIPINGINFO& item, bool cleanPath = false);
+    // Whether an item of that key was taken; takeKey also takes it.
+    bool hasKey(const QString& key, bool named) const;
+    bool takeKey(const QString& key, bool named);
     void addPattern(const QString& pattern);
     void addFolder(const QString& folder);
     void addPlain(const QString& path);
@@ -92,9 +99,29 @@ private:
 
     int m_algorithm;
     int m_verification;
-    EraseRequest m_request;
-    QSet<QString> m_paths; // the keys of the items taken
-    QSet<QString> m_names;
+    // Room kept for items still to come is given back by finish().
+    mutable EraseRequest m_request;
+    // The items taken, by a 64-bit hash of their key: the first item of each
+    // hash, in an open table that takes no allocation per item. Keys of the
+    // same hash as another are kept whole (almost never).
+    class KeyTable
+    {
+    public:
+        // The item taken under the hash, or -1.
+        int find(quint64 hash) const;
+        void insert(quint64 hash, int item);
+
+    private:
+        struct Slot
+        {
+            quint64 hash = 0;
+            int item = -1; // -1: free
+        };
+        std::vector<Slot> m_slots;
+        int m_used = 0;
+    };
+    KeyTable m_keys;
+    QSet<QString> m_otherKeys;
     QHash<QString, qint64> m_folderBytes; // folder items whose walk was made while building
     // Folders below a chosen path (and the path itself) whose entries were all
     // made items by its walk: their bytes are those of the items.

@@ -29,7 +29,7 @@ bool accepted(const QString& reply)
 
 } // namespace
 
-RunController::RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent)
+RunController::RunController(const JobList& items, const Options& options, QObject* parent)
     : RunController(EraseRequestBuilder::countBytes(items), options, parent)
 {
 }
@@ -69,8 +69,8 @@ bool RunController::everyItemCompleted() const
 {
     if (!m_finished || m_outcome == Outcome::NothingErased)
         return false;
-    for (const APPWIPINGINFO& item : m_items) {
-        if (item.type != APPWIPINGINFO::PlistTrace && item.status != QLatin1String("Completed"))
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.type(i) != APPWIPINGINFO::PlistTrace && m_items.status(i) != QLatin1String("Completed"))
             return false;
     }
     return true;
@@ -88,14 +88,15 @@ bool RunController::start()
 
     // A volume can go away between the choice and the start; its free space is then not erased at all.
     bool volumesThere = true;
-    for (const APPWIPINGINFO& item : qAsConst(m_items)) {
-        if (item.type == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(item.path))
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.type(i) == APPWIPINGINFO::UnusedSpace && !ErasableVolumes::findErasableVolume(m_items.path(i)))
             volumesThere = false;
     }
     m_worker = volumesThere ? WipeWorkerLink::create(this) : nullptr;
     if (!m_worker) {
         m_nothingErased = true;
-        for (APPWIPINGINFO& item : m_items) {
+        for (int i = 0; i < m_items.size(); ++i) {
+            APPWIPINGINFO item = m_items.at(i);
             item.status = QStringLiteral("Failed");
             // Each item says why: its volume went away, or the erasure could not start at all.
             const bool gone =
@@ -103,6 +104,7 @@ bool RunController::start()
             item.note = gone ? NoteRefused : NoteIncomplete;
             item.noteSubject = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
             item.noteBytes = gone ? ENOENT : 0;
+            m_items.replace(i, item);
         }
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return true;
@@ -221,10 +223,12 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         const QString now = VantorApp::OnChangeDateTime();
         int left = 0;
         for (int i = 0; i < m_items.size(); ++i) {
-            if (m_items.at(i).type == APPWIPINGINFO::PlistTrace)
+            if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
                 continue;
             ++left;
-            recordItem(MainWipeThread::notReached(i, m_items[i], now));
+            APPWIPINGINFO item = m_items.at(i);
+            recordItem(MainWipeThread::notReached(i, item, now));
+            m_items.replace(i, item);
         }
         m_facts.total = left;
         m_facts.completed = 0;
@@ -311,7 +315,7 @@ void RunController::releaseWorker()
     disconnect(worker, nullptr, this, nullptr);
     WipeWorkerLink::requestStop(worker);
     worker->wait();
-    QList<APPWIPINGINFO> items;
+    JobList items;
     WipeRunResult result;
     QList<WipeItemOutcome> outcomes;
     if (WipeWorkerLink::takeResult(worker, &items, &result, &outcomes, m_outcomesReceived) &&
@@ -321,7 +325,7 @@ void RunController::releaseWorker()
             recordItem(outcome);
         m_writer.add(RecordRows::runEnd(m_facts.processId, result));
         m_writer.flush();
-        m_items = items;
+        m_items = std::move(items);
         m_facts.total = result.total;
         m_facts.completed = result.completed;
         m_facts.failed = result.failed;
@@ -344,9 +348,12 @@ void RunController::finishRun()
     m_aborted = aborted;
     if (aborted) {
         // Items the worker never reached were not erased.
-        for (APPWIPINGINFO& item : m_items) {
-            if (item.status.isEmpty() && item.type != APPWIPINGINFO::PlistTrace)
-                MainWipeThread::markNotReached(item);
+        for (int i = 0; i < m_items.size(); ++i) {
+            if (!m_items.status(i).isEmpty() || m_items.type(i) == APPWIPINGINFO::PlistTrace)
+                continue;
+            APPWIPINGINFO item = m_items.at(i);
+            MainWipeThread::markNotReached(item);
+            m_items.replace(i, item);
         }
     }
     if (m_nothingErased) {

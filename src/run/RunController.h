@@ -45,7 +45,7 @@ public:
     enum class Outcome { NotStarted, Running, Completed, Failed, Aborted, NothingErased };
 
     // The bytes of the items are counted here (one walk of each folder).
-    RunController(const QList<APPWIPINGINFO>& items, const Options& options, QObject* parent = nullptr);
+    RunController(const JobList& items, const Options& options, QObject* parent = nullptr);
     // A request from the request builder brings its items and its byte count.
     // Given as a temporary, its items are taken over, never copied.
     RunController(EraseRequest request, const Options& options, QObject* parent = nullptr);
@@ -72,7 +72,7 @@ public:
     qint64 totalBytes() const { return m_totalBytes; }
     // The items as handed in; after finished() each erased one carries its status.
     // While the worker runs it holds them, and the list is empty here.
-    const QList<APPWIPINGINFO>& items() const { return m_items; }
+    const JobList& items() const { return m_items; }
     Outcome outcome() const { return m_outcome; }
     // Whether the run ended by a stop (also one asked for before the worker began).
     bool aborted() const { return m_aborted; }
@@ -123,7 +123,7 @@ private:
     void releaseWorker();
     void checkSettled();
 
-    QList<APPWIPINGINFO> m_items;
+    JobList m_items;
     QStringList m_folders; // the paths the user chose, for the worker
     bool m_aborted = false;
     RunFacts m_facts;

@@ -29,7 +29,7 @@ void resetBytes(QThread* worker)
         wiper->setBytesDone(0);
 }
 
-void setRun(QThread* worker, const WipeRunContext& context, QList<APPWIPINGINFO>* items)
+void setRun(QThread* worker, const WipeRunContext& context, JobList* items)
 {
     if (auto* wiper = qobject_cast<MainWipeThread*>(worker)) {
         wiper->setRunContext(context);
@@ -38,7 +38,7 @@ void setRun(QThread* worker, const WipeRunContext& context, QList<APPWIPINGINFO>
     }
 }
 
-bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result,
+bool takeResult(QThread* worker, JobList* items, WipeRunResult* result,
                 QList<WipeItemOutcome>* outcomes, int skipOutcomes)
 {
     auto* wiper = qobject_cast<MainWipeThread*>(worker);

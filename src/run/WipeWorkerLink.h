@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobList.h"
 #include "engine/WipeTypes.h"
 
 #include <QList>
@@ -27,12 +28,12 @@ void resetBytes(QThread* worker);
 // erases. A worker that gives its items back takes them over (the list is
 // left empty): the worker changes every item, and a list still shared would
 // be copied whole at its first change.
-void setRun(QThread* worker, const WipeRunContext& context, QList<APPWIPINGINFO>* items);
+void setRun(QThread* worker, const WipeRunContext& context, JobList* items);
 // The items with their statuses, the counted result and the item outcomes of a
 // finished worker, those before `skipOutcomes` left out (their reports
 // arrived); false when the worker keeps none (the items then stay as they
 // were handed in).
-bool takeResult(QThread* worker, QList<APPWIPINGINFO>* items, WipeRunResult* result,
+bool takeResult(QThread* worker, JobList* items, WipeRunResult* result,
                 QList<WipeItemOutcome>* outcomes = nullptr, int skipOutcomes = 0);
 // Asks the worker to end its run; it still finishes with WipingComplete.
 void requestStop(QThread* worker);

@@ -440,7 +440,7 @@ void logRunEnd(const QString& processId, const QString& how, int erased, int fai
                        .arg(LocalDb::databasePath()));
 }
 
-QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)
+JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)
 {
     return scheduledRequest(entries, traces, algorithm, verification, QString()).items;
 }

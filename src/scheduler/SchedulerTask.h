@@ -89,7 +89,7 @@ const int kScheduledEraserType = 2;
 // passed, with the run's process id and its item count; no id when another
 // run of this process holds the records.
 QString recordRefusedRun(bool traces, const QString& why, int* items = nullptr, int settleWaitMs = 60 * 1000);
-QList<APPWIPINGINFO> scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
+JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification);
 // The line of Scheduler.log that says how a scheduled run ended ("Completed",
 // "Failed (...)", ...), its counts and where its report is.
 void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total);

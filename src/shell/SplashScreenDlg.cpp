@@ -13,6 +13,7 @@
 #include <QMovie>
 #include <QPixmap>
 #include <QSettings>
+#include <QTimer>
 
 void SplashThread::run()
 {
@@ -101,6 +102,7 @@ SplashScreenDlg::~SplashScreenDlg()
     // waits for the inventory to end.
     m_thread->wait();
     delete m_home;
+    delete m_prepared;
     delete m_movie;
 }
 
@@ -108,6 +110,12 @@ void SplashScreenDlg::SplashInit()
 {
     m_movie->start();
     m_thread->start(QThread::InheritPriority);
+    // The home screen's widgets need nothing the thread reads: they are made
+    // while it runs, after the splash has had its turn to be drawn.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_home && !m_prepared)
+            m_prepared = VantorMain::makeWidgets();
+    });
 }
 
 void SplashScreenDlg::SplashThreadComplete()
@@ -118,7 +126,13 @@ void SplashScreenDlg::SplashThreadComplete()
     hide();
     // Kept by the splash and freed with it when the program ends: it is the
     // window the program returns to, never deleted while it may be in use.
-    m_home = new VantorMain(nullptr);
+    if (m_prepared) {
+        m_home = m_prepared;
+        m_prepared = nullptr;
+        m_home->finishSetup();
+    } else {
+        m_home = new VantorMain(nullptr);
+    }
     m_home->raise();
     m_home->show();
 }

@@ -61,5 +61,6 @@ private:
     SplashThread* m_thread = nullptr;
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
+    VantorMain* m_prepared = nullptr; // the home screen's widgets, made while the thread runs
     WindowDrag m_drag;
 };

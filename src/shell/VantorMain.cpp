@@ -12,12 +12,12 @@
 #include "theme/Theme.h"
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
+#include "widgets/TileShadows.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QList>
 #include <QMouseEvent>
@@ -81,6 +81,14 @@ QString centredImageSheet(const QString& image)
         .arg(image);
 }
 
+// Setting a sheet restyles the widget and everything inside it, even when the
+// text is the same: a look applied again changes only what differs.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 QPixmap fitted(const QString& image, const QSize& size)
 {
     return Images::fitted(image, size);
@@ -109,26 +117,33 @@ bool storedCredentials(bool both)
 
 } // namespace
 
-VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
+VantorMain::VantorMain(QWidget* parent) : VantorMain(parent, WidgetsOnly())
+{
+    finishSetup();
+}
+
+VantorMain* VantorMain::makeWidgets()
+{
+    return new VantorMain(nullptr, WidgetsOnly());
+}
+
+VantorMain::VantorMain(QWidget* parent, WidgetsOnly) : QWidget(parent)
 {
     setupForm();
     setWindowFlags(Qt::FramelessWindowHint);
-    // The dialogs opened from the home screen stay above it.
-    Frameless::setMainWindow(this);
-    Theme::applyFocusRing();
-    CheckCloudConnected = false;
 
     buildTileLayouts();
 
-    const QList<QFrame*> shadowed = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
-                                     setting_frame,   theme_frame,     report_frame};
-    for (QFrame* frame : shadowed) {
-        auto* shadow = new QGraphicsDropShadowEffect(frame);
-        shadow->setBlurRadius(12);
-        shadow->setOffset(0.64, 1.29);
-        shadow->setColor(Theme::color(QStringLiteral("shadow"), false));
-        frame->setGraphicsEffect(shadow);
-    }
+    // One soft shadow under each tile, made once and copied at each paint.
+    TileShadows::Look shadow;
+    shadow.blurRadius = 12;
+    shadow.offset = QPointF(0.64, 1.29);
+    shadow.cornerRadius = 12;
+    shadow.color = Theme::color(QStringLiteral("shadow"), false);
+    new TileShadows(main_frame,
+                    {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, setting_frame, theme_frame,
+                     report_frame},
+                    shadow);
     const QList<QFrame*> watched = {filefoder_frame, freespace_frame, traces_frame, scheduler_frame,
                                     report_frame,    setting_frame,   theme_frame};
     for (QFrame* frame : watched) {
@@ -137,17 +152,6 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
         frame->setAttribute(Qt::WA_Hover);
     }
     theme2_frame->installEventFilter(this);
-
-    Tooltip();
-
-    // The Full Disk Access probe is decided afresh for every home screen. It
-    // needs no working window, so none is built (and shown) just for it; a
-    // window still there from before is dropped, and the next tile builds a
-    // fresh one.
-    TracesMain::OnCheckFullDiskAccess();
-    if (TracesMain* working = TracesMain::existingInstance())
-        working->hide();
-    TracesMain::DestroyInstance();
 
     label_4->setWordWrap(true);
     label_6->setWordWrap(true);
@@ -161,22 +165,57 @@ VantorMain::VantorMain(QWidget* parent) : QWidget(parent)
     label_8->setMinimumWidth(filefoder_frame->width() - 16);
 
     Frameless::placeRightOfCentre(this);
+}
 
-    m_cloudPanel = new connecttocloud(this);
+void VantorMain::finishSetup()
+{
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    // The dialogs opened from the home screen stay above it.
+    Frameless::setMainWindow(this);
+    Theme::applyFocusRing();
+    CheckCloudConnected = false;
+
+    Tooltip();
+
+    // The Full Disk Access probe is decided afresh for every home screen. It
+    // needs no working window, so none is built (and shown) just for it; a
+    // window still there from before is dropped, and the next tile builds a
+    // fresh one.
+    TracesMain::OnCheckFullDiskAccess();
+    if (TracesMain* working = TracesMain::existingInstance())
+        working->hide();
+    TracesMain::DestroyInstance();
+
+    // The log-in panel is made when the cloud button is first used. The flag
+    // starts as the panel's making set it: an account the settings hold counts
+    // as connected until the re-login answers.
+    VantorApp* app = VantorApp::GetInstance();
+    const bool accountHeld = !app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty();
+    app->setCloudConnected(app->cloudConnected() == 1 || accountHeld ? 1 : 0);
     pushButton_cloud->show();
     startCloudRelogin();
 
-    connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
-        const bool dark = Theme::isDark();
-        if (loggedIn)
-            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
-                                : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
-        else
-            setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
-                                : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
-    });
     connect(VantorApp::GetInstance(), &VantorApp::cloudConnectedChanged, this,
             [this] { applyCloudButton(Theme::isDark()); });
+}
+
+connecttocloud* VantorMain::cloudPanel()
+{
+    if (!m_cloudPanel) {
+        m_cloudPanel = new connecttocloud(this);
+        connect(m_cloudPanel, &connecttocloud::cloudLoginStatusChanged, this, [this](bool loggedIn) {
+            const bool dark = Theme::isDark();
+            if (loggedIn)
+                setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/img_CloudOK.png")
+                                    : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
+            else
+                setCloudButton(dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
+                                    : QStringLiteral(":/images/images/Cloud/CloudOkL.png"));
+        });
+    }
+    return m_cloudPanel;
 }
 
 Setting* VantorMain::settingWindow()
@@ -421,7 +460,8 @@ void VantorMain::startCloudRelogin()
     const int generation = ++s_cloudProbeGeneration;
     if (!storedCredentials(true)) {
         app->setCloudConnected(0);
-        m_cloudPanel->OnResetCloudSetting(0);
+        if (m_cloudPanel)
+            m_cloudPanel->OnResetCloudSetting(0);
         return;
     }
 
@@ -451,7 +491,7 @@ void VantorMain::startCloudRelogin()
         // The account may have been removed in the cloud panel meanwhile.
         const int connected = (!reply->isEmpty() && storedCredentials(true)) ? 1 : 0;
         VantorApp::GetInstance()->setCloudConnected(connected);
-        if (home)
+        if (home && home->m_cloudPanel)
             home->m_cloudPanel->OnResetCloudSetting(connected);
     });
     s_cloudProbes.removeAll(nullptr);
@@ -526,10 +566,11 @@ void VantorMain::on_pushButton_about_clicked()
 
 void VantorMain::on_pushButton_cloud_clicked()
 {
-    m_cloudPanel->DarkWhitetheme();
-    m_cloudPanel->show();
-    m_cloudPanel->raise();
-    m_cloudPanel->activateWindow();
+    connecttocloud* panel = cloudPanel();
+    panel->DarkWhitetheme();
+    panel->show();
+    panel->raise();
+    panel->activateWindow();
 }
 
 void VantorMain::on_pushButton_setting_clicked()
@@ -643,6 +684,12 @@ void VantorMain::ApplyTheme(int index, bool immediate)
     settings->sync();
 }
 
+void VantorMain::showLook(bool dark)
+{
+    setKnob(dark, dark ? theme2_frame->width() - label_15->width() - 2 : 2);
+    applyLook(dark);
+}
+
 void VantorMain::DarkTheme()
 {
     applyLook(true);
@@ -655,49 +702,45 @@ void VantorMain::whiteTheme()
 
 void VantorMain::applyLook(bool dark)
 {
-    central_wedget->setStyleSheet(
-        ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
-    main_frame->setStyleSheet(ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
+    setSheet(central_wedget, ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
+    setSheet(main_frame, ownSheet(main_frame, Theme::sheet(QStringLiteral("VantorMain/main"), dark)));
     const QString tile = Theme::sheet(QStringLiteral("VantorMain/tile"), dark);
     for (QFrame* frame : {filefoder_frame, freespace_frame, traces_frame, scheduler_frame, report_frame,
                           setting_frame, theme_frame})
-        frame->setStyleSheet(ownSheet(frame, tile));
-    theme2_frame->setStyleSheet(
-        ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
+        setSheet(frame, ownSheet(frame, tile));
+    setSheet(theme2_frame, ownSheet(theme2_frame, Theme::sheet(QStringLiteral("VantorMain/switch"), dark)));
     for (QLabel* title : {label_2, label, label_5, label_7, label_9, label_11, label_12})
-        title->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/title"), dark));
+        setSheet(title, Theme::sheet(QStringLiteral("VantorMain/title"), dark));
     for (QLabel* text : {label_3, label_4, label_6, label_8, label_10})
-        text->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/text"), dark));
-    m_HeaderLabel->setStyleSheet(
-        ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
-    m_CentralLogo->setStyleSheet(Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
-    label_16->setStyleSheet(QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
-    m_RightImage->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+        setSheet(text, Theme::sheet(QStringLiteral("VantorMain/text"), dark));
+    setSheet(m_HeaderLabel, ownSheet(m_HeaderLabel, Theme::sheet(QStringLiteral("VantorMain/header"), dark)));
+    setSheet(m_CentralLogo, Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
+    setSheet(label_16, QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
+    setSheet(m_RightImage, QStringLiteral("QLabel { background: transparent; }"));
     m_RightImage->setPixmap(fitted(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
                                         : kImages + QStringLiteral("img_LeftTitle.png"),
                                    m_RightImage->size()));
 
     const QString d = dark ? QStringLiteral("Dark/") : QString();
-    pushButton_filefolder->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_filefolder, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("img_filefolderD.png") : QStringLiteral("img_FileFolder.png"))));
-    pushButton_freespace->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_freespace, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_freespaceD.png") : QStringLiteral("img_FreeSpace.png"))));
-    pushButton_traces->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_traces, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_tracesD.png") : QStringLiteral("img_Traces.png"))));
-    pushButton_scheduler->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_scheduler, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("img_schedulerD.png") : QStringLiteral("img_Scheduler.png"))));
-    pushButton_report->setStyleSheet(centredImageSheet(
+    setSheet(pushButton_report, centredImageSheet(
         kImages + (dark ? d + QStringLiteral("img_reportD.png") : QStringLiteral("img_Report.png"))));
-    pushButton_setting->setStyleSheet(borderImageSheet(
+    setSheet(pushButton_setting, borderImageSheet(
         kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
 
-    pushButton_help->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
-                                                  : QStringLiteral(":/images/images/Help/img_HelpL.png")));
-    pushButton_update->setStyleSheet(
-        toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
-                       : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
-    pushButton_about->setStyleSheet(toolSheet(dark ? kImages + QStringLiteral("img_About.png")
-                                                   : QStringLiteral(":/images/images/About/img_AboutL.png")));
+    setSheet(pushButton_help, toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
+                                             : QStringLiteral(":/images/images/Help/img_HelpL.png")));
+    setSheet(pushButton_update, toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
+                                               : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
+    setSheet(pushButton_about, toolSheet(dark ? kImages + QStringLiteral("img_About.png")
+                                              : QStringLiteral(":/images/images/About/img_AboutL.png")));
     applyCloudButton(dark);
 }
 
@@ -716,7 +759,7 @@ void VantorMain::applyCloudButton(bool dark)
 
 void VantorMain::setCloudButton(const QString& image, const QString& tooltip)
 {
-    pushButton_cloud->setStyleSheet(toolSheet(image));
+    setSheet(pushButton_cloud, toolSheet(image));
     if (!tooltip.isEmpty())
         pushButton_cloud->setToolTip(tipText(tooltip));
 }
@@ -809,7 +852,16 @@ bool VantorMain::event(QEvent* event)
     // made up much of the start.
     if (event->type() == QEvent::Polish) {
         m_themeAtPolish = savedThemeIndex();
-        applySavedTheme(m_themeAtPolish);
+        if (m_setUp) {
+            applySavedTheme(m_themeAtPolish);
+        } else {
+            // Made while the start-up thread still reads the settings: only
+            // the saved look is given now; the theme itself (the application's
+            // flags and the stored keys) follows at the show.
+            Theme::applyFocusRing(m_themeAtPolish == 1);
+            showLook(m_themeAtPolish == 1);
+            m_lookOnlyAtPolish = true;
+        }
     }
     return QWidget::event(event);
 }
@@ -819,9 +871,10 @@ void VantorMain::showEvent(QShowEvent* event)
     // Every show applies the saved theme; the first one has had it at its
     // polish, unless the stored choice changed since.
     const int index = savedThemeIndex();
-    if (index != m_themeAtPolish)
+    if (index != m_themeAtPolish || m_lookOnlyAtPolish)
         applySavedTheme(index);
     m_themeAtPolish = -1;
+    m_lookOnlyAtPolish = false;
     QWidget::showEvent(event);
 }
 

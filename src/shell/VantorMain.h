@@ -29,6 +29,14 @@ public:
     explicit VantorMain(QWidget* parent = nullptr);
     ~VantorMain() override;
 
+    // The start makes the screen in two steps: its widgets, which need none of
+    // the settings, while the start-up thread still reads them; then
+    // finishSetup(), once the thread has ended, for what depends on them (the
+    // cloud state and its re-login, the Full Disk Access probe, the tooltips).
+    // The constructor above does both.
+    static VantorMain* makeWidgets();
+    void finishSetup();
+
     // How long one cloud liveness request of the re-login may take before it
     // counts as unanswered. Short: the answer only decides the cloud icon and
     // whether erasures post to the cloud.
@@ -68,6 +76,11 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    struct WidgetsOnly
+    {
+    };
+    VantorMain(QWidget* parent, WidgetsOnly);
+
     // The stored "ThemeIndex", and applying it at once.
     int savedThemeIndex() const;
     void applySavedTheme(int index);
@@ -78,6 +91,8 @@ private:
     void DarkTheme();
     void whiteTheme();
     void applyLook(bool dark);
+    // The look alone, with the switch's knob at its place; nothing shared.
+    void showLook(bool dark);
     void setKnob(bool dark, int x);
     void setCloudButton(const QString& image, const QString& tooltip = QString());
     void applyCloudButton(bool dark);
@@ -133,8 +148,11 @@ private:
     QLabel* label_15 = nullptr;
 
     QPropertyAnimation* m_sliderAnimation = nullptr;
+    bool m_setUp = false; // finishSetup() has run
+    bool m_lookOnlyAtPolish = false; // the polish gave the look only
     int m_themeAtPolish = -1; // the index applied at the polish of the show under way, else -1
-    connecttocloud* m_cloudPanel = nullptr;
+    connecttocloud* cloudPanel();
+    connecttocloud* m_cloudPanel = nullptr; // made when the cloud button is first used
     Setting* settingWindow();
     Setting* m_setting = nullptr; // made when the settings tile is first used; lives as long as the screen
     QPointer<AboutWizard> m_aboutWizard; // the newest about box

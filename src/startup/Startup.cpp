@@ -42,6 +42,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -637,11 +638,17 @@ void removeLeftoverFills(const SingleInstance& instance)
 
 int normalStart()
 {
+    // The records database is made ready beside the agreement and the
+    // splash; the splash's thread waits for it before the home screen opens.
+    VantorApp* app = VantorApp::GetInstance();
+    app->BeginRecordsSetUp();
     CheckApp();
     if (!LicenseAgreement::agreementAccepted()) {
         LicenseAgreement agreement(nullptr);
-        if (agreement.exec() != 1)
+        if (agreement.exec() != 1) {
+            app->WaitForRecordsSetUp();
             return 0;
+        }
     }
     QuitAtHome quitAtHome;
     if (qEnvironmentVariableIsSet("VANTOR_QUIT_AT_HOME"))
@@ -767,13 +774,22 @@ int start(const QString& taskName, const QString& applicationDir)
                     : text.arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
-    app->UpdateSettings();
+    // A start that shows the splash leaves the rest of the settings and the
+    // system facts to the splash's thread, which loads them while the splash
+    // shows, and the records database (with the runs that never ended) to a
+    // thread of its own begun with the splash. Every other start loads them
+    // here.
+    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
+    if (splashLoads)
+        app->ReadSettingsChoices();
+    else
+        app->UpdateSettings();
     const QString settingsNotice = app->takeSettingsNotice();
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
     // A run the program did not live to end is closed honestly before any
     // window lists it; only by the one instance, never under a live run.
-    if (onlyInstance)
+    if (onlyInstance && !splashLoads)
         UnendedRuns::closeAll();
 
     // A scheduled start never waits for a click: it hands off, and the
@@ -821,6 +837,16 @@ int main(int argc, char** argv)
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
     }
+    // The windows' pictures are decoded, scaled and blurred at start in
+    // buffers of one to a few megabytes that live only for a moment. Served
+    // from the heap, the pages of one are used again for the next; mapped
+    // fresh from the system each time (glibc's default above 128 KB), every
+    // one of them is faulted in anew: a thousand page faults and more for one
+    // start to the home screen. Freed heap is given back to the system only
+    // past twice that size, so the same pages are not returned and taken
+    // again between two pictures either.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     // On a screen that scales the interface, pictures come from their "@2x"
     // drawings (style sheets, icons) and keep their size in device-independent
     // pixels, so they are as sharp as the text.

@@ -1,7 +1,9 @@
 #include "theme/Images.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmapCache>
 
 namespace Images {
@@ -13,10 +15,51 @@ qreal ratio()
     return gui ? gui->devicePixelRatio() : 1.0;
 }
 
+QImage read(const QString& path)
+{
+    // Told the format and not to guess, Qt reads a PNG file with its own
+    // reader. Left to guess, its first read of the process loads every image
+    // plug-in installed (and the libraries they need) to ask each one whether
+    // it wants the file.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    // A picture in a format of a plug-in, or named for another format.
+    return image.isNull() ? QImage(path) : image;
+}
+
+namespace {
+
+// A pixmap keeps a picture with transparency premultiplied. Qt converts a
+// large picture on worker threads it starts for the purpose, into a second
+// copy; done here, in place, it needs neither.
+QPixmap toPixmap(QImage image)
+{
+    if (image.format() == QImage::Format_ARGB32) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = qPremultiply(line[x]);
+        }
+        image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
+} // namespace
+
 QPixmap pixmap(const QString& path)
 {
     qreal source = 1.0;
-    QPixmap picture(qt_findAtNxFile(path, ratio(), &source));
+    const QString found = qt_findAtNxFile(path, ratio(), &source);
+    // Kept in the pixmap cache, as Qt keeps the pictures it reads by name.
+    const QString key = QStringLiteral("vantor-picture:") + found;
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = toPixmap(read(found));
+        if (!picture.isNull())
+            QPixmapCache::insert(key, picture);
+    }
     picture.setDevicePixelRatio(source);
     return picture;
 }

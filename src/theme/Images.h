@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -14,6 +15,10 @@ namespace Images {
 
 // The pixel ratio pictures are made for: the largest of the screens.
 qreal ratio();
+
+// The picture at `path` as it is stored, read without loading the image
+// plug-ins when it is a PNG file.
+QImage read(const QString& path);
 
 // The picture at `path`, from its "@2x" drawing where the screens need it,
 // with the pixel ratio of the drawing it came from.

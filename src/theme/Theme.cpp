@@ -58,7 +58,9 @@ void loadPalette(Store& store)
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
-        const QStringList parts = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        // Runs of blanks part the three fields; no pattern, which would be
+        // compiled again for every line of the file.
+        const QStringList parts = line.simplified().split(QLatin1Char(' '));
         if (parts.size() != 3)
             continue;
         store.palette.insert(parts.at(0), {QColor(parts.at(1)), QColor(parts.at(2))});
@@ -181,10 +183,15 @@ void Theme::apply(int index)
 
 void Theme::applyFocusRing()
 {
+    applyFocusRing(isDark());
+}
+
+void Theme::applyFocusRing(bool dark)
+{
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!application)
         return;
-    const QString ring = sheet(QStringLiteral("Focus/ring"), isDark());
+    const QString ring = sheet(QStringLiteral("Focus/ring"), dark);
     // Setting the same sheet again would restyle every widget for nothing.
     if (application->styleSheet() != ring)
         application->setStyleSheet(ring);

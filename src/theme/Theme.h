@@ -35,6 +35,9 @@ public:
     // Gives the whole application the keyboard focus ring of the current
     // look. Windows call it when they open; apply() renews it.
     static void applyFocusRing();
+    // The same for the look given, for a window that knows the look to come
+    // before the flag is set.
+    static void applyFocusRing(bool dark);
 
     // A palette colour in the current look, or in the look given.
     static QColor color(const QString& role);

@@ -535,7 +535,11 @@ QStringList chromeLocalStateProfiles(const QString& localStatePath, bool* ok)
     QFile file(localStatePath);
     if (file.size() > kMaxLocalState || !file.open(QIODevice::ReadOnly))
         return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMaxLocalState));
+    // As much as the file holds (read whole, not into a buffer of the limit).
+    const QByteArray text = file.readAll();
+    if (text.size() > kMaxLocalState)
+        return {};
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
     const QJsonObject cache =
         doc.object().value(QLatin1String("profile")).toObject().value(QLatin1String("info_cache")).toObject();
     if (cache.isEmpty())

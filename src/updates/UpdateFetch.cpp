@@ -1,10 +1,13 @@
 #include "updates/UpdateFetch.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QIODevice>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslError>
+
+#include <dlfcn.h>
+
+#include <mutex>
 
 int UpdateFetch::stallTimeoutMs = 30000;
 
@@ -13,6 +16,34 @@ namespace {
 bool isHttps(const QUrl& url)
 {
     return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && !url.host().isEmpty();
+}
+
+// The network module, loaded once, at the first request of the process: from
+// the bundle's PlugIns folder, else where the program's own search path for
+// libraries leads (the build's folder, for the tests).
+NetworkFetchFactory networkModule(QString* why)
+{
+    static NetworkFetchFactory factory = nullptr;
+    static QString failure;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const char* name = "libvantor_network.so";
+        const QString bundled = QDir(QCoreApplication::applicationDirPath())
+                                    .absoluteFilePath(QStringLiteral("../PlugIns/") + QLatin1String(name));
+        void* library = ::dlopen(QFile::encodeName(QDir::cleanPath(bundled)).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            library = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
+        if (library)
+            factory = reinterpret_cast<NetworkFetchFactory>(::dlsym(library, VANTOR_NETWORK_FETCH_FACTORY));
+        if (!factory) {
+            const char* error = ::dlerror();
+            failure = QStringLiteral("The network module could not be loaded: %1")
+                          .arg(error ? QString::fromLocal8Bit(error) : QLatin1String(name));
+        }
+    });
+    if (!factory && why)
+        *why = failure;
+    return factory;
 }
 
 } // namespace
@@ -53,11 +84,18 @@ QString UpdateFetch::failureText(Failure failure)
 
 UpdateFetch::~UpdateFetch()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        delete m_reply;
-    }
+    // Stopped without a word: nobody is left to hear how it ended.
+    if (m_request)
+        m_request->discard();
+}
+
+void UpdateFetch::finishAlone(Failure failure, const QString& why)
+{
+    // Told from the event loop like every other ending.
+    m_failure = failure;
+    m_error = why;
+    QMetaObject::invokeMethod(
+        this, [this] { emit finished(false); }, Qt::QueuedConnection);
 }
 
 void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 memoryLimit)
@@ -68,36 +106,20 @@ void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 memoryLimit)
     m_error.clear();
     m_failure = Failure::None;
     if (!isHttps(url)) {
-        // Refused before a byte leaves the machine; told from the event loop
-        // like every other ending.
-        m_failure = Failure::NotSecure;
-        m_error = QStringLiteral("Not an https address: %1").arg(url.toDisplayString());
-        QMetaObject::invokeMethod(
-            this, [this] { emit finished(false); }, Qt::QueuedConnection);
+        // Refused before a byte leaves the machine.
+        finishAlone(Failure::NotSecure, QStringLiteral("Not an https address: %1").arg(url.toDisplayString()));
         return;
     }
-    QNetworkRequest request(url);
-    // Every redirection is looked at before it is followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
-    m_reply = m_manager.get(request);
-    connect(m_reply, &QNetworkReply::redirected, this, &UpdateFetch::onRedirected);
-    connect(m_reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError>& errors) {
-        QStringList texts;
-        for (const QSslError& error : errors)
-            texts << error.errorString();
-        // Never ignored: the reply ends with a handshake error after this.
-        if (m_failure == Failure::None) {
-            m_failure = Failure::Certificate;
-            m_error = texts.join(QStringLiteral("; "));
+    if (!m_manager) {
+        QString why;
+        const NetworkFetchFactory factory = networkModule(&why);
+        if (!factory) {
+            finishAlone(Failure::Connection, why);
+            return;
         }
-    });
-    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateFetch::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &UpdateFetch::onFinished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        m_stall.start(stallTimeoutMs);
-        emit progress(received, total);
-    });
+        m_manager.reset(factory());
+    }
+    m_request = m_manager->get(url, this);
     m_stall.start(stallTimeoutMs);
 }
 
@@ -108,33 +130,48 @@ void UpdateFetch::abort()
 
 void UpdateFetch::fail(Failure failure, const QString& why)
 {
-    if (!m_reply)
+    if (!m_request)
         return;
     if (m_failure == Failure::None) {
         m_failure = failure;
         m_error = why;
     }
-    m_reply->abort(); // finishes the reply, which reports the failure
+    m_request->abort(); // finishes the request, which reports the failure
 }
 
-void UpdateFetch::onRedirected(const QUrl& target)
+void UpdateFetch::fetchRedirected(const QUrl& target)
 {
-    if (!m_reply)
+    if (!m_request)
         return;
     if (!isHttps(target)) {
         fail(Failure::InsecureRedirect,
              QStringLiteral("Redirected to an address that is not https: %1").arg(target.toDisplayString()));
         return;
     }
-    emit m_reply->redirectAllowed();
+    m_request->allowRedirect();
 }
 
-void UpdateFetch::onReadyRead()
+void UpdateFetch::fetchCertificateErrors(const QString& errors)
 {
-    if (!m_reply)
+    // Never ignored: the request ends with a handshake error after this.
+    if (m_failure == Failure::None) {
+        m_failure = Failure::Certificate;
+        m_error = errors;
+    }
+}
+
+void UpdateFetch::fetchProgress(qint64 received, qint64 total)
+{
+    m_stall.start(stallTimeoutMs);
+    emit progress(received, total);
+}
+
+void UpdateFetch::fetchReadyRead()
+{
+    if (!m_request)
         return;
     m_stall.start(stallTimeoutMs);
-    const QByteArray chunk = m_reply->readAll();
+    const QByteArray chunk = m_request->readAll();
     if (m_sink) {
         if (m_sink->write(chunk) != chunk.size())
             fail(Failure::Write,
@@ -148,28 +185,29 @@ void UpdateFetch::onReadyRead()
     m_body += chunk;
 }
 
-void UpdateFetch::onFinished()
+void UpdateFetch::fetchFinished()
 {
     m_stall.stop();
-    QNetworkReply* reply = m_reply;
-    if (!reply)
+    NetworkFetchRequest* request = m_request;
+    if (!request)
         return;
-    if (m_failure == Failure::None && reply->bytesAvailable() > 0)
-        onReadyRead();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_failure == Failure::None && reply->error() == QNetworkReply::InsecureRedirectError) {
+    if (m_failure == Failure::None && request->bytesAvailable() > 0)
+        fetchReadyRead();
+    const int status = request->httpStatus();
+    const NetworkFetchRequest::Error error = request->error();
+    if (m_failure == Failure::None && error == NetworkFetchRequest::Error::InsecureRedirect) {
         m_failure = Failure::InsecureRedirect;
-        m_error = reply->errorString();
+        m_error = request->errorString();
     }
-    if (m_failure == Failure::None && reply->error() != QNetworkReply::NoError) {
+    if (m_failure == Failure::None && error != NetworkFetchRequest::Error::None) {
         m_failure = Failure::Connection;
-        m_error = reply->errorString();
+        m_error = request->errorString();
     }
     if (m_failure == Failure::None && (status < 200 || status > 299)) {
         m_failure = Failure::Connection;
         m_error = QStringLiteral("The server answered with status %1.").arg(status);
     }
-    m_reply = nullptr;
-    reply->deleteLater();
+    m_request = nullptr;
+    request->release();
     emit finished(m_failure == Failure::None);
 }

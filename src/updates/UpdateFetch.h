@@ -1,13 +1,14 @@
 #pragma once
 
+#include "updates/NetworkFetch.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 class QIODevice;
 
@@ -19,7 +20,7 @@ class QIODevice;
 // kind is refused before anything is sent, a redirection may only lead to
 // another https address, and the server's certificate must be one the
 // system's certificate store vouches for (no certificate error is ignored).
-class UpdateFetch : public QObject
+class UpdateFetch : public QObject, private NetworkFetchEvents
 {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ public:
     void start(const QUrl& url, QIODevice* sink = nullptr, qint64 memoryLimit = 0x10000);
     void abort();
 
-    bool isRunning() const { return m_reply != nullptr; }
+    bool isRunning() const { return m_request != nullptr; }
     QByteArray body() const { return m_body; }
     // Why the request failed, for the log; empty after success.
     QString errorText() const { return m_error; }
@@ -60,13 +61,16 @@ signals:
     void finished(bool ok);
 
 private:
-    void onReadyRead();
-    void onFinished();
+    void fetchRedirected(const QUrl& target) override;
+    void fetchCertificateErrors(const QString& errors) override;
+    void fetchReadyRead() override;
+    void fetchProgress(qint64 received, qint64 total) override;
+    void fetchFinished() override;
     void fail(Failure failure, const QString& why);
-    void onRedirected(const QUrl& target);
+    void finishAlone(Failure failure, const QString& why);
 
-    QNetworkAccessManager m_manager;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<NetworkFetchManager> m_manager;
+    NetworkFetchRequest* m_request = nullptr;
     QIODevice* m_sink = nullptr;
     qint64 m_memoryLimit = 0;
     QByteArray m_body;

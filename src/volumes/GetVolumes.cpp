@@ -206,6 +206,9 @@ bool GetVolumes::FreeGetVolumesInfo()
 
 bool GetVolumes::CreateDisklist()
 {
+    // One look at the system for the whole list: the disks, their
+    // information, the mounted volumes and theirs.
+    const DiskTool::OneLook oneLook;
     CreateAPFSContainerList();
     CreateCoreStorageList();
     DiskTool* tool = DiskTool::instance();

@@ -922,7 +922,7 @@ private slots:
         worker.setItems({file, folder, bare});
         worker.start();
         QVERIFY(worker.wait(120000));
-        const QList<APPWIPINGINFO> done = worker.items();
+        const JobList done = worker.items();
         if (setup == QLatin1String("overlay"))
             QVERIFY(runTool(QStringLiteral("umount"), {overlay}));
         int namesNotes = 0;

@@ -44,7 +44,7 @@ QList<APPWIPINGINFO> requestItems(const QList<SelectedPathInfo>& rows)
     EraseRequestBuilder builder(0, 0);
     for (const SelectedPathInfo& row : rows)
         builder.addChosenPath(row.path);
-    return builder.finish().items;
+    return builder.finish().items.toList();
 }
 
 } // namespace

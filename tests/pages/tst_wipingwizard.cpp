@@ -157,7 +157,7 @@ void TestWipingWizard::queueFromPage(FileFolder& page)
     EraseRequestBuilder builder(0, 0);
     for (const SelectedPathInfo& r : page.getSelectedPathInfo())
         builder.addChosenPath(r.path);
-    m_items = builder.finish().items;
+    m_items = builder.finish().items.toList();
 }
 
 WipingWizard* TestWipingWizard::runToEnd(DialogScript& answers, int timeoutMs)

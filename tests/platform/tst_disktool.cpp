@@ -191,6 +191,43 @@ private slots:
                      .arg(mnt));
     }
 
+    // Within one look every answer comes from the state of its first
+    // question, also when the system changes in between; the next look, or
+    // a question with none, sees the change.
+    void oneLookAnswersFromOneState()
+    {
+        const QString base = m_root.base() + QStringLiteral("/onelook");
+        const QString sys = base + QStringLiteral("/sys");
+        const QString ata = sys + QStringLiteral("/devices/pci0/ata1/block");
+        addBlock(sys, ata, QStringLiteral("sda"), QStringLiteral("8:0"), 2000000);
+        addBlock(sys, ata, QStringLiteral("sda1"), QStringLiteral("8:1"), 1000000, QStringLiteral("sda"), 1);
+        const QString mnt = base + QStringLiteral("/mnt");
+        QVERIFY(QDir().mkpath(mnt));
+        const QString mountInfoPath = base + QStringLiteral("/mountinfo");
+        QVERIFY(writeText(mountInfoPath, "20 1 8:1 / " + mnt.toUtf8() + " rw - ext4 /dev/sda1 rw\n"));
+        DiskTool tool(mountInfoPath, sys, base + QStringLiteral("/dev"));
+        QVERIFY(!tool.info(mnt).isEmpty());
+
+        {
+            const DiskTool::OneLook look;
+            const QString seen = tool.info(mnt);
+            QVERIFY(!seen.isEmpty());
+            QVERIFY(writeText(mountInfoPath, ""));
+            {
+                const DiskTool::OneLook nested;
+                QCOMPARE(tool.info(mnt), seen);
+            }
+            QCOMPARE(tool.info(mnt), seen);
+            QVERIFY(tool.df().contains(mnt));
+            // Another tool takes its own look at its own sources.
+            DiskTool other(base + QStringLiteral("/no-mountinfo"), sys, base + QStringLiteral("/dev"));
+            QVERIFY(other.info(mnt).isEmpty());
+            QCOMPARE(tool.info(mnt), seen);
+        }
+        QVERIFY(tool.info(mnt).isEmpty());
+        QVERIFY(!tool.df().contains(mnt));
+    }
+
     // What this machine has mounted: the parsers must accept it, and the
     // root file system must be there with the sizes df reports.
     void thisMachine()

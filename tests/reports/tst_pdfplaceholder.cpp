@@ -4,12 +4,12 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QtTest>
 
 #include <vector>
 
-// The items of a PDF report page drawn on a real PDF printer set up as the
+// The items of a PDF report page drawn on a real PDF writer set up as the
 // report writer sets it up (72 per inch on the whole sheet), then rendered
 // with pdftoppm at 72 dpi: one pixel per page unit, so every position below
 // is where the item lands on paper.
@@ -26,12 +26,10 @@ private:
     {
         const QString pdf = m_out.filePath(QStringLiteral("items.pdf"));
         {
-            QPrinter printer(QPrinter::ScreenResolution);
+            QPdfWriter printer(pdf);
             printer.setResolution(72);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setPageSize(QPageSize(QPageSize::A4Plus));
-            printer.setFullPage(true);
-            printer.setOutputFileName(pdf);
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4Plus), QPageLayout::Portrait, QMarginsF(),
+                                              QPageLayout::Point));
             QPainter painter;
             if (!painter.begin(&printer))
                 return QImage();

@@ -111,7 +111,7 @@ private slots:
             }
         }
         const EraseRequest request = builder.finish();
-        QCOMPARE(describe(request.items), items);
+        QCOMPARE(describe(request.items.toList()), items);
         QCOMPARE(request.totalBytes, totalBytes);
         QStringList entriesOut;
         for (const QString& e : request.schedulerEntries)

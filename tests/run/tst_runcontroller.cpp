@@ -293,12 +293,12 @@ private slots:
             request = builder.finish();
         }
         QCOMPARE(request.items.size(), 3);
-        const APPWIPINGINFO* first = &qAsConst(request.items).first();
+        const void* list = request.items.identity();
         RunController run(std::move(request), RunController::Options());
         bool sent = true;
         QVERIFY(runToSettled(run, &sent));
         QCOMPARE(run.items().size(), 3);
-        QCOMPARE(&run.items().first(), first);
+        QCOMPARE(run.items().identity(), list);
         for (const APPWIPINGINFO& item : run.items())
             QCOMPARE(item.status, QStringLiteral("Completed"));
     }

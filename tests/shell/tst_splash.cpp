@@ -6,6 +6,7 @@
 #include "support/TestRoot.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -47,6 +48,9 @@ void TestSplash::threadEndsInHomeScreen()
     QVERIFY(!app->m_appList.isEmpty());
     QVERIFY(QFileInfo::exists(LocalDb::databasePath()));
     QVERIFY(!TracesMain::existingInstance());
+    // Its widgets were made while the thread ran; what depends on the
+    // settings was added when it had ended.
+    QVERIFY(!splash->homeScreen()->findChild<QPushButton*>("pushButton_cloud")->toolTip().isEmpty());
 
     // The home screen is the splash's: it survives being closed and goes with the splash.
     QPointer<VantorMain> home = splash->homeScreen();

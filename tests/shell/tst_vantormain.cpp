@@ -214,9 +214,15 @@ void TestVantorMain::cloudRelogin()
     QCoreApplication::processEvents();
     QCOMPARE(app->cloudConnected(), expected);
     QCOMPARE(!m_server.requests().isEmpty(), asked);
+    // The log-in panel is made when it is first opened; it shows the stored
+    // account, not the re-login's answer.
+    QVERIFY(!home->findChild<QLabel*>("Cloud_Status_textLabel"));
+    QTest::mouseClick(home->findChild<QPushButton*>("pushButton_cloud"), Qt::LeftButton);
     auto* status = home->findChild<QLabel*>("Cloud_Status_textLabel");
-    QVERIFY(status);
-    QCOMPARE(status->text(), expected ? QStringLiteral("Connected") : QStringLiteral("Not Connected"));
+    QVERIFY(status && status->isVisible());
+    const bool bothStored = !user.isEmpty() && !password.isEmpty();
+    QCOMPARE(status->text(), bothStored ? QStringLiteral("Connected") : QStringLiteral("Not Connected"));
+    QCOMPARE(app->cloudConnected(), bothStored ? 1 : expected);
 }
 
 void TestVantorMain::tileOpensWorkingWindow_data()

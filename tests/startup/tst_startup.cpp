@@ -73,6 +73,7 @@ private slots:
     void secondInstanceLeavesTheFillAlone_data();
     void secondInstanceLeavesTheFillAlone();
     void consentAskedOnceAccepted();
+    void runThatNeverEndedIsClosedBeforeTheHomeScreen();
     void valuesOutOfRangeFallBack_data();
     void valuesOutOfRangeFallBack();
     void damagedSettingsAreKeptAside_data();
@@ -788,6 +789,53 @@ void tst_Startup::consentAskedOnceAccepted()
     QVERIFY(!modal);
     QVERIFY(homeShown);
     QCOMPARE(shown, 2);
+}
+
+// A run an earlier start did not live to end is closed as aborted before the
+// home screen opens, whichever thread of the start does it.
+void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
+{
+    QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
+    {
+        LocalDb store;
+        QCOMPARE(store.initDb().type(), QSqlError::NoError);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unended"));
+        db.setDatabaseName(LocalDb::databasePath());
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) "
+                                      "VALUES ('Local41', '2026-01-02 10:00:00')")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unended"));
+    auto statusOf = [] {
+        QString status = QStringLiteral("no row");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("status"));
+            db.setDatabaseName(LocalDb::databasePath());
+            QSqlQuery q(db);
+            if (db.open() && q.exec(QStringLiteral("SELECT Status FROM ProcessInfo WHERE ProcessID = 'Local41'")) &&
+                q.next())
+                status = q.value(0).toString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("status"));
+        return status;
+    };
+
+    QString statusAtHome;
+    QTimer homeWatch;
+    connect(&homeWatch, &QTimer::timeout, [&] {
+        if (auto* agreement = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget()))
+            agreement->findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<VantorMain*>(window) && statusAtHome.isEmpty()) {
+                statusAtHome = statusOf();
+                QCoreApplication::quit();
+            }
+        }
+    });
+    homeWatch.start(5);
+    QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
+    QCOMPARE(statusAtHome, QStringLiteral("Aborted"));
 }
 
 namespace {

@@ -1,0 +1,388 @@
+#include "engine/JobList.h"
+
+#include <QHash>
+#include <QStringView>
+#include <QVector>
+
+namespace {
+
+// The stored status texts as codes; any other text is kept aside as it is.
+enum StatusCode : quint8 { StatusNone = 0, StatusCompleted, StatusAborted, StatusFailed };
+
+enum RecordFlag : quint8 {
+    HasExtra = 1,      // every field beyond the record is kept aside, status and note included
+    NoteAboutPath = 2, // the note speaks of the item's own path
+    EmptyPath = 4,     // the path is empty, not null
+};
+
+const QString& completedText()
+{
+    static const QString text = QStringLiteral("Completed");
+    return text;
+}
+
+const QString& abortedText()
+{
+    static const QString text = QStringLiteral("Aborted");
+    return text;
+}
+
+const QString& failedText()
+{
+    static const QString text = QStringLiteral("Failed");
+    return text;
+}
+
+// The code of a status text, or -1 for a text that has none.
+int statusCode(const QString& status)
+{
+    if (status.isEmpty())
+        return StatusNone;
+    if (status == completedText())
+        return StatusCompleted;
+    if (status == abortedText())
+        return StatusAborted;
+    if (status == failedText())
+        return StatusFailed;
+    return -1;
+}
+
+QString statusText(quint8 code)
+{
+    switch (code) {
+    case StatusCompleted:
+        return completedText();
+    case StatusAborted:
+        return abortedText();
+    case StatusFailed:
+        return failedText();
+    default:
+        return QString();
+    }
+}
+
+// One item: 40 bytes whatever its path.
+struct Record
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint32 folder = -1; // in the folder table; -1: the path has no folder part
+    quint32 nameAt = 0; // where the name starts in the name text
+    quint32 nameLength = 0;
+    quint8 type = 0;
+    quint8 status = StatusNone;
+    quint8 note = 0;
+    quint8 flags = 0;
+};
+
+// What an item holds beyond its record, for the few that hold more.
+struct Extra
+{
+    QString name;
+    int type = 0;
+    int algorithmId = 0;
+    int verification = 0;
+    qint64 bytesWritten = 0;
+    QString category;
+    qint64 totalSize = 0;
+    int count = 0;
+    QString status;
+    int note = 0;
+    QString noteSubject;
+    qint64 noteBytes = 0;
+    int volumeNote = 0;
+    QString volumeNoteSubject;
+};
+
+} // namespace
+
+class JobList::Data : public QSharedData
+{
+public:
+    QVector<Record> records;
+    QString names;            // every item's name, one after the other
+    QVector<QString> folders; // the folder part of the paths, each once
+    QHash<QString, int> folderIndex;
+    int lastFolder = -1;      // items come folder by folder: the last one is asked first
+    QHash<int, Extra> extras;
+    // The method and verification of the items; an item with others keeps them aside.
+    bool methodSet = false;
+    int algorithmId = 0;
+    int verification = 0;
+
+    QStringView nameOf(const Record& r) const { return QStringView(names).mid(int(r.nameAt), int(r.nameLength)); }
+
+    QString pathOf(const Record& r) const
+    {
+        const QStringView name = nameOf(r);
+        if (r.folder < 0)
+            return name.isEmpty() && !(r.flags & EmptyPath) ? QString() : name.toString();
+        const QString& folder = folders.at(r.folder);
+        QString path;
+        path.reserve(folder.size() + 1 + name.size());
+        path.append(folder).append(QLatin1Char('/')).append(name.data(), name.size());
+        return path;
+    }
+
+    bool pathIs(const Record& r, const QString& path) const
+    {
+        const QStringView name = nameOf(r);
+        if (r.folder < 0)
+            return name == QStringView(path) && (!path.isEmpty() || path.isNull() != bool(r.flags & EmptyPath));
+        const QString& folder = folders.at(r.folder);
+        return path.size() == folder.size() + 1 + name.size() && path.startsWith(folder) &&
+               path.at(folder.size()) == QLatin1Char('/') && QStringView(path).mid(folder.size() + 1) == name;
+    }
+
+    int folderOf(QStringView folder)
+    {
+        if (lastFolder >= 0 && folders.at(lastFolder) == folder)
+            return lastFolder;
+        const QString text = folder.toString();
+        auto found = folderIndex.constFind(text);
+        if (found == folderIndex.constEnd()) {
+            folders.append(text);
+            found = folderIndex.insert(text, int(folders.size()) - 1);
+        }
+        lastFolder = found.value();
+        return lastFolder;
+    }
+
+    void setPath(Record& r, const QString& path)
+    {
+        const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+        r.folder = slash < 0 ? -1 : folderOf(QStringView(path).left(slash));
+        r.flags = path.isEmpty() && !path.isNull() ? EmptyPath : 0;
+        r.nameAt = quint32(names.size());
+        r.nameLength = quint32(path.size() - slash - 1);
+        names.append(path.constData() + slash + 1, int(r.nameLength));
+    }
+
+    // Everything of the item but its path, into its record or aside.
+    void setFields(int index, Record& r, const APPWIPINGINFO& item)
+    {
+        r.device = item.device;
+        r.inode = item.inode;
+        r.size = item.size;
+        const int status = statusCode(item.status);
+        const bool noteAboutPath = !item.noteSubject.isEmpty() && pathIs(r, item.noteSubject);
+        const bool plain = item.name.isEmpty() && item.type >= 0 && item.type <= 255 &&
+                           item.algorithmId == algorithmId && item.verification == verification &&
+                           item.bytesWritten == 0 && item.category.isEmpty() && item.totalSize == 0 &&
+                           item.count == 0 && status >= 0 && item.note >= 0 && item.note <= 255 &&
+                           (item.noteSubject.isEmpty() || noteAboutPath) && item.noteBytes == 0 &&
+                           item.volumeNote == 0 && item.volumeNoteSubject.isEmpty();
+        r.flags = (r.flags & EmptyPath) | (noteAboutPath ? NoteAboutPath : 0);
+        if (plain) {
+            r.type = quint8(item.type);
+            r.status = quint8(status);
+            r.note = quint8(item.note);
+            extras.remove(index);
+            return;
+        }
+        r.flags |= HasExtra;
+        r.type = 0;
+        r.status = StatusNone;
+        r.note = 0;
+        Extra& extra = extras[index];
+        extra.name = item.name;
+        extra.type = item.type;
+        extra.algorithmId = item.algorithmId;
+        extra.verification = item.verification;
+        extra.bytesWritten = item.bytesWritten;
+        extra.category = item.category;
+        extra.totalSize = item.totalSize;
+        extra.count = item.count;
+        extra.status = status >= 0 ? QString() : item.status;
+        if (status >= 0)
+            r.status = quint8(status);
+        extra.note = item.note;
+        extra.noteSubject = noteAboutPath ? QString() : item.noteSubject;
+        extra.noteBytes = item.noteBytes;
+        extra.volumeNote = item.volumeNote;
+        extra.volumeNoteSubject = item.volumeNoteSubject;
+    }
+
+    APPWIPINGINFO itemAt(int index) const
+    {
+        const Record& r = records.at(index);
+        APPWIPINGINFO item;
+        item.path = pathOf(r);
+        item.size = r.size;
+        item.device = r.device;
+        item.inode = r.inode;
+        if (r.flags & NoteAboutPath)
+            item.noteSubject = item.path;
+        item.status = statusText(r.status);
+        if (!(r.flags & HasExtra)) {
+            item.type = r.type;
+            item.algorithmId = algorithmId;
+            item.verification = verification;
+            item.note = r.note;
+            return item;
+        }
+        const Extra& extra = extras.find(index).value();
+        item.name = extra.name;
+        item.type = extra.type;
+        item.algorithmId = extra.algorithmId;
+        item.verification = extra.verification;
+        item.bytesWritten = extra.bytesWritten;
+        item.category = extra.category;
+        item.totalSize = extra.totalSize;
+        item.count = extra.count;
+        if (!extra.status.isEmpty())
+            item.status = extra.status;
+        item.note = extra.note;
+        if (!(r.flags & NoteAboutPath))
+            item.noteSubject = extra.noteSubject;
+        item.noteBytes = extra.noteBytes;
+        item.volumeNote = extra.volumeNote;
+        item.volumeNoteSubject = extra.volumeNoteSubject;
+        return item;
+    }
+
+    const Extra* extraOf(int index) const
+    {
+        if (!(records.at(index).flags & HasExtra))
+            return nullptr;
+        return &extras.find(index).value();
+    }
+};
+
+JobList::JobList() : d(new Data) {}
+
+JobList::JobList(const QList<APPWIPINGINFO>& items) : JobList()
+{
+    d->records.reserve(int(items.size()));
+    for (const APPWIPINGINFO& item : items)
+        append(item);
+}
+
+JobList::JobList(std::initializer_list<APPWIPINGINFO> items) : JobList()
+{
+    for (const APPWIPINGINFO& item : items)
+        append(item);
+}
+
+JobList::JobList(const JobList& other) = default;
+JobList::JobList(JobList&& other) noexcept : d(new Data)
+{
+    d.swap(other.d);
+}
+JobList& JobList::operator=(const JobList& other) = default;
+JobList& JobList::operator=(JobList&& other) noexcept
+{
+    d.swap(other.d);
+    return *this;
+}
+JobList::~JobList() = default;
+
+int JobList::size() const
+{
+    return int(d->records.size());
+}
+
+const APPWIPINGINFO JobList::at(int index) const
+{
+    return d->itemAt(index);
+}
+
+int JobList::type(int index) const
+{
+    const Extra* extra = d->extraOf(index);
+    return extra ? extra->type : d->records.at(index).type;
+}
+
+QString JobList::path(int index) const
+{
+    return d->pathOf(d->records.at(index));
+}
+
+QString JobList::shownPath(int index) const
+{
+    const Extra* extra = d->extraOf(index);
+    if (extra && extra->type == APPWIPINGINFO::PlistTrace)
+        return extra->name;
+    return path(index);
+}
+
+QString JobList::status(int index) const
+{
+    const Extra* extra = d->extraOf(index);
+    if (extra && !extra->status.isEmpty())
+        return extra->status;
+    return statusText(d->records.at(index).status);
+}
+
+qint64 JobList::itemSize(int index) const
+{
+    return d->records.at(index).size;
+}
+
+bool JobList::noted(int index) const
+{
+    const Extra* extra = d->extraOf(index);
+    return extra ? extra->note != 0 || extra->volumeNote != 0 : d->records.at(index).note != 0;
+}
+
+void JobList::append(const APPWIPINGINFO& item)
+{
+    Data& data = *d;
+    if (data.records.isEmpty() && !data.methodSet) {
+        data.methodSet = true;
+        data.algorithmId = item.algorithmId;
+        data.verification = item.verification;
+    }
+    data.records.append(Record());
+    const int index = int(data.records.size()) - 1;
+    Record& r = data.records[index];
+    data.setPath(r, item.path);
+    data.setFields(index, r, item);
+}
+
+void JobList::replace(int index, const APPWIPINGINFO& item)
+{
+    Data& data = *d;
+    Record& r = data.records[index];
+    // The path stays where it is unless it changed (a volume named anew).
+    if (!data.pathIs(r, item.path))
+        data.setPath(r, item.path);
+    data.setFields(index, r, item);
+}
+
+void JobList::setStatus(int index, const QString& status)
+{
+    const int code = statusCode(status);
+    if (code >= 0 && !(d->records.at(index).flags & HasExtra)) {
+        d->records[index].status = quint8(code);
+        return;
+    }
+    APPWIPINGINFO item = at(index);
+    item.status = status;
+    replace(index, item);
+}
+
+void JobList::clear()
+{
+    d = new Data;
+}
+
+void JobList::squeeze()
+{
+    // A list shared with another copy keeps its room: giving it back would copy the whole list.
+    if (d.constData()->ref.loadRelaxed() != 1)
+        return;
+    d->records.squeeze();
+    d->names.squeeze();
+    d->folders.squeeze();
+}
+
+QList<APPWIPINGINFO> JobList::toList() const
+{
+    QList<APPWIPINGINFO> items;
+    items.reserve(size());
+    for (int i = 0; i < size(); ++i)
+        items.append(at(i));
+    return items;
+}

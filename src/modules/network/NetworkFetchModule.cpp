@@ -1,0 +1,105 @@
+// The module that brings Qt Network into the process, loaded by UpdateFetch
+// at its first request (see updates/NetworkFetch.h).
+#include "updates/NetworkFetch.h"
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QSslError>
+#include <QStringList>
+
+namespace {
+
+class Request final : public QObject, public NetworkFetchRequest
+{
+public:
+    Request(QNetworkReply* reply, NetworkFetchEvents* events) : m_reply(reply)
+    {
+        connect(reply, &QNetworkReply::redirected, this,
+                [events](const QUrl& target) { events->fetchRedirected(target); });
+        connect(reply, &QNetworkReply::sslErrors, this, [events](const QList<QSslError>& errors) {
+            QStringList texts;
+            for (const QSslError& error : errors)
+                texts << error.errorString();
+            events->fetchCertificateErrors(texts.join(QStringLiteral("; ")));
+        });
+        connect(reply, &QNetworkReply::readyRead, this, [events] { events->fetchReadyRead(); });
+        connect(reply, &QNetworkReply::downloadProgress, this,
+                [events](qint64 received, qint64 total) { events->fetchProgress(received, total); });
+        connect(reply, &QNetworkReply::finished, this, [events] { events->fetchFinished(); });
+    }
+
+    ~Request() override
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+            delete m_reply;
+        }
+    }
+
+    void allowRedirect() override
+    {
+        if (m_reply)
+            emit m_reply->redirectAllowed();
+    }
+    void abort() override
+    {
+        if (m_reply)
+            m_reply->abort();
+    }
+    QByteArray readAll() override { return m_reply ? m_reply->readAll() : QByteArray(); }
+    qint64 bytesAvailable() const override { return m_reply ? m_reply->bytesAvailable() : 0; }
+    int httpStatus() const override
+    {
+        return m_reply ? m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+    }
+    Error error() const override
+    {
+        if (!m_reply)
+            return Error::Other;
+        if (m_reply->error() == QNetworkReply::NoError)
+            return Error::None;
+        return m_reply->error() == QNetworkReply::InsecureRedirectError ? Error::InsecureRedirect : Error::Other;
+    }
+    QString errorString() const override { return m_reply ? m_reply->errorString() : QString(); }
+    void release() override
+    {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->deleteLater();
+            m_reply = nullptr;
+        }
+        deleteLater();
+    }
+    void discard() override { delete this; }
+
+private:
+    QPointer<QNetworkReply> m_reply;
+};
+
+class Manager final : public NetworkFetchManager
+{
+public:
+    NetworkFetchRequest* get(const QUrl& url, NetworkFetchEvents* events) override
+    {
+        QNetworkRequest request(url);
+        // Every redirection is looked at before it is followed.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                             QNetworkRequest::UserVerifiedRedirectPolicy);
+        return new Request(m_manager.get(request), events);
+    }
+
+private:
+    QNetworkAccessManager m_manager;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT NetworkFetchManager* vantorNetworkFetchManager()
+{
+    return new Manager;
+}
