@@ -23,6 +23,7 @@ int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
 int MainWipeThread::s_deletedPauseMs = 200;
 int MainWipeThread::s_progressIntervalMs = 100;
+int MainWipeThread::s_outcomesForgetAfter = 4096;
 
 namespace {
 
@@ -196,6 +197,7 @@ void MainWipeThread::run()
     runningMark.tryAcquire();
     m_result = WipeRunResult();
     m_outcomes.clear();
+    m_outcomesForgotten = 0;
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
@@ -342,9 +344,11 @@ QString recordName(const APPWIPINGINFO& item)
 {
     if (item.type == APPWIPINGINFO::UnusedSpace)
         return QString();
+    // The last component, as QFileInfo::fileName() gives it, without making
+    // a file info for each of many thousand items.
     return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
                ? item.path
-               : QFileInfo(item.path).fileName();
+               : item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 } // namespace
@@ -421,6 +425,15 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
 {
     m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
                                   outcome.erasedBytes});
+    // What the owner has taken in is let go now and then: a run of many
+    // files would otherwise keep a note of each until its end.
+    if (m_run.outcomesTaken) {
+        const int taken = std::min(m_run.outcomesTaken->load(), m_outcomesForgotten + int(m_outcomes.size()));
+        if (taken - m_outcomesForgotten >= std::max(1, s_outcomesForgetAfter)) {
+            m_outcomes.erase(m_outcomes.begin(), m_outcomes.begin() + (taken - m_outcomesForgotten));
+            m_outcomesForgotten = taken;
+        }
+    }
     emit ItemFinished(outcome);
     m_unsentOutcomes.append(outcome);
     const qint64 now = m_progressClock.elapsed();
@@ -440,8 +453,9 @@ void MainWipeThread::sendOutcomes()
 QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
 {
     QList<WipeItemOutcome> list;
-    for (int i = std::max(0, skip); i < m_outcomes.size(); ++i) {
-        const OutcomeNote& note = m_outcomes.at(i);
+    const int end = m_outcomesForgotten + int(m_outcomes.size());
+    for (int i = std::max(skip, m_outcomesForgotten); i < end; ++i) {
+        const OutcomeNote& note = m_outcomes.at(i - m_outcomesForgotten);
         const APPWIPINGINFO item = m_items.at(note.index);
         list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText,
                                     recordName(item), note.erasedBytes});

@@ -79,6 +79,8 @@ public:
     static int s_deletedPauseMs; // after each unused-space document
     // Shortest time between two progress signals.
     static int s_progressIntervalMs;
+    // How many outcomes the owner took in before the worker lets their notes go.
+    static int s_outcomesForgetAfter;
 
     // The stored outcome texts, exactly as records and peers expect them.
     static QString outcomeText(Outcome outcome);
@@ -275,6 +277,7 @@ private:
         qint64 erasedBytes = 0;
     };
     QVector<OutcomeNote> m_outcomes;
+    int m_outcomesForgotten = 0; // reported outcomes the owner took in, no longer kept
     QList<WipeItemOutcome> m_unsentOutcomes;
     qint64 m_outcomesSentMs = -1;
     WipeRunResult m_result;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <atomic>
 #include <memory>
 
 // One item of the erasure job list.
@@ -86,6 +87,9 @@ struct WipeRunContext
     QStringList folders;
     // The run's cloud documents; none when the run does not post to the cloud.
     std::shared_ptr<const WipeDocuments> documents;
+    // How many item outcomes, in the order they were reported, the owner has
+    // taken in; the worker need not keep those for outcomes(). None: it keeps all.
+    std::shared_ptr<std::atomic<int>> outcomesTaken;
 };
 
 Q_DECLARE_METATYPE(WipeItemOutcome)

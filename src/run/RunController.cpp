@@ -242,6 +242,7 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     m_workerStarted = true;
     WipeRunContext context;
     context.folders = m_folders;
+    context.outcomesTaken = m_outcomesTaken;
     if (m_facts.cloud)
         context.documents = RunRecords::workerDocuments(m_facts);
     // Sized once for every item: the worker has the items until it is released.
@@ -271,6 +272,7 @@ void RunController::onItemFinished(const WipeItemOutcome& outcome)
     // The items themselves are taken from the worker when it is released:
     // copying each one here as well would keep a second list of them all.
     ++m_outcomesReceived;
+    m_outcomesTaken->store(m_outcomesReceived);
     recordItem(outcome);
     emit itemFinished(outcome);
 }

@@ -130,6 +130,8 @@ private:
     RecordsWriter m_writer;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
+    // The same count, for the worker: what arrived it need not keep.
+    std::shared_ptr<std::atomic<int>> m_outcomesTaken = std::make_shared<std::atomic<int>>(0);
     qint64 m_totalBytes = 0;
     QThread* m_worker = nullptr;
     QString m_resultStatus; // the process status the worker stored

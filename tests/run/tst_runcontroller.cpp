@@ -372,6 +372,41 @@ private slots:
         QCOMPARE(processRow(id).value(4), QStringLiteral("3"));
     }
 
+    // The worker lets go of the outcomes the run took in; a run that goes away
+    // with some reports taken in and others still on their way writes the
+    // row of each item once, none lost and none twice.
+    void rowsOnceWhenTheWorkerForgetsWhatArrived()
+    {
+        const int forgetAfter = MainWipeThread::s_outcomesForgetAfter;
+        MainWipeThread::s_outcomesForgetAfter = 1;
+        QList<APPWIPINGINFO> items;
+        QStringList expected;
+        for (int i = 0; i < 8; ++i) {
+            const QString path = m_docs + QStringLiteral("/forget/f%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(10, 'f')));
+            items << fileItem(path);
+            expected << QStringLiteral("f%1|Completed").arg(i);
+        }
+        auto* run = new RunController(items, RunController::Options());
+        QVERIFY(run->start());
+        const QString id = run->processId();
+        // The first reports are taken in while the run goes on...
+        QElapsedTimer waited;
+        waited.start();
+        while (QFileInfo::exists(items.at(3).path) && waited.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // ...the others are still queued when the run goes away.
+        while (QFileInfo::exists(items.last().path) && waited.elapsed() < 20000)
+            QThread::msleep(10);
+        QVERIFY(!QFileInfo::exists(items.last().path));
+        delete run;
+        MainWipeThread::s_outcomesForgetAfter = forgetAfter;
+        QStringList rows = fileRows(id);
+        rows.sort();
+        QCOMPARE(rows, expected);
+        QCOMPARE(processRow(id).value(4), QStringLiteral("8"));
+    }
+
     // With the records database locked for the whole run, its rows wait in the
     // journal, in order, and the next start writes each of them once.
     void lockedDatabaseRowsAreReplayed()
