@@ -10,6 +10,8 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
+#include "platform/LibrarySymbols.h"
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -31,12 +33,7 @@ struct Curl
     bool loaded = false;
 };
 
-template <typename F>
-bool resolve(void* library, const char* name, F* function)
-{
-    *function = reinterpret_cast<F>(::dlsym(library, name));
-    return *function != nullptr;
-}
+using LibrarySymbols::resolve;
 
 const Curl& curl()
 {

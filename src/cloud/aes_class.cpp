@@ -4,6 +4,8 @@
 
 #include <openssl/evp.h>
 
+#include "platform/LibrarySymbols.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -31,12 +33,7 @@ struct Crypto
     bool loaded = false;
 };
 
-template <typename F>
-bool resolve(void* library, const char* name, F* function)
-{
-    *function = reinterpret_cast<F>(::dlsym(library, name));
-    return *function != nullptr;
-}
+using LibrarySymbols::resolve;
 
 const Crypto& crypto()
 {

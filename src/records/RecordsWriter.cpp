@@ -1,6 +1,7 @@
 #include "records/RecordsWriter.h"
 
 #include "engine/WipeNote.h"
+#include "platform/LibrarySymbols.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 
@@ -60,12 +61,6 @@ public:
     const char* (*errmsg)(sqlite3*) = nullptr;
 
 private:
-    template <typename F> static bool resolve(void* library, const char* name, F* function)
-    {
-        *function = reinterpret_cast<F>(::dlsym(library, name));
-        return *function != nullptr;
-    }
-
     // The path of Qt's SQLite driver as loaded in this process.
     static QByteArray driverPath()
     {
@@ -91,15 +86,15 @@ private:
         void* library = driver.isEmpty() ? nullptr : ::dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD);
         if (!library)
             return;
-        m_loaded = resolve(library, "sqlite3_prepare_v2", &prepare) &&
-                   resolve(library, "sqlite3_bind_text", &bindText) &&
-                   resolve(library, "sqlite3_bind_text16", &bindText16) &&
-                   resolve(library, "sqlite3_bind_int64", &bindInt64) &&
-                   resolve(library, "sqlite3_bind_null", &bindNull) &&
-                   resolve(library, "sqlite3_bind_parameter_count", &parameterCount) &&
-                   resolve(library, "sqlite3_step", &step) && resolve(library, "sqlite3_reset", &reset) &&
-                   resolve(library, "sqlite3_finalize", &finalize) &&
-                   resolve(library, "sqlite3_changes", &changes) && resolve(library, "sqlite3_errmsg", &errmsg);
+        m_loaded = LibrarySymbols::resolve(library, "sqlite3_prepare_v2", &prepare) &&
+                   LibrarySymbols::resolve(library, "sqlite3_bind_text", &bindText) &&
+                   LibrarySymbols::resolve(library, "sqlite3_bind_text16", &bindText16) &&
+                   LibrarySymbols::resolve(library, "sqlite3_bind_int64", &bindInt64) &&
+                   LibrarySymbols::resolve(library, "sqlite3_bind_null", &bindNull) &&
+                   LibrarySymbols::resolve(library, "sqlite3_bind_parameter_count", &parameterCount) &&
+                   LibrarySymbols::resolve(library, "sqlite3_step", &step) && LibrarySymbols::resolve(library, "sqlite3_reset", &reset) &&
+                   LibrarySymbols::resolve(library, "sqlite3_finalize", &finalize) &&
+                   LibrarySymbols::resolve(library, "sqlite3_changes", &changes) && LibrarySymbols::resolve(library, "sqlite3_errmsg", &errmsg);
     }
 
     bool m_loaded = false;
