@@ -72,21 +72,29 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     setWindowOpacity(0.85);
     setAttribute(Qt::WA_TranslucentBackground);
 
+    // The look is chosen before the start-up thread loads the settings.
     const VantorApp* app = VantorApp::GetInstance();
     QSettings settings(app->m_settingsPath, PlistFormat::format());
     const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
     // The settings are not loaded yet while the splash shows: the stored
     // index counts as well as the flag.
-    // The picture of the look shown is the only one decoded.
-    const bool dark = Theme::isDark() || themeIndex == 1;
+    m_dark = Theme::isDark() || themeIndex == 1;
 
     // The start-up thread needs nothing more of the splash: it is under way
-    // while the splash decodes its picture and makes its window (on X a
-    // translucent one, which takes a while).
+    // while the splash makes its look and its window (on X a translucent one,
+    // which takes a while).
     m_thread = new SplashThread(this);
     connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
     startThread();
+}
 
+void SplashScreenDlg::makeLook()
+{
+    if (m_movie)
+        return;
+
+    // The picture of the look shown is the only one decoded.
+    const bool dark = m_dark;
     logo->setPixmap(splashPicture(dark ? QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")
                                        : QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
     if (dark) {
@@ -119,6 +127,10 @@ void SplashScreenDlg::setVisible(bool visible)
     // the splash's window would only hold up the home screen, which opens next.
     if (visible && m_thread->isFinished())
         return;
+    // Its picture, text and animation are made only for a splash that is
+    // really shown.
+    if (visible)
+        makeLook();
     QDialog::setVisible(visible);
 }
 
@@ -136,7 +148,8 @@ void SplashScreenDlg::SplashInit()
     // to end meanwhile: then there is nothing left to animate or prepare.
     if (m_home)
         return;
-    m_movie->start();
+    if (m_movie)
+        m_movie->start();
     startThread();
     // The home screen's widgets need nothing the thread reads: they are made
     // and styled while it runs, after the splash has had its turn to be drawn.
@@ -150,7 +163,8 @@ void SplashScreenDlg::SplashInit()
 
 void SplashScreenDlg::SplashThreadComplete()
 {
-    m_movie->stop();
+    if (m_movie)
+        m_movie->stop();
     m_thread->quit();
     m_thread->wait();
     hide();

@@ -42,6 +42,9 @@ public:
     void SplashInit();
     // Not shown once the start-up thread has ended.
     void setVisible(bool visible) override;
+    // The picture of the look in use, the text and the animation; made when
+    // the splash is shown, once.
+    void makeLook();
     // The home screen opened at the end of the start, null until then.
     VantorMain* homeScreen() const { return m_home; }
 
@@ -64,6 +67,7 @@ private:
     QLabel* InIt_Label = nullptr;
     SplashThread* m_thread = nullptr;
     bool m_threadStarted = false;
+    bool m_dark = false;
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
     VantorMain* m_prepared = nullptr; // the home screen's widgets, made while the thread runs

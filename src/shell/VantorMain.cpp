@@ -130,6 +130,8 @@ VantorMain* VantorMain::makeWidgets()
 VantorMain::VantorMain(QWidget* parent, WidgetsOnly) : QWidget(parent)
 {
     setupForm();
+    // Making it a window styles it: Qt finds the pictures of its sheets read.
+    Images::primeSheetPictures(this);
     setWindowFlags(Qt::FramelessWindowHint);
 
     buildTileLayouts();
@@ -862,6 +864,7 @@ bool VantorMain::event(QEvent* event)
             showLook(m_themeAtPolish == 1);
             m_lookOnlyAtPolish = true;
         }
+        Images::primeSheetPictures(this);
     }
     return QWidget::event(event);
 }

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <QRegularExpression>
+#include <QSet>
+#include <QWidget>
 
 namespace Images {
 
@@ -85,6 +88,60 @@ QPixmap fitted(const QString& path, const QSize& size)
     out.setDevicePixelRatio(r);
     QPixmapCache::insert(key, out);
     return out;
+}
+
+namespace {
+
+// The name Qt gives a picture it reads from a file: its path, the file's time
+// and size, and the kind of pixmap it makes.
+QString qtPictureKey(const QFileInfo& info)
+{
+    QString key = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
+    auto hex = [&key](const auto value) {
+        static const char digits[] = "0123456789abcdef";
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof(value); ++i) {
+            key += QLatin1Char(digits[bytes[i] & 0xf]);
+            key += QLatin1Char(digits[bytes[i] >> 4]);
+        }
+    };
+    hex(uint(info.lastModified().toSecsSinceEpoch()));
+    hex(quint64(info.size()));
+    hex(uint(0)); // a pixmap, not a bitmap
+    return key;
+}
+
+} // namespace
+
+void primeSheetPictures(const QWidget* root)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^)\"']+?)[\"']?\\s*\\)"));
+    QSet<QString> names;
+    auto collect = [&names](const QWidget* widget) {
+        const QString sheet = widget->styleSheet();
+        if (!sheet.contains(QLatin1String("url(")))
+            return;
+        auto it = url.globalMatch(sheet);
+        while (it.hasNext())
+            names.insert(it.next().captured(1));
+    };
+    collect(root);
+    for (const QWidget* child : root->findChildren<QWidget*>())
+        collect(child);
+    const qreal r = ratio();
+    for (const QString& name : qAsConst(names)) {
+        // Qt picks the drawing for the screen's ratio by the same rule.
+        const QFileInfo info(qt_findAtNxFile(name, r));
+        if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString key = qtPictureKey(info);
+        QPixmap picture;
+        if (QPixmapCache::find(key, &picture))
+            continue;
+        picture = QPixmap::fromImage(read(info.filePath()));
+        if (!picture.isNull())
+            QPixmapCache::insert(key, picture);
+    }
 }
 
 } // namespace Images

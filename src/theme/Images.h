@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 // Pictures that windows put on labels and buttons in code. Every still of
 // ":/images/images/" also exists drawn at twice its size ("<name>@2x.png");
 // on a screen that scales the interface (QT_SCALE_FACTOR 1.5 or 2, a high
@@ -28,5 +30,11 @@ QPixmap pixmap(const QString& path);
 // proportions kept, made at the screens' pixel ratio. Kept in Qt's pixmap
 // cache: a window that is restyled again does not decode it again.
 QPixmap fitted(const QString& path, const QSize& size);
+
+// Reads the pictures named by url() in the style sheets of `root` and its
+// children into Qt's pixmap cache, under the names Qt looks them up by when it
+// styles the widgets. Qt then finds them there instead of reading them itself,
+// which would load every image plug-in at its first picture.
+void primeSheetPictures(const QWidget* root);
 
 } // namespace Images

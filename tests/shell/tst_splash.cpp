@@ -93,6 +93,8 @@ void TestSplash::endedStartShowsNoSplash()
     QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
     QCOMPARE(shows.count, 0);
     QVERIFY(!splash->isVisible());
+    // A splash never shown decodes no picture.
+    QVERIFY(splash->findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).isNull());
     delete splash;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VantorMain::waitForCloudProbes();
@@ -121,6 +123,7 @@ void TestSplash::look()
     }
     {
         SplashScreenDlg splash;
+        splash.makeLook();
         // The picture's background at the top edge, away from the mark.
         const QImage shown = splash.findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).toImage();
         QCOMPARE(shown.size(), QSize(500, 300));

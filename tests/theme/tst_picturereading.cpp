@@ -2,8 +2,20 @@
 #include "theme/Images.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
+#include <QLabel>
 #include <QtTest>
+
+namespace {
+
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
 
 // The windows' pictures are read by the program itself, not by Qt's loader
 // that guesses the format: they must come out as Qt's loader gives them,
@@ -14,6 +26,8 @@ class TestPictureReading : public QObject
 
 private slots:
     void initTestCase();
+    // First: every later case may load the plug-ins.
+    void sheetPicturesFoundRead();
     void asQtReadsIt_data();
     void asQtReadsIt();
 
@@ -24,6 +38,34 @@ private:
 void TestPictureReading::initTestCase()
 {
     QVERIFY(m_root.isValid());
+}
+
+void TestPictureReading::sheetPicturesFoundRead()
+{
+    // Qt styles the label with the pictures read beforehand, and never
+    // loads an image plug-in to read them itself.
+    // Styled from the start, as the windows are: the sheets of its children
+    // are then only taken, not applied, until the window is styled.
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("QWidget { background-color: white; }"));
+    window.resize(60, 40);
+    auto* label = new QLabel(&window);
+    label->setGeometry(10, 10, 24, 24);
+    label->setStyleSheet(QStringLiteral(
+        "QLabel { border-image: url(:/images/images/TitleBar/img_Close.png); border: none; }"
+        "QLabel:hover { border-image: url(\":/images/images/TitleBar/img_CloseHover.png\"); }"));
+    QVERIFY(!imagePluginLoaded());
+    Images::primeSheetPictures(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage drawn = label->grab().toImage();
+    // The picture is drawn over the white background.
+    bool pictured = false;
+    for (int y = 0; y < drawn.height() && !pictured; ++y)
+        for (int x = 0; x < drawn.width() && !pictured; ++x)
+            pictured = drawn.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(pictured);
+    QVERIFY(!imagePluginLoaded());
 }
 
 void TestPictureReading::asQtReadsIt_data()

@@ -84,7 +84,9 @@ void TestSharpImages::windowPictures()
     QFETCH(QString, label);
     std::unique_ptr<QWidget> owner;
     if (window == QLatin1String("splash")) {
-        owner.reset(new SplashScreenDlg(nullptr));
+        auto* splash = new SplashScreenDlg(nullptr);
+        splash->makeLook();
+        owner.reset(splash);
     } else if (window == QLatin1String("home")) {
         owner.reset(new VantorMain(nullptr));
         owner->show();
