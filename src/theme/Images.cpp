@@ -138,7 +138,7 @@ void primeSheetPictures(const QWidget* root)
         QPixmap picture;
         if (QPixmapCache::find(key, &picture))
             continue;
-        picture = QPixmap::fromImage(read(info.filePath()));
+        picture = toPixmap(read(info.filePath()));
         if (!picture.isNull())
             QPixmapCache::insert(key, picture);
     }
