@@ -85,7 +85,7 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     // which takes a while).
     m_thread = new SplashThread(this);
     connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
-    startThread();
+    m_thread->start(QThread::InheritPriority);
 }
 
 void SplashScreenDlg::makeLook()
@@ -134,14 +134,6 @@ void SplashScreenDlg::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void SplashScreenDlg::startThread()
-{
-    if (m_threadStarted)
-        return;
-    m_threadStarted = true;
-    m_thread->start(QThread::InheritPriority);
-}
-
 void SplashScreenDlg::SplashInit()
 {
     // Showing the splash (on X above all) can take long enough for the start
@@ -150,7 +142,6 @@ void SplashScreenDlg::SplashInit()
         return;
     if (m_movie)
         m_movie->start();
-    startThread();
     // The home screen's widgets need nothing the thread reads: they are made
     // and styled while it runs, after the splash has had its turn to be drawn.
     QTimer::singleShot(0, this, [this] {

@@ -37,8 +37,8 @@ public:
     explicit SplashScreenDlg(QWidget* parent = nullptr);
     ~SplashScreenDlg() override;
 
-    // Starts the animation, and the start-up thread if the splash has not
-    // started it yet (it does when it is made).
+    // Starts the animation (the start-up thread started when the splash was
+    // made) and has the home screen's widgets made while the thread runs.
     void SplashInit();
     // Not shown once the start-up thread has ended.
     void setVisible(bool visible) override;
@@ -60,13 +60,11 @@ protected:
 
 private:
     void retranslateForm();
-    void startThread();
 
     QLabel* logo = nullptr;
     QLabel* movie_lbl = nullptr;
     QLabel* InIt_Label = nullptr;
     SplashThread* m_thread = nullptr;
-    bool m_threadStarted = false;
     bool m_dark = false;
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
