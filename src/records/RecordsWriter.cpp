@@ -86,15 +86,16 @@ private:
         void* library = driver.isEmpty() ? nullptr : ::dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD);
         if (!library)
             return;
-        m_loaded = LibrarySymbols::resolve(library, "sqlite3_prepare_v2", &prepare) &&
-                   LibrarySymbols::resolve(library, "sqlite3_bind_text", &bindText) &&
-                   LibrarySymbols::resolve(library, "sqlite3_bind_text16", &bindText16) &&
-                   LibrarySymbols::resolve(library, "sqlite3_bind_int64", &bindInt64) &&
-                   LibrarySymbols::resolve(library, "sqlite3_bind_null", &bindNull) &&
-                   LibrarySymbols::resolve(library, "sqlite3_bind_parameter_count", &parameterCount) &&
-                   LibrarySymbols::resolve(library, "sqlite3_step", &step) && LibrarySymbols::resolve(library, "sqlite3_reset", &reset) &&
-                   LibrarySymbols::resolve(library, "sqlite3_finalize", &finalize) &&
-                   LibrarySymbols::resolve(library, "sqlite3_changes", &changes) && LibrarySymbols::resolve(library, "sqlite3_errmsg", &errmsg);
+        using LibrarySymbols::resolve;
+        m_loaded = resolve(library, "sqlite3_prepare_v2", &prepare) &&
+                   resolve(library, "sqlite3_bind_text", &bindText) &&
+                   resolve(library, "sqlite3_bind_text16", &bindText16) &&
+                   resolve(library, "sqlite3_bind_int64", &bindInt64) &&
+                   resolve(library, "sqlite3_bind_null", &bindNull) &&
+                   resolve(library, "sqlite3_bind_parameter_count", &parameterCount) &&
+                   resolve(library, "sqlite3_step", &step) && resolve(library, "sqlite3_reset", &reset) &&
+                   resolve(library, "sqlite3_finalize", &finalize) &&
+                   resolve(library, "sqlite3_changes", &changes) && resolve(library, "sqlite3_errmsg", &errmsg);
     }
 
     bool m_loaded = false;
