@@ -15,6 +15,38 @@
 #include <QSettings>
 #include <QTimer>
 
+namespace {
+
+SplashThread* s_early = nullptr;
+
+} // namespace
+
+SplashThread::SplashThread(QObject* parent) : QThread(parent)
+{
+    // Connected before the thread can start: its end is never missed, even
+    // when it comes before anyone listens for it.
+    connect(this, &SplashThread::EndSplashScreen, this, [this] {
+        m_ended = true;
+        emit ended();
+    });
+}
+
+SplashThread* SplashThread::startEarly()
+{
+    if (!s_early) {
+        s_early = new SplashThread(nullptr);
+        s_early->start(QThread::InheritPriority);
+    }
+    return s_early;
+}
+
+SplashThread* SplashThread::takeEarly()
+{
+    SplashThread* thread = s_early;
+    s_early = nullptr;
+    return thread;
+}
+
 void SplashThread::run()
 {
     // Nothing reads a list of installed application locations on this system
@@ -43,28 +75,24 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     setFixedSize(500, 300);
     setWindowModality(Qt::ApplicationModal);
     setFont(PageFormat::pageFont(12));
-    setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), false));
 
     // Created bottom first, so the movie is on top of the text and both over the picture.
     logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));
     logo->setGeometry(0, 0, 500, 300);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/logo"), false));
 
     InIt_Label = new QLabel(this);
     InIt_Label->setObjectName(QStringLiteral("InIt_Label"));
     InIt_Label->setGeometry(100, 250, 300, 20);
     InIt_Label->setAlignment(Qt::AlignCenter);
     InIt_Label->setFont(PageFormat::pageFont(12));
-    InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), false));
 
     movie_lbl = new QLabel(this);
     movie_lbl->setObjectName(QStringLiteral("movie_lbl"));
     movie_lbl->setGeometry(100, 230, 300, 20);
     movie_lbl->setAlignment(Qt::AlignCenter);
     movie_lbl->setFont(PageFormat::pageFont(12));
-    movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), false));
 
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
 
@@ -72,20 +100,21 @@ SplashScreenDlg::SplashScreenDlg(QWidget* parent) : QDialog(parent)
     setWindowOpacity(0.85);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    // The look is chosen before the start-up thread loads the settings.
-    const VantorApp* app = VantorApp::GetInstance();
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
-    // The settings are not loaded yet while the splash shows: the stored
-    // index counts as well as the flag.
-    m_dark = Theme::isDark() || themeIndex == 1;
-
-    // The start-up thread needs nothing more of the splash: it is under way
-    // while the splash makes its look and its window (on X a translucent one,
-    // which takes a while).
-    m_thread = new SplashThread(this);
-    connect(m_thread, &SplashThread::EndSplashScreen, this, &SplashScreenDlg::SplashThreadComplete);
-    m_thread->start(QThread::InheritPriority);
+    // The start-up thread needs nothing of the splash: begun early by the
+    // start, or here, it is under way while the splash makes its look and its
+    // window (on X a translucent one, which takes a while).
+    m_thread = SplashThread::takeEarly();
+    const bool early = m_thread != nullptr;
+    if (early)
+        m_thread->setParent(this);
+    else
+        m_thread = new SplashThread(this);
+    connect(m_thread, &SplashThread::ended, this, &SplashScreenDlg::SplashThreadComplete);
+    if (!early)
+        m_thread->start(QThread::InheritPriority);
+    else if (m_thread->hasEnded())
+        // Its end came while a message was on screen, before there was a splash.
+        QMetaObject::invokeMethod(this, &SplashScreenDlg::SplashThreadComplete, Qt::QueuedConnection);
 }
 
 void SplashScreenDlg::makeLook()
@@ -93,15 +122,20 @@ void SplashScreenDlg::makeLook()
     if (m_movie)
         return;
 
+    // The look, its sheets and its picture, are made only for a splash that
+    // is shown. The settings may not be loaded yet while it shows: the stored
+    // index counts as well as the flag.
+    const VantorApp* app = VantorApp::GetInstance();
+    const QSettings settings(app->m_settingsPath, PlistFormat::format());
+    const int themeIndex = PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0));
+    const bool dark = Theme::isDark() || themeIndex == 1;
+    setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), dark));
+    logo->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/logo"), false));
+    InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), dark));
+    movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), dark));
     // The picture of the look shown is the only one decoded.
-    const bool dark = m_dark;
     logo->setPixmap(splashPicture(dark ? QStringLiteral(":/images/images/ProcessImage/img_Splash DT.png")
                                        : QStringLiteral(":/images/images/ProcessImage/img_Splash.png")));
-    if (dark) {
-        setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/window"), true));
-        movie_lbl->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/movie"), true));
-        InIt_Label->setStyleSheet(Theme::sheet(QStringLiteral("SplashScreenDlg/text"), true));
-    }
     InIt_Label->setText(tr("Initializing Vantor File Eraser..."));
 
     m_movie = new QMovie(QStringLiteral(":/images/images/ProcessImage/progress.gif"));

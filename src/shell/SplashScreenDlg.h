@@ -17,13 +17,27 @@ class SplashThread : public QThread
     Q_OBJECT
 
 public:
-    using QThread::QThread;
+    explicit SplashThread(QObject* parent = nullptr);
+
+    // Starts the inventory before the splash is made, so it runs while the
+    // start prepares the interface; the splash made next takes it over.
+    static SplashThread* startEarly();
+    // The thread startEarly() began, now the caller's; null when none was begun.
+    static SplashThread* takeEarly();
+    // Its end has reached the GUI thread (ended() has been sent).
+    bool hasEnded() const { return m_ended; }
 
 signals:
     void EndSplashScreen();
+    // EndSplashScreen() as seen on the GUI thread: sent there once, in order
+    // with its other events, whoever listens by then.
+    void ended();
 
 protected:
     void run() override;
+
+private:
+    bool m_ended = false;
 };
 
 // The splash shown while the start-up thread runs; when the thread is done it
@@ -65,7 +79,6 @@ private:
     QLabel* movie_lbl = nullptr;
     QLabel* InIt_Label = nullptr;
     SplashThread* m_thread = nullptr;
-    bool m_dark = false;
     QMovie* m_movie = nullptr;
     VantorMain* m_home = nullptr;
     VantorMain* m_prepared = nullptr; // the home screen's widgets, made while the thread runs

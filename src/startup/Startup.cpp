@@ -347,7 +347,6 @@ void applyLanguage(VantorApp* app)
     }
     // Dates, numbers and sizes follow the interface language, not the session's locale.
     QLocale::setDefault(VantorApp::localeOf(app->languageType()));
-    Theme::applyInterfaceFont(app->languageType() == LangJapanese);
     app->m_bStartupComplete = true;
 }
 
@@ -638,15 +637,18 @@ void removeLeftoverFills(const SingleInstance& instance)
 
 int normalStart()
 {
-    // The records database is made ready beside the agreement and the
-    // splash; the splash's thread waits for it before the home screen opens.
-    VantorApp* app = VantorApp::GetInstance();
-    app->BeginRecordsSetUp();
+    // The start-up thread and the records database are under way; the
+    // splash's thread waits for the database before the home screen opens.
     CheckApp();
     if (!LicenseAgreement::agreementAccepted()) {
         LicenseAgreement agreement(nullptr);
         if (agreement.exec() != 1) {
-            app->WaitForRecordsSetUp();
+            // Nothing is cut short: an inventory begun already ends first.
+            if (SplashThread* thread = SplashThread::takeEarly()) {
+                thread->wait();
+                delete thread;
+            }
+            VantorApp::GetInstance()->WaitForRecordsSetUp();
             return 0;
         }
     }
@@ -733,6 +735,31 @@ int start(const QString& taskName, const QString& applicationDir)
         app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     }
     loadTranslators(app, app->m_bundleResourcesPath);
+    // A start that shows the splash leaves the rest of the settings and the
+    // system facts to the splash's thread, and the records database (with the
+    // runs that never ended) to a thread of its own. Both begin as soon as
+    // the five choices are read and the catalogues are in place (the
+    // inventory names its entries in the interface language), so they run
+    // while the interface font is chosen. Every other start loads them here.
+    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
+    QString settingsNotice;
+    if (splashLoads) {
+        app->ReadSettingsChoices();
+        // Taken before the thread starts: from now on it alone looks at the file.
+        settingsNotice = app->takeSettingsNotice();
+        // Before the database's set-up, which takes the run mark to close
+        // the runs that never ended: the two would each find it taken.
+        removeLeftoverFills(instance);
+        app->BeginRecordsSetUp();
+        // The inventory writes the start to the log: before the agreement is
+        // accepted it waits for the splash, as it always did.
+        if (LicenseAgreement::agreementAccepted())
+            SplashThread::startEarly();
+    }
+    // Chosen by what the fonts draw, which loads the font database: the
+    // longest step before the first window.
+    if (dataUsable)
+        Theme::applyInterfaceFont(app->languageType() == LangJapanese);
     if (!dataProblem.isEmpty()) {
         // Without its data folder the program could keep no settings and no
         // record of what it erases: it says so and does not start.
@@ -774,17 +801,10 @@ int start(const QString& taskName, const QString& applicationDir)
                     : text.arg(FileNames::shown(DataFolder::path()), FileNames::shown(foreignFolder)));
         return 1;
     }
-    // A start that shows the splash leaves the rest of the settings and the
-    // system facts to the splash's thread, which loads them while the splash
-    // shows, and the records database (with the runs that never ended) to a
-    // thread of its own begun with the splash. Every other start loads them
-    // here.
-    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
-    if (splashLoads)
-        app->ReadSettingsChoices();
-    else
+    if (!splashLoads) {
         app->UpdateSettings();
-    const QString settingsNotice = app->takeSettingsNotice();
+        settingsNotice = app->takeSettingsNotice();
+    }
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
     // A run the program did not live to end is closed honestly before any
@@ -803,7 +823,8 @@ int start(const QString& taskName, const QString& applicationDir)
         return handOff(applicationDir, instance);
     }
 
-    removeLeftoverFills(instance);
+    if (!splashLoads)
+        removeLeftoverFills(instance);
 
     if (bFileEraserLauncher)
         return launcherMode(app);

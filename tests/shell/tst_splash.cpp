@@ -31,6 +31,8 @@ private slots:
     void initTestCase();
     void threadEndsInHomeScreen();
     void endedStartShowsNoSplash();
+    void earlyThread_data();
+    void earlyThread();
     void look_data();
     void look();
 
@@ -95,6 +97,37 @@ void TestSplash::endedStartShowsNoSplash()
     QVERIFY(!splash->isVisible());
     // A splash never shown decodes no picture.
     QVERIFY(splash->findChild<QLabel*>("logo")->pixmap(Qt::ReturnByValue).isNull());
+    delete splash;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VantorMain::waitForCloudProbes();
+}
+
+void TestSplash::earlyThread_data()
+{
+    // Whether the thread's end reached the GUI thread (as while a message is
+    // on screen) before the splash was made.
+    QTest::addColumn<bool>("endSeen");
+    QTest::newRow("end pending") << false;
+    QTest::newRow("end seen before the splash") << true;
+}
+
+void TestSplash::earlyThread()
+{
+    // Begun before there is a splash, the thread may end before anyone
+    // listens: the splash that takes it over still opens the home screen.
+    QFETCH(bool, endSeen);
+    SplashThread* early = SplashThread::startEarly();
+    QVERIFY(early);
+    QVERIFY(early->wait(TimeBounds::kHangMs));
+    if (endSeen)
+        QTRY_VERIFY(early->hasEnded());
+    auto* splash = new SplashScreenDlg(nullptr);
+    QCOMPARE(splash->findChild<SplashThread*>(), early);
+    QVERIFY(!SplashThread::takeEarly());
+    splash->show();
+    splash->SplashInit();
+    QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
+    QVERIFY(!splash->isVisible());
     delete splash;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VantorMain::waitForCloudProbes();
