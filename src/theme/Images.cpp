@@ -7,7 +7,12 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QWidget>
+
+#include <atomic>
+#include <future>
+#include <vector>
 
 namespace Images {
 
@@ -36,7 +41,7 @@ namespace {
 // A pixmap keeps a picture with transparency premultiplied. Qt converts a
 // large picture on worker threads it starts for the purpose, into a second
 // copy; done here, in place, it needs neither.
-QPixmap toPixmap(QImage image)
+QImage premultiplied(QImage image)
 {
     if (image.format() == QImage::Format_ARGB32) {
         for (int y = 0; y < image.height(); ++y) {
@@ -46,7 +51,12 @@ QPixmap toPixmap(QImage image)
         }
         image.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+QPixmap toPixmap(QImage image)
+{
+    return QPixmap::fromImage(premultiplied(std::move(image)));
 }
 
 } // namespace
@@ -129,18 +139,40 @@ void primeSheetPictures(const QWidget* root)
     for (const QWidget* child : root->findChildren<QWidget*>())
         collect(child);
     const qreal r = ratio();
+    QStringList keys, files;
     for (const QString& name : qAsConst(names)) {
         // Qt picks the drawing for the screen's ratio by the same rule.
         const QFileInfo info(qt_findAtNxFile(name, r));
         if (info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
             continue;
         const QString key = qtPictureKey(info);
-        QPixmap picture;
-        if (QPixmapCache::find(key, &picture))
+        QPixmap cached;
+        if (QPixmapCache::find(key, &cached))
             continue;
-        picture = toPixmap(read(info.filePath()));
+        keys << key;
+        files << info.filePath();
+    }
+    // Qt reads every picture a sheet names when it styles the widget, those of
+    // the states not shown yet too. Decoding needs nothing of the GUI thread:
+    // the pictures are decoded side by side, and only made into pixmaps here.
+    QVector<QImage> images(files.size());
+    QImage* decoded = images.data();
+    std::atomic<int> next{0};
+    auto decode = [&] {
+        for (int i = next++; i < files.size(); i = next++)
+            decoded[i] = premultiplied(read(files.at(i)));
+    };
+    const int helpers = qMin(files.size(), qBound(1, QThread::idealThreadCount(), 4)) - 1;
+    std::vector<std::future<void>> running;
+    for (int i = 0; i < helpers; ++i)
+        running.push_back(std::async(std::launch::async, decode));
+    decode();
+    for (auto& helper : running)
+        helper.get();
+    for (int i = 0; i < files.size(); ++i) {
+        const QPixmap picture = QPixmap::fromImage(std::move(images[i]));
         if (!picture.isNull())
-            QPixmapCache::insert(key, picture);
+            QPixmapCache::insert(keys.at(i), picture);
     }
 }
 
