@@ -12,6 +12,8 @@
 #include <QFocusEvent>
 #include <QFocusFrame>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
@@ -40,6 +42,8 @@ struct Store
     QStringList roles;                // in the palette file's order
     QHash<QString, QString> sections; // "Window/name", "Window/name:light", "Window/name:dark"
     QStringList names;                // sheet names without the look suffix
+    QSet<QString> windowsRead;        // the sheet files read so far, by window
+    bool allRead = false;
 };
 
 QString readResource(const QString& path)
@@ -68,50 +72,72 @@ void loadPalette(Store& store)
     }
 }
 
-void loadSheets(Store& store)
+// One window's file, "<window>.qss", once.
+void loadSheets(Store& store, const QString& window)
 {
+    if (store.windowsRead.contains(window))
+        return;
+    store.windowsRead.insert(window);
     static const QRegularExpression header(
         QStringLiteral("^/\\*\\s*\\[([A-Za-z0-9_.-]+)(:light|:dark)?\\]\\s*\\*/\\s*$"));
-    const QStringList files = QDir(kRoot).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
-    for (const QString& fileName : files) {
-        const QString window = fileName.left(fileName.size() - 4);
-        QString key;
-        QStringList body;
-        // Comments are for the reader of the file: a note above the next
-        // section must not end up in the sheet before it.
-        static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
-                                                QRegularExpression::DotMatchesEverythingOption);
-        auto flush = [&] {
-            if (!key.isEmpty())
-                store.sections.insert(key, body.join(QLatin1Char('\n')).remove(comment).trimmed());
-            body.clear();
-        };
-        for (const QString& line : readResource(kRoot + fileName).split(QLatin1Char('\n'))) {
-            const QRegularExpressionMatch m = header.match(line.trimmed());
-            if (m.hasMatch()) {
-                flush();
-                const QString name = window + QLatin1Char('/') + m.captured(1);
-                key = name + m.captured(2);
-                if (!store.names.contains(name))
-                    store.names << name;
-            } else if (!key.isEmpty()) {
-                body << line;
-            }
+    // Comments are for the reader of the file: a note above the next
+    // section must not end up in the sheet before it.
+    static const QRegularExpression comment(QStringLiteral("/\\*.*?\\*/"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QString key;
+    QStringList body;
+    auto flush = [&] {
+        if (!key.isEmpty())
+            store.sections.insert(key, body.join(QLatin1Char('\n')).remove(comment).trimmed());
+        body.clear();
+    };
+    for (const QString& line : readResource(kRoot + window + QStringLiteral(".qss")).split(QLatin1Char('\n'))) {
+        // Only a comment line can be a header.
+        const QString trimmed = line.trimmed();
+        const QRegularExpressionMatch m =
+            trimmed.startsWith(QLatin1String("/*")) ? header.match(trimmed) : QRegularExpressionMatch();
+        if (m.hasMatch()) {
+            flush();
+            const QString name = window + QLatin1Char('/') + m.captured(1);
+            key = name + m.captured(2);
+            if (!store.names.contains(name))
+                store.names << name;
+        } else if (!key.isEmpty()) {
+            body << line;
         }
-        flush();
     }
+    flush();
 }
 
-const Store& store()
+// The palette at once; each window's sheets when a sheet of that window is
+// first asked for, so a start reads the few files its first windows use and
+// not every window's. Every access holds the lock: the store grows as it is used.
+QMutex s_storeLock;
+
+Store& store()
 {
-    static const Store loaded = [] {
+    static Store loaded = [] {
         initThemeResources();
         Store s;
         loadPalette(s);
-        loadSheets(s);
         return s;
     }();
     return loaded;
+}
+
+void loadAllSheets(Store& s)
+{
+    if (s.allRead)
+        return;
+    s.allRead = true;
+    const QStringList files = QDir(kRoot).entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name);
+    for (const QString& fileName : files)
+        loadSheets(s, fileName.left(fileName.size() - 4));
+}
+
+QString windowOf(const QString& name)
+{
+    return name.section(QLatin1Char('/'), 0, 0);
 }
 
 const QRegularExpression& placeholder()
@@ -212,6 +238,7 @@ QColor Theme::color(const QString& role)
 
 QColor Theme::color(const QString& role, bool dark)
 {
+    const QMutexLocker lock(&s_storeLock);
     const auto it = store().palette.constFind(role);
     if (it == store().palette.constEnd())
         return QColor();
@@ -234,6 +261,8 @@ QString Theme::sheet(const QString& name)
 
 QString Theme::rawSheet(const QString& name, bool dark)
 {
+    const QMutexLocker lock(&s_storeLock);
+    loadSheets(store(), windowOf(name));
     const QHash<QString, QString>& sections = store().sections;
     const QString own = name + (dark ? QStringLiteral(":dark") : QStringLiteral(":light"));
     const auto it = sections.constFind(own);
@@ -250,7 +279,13 @@ QString Theme::sheet(const QString& name, bool dark)
 void Theme::applyFormSheets(QWidget* root, const QString& window)
 {
     const QString prefix = window + QStringLiteral("/form.");
-    for (const QString& name : store().names) {
+    QStringList names;
+    {
+        const QMutexLocker lock(&s_storeLock);
+        loadSheets(store(), window);
+        names = store().names;
+    }
+    for (const QString& name : qAsConst(names)) {
         if (!name.startsWith(prefix))
             continue;
         const QString objectName = name.mid(prefix.size());
@@ -321,17 +356,21 @@ QString Theme::fill(const QString& text, bool dark)
 
 QStringList Theme::roles()
 {
+    const QMutexLocker lock(&s_storeLock);
     return store().roles;
 }
 
 QStringList Theme::sheetNames()
 {
+    const QMutexLocker lock(&s_storeLock);
+    loadAllSheets(store());
     return store().names;
 }
 
 QStringList Theme::unknownRoles(const QString& text)
 {
     QStringList unknown;
+    const QMutexLocker lock(&s_storeLock);
     QRegularExpressionMatchIterator it = placeholder().globalMatch(text);
     while (it.hasNext()) {
         const QString role = it.next().captured(1);
