@@ -4,7 +4,7 @@ set -euo pipefail
 
 VANTOR_PACKAGES=(
     build-essential cmake pkg-config
-    qtbase5-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
+    qtbase5-dev libfontconfig-dev libqt5sql5-sqlite libqt5svg5-dev qttools5-dev qttools5-dev-tools
     qttranslations5-l10n libcurl4-openssl-dev libssl-dev openssl
     xvfb xauth poppler-utils libxml2-utils python3 fonts-dejavu-core fonts-ipafont-gothic unzip
     xfsprogs btrfs-progs cron ntfs-3g sleuthkit exfatprogs exfat-fuse

@@ -727,30 +727,33 @@ int start(const QString& taskName, const QString& applicationDir)
     // a start that waits for a window.
     const bool requestGone = !handedOff.isEmpty() && !bFileEraserLauncher;
     const bool unattended = role == Role::HandOff || bFileEraserLauncher || requestGone;
+    // A start that shows the splash leaves the rest of the settings and the
+    // system facts to the splash's thread, and the records database (with the
+    // runs that never ended) to a thread of its own. The database's set-up
+    // begins as soon as the data folder is ready; the inventory as soon as the
+    // five choices are read and the catalogues are in place (it names its
+    // entries in the interface language). Both run while the interface font
+    // is chosen. Every other start loads them here.
+    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
     if (dataUsable) {
         prepareDataFolder(app, applicationDir);
+        if (splashLoads) {
+            // Before the database's set-up, which takes the run mark to close
+            // the runs that never ended: the two would each find it taken.
+            removeLeftoverFills(instance);
+            app->BeginRecordsSetUp();
+        }
         applyThemeRule(app, QGuiApplication::palette());
         applyLanguage(app);
     } else {
         app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     }
     loadTranslators(app, app->m_bundleResourcesPath);
-    // A start that shows the splash leaves the rest of the settings and the
-    // system facts to the splash's thread, and the records database (with the
-    // runs that never ended) to a thread of its own. Both begin as soon as
-    // the five choices are read and the catalogues are in place (the
-    // inventory names its entries in the interface language), so they run
-    // while the interface font is chosen. Every other start loads them here.
-    const bool splashLoads = role == Role::Privileged && !bFileEraserLauncher && !requestGone && onlyInstance;
     QString settingsNotice;
     if (splashLoads) {
         app->ReadSettingsChoices();
         // Taken before the thread starts: from now on it alone looks at the file.
         settingsNotice = app->takeSettingsNotice();
-        // Before the database's set-up, which takes the run mark to close
-        // the runs that never ended: the two would each find it taken.
-        removeLeftoverFills(instance);
-        app->BeginRecordsSetUp();
         // The inventory writes the start to the log: before the agreement is
         // accepted it waits for the splash, as it always did.
         if (LicenseAgreement::agreementAccepted())
@@ -857,6 +860,8 @@ int main(int argc, char** argv)
         DisplayProbe::useOffscreenWithoutDisplay();
         // Cron gives its jobs no session folder; Qt would make one and say so in the log.
         DisplayProbe::useRuntimeFolder();
+        // Under way while Qt and the settings are made ready.
+        Theme::beginFontSetUp();
     }
     // The windows' pictures are decoded, scaled and blurred at start in
     // buffers of one to a few megabytes that live only for a moment. Served

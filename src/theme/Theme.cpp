@@ -18,6 +18,10 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
+
 // The resources live in the static library; registering them here makes sure
 // the linker keeps them wherever the theme is used.
 static void initThemeResources()
@@ -295,6 +299,20 @@ void Theme::applyFormSheets(QWidget* root, const QString& window)
     }
 }
 
+namespace {
+
+std::future<void> s_fontSetUp;
+
+} // namespace
+
+void Theme::beginFontSetUp()
+{
+    // Reading the configuration and the font cache is most of what the first
+    // font asked for costs; it needs nothing of Qt. The configuration it
+    // makes is the process's own, which Qt's font database then finds made.
+    if (!s_fontSetUp.valid())
+}
+
 bool Theme::typewritten(const QFont& font)
 {
     const QFontMetrics metrics(font);
@@ -310,6 +328,9 @@ void Theme::applyInterfaceFont(bool japanese)
     static const char* const japaneseFamilies[] = {"Noto Sans CJK JP", "IPAPGothic", "TakaoPGothic",
                                                    "VL PGothic"};
     static const char* const latinFamilies[] = {"DejaVu Sans", "Noto Sans", "Liberation Sans"};
+    // Begun at start: two set-ups at once would each read it all.
+    if (s_fontSetUp.valid())
+        s_fontSetUp.get();
     const QFont current = QGuiApplication::font();
     auto firstUsable = [&](const auto& families, bool kana) {
         for (const char* family : families) {

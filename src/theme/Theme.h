@@ -59,6 +59,9 @@ public:
     // family the system offers draws Latin letters on a fixed grid. The
     // families the windows name (none installed here) take it too.
     static void applyInterfaceFont(bool japanese);
+    // Begins reading the system's font configuration on a thread of its
+    // own, before anything asks for a font; applyInterfaceFont() waits for it.
+    static void beginFontSetUp();
     // Whether `font` draws Latin letters all of one width.
     static bool typewritten(const QFont& font);
 
