@@ -13,7 +13,6 @@
 #include <QMovie>
 #include <QPixmap>
 #include <QSettings>
-#include <QTimer>
 
 namespace {
 
@@ -157,8 +156,15 @@ SplashScreenDlg::~SplashScreenDlg()
 void SplashScreenDlg::setVisible(bool visible)
 {
     // The splash is there while the start-up thread runs. One that has ended
-    // already (it starts with the splash) leaves nothing to wait for: making
-    // the splash's window would only hold up the home screen, which opens next.
+    // already leaves nothing to wait for: making the splash's window would
+    // only hold up the home screen, which opens next. The home screen's
+    // widgets need nothing the thread reads: made (and styled) first, they
+    // are ready when it ends, and a thread that ends meanwhile leaves no
+    // splash to show either.
+    if (visible && !m_thread->isFinished() && !m_home && !m_prepared) {
+        m_prepared = VantorMain::makeWidgets();
+        m_prepared->ensurePolished();
+    }
     if (visible && m_thread->isFinished())
         return;
     // Its picture, text and animation are made only for a splash that is
@@ -176,14 +182,6 @@ void SplashScreenDlg::SplashInit()
         return;
     if (m_movie)
         m_movie->start();
-    // The home screen's widgets need nothing the thread reads: they are made
-    // and styled while it runs, after the splash has had its turn to be drawn.
-    QTimer::singleShot(0, this, [this] {
-        if (m_home || m_prepared)
-            return;
-        m_prepared = VantorMain::makeWidgets();
-        m_prepared->ensurePolished();
-    });
 }
 
 void SplashScreenDlg::SplashThreadComplete()

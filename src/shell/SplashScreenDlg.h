@@ -51,10 +51,10 @@ public:
     explicit SplashScreenDlg(QWidget* parent = nullptr);
     ~SplashScreenDlg() override;
 
-    // Starts the animation (the start-up thread started when the splash was
-    // made) and has the home screen's widgets made while the thread runs.
+    // Starts the animation of a splash that is shown.
     void SplashInit();
-    // Not shown once the start-up thread has ended.
+    // Not shown once the start-up thread has ended; before it is shown, the
+    // home screen's widgets are made while the thread runs.
     void setVisible(bool visible) override;
     // The picture of the look in use, the text and the animation; made when
     // the splash is shown, once.

@@ -55,7 +55,9 @@ void TestSplash::threadEndsInHomeScreen()
     auto* splash = new SplashScreenDlg(nullptr);
     splash->show();
     splash->SplashInit();
-    QVERIFY(!splash->homeScreen());
+    // Showing may take long enough for the thread to end meanwhile; the home
+    // screen never comes before that.
+    QVERIFY(!splash->homeScreen() || splash->findChild<SplashThread*>()->isFinished());
 
     QTRY_VERIFY(splash->homeScreen() && splash->homeScreen()->isVisible());
     QVERIFY(splash->isHidden());
