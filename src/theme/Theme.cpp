@@ -311,6 +311,7 @@ void Theme::beginFontSetUp()
     // font asked for costs; it needs nothing of Qt. The configuration it
     // makes is the process's own, which Qt's font database then finds made.
     if (!s_fontSetUp.valid())
+        s_fontSetUp = std::async(std::launch::async, [] { FcInit(); });
 }
 
 bool Theme::typewritten(const QFont& font)
