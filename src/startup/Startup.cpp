@@ -19,6 +19,7 @@
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
+#include "theme/Images.h"
 #include "theme/Theme.h"
 #include "shell/LicenseAgreement.h"
 #include "widgets/MessageBox.h"
@@ -879,6 +880,8 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     DisplayProbe::drawWithoutOpenGL();
     QApplication application(argc, argv);
+    if (roleOf(taskName) != Role::Relaunch)
+        Images::beginWarmUp();
     // A termination request stops a run as its Stop button does, then ends the process.
     SignalStop::install();
     Launcher::setDesktopOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });

@@ -123,6 +123,13 @@ QString qtPictureKey(const QFileInfo& info)
 
 } // namespace
 
+void beginWarmUp()
+{
+    static std::future<void> warmUp = std::async(std::launch::async, [] {
+        read(QStringLiteral(":/images/images/TitleBar/img_Close.png"));
+    });
+}
+
 void primeSheetPictures(const QWidget* root)
 {
     static const QRegularExpression url(QStringLiteral("url\\(\\s*[\"']?([^)\"']+?)[\"']?\\s*\\)"));

@@ -37,4 +37,9 @@ QPixmap fitted(const QString& path, const QSize& size);
 // which would load every image plug-in at its first picture.
 void primeSheetPictures(const QWidget* root);
 
+// Reads one small picture on a thread of its own: what the first picture of
+// the process costs beyond its own pixels (the image plug-ins' list, the
+// decoder's first use) is then paid beside the start, not by the first window.
+void beginWarmUp();
+
 } // namespace Images
