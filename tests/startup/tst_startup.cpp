@@ -827,7 +827,7 @@ void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
         if (auto* agreement = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget()))
             agreement->findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<VantorMain*>(window) && statusAtHome.isEmpty()) {
+            if (qobject_cast<VantorMain*>(window) && window->isVisible() && statusAtHome.isEmpty()) {
                 statusAtHome = statusOf();
                 QCoreApplication::quit();
             }
