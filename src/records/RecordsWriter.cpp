@@ -14,8 +14,10 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <array>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,6 +107,44 @@ constexpr int kSqliteOk = 0;
 constexpr int kSqliteRow = 100;
 constexpr int kSqliteDone = 101;
 
+// The statement of a file or folder row; its values are the eight FileTexts.
+constexpr char kFileRowSql[] = "INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
+                               "FileStartTime, FileEndTime, FileSize, Error) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+
+// A failed statement as Qt's driver reports it.
+QSqlError stepError(const SqliteCalls* calls, sqlite3* db, int rc)
+{
+    return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(calls->errmsg(db)),
+                     QSqlError::ConnectionError, QString::number(rc));
+}
+
+// The text as UTF-8 into out, which has room for three bytes a character;
+// its length, or -1 for a text with a surrogate, which is left to SQLite's
+// own conversion, as Qt's driver leaves every text.
+int utf8Of(const QString& text, char* out)
+{
+    const QChar* in = text.constData();
+    const QChar* const end = in + text.size();
+    char* o = out;
+    for (; in != end; ++in) {
+        const char16_t c = in->unicode();
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (in->isSurrogate()) {
+            return -1;
+        } else {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+    }
+    return int(o - out);
+}
+
 // The statements of one batch, each prepared once, on the connection's handle.
 class DirectRows
 {
@@ -123,7 +163,67 @@ public:
             if (p.statement)
                 m_calls->finalize(p.statement);
         }
+        if (m_fileStatement)
+            m_calls->finalize(m_fileStatement);
     }
+
+    // Whether file rows go this way: their statement is prepared, once a batch.
+    bool fileRowsReady()
+    {
+        if (!m_fileTried && m_db) {
+            m_fileTried = true;
+            sqlite3_stmt* statement = nullptr;
+            if (m_calls->prepare(m_db, kFileRowSql, int(sizeof kFileRowSql), &statement, nullptr) == kSqliteOk &&
+                statement && m_calls->parameterCount(statement) == int(m_fileValues.size())) {
+                m_fileStatement = statement;
+            } else if (statement) {
+                m_calls->finalize(statement);
+            }
+        }
+        return m_fileStatement;
+    }
+
+    // Writes one file row; SQLite's result code. A value equal to the one
+    // bound for the row before (the process id, a status, the times that
+    // change once a second, a missing note) stays bound: SQLite keeps a
+    // statement's values from one row to the next.
+    int runFile(const RecordsWriter::FileTexts& texts)
+    {
+        int rc = kSqliteOk;
+        for (size_t i = 0; i < texts.size() && rc == kSqliteOk; ++i) {
+            const QString& text = texts[i];
+            Bound& bound = m_fileValues[i];
+            if (bound.set && bound.text.isNull() == text.isNull() && bound.text == text)
+                continue;
+            // What SQLite reads is held here until the value is bound again.
+            bound.text = text;
+            bound.set = true;
+            const int column = int(i) + 1;
+            if (text.isNull()) {
+                rc = m_calls->bindNull(m_fileStatement, column);
+                continue;
+            }
+            if (bound.utf8.size() < size_t(text.size()) * 3)
+                bound.utf8.resize(size_t(text.size()) * 3);
+            const int length = utf8Of(text, &bound.utf8[0]);
+            rc = length >= 0 ? m_calls->bindText(m_fileStatement, column, bound.utf8.data(), length, nullptr)
+                             : m_calls->bindText16(m_fileStatement, column, text.utf16(), text.size() * 2, nullptr);
+        }
+        if (rc == kSqliteOk) {
+            rc = m_calls->step(m_fileStatement);
+            if (rc == kSqliteRow || rc == kSqliteDone)
+                rc = kSqliteOk;
+        }
+        m_calls->reset(m_fileStatement);
+        if (rc != kSqliteOk) {
+            // After a failure nothing is taken as bound.
+            for (Bound& bound : m_fileValues)
+                bound.set = false;
+        }
+        return rc;
+    }
+
+    QSqlError error(int rc) const { return stepError(m_calls, m_db, rc); }
 
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
@@ -199,12 +299,10 @@ public:
             if (rc == kSqliteRow || rc == kSqliteDone)
                 rc = kSqliteOk;
         }
-        if (rc == kSqliteOk) {
+        if (rc == kSqliteOk)
             *changed = m_calls->changes(m_db);
-        } else {
-            *error = QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(m_calls->errmsg(m_db)),
-                               QSqlError::ConnectionError, QString::number(rc));
-        }
+        else
+            *error = stepError(m_calls, m_db, rc);
         m_calls->reset(statement);
         if (rc == kSqliteOk)
             return true;
@@ -217,6 +315,14 @@ private:
     {
         QString sql;
         sqlite3_stmt* statement = nullptr;
+    };
+
+    // A value of the file statement as it was bound last.
+    struct Bound
+    {
+        bool set = false;
+        QString text;
+        std::string utf8;
     };
 
     // Appends the text as UTF-8; false (nothing appended) for a text with a surrogate.
@@ -247,6 +353,9 @@ private:
     std::string m_utf8;
     std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
     QVector<Prepared> m_prepared;
+    sqlite3_stmt* m_fileStatement = nullptr;
+    bool m_fileTried = false;
+    std::array<Bound, std::tuple_size<RecordsWriter::FileTexts>::value> m_fileValues;
 };
 
 } // namespace
@@ -294,10 +403,7 @@ RecordRow fileItem(const QString& processId, const QString& fileName, const QStr
                    const QString& fileStatus, const QString& startTime, const QString& endTime,
                    const QString& fileSize, const QString& error)
 {
-    return {"OnInsertIntoVantorFileData",
-            QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
-                           "FileStartTime, FileEndTime, FileSize, Error) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    return {"OnInsertIntoVantorFileData", QString::fromLatin1(kFileRowSql),
             {at(sqlText(processId)), at(sqlText(fileName)), at(sqlText(filePath)), at(sqlText(fileStatus)),
              at(sqlText(startTime)), at(sqlText(endTime)), at(sqlText(fileSize)), at(sqlText(error))}};
 }
@@ -414,21 +520,44 @@ RecordsWriter::~RecordsWriter()
     flush();
 }
 
-void RecordsWriter::add(const RecordRow& row)
+void RecordsWriter::queue(Pending&& pending)
 {
-    // A batch grows to its full size once, not by copying its rows again and again.
-    if (m_rows.isEmpty())
-        m_rows.reserve(kBatchRows);
-    m_rows.append(row);
-    if (m_rows.size() >= kBatchRows)
+    // A batch has its full room once, not by copying its rows again and again.
+    if (m_pending.empty() && m_pending.capacity() < size_t(kBatchRows))
+        m_pending.reserve(kBatchRows);
+    m_pending.push_back(std::move(pending));
+    if (m_pending.size() >= size_t(kBatchRows))
         flush();
     else if (!m_timer.isActive())
         m_timer.start(s_flushDelayMs);
 }
 
+void RecordsWriter::add(const RecordRow& row)
+{
+    queue({std::make_unique<RecordRow>(row), {}});
+}
+
+bool RecordsWriter::addItem(const QString& processId, const WipeItemOutcome& outcome)
+{
+    const APPWIPINGINFO& item = outcome.item;
+    if (item.type != APPWIPINGINFO::File && item.type != APPWIPINGINFO::Folder) {
+        RecordRow row;
+        if (!RecordRows::itemRow(processId, outcome, &row))
+            return false;
+        add(row);
+        return true;
+    }
+    // Most items have no note: their row stores none (NULL), as itemRow's does.
+    const QString note = item.note || item.volumeNote ? wipeNoteRecordText(item) : QString();
+    queue({nullptr,
+           {processId, outcome.fileName, item.path, item.status, outcome.startTime, outcome.endTime,
+            outcome.sizeText, note}});
+    return true;
+}
+
 bool RecordsWriter::write(const RecordRow& row)
 {
-    m_rows.append(row);
+    m_pending.push_back({std::make_unique<RecordRow>(row), {}});
     return flush();
 }
 
@@ -443,19 +572,39 @@ bool RecordsWriter::openConnection()
     return connectionReady(*m_connection, "RecordsWriter");
 }
 
-void RecordsWriter::keepInJournal(const QVector<RecordRow>& rows)
+namespace {
+
+RecordRow fileRow(const RecordsWriter::FileTexts& t)
 {
-    for (const RecordRow& row : rows)
+    return RecordRows::fileItem(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+}
+
+} // namespace
+
+void RecordsWriter::keepInJournal(const std::vector<Pending>& rows)
+{
+    for (const Pending& pending : rows) {
+        const RecordRow row = pending.row ? *pending.row : fileRow(pending.file);
         RecordsJournal::keep(row.operation, row.sql, row.binds);
+    }
 }
 
 bool RecordsWriter::flush()
 {
     m_timer.stop();
-    if (m_rows.isEmpty())
+    if (m_pending.empty())
         return true;
-    const QVector<RecordRow> rows = std::move(m_rows);
-    m_rows.clear();
+    std::vector<Pending> rows = std::move(m_pending);
+    m_pending = std::move(m_spare);
+    m_pending.clear();
+    const bool written = writeBatch(rows);
+    rows.clear();
+    m_spare = std::move(rows);
+    return written;
+}
+
+bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
+{
     // While the journal holds rows, the next ones join them there: written
     // now, they would reach the database before the rows they follow.
     if (RecordsJournal::isPending() || !openConnection()) {
@@ -473,7 +622,9 @@ bool RecordsWriter::flush()
         DirectRows direct(db);
         QSqlQuery query(db);
         QString prepared; // the statement query holds, when the last row went in
-        for (const RecordRow& row : rows) {
+        // Any failure but an unavailable database is the row's own; the rows
+        // after it still go in.
+        auto writeRow = [&](const RecordRow& row) {
             QSqlError error;
             int changed = 0;
             bool ok = false;
@@ -484,14 +635,25 @@ bool RecordsWriter::flush()
                                          : runStatement(query, row.operation, row.sql, row.binds, &changed, &error);
                 prepared = ok ? row.sql : QString();
             }
-            if (ok) {
-                if (row.mustChangeRow && changed == 0)
-                    qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
-            } else if (RecordsJournal::isUnavailable(error)) {
-                unavailable = true;
-                break;
+            if (ok && row.mustChangeRow && changed == 0)
+                qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
+            return ok || !RecordsJournal::isUnavailable(error);
+        };
+        for (const Pending& pending : rows) {
+            if (pending.row) {
+                unavailable = !writeRow(*pending.row);
+            } else if (direct.fileRowsReady()) {
+                const int rc = direct.runFile(pending.file);
+                if (rc != kSqliteOk) {
+                    const QSqlError error = direct.error(rc);
+                    qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
+                    unavailable = RecordsJournal::isUnavailable(error);
+                }
+            } else {
+                unavailable = !writeRow(fileRow(pending.file));
             }
-            // Any other failure is the row's own; the rows after it still go in.
+            if (unavailable)
+                break;
         }
     }
     if (!unavailable && db.commit())

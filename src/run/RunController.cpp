@@ -288,9 +288,7 @@ void RunController::recordItem(const WipeItemOutcome& outcome)
             return;
         m_itemsRecorded.setBit(outcome.index);
     }
-    RecordRow row;
-    if (RecordRows::itemRow(m_facts.processId, outcome, &row))
-        m_writer.add(row);
+    m_writer.addItem(m_facts.processId, outcome);
 }
 
 bool RunController::recordSkipped()

@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
@@ -117,6 +118,7 @@ private slots:
         QFETCH(bool, readsBack);
         addProcess("Local1");
         addProcess("Local2");
+        addProcess("Local3");
         QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", text, "/tmp/" + text, "Completed", text, QString(),
                                                 "12", QString()));
         QVERIFY(m_db.OnInsertIntoBitVantorDeletedData("Local1", text, text, 5000000000LL, 7, "Completed", text,
@@ -128,13 +130,23 @@ private slots:
             writer.add(RecordRows::volumeItem("Local2", text, text, 5000000000LL, 7, "Completed", text,
                                               QString()));
             QVERIFY(writer.flush());
+            // An erased item's row, which waits as its texts alone.
+            WipeItemOutcome outcome;
+            outcome.item.path = "/tmp/" + text;
+            outcome.item.status = "Completed";
+            outcome.fileName = text;
+            outcome.startTime = text;
+            outcome.sizeText = "12";
+            QVERIFY(writer.addItem("Local3", outcome));
+            QVERIFY(writer.flush());
         }
         const QString fileColumns = "hex(FileName), hex(FilePath), FileStatus, hex(FileStartTime), "
                                     "typeof(FileStartTime), typeof(FileEndTime), FileSize, typeof(Error)";
         const QList<QStringList> files =
             rows("SELECT " + fileColumns + " FROM VantorFileData ORDER BY ProcessID");
-        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.size(), 3);
         QCOMPARE(files.at(1), files.at(0));
+        QCOMPARE(files.at(2), files.at(0));
         const QString volumeColumns = "hex(DriveLetter), hex(DriveLabel), TotalUnusedSpace, "
                                       "typeof(TotalUnusedSpace), ErasedUnusedSpace, typeof(ErasedUnusedSpace), "
                                       "hex(FileStartTime), typeof(FileEndTime)";
@@ -145,6 +157,67 @@ private slots:
         if (readsBack)
             QCOMPARE(rows("SELECT FileName FROM VantorFileData WHERE ProcessID = 'Local2'"),
                      (QList<QStringList>{{text}}));
+    }
+
+    // Rows of one batch share most of their values; each row must still
+    // keep its own, NULL and '' apart, a value that comes back included.
+    void writerKeepsEachItemRowsValues()
+    {
+        addProcess("Local1");
+        addProcess("Local2");
+        struct Item
+        {
+            QString process, name, end, note;
+        };
+        const QString euro = QString::fromUtf8("ü€");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QList<Item> items = {{"Local1", "a", QString(), QString()},
+                                   {"Local1", "a", "", QString()},
+                                   {"Local1", euro, "", "x"},
+                                   {"Local2", emoji, QString(), ""},
+                                   {"Local2", emoji, "t", QString()},
+                                   {"Local1", "a", QString(), "x"}};
+        {
+            RecordsWriter writer;
+            for (const Item& item : items) {
+                WipeItemOutcome outcome;
+                outcome.item.type = APPWIPINGINFO::Folder;
+                outcome.item.path = "/p/" + item.name;
+                outcome.item.status = "Completed";
+                outcome.fileName = item.name;
+                outcome.startTime = "2026-01-02 10:00:00";
+                outcome.endTime = item.end;
+                outcome.sizeText = item.name;
+                // A note the item carries is its row's Error text.
+                if (!item.note.isNull()) {
+                    outcome.item.note = NoteRejected;
+                    outcome.item.noteSubject = item.note;
+                }
+                QVERIFY(writer.addItem(item.process, outcome));
+            }
+            WipeItemOutcome trace;
+            trace.item.type = APPWIPINGINFO::PlistTrace;
+            QVERIFY(!writer.addItem("Local1", trace));
+            QCOMPARE(writer.pendingRows(), items.size());
+        }
+        QList<QStringList> expected;
+        for (const Item& item : items) {
+            const APPWIPINGINFO noted = [&] {
+                APPWIPINGINFO i;
+                i.note = item.note.isNull() ? 0 : NoteRejected;
+                i.noteSubject = item.note;
+                return i;
+            }();
+            const auto quoted = [](const QString& v) {
+                return v.isNull() ? QStringLiteral("NULL") : "'" + v + "'";
+            };
+            expected << QStringList{item.process, item.name, "/p/" + item.name, "Completed",
+                                    "2026-01-02 10:00:00", quoted(item.end), item.name,
+                                    quoted(item.note.isNull() ? QString() : wipeNoteRecordText(noted))};
+        }
+        QCOMPARE(rows("SELECT ProcessID, FileName, FilePath, FileStatus, FileStartTime, quote(FileEndTime), "
+                      "FileSize, quote(Error) FROM VantorFileData ORDER BY rowid"),
+                 expected);
     }
 
     void userDataInsertAndSignature()
