@@ -14,6 +14,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <string>
@@ -112,6 +113,20 @@ constexpr char kFileRowSql[] = "INSERT INTO VantorFileData (ProcessId, FileName,
                                "FileStartTime, FileEndTime, FileSize, Error) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
 
+// File rows go in groups of this many rows a statement where a batch has
+// them: SQLite's work for each statement run (its cursor, its end) is then
+// shared by the group.
+constexpr int kFileGroup = 10;
+
+// The file statement for that many rows.
+std::string fileRowsSql(int rows)
+{
+    std::string sql = kFileRowSql;
+    for (int r = 1; r < rows; ++r)
+        sql += ", (?, ?, ?, ?, ?, ?, ?, ?)";
+    return sql;
+}
+
 // A failed statement as Qt's driver reports it.
 QSqlError stepError(const SqliteCalls* calls, sqlite3* db, int rc)
 {
@@ -145,7 +160,8 @@ int utf8Of(const QString& text, char* out)
     return int(o - out);
 }
 
-// The statements of one batch, each prepared once, on the connection's handle.
+// The rows' statements on the connection's handle, each prepared once while
+// the connection lasts.
 class DirectRows
 {
 public:
@@ -163,61 +179,75 @@ public:
             if (p.statement)
                 m_calls->finalize(p.statement);
         }
-        if (m_fileStatement)
-            m_calls->finalize(m_fileStatement);
+        for (const FileStatement& f : m_files) {
+            if (f.statement)
+                m_calls->finalize(f.statement);
+        }
     }
 
-    // Whether file rows go this way: their statement is prepared, once a batch.
-    bool fileRowsReady()
+    // Whether file rows go this way, one at a time (rows 1) or in a group
+    // (kFileGroup): their statement is prepared, once for the connection.
+    bool fileRowsReady(int rows)
     {
-        if (!m_fileTried && m_db) {
-            m_fileTried = true;
+        FileStatement& f = m_files[rows == 1 ? 0 : 1];
+        if (!f.tried && m_db) {
+            f.tried = true;
+            const std::string sql = fileRowsSql(rows);
             sqlite3_stmt* statement = nullptr;
-            if (m_calls->prepare(m_db, kFileRowSql, int(sizeof kFileRowSql), &statement, nullptr) == kSqliteOk &&
-                statement && m_calls->parameterCount(statement) == int(m_fileValues.size())) {
-                m_fileStatement = statement;
+            f.values.resize(size_t(rows) * std::tuple_size<RecordsWriter::FileTexts>::value);
+            if (m_calls->prepare(m_db, sql.c_str(), int(sql.size()) + 1, &statement, nullptr) == kSqliteOk &&
+                statement && m_calls->parameterCount(statement) == int(f.values.size())) {
+                f.statement = statement;
             } else if (statement) {
                 m_calls->finalize(statement);
             }
         }
-        return m_fileStatement;
+        return f.statement;
     }
 
-    // Writes one file row; SQLite's result code. A value equal to the one
-    // bound for the row before (the process id, a status, the times that
-    // change once a second, a missing note) stays bound: SQLite keeps a
-    // statement's values from one row to the next.
-    int runFile(const RecordsWriter::FileTexts& texts)
+    // Writes file rows, one or a group of kFileGroup, in one statement;
+    // SQLite's result code. A value equal to the one bound in its place
+    // before (the process id, a status, the times that change once a second,
+    // a missing note) stays bound: SQLite keeps a statement's values from one
+    // step to the next.
+    int runFiles(const RecordsWriter::FileTexts* const* rows, int count)
     {
+        FileStatement& f = m_files[count == 1 ? 0 : 1];
         int rc = kSqliteOk;
-        for (size_t i = 0; i < texts.size() && rc == kSqliteOk; ++i) {
-            const QString& text = texts[i];
-            Bound& bound = m_fileValues[i];
-            if (bound.set && bound.text.isNull() == text.isNull() && bound.text == text)
-                continue;
-            // What SQLite reads is held here until the value is bound again.
-            bound.text = text;
-            bound.set = true;
-            const int column = int(i) + 1;
-            if (text.isNull()) {
-                rc = m_calls->bindNull(m_fileStatement, column);
-                continue;
+        size_t place = 0;
+        for (int r = 0; r < count && rc == kSqliteOk; ++r) {
+            for (const QString& text : *rows[r]) {
+                Bound& bound = f.values[place++];
+                if (bound.set && bound.text.size() == text.size() && bound.text.isNull() == text.isNull() &&
+                    bound.text == text)
+                    continue;
+                // What SQLite reads is held here until the value is bound again.
+                bound.text = text;
+                bound.set = true;
+                const int column = int(place);
+                if (text.isNull()) {
+                    rc = m_calls->bindNull(f.statement, column);
+                } else {
+                    if (bound.utf8.size() < size_t(text.size()) * 3)
+                        bound.utf8.resize(size_t(text.size()) * 3);
+                    const int length = utf8Of(text, &bound.utf8[0]);
+                    rc = length >= 0
+                             ? m_calls->bindText(f.statement, column, bound.utf8.data(), length, nullptr)
+                             : m_calls->bindText16(f.statement, column, text.utf16(), text.size() * 2, nullptr);
+                }
+                if (rc != kSqliteOk)
+                    break;
             }
-            if (bound.utf8.size() < size_t(text.size()) * 3)
-                bound.utf8.resize(size_t(text.size()) * 3);
-            const int length = utf8Of(text, &bound.utf8[0]);
-            rc = length >= 0 ? m_calls->bindText(m_fileStatement, column, bound.utf8.data(), length, nullptr)
-                             : m_calls->bindText16(m_fileStatement, column, text.utf16(), text.size() * 2, nullptr);
         }
         if (rc == kSqliteOk) {
-            rc = m_calls->step(m_fileStatement);
+            rc = m_calls->step(f.statement);
             if (rc == kSqliteRow || rc == kSqliteDone)
                 rc = kSqliteOk;
         }
-        m_calls->reset(m_fileStatement);
+        m_calls->reset(f.statement);
         if (rc != kSqliteOk) {
             // After a failure nothing is taken as bound.
-            for (Bound& bound : m_fileValues)
+            for (Bound& bound : f.values)
                 bound.set = false;
         }
         return rc;
@@ -228,7 +258,18 @@ public:
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
 
-    // The row's statement, prepared once a batch, when the row goes this
+    // A statement SQLite refused (its database busy, say) is tried again in
+    // the next batch.
+    void newBatch()
+    {
+        m_prepared.erase(std::remove_if(m_prepared.begin(), m_prepared.end(),
+                                        [](const Prepared& p) { return !p.statement; }),
+                         m_prepared.end());
+        for (FileStatement& f : m_files)
+            f.tried = f.statement != nullptr;
+    }
+
+    // The row's statement, prepared once, when the row goes this
     // way: every value bound by position, of a kind bound here as Qt's driver
     // binds it, and as many as the statement has. Null sends it through Qt.
     sqlite3_stmt* statementFor(const RecordRow& row)
@@ -353,9 +394,14 @@ private:
     std::string m_utf8;
     std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
     QVector<Prepared> m_prepared;
-    sqlite3_stmt* m_fileStatement = nullptr;
-    bool m_fileTried = false;
-    std::array<Bound, std::tuple_size<RecordsWriter::FileTexts>::value> m_fileValues;
+    // The file statement for one row and for a group of rows.
+    struct FileStatement
+    {
+        sqlite3_stmt* statement = nullptr;
+        bool tried = false;
+        std::vector<Bound> values; // in the order of the statement's values
+    };
+    FileStatement m_files[2];
 };
 
 } // namespace
@@ -509,6 +555,12 @@ RecordRow runEnd(const QString& processId, const WipeRunResult& result)
 
 } // namespace RecordRows
 
+class RecordsWriter::Direct : public DirectRows
+{
+public:
+    using DirectRows::DirectRows;
+};
+
 RecordsWriter::RecordsWriter(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -518,6 +570,8 @@ RecordsWriter::RecordsWriter(QObject* parent) : QObject(parent)
 RecordsWriter::~RecordsWriter()
 {
     flush();
+    // Its statements go before the connection they were made on.
+    m_direct.reset();
 }
 
 void RecordsWriter::queue(Pending&& pending)
@@ -566,6 +620,7 @@ bool RecordsWriter::openConnection()
     if (m_connection && m_connection->isOpen())
         return true;
     // A connection that could not be opened is dropped; the next batch tries again.
+    m_direct.reset();
     m_connection.reset();
     m_connection = std::make_unique<LocalDb::Connection>(QStringLiteral("RecordsWriter"));
     ++m_opened;
@@ -619,7 +674,11 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
     }
     bool unavailable = false;
     {
-        DirectRows direct(db);
+        // The statements of the rows are prepared once for the connection.
+        if (!m_direct)
+            m_direct = std::make_unique<Direct>(db);
+        Direct& direct = *m_direct;
+        direct.newBatch();
         QSqlQuery query(db);
         QString prepared; // the statement query holds, when the last row went in
         // Any failure but an unavailable database is the row's own; the rows
@@ -639,21 +698,48 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
                 qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
             return ok || !RecordsJournal::isUnavailable(error);
         };
-        for (const Pending& pending : rows) {
+        // A row SQLite refuses for itself is logged and left out; true while the database takes rows.
+        auto fileRowsWritten = [&](int rc) {
+            if (rc == kSqliteOk)
+                return true;
+            const QSqlError error = direct.error(rc);
+            qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
+            return !RecordsJournal::isUnavailable(error);
+        };
+        for (size_t i = 0; i < rows.size() && !unavailable;) {
+            const Pending& pending = rows[i];
             if (pending.row) {
                 unavailable = !writeRow(*pending.row);
-            } else if (direct.fileRowsReady()) {
-                const int rc = direct.runFile(pending.file);
-                if (rc != kSqliteOk) {
-                    const QSqlError error = direct.error(rc);
-                    qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
-                    unavailable = RecordsJournal::isUnavailable(error);
-                }
-            } else {
-                unavailable = !writeRow(fileRow(pending.file));
+                ++i;
+                continue;
             }
-            if (unavailable)
-                break;
+            if (!direct.fileRowsReady(1)) {
+                unavailable = !writeRow(fileRow(pending.file));
+                ++i;
+                continue;
+            }
+            size_t files = 0;
+            while (files < size_t(kFileGroup) && i + files < rows.size() && !rows[i + files].row)
+                ++files;
+            if (files == size_t(kFileGroup) && direct.fileRowsReady(kFileGroup)) {
+                const RecordsWriter::FileTexts* group[kFileGroup];
+                for (int r = 0; r < kFileGroup; ++r)
+                    group[r] = &rows[i + size_t(r)].file;
+                const int rc = direct.runFiles(group, kFileGroup);
+                if (rc == kSqliteOk) {
+                    i += files;
+                    continue;
+                }
+                if (RecordsJournal::isUnavailable(direct.error(rc))) {
+                    unavailable = !fileRowsWritten(rc);
+                    break;
+                }
+                // SQLite took back the whole group: its rows go in one by one,
+                // so one row it refuses does not keep out the others.
+            }
+            const RecordsWriter::FileTexts* one = &pending.file;
+            unavailable = !fileRowsWritten(direct.runFiles(&one, 1));
+            ++i;
         }
     }
     if (!unavailable && db.commit())

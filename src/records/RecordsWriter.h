@@ -109,5 +109,7 @@ private:
     std::vector<Pending> m_spare; // the last batch's room, for the next one
     QTimer m_timer;
     std::unique_ptr<LocalDb::Connection> m_connection; // opened at the first write
+    class Direct;
+    std::unique_ptr<Direct> m_direct; // the rows' own statements on the connection's handle
     int m_opened = 0;
 };

@@ -159,29 +159,40 @@ private slots:
                      (QList<QStringList>{{text}}));
     }
 
-    // Rows of one batch share most of their values; each row must still
-    // keep its own, NULL and '' apart, a value that comes back included.
+    // Rows of one batch share most of their values and go to SQLite several
+    // at a time; each row must still keep its own values, NULL and '' apart
+    // and a value that comes back included, in order, and a row the database
+    // refuses for itself must not keep out the rows beside it.
     void writerKeepsEachItemRowsValues()
     {
         addProcess("Local1");
         addProcess("Local2");
+        exec("CREATE TRIGGER refuse BEFORE INSERT ON VantorFileData WHEN NEW.FileName = 'refused' "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
         struct Item
         {
             QString process, name, end, note;
         };
         const QString euro = QString::fromUtf8("ü€");
         const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
-        const QList<Item> items = {{"Local1", "a", QString(), QString()},
-                                   {"Local1", "a", "", QString()},
-                                   {"Local1", euro, "", "x"},
-                                   {"Local2", emoji, QString(), ""},
-                                   {"Local2", emoji, "t", QString()},
-                                   {"Local1", "a", QString(), "x"}};
+        const QList<Item> pattern = {{"Local1", "a", QString(), QString()},
+                                     {"Local1", "a", "", QString()},
+                                     {"Local1", euro, "", "x"},
+                                     {"Local2", emoji, QString(), ""},
+                                     {"Local2", emoji, "t", QString()},
+                                     {"Local1", "a", QString(), "x"},
+                                     {"Local1", "b", "t", QString()}};
+        QList<Item> items;
+        for (int i = 0; i < 40; ++i)
+            items << pattern.at(i % pattern.size());
+        items[24].name = "refused";
+        const int volumeAt = 13; // a row of another kind between the file rows
         {
             RecordsWriter writer;
-            for (const Item& item : items) {
+            for (int i = 0; i < items.size(); ++i) {
+                const Item& item = items.at(i);
                 WipeItemOutcome outcome;
-                outcome.item.type = APPWIPINGINFO::Folder;
+                outcome.item.type = i % 2 ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
                 outcome.item.path = "/p/" + item.name;
                 outcome.item.status = "Completed";
                 outcome.fileName = item.name;
@@ -194,20 +205,26 @@ private slots:
                     outcome.item.noteSubject = item.note;
                 }
                 QVERIFY(writer.addItem(item.process, outcome));
+                if (i == volumeAt) {
+                    WipeItemOutcome volume;
+                    volume.item.type = APPWIPINGINFO::UnusedSpace;
+                    volume.item.path = "/v";
+                    QVERIFY(writer.addItem("Local1", volume));
+                }
             }
             WipeItemOutcome trace;
             trace.item.type = APPWIPINGINFO::PlistTrace;
             QVERIFY(!writer.addItem("Local1", trace));
-            QCOMPARE(writer.pendingRows(), items.size());
+            QCOMPARE(writer.pendingRows(), items.size() + 1);
+            QVERIFY(writer.flush());
         }
         QList<QStringList> expected;
-        for (const Item& item : items) {
-            const APPWIPINGINFO noted = [&] {
-                APPWIPINGINFO i;
-                i.note = item.note.isNull() ? 0 : NoteRejected;
-                i.noteSubject = item.note;
-                return i;
-            }();
+        for (const Item& item : qAsConst(items)) {
+            if (item.name == "refused")
+                continue;
+            APPWIPINGINFO noted;
+            noted.note = item.note.isNull() ? 0 : NoteRejected;
+            noted.noteSubject = item.note;
             const auto quoted = [](const QString& v) {
                 return v.isNull() ? QStringLiteral("NULL") : "'" + v + "'";
             };
@@ -218,6 +235,8 @@ private slots:
         QCOMPARE(rows("SELECT ProcessID, FileName, FilePath, FileStatus, FileStartTime, quote(FileEndTime), "
                       "FileSize, quote(Error) FROM VantorFileData ORDER BY rowid"),
                  expected);
+        QCOMPARE(rows("SELECT ProcessID, DriveLabel FROM VantorDeletedData"),
+                 (QList<QStringList>{{"Local1", "/v"}}));
     }
 
     void userDataInsertAndSignature()
