@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -142,7 +143,20 @@ int utf8Of(const QString& text, char* out)
     const QChar* in = text.constData();
     const QChar* const end = in + text.size();
     char* o = out;
-    for (; in != end; ++in) {
+    while (in != end) {
+        // Names and paths are mostly ASCII: four characters at a time while they are.
+        while (end - in >= 4) {
+            quint64 four;
+            std::memcpy(&four, in, sizeof four);
+            if (four & Q_UINT64_C(0xff80ff80ff80ff80))
+                break;
+            for (int k = 0; k < 4; ++k)
+                o[k] = char(in[k].unicode());
+            o += 4;
+            in += 4;
+        }
+        if (in == end)
+            break;
         const char16_t c = in->unicode();
         if (c < 0x80) {
             *o++ = char(c);
@@ -156,6 +170,7 @@ int utf8Of(const QString& text, char* out)
             *o++ = char(0x80 | ((c >> 6) & 0x3f));
             *o++ = char(0x80 | (c & 0x3f));
         }
+        ++in;
     }
     return int(o - out);
 }
@@ -219,7 +234,8 @@ public:
             for (const QString& text : *rows[r]) {
                 Bound& bound = f.values[place++];
                 if (bound.set && bound.text.size() == text.size() && bound.text.isNull() == text.isNull() &&
-                    bound.text == text)
+                    (bound.text.constData() == text.constData() ||
+                     std::memcmp(bound.text.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
                     continue;
                 // What SQLite reads is held here until the value is bound again.
                 bound.text = text;
