@@ -248,20 +248,9 @@ void FileFolder::layoutLanguage()
     pushButton_AddItems->setGeometry(english ? 264 : 224, 252, english ? 130 : 210, 28);
 }
 
-namespace {
-
-// Setting a sheet restyles the widget and all it holds even when the sheet is
-// the one it has; the page is themed every time it is shown.
-void setSheet(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
-}
-
-} // namespace
-
 void FileFolder::applyTheme(bool dark)
 {
+    using PageFormat::setSheet;
     m_dark = dark;
     const Theme::Sheets sheet("FileFolder", dark);
     setSheet(widget_FilesFolders, sheet("host"));

@@ -475,6 +475,11 @@ void TestFileFolder::pageFollowsTheLook()
         const Theme::Sheets sheet("FileFolder", dark);
         QCOMPARE(tableOf(page)->styleSheet(), sheet("table"));
         QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_AddItems"))->styleSheet(), sheet("button"));
+        // Its search dialog too.
+        auto* search = page.findChild<Search_erase*>();
+        QVERIFY(search);
+        QCOMPARE(search->findChild<QWidget*>(QStringLiteral("central_widget"))->styleSheet(),
+                 Theme::Sheets("Search_erase", dark)("central"));
     }
 }
 
