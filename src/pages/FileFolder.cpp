@@ -250,22 +250,23 @@ void FileFolder::layoutLanguage()
 
 void FileFolder::applyTheme(bool dark)
 {
+    using PageFormat::setSheet;
     m_dark = dark;
     const Theme::Sheets sheet("FileFolder", dark);
-    widget_FilesFolders->setStyleSheet(sheet("host"));
-    label_FileFolder1->setStyleSheet(sheet("title"));
-    label_FileFolder2->setStyleSheet(sheet("text"));
-    label_FileFolder3->setStyleSheet(sheet("text"));
-    label_DragDrop->setStyleSheet(sheet("dragDrop"));
-    label_2->setStyleSheet(sheet("or"));
+    setSheet(widget_FilesFolders, sheet("host"));
+    setSheet(label_FileFolder1, sheet("title"));
+    setSheet(label_FileFolder2, sheet("text"));
+    setSheet(label_FileFolder3, sheet("text"));
+    setSheet(label_DragDrop, sheet("dragDrop"));
+    setSheet(label_2, sheet("or"));
     label_3->setPixmap(Images::pixmap(dark ? QStringLiteral(":/images/images/Home Screen Updated/filefolderD.png")
                                            : QStringLiteral(":/images/images/Home Screen Updated/filefolder.png")));
-    label_3->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    groupBox_DragDrop->setStyleSheet(sheet("dropBox"));
-    tableWidget_FilesFolders->setStyleSheet(sheet("table"));
+    setSheet(label_3, QStringLiteral("background-color: transparent;"));
+    setSheet(groupBox_DragDrop, sheet("dropBox"));
+    setSheet(tableWidget_FilesFolders, sheet("table"));
     const QString buttons = sheet("button");
     for (QPushButton* b : {pushButton_AddItems, pushButton_AddItems_2, pushButton_SearchErase})
-        b->setStyleSheet(buttons);
+        setSheet(b, buttons);
 }
 
 void FileFolder::showFilled(bool filled)

@@ -232,8 +232,9 @@ RunHeading runHeading(const RunSummary& run)
     if (run.aborted)
         return RunHeading::Aborted;
     for (int i = 0; i < run.items.size(); ++i) {
+        // Asked for every item of a run: the common answer first.
         const QString status = run.items.status(i);
-        if (!status.trimmed().isEmpty() && !PageFormat::isCompletedStatus(status))
+        if (!PageFormat::isCompletedStatus(status) && !status.trimmed().isEmpty())
             return RunHeading::Failed;
     }
     return RunHeading::Completed;
@@ -332,9 +333,9 @@ private:
 
 namespace {
 
-QString titleText(const RunSummary& run)
+QString titleText(RunHeading heading)
 {
-    switch (runHeading(run)) {
+    switch (heading) {
     case RunHeading::Aborted:
         return QCoreApplication::translate("EraseFileFolder", "Process Aborted");
     case RunHeading::Failed:
@@ -348,13 +349,14 @@ QString titleText(const RunSummary& run)
 // The green tick belongs to a completed run only; any other run shows the warning sign.
 void showHeading(QLabel* icon, QLabel* title, const RunSummary& run)
 {
-    const bool completed = runHeading(run) == RunHeading::Completed;
+    const RunHeading heading = runHeading(run);
+    const bool completed = heading == RunHeading::Completed;
     const QString image = completed        ? QStringLiteral(":/images/images/Home Screen Updated/ProcessComplete.png")
                           : Theme::isDark() ? QStringLiteral(":/images/images/Message/WarningD.png")
                                             : QStringLiteral(":/images/images/Message/Warning.png");
     icon->setPixmap(Images::fitted(image, icon->size()));
     icon->setProperty("completed", completed);
-    title->setText(titleText(run));
+    title->setText(titleText(heading));
 }
 
 QString removedText(const QString& size)
@@ -390,7 +392,7 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
 void EraseFileFolderSummary::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    label_ProcessCompleted->setText(titleText(m_run));
+    label_ProcessCompleted->setText(titleText(runHeading(m_run)));
     m_rows->setHeaders({tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")});
     const int widths[] = {50, 244, 136, 80, 126};
     for (int c = 0; c < 5; ++c)
@@ -455,7 +457,7 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Volume"), tr("Free Space"), tr("Total Space"), tr("Status")},
                {50, 226, 130, 120, 100});
-    label_ProcessCompleted->setText(titleText(m_run));
+    label_ProcessCompleted->setText(titleText(runHeading(m_run)));
     bSkipTheme = true;
     setStyleSheet(QStringLiteral("border:none;"));
     if (darkFlag())
@@ -519,7 +521,7 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
 void TracesSummary::retranslateUi()
 {
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
-    label->setText(titleText(m_run));
+    label->setText(titleText(runHeading(m_run)));
     setHeaders(tableWidget_ProcessCompleted,
                {tr("No"), tr("Name"), tr("Total Size"), tr("File"), tr("Status")}, {50, 244, 136, 80, 126});
 }

@@ -186,18 +186,19 @@ void Search_erase::Darktheme()
 
 void Search_erase::applyLook(bool dark)
 {
+    using PageFormat::setSheet;
     const Theme::Sheets sheet("Search_erase", dark);
-    central_widget->setStyleSheet(sheet("central"));
-    frame->setStyleSheet(sheet("frame"));
-    label->setStyleSheet(sheet("header"));
-    Application_name_lbl->setStyleSheet(sheet("appName"));
-    Algorithm_Lbl->setStyleSheet(sheet("label"));
-    LogFile_Lbl->setStyleSheet(sheet("label"));
-    Info_FN_Label->setStyleSheet(sheet("info"));
-    textEdit->setStyleSheet(sheet("field"));
-    lineEdit->setStyleSheet(sheet("field"));
-    Log_Browse_Btn->setStyleSheet(sheet("browse"));
-    ok_searchbtn->setStyleSheet(sheet("search"));
+    setSheet(central_widget, sheet("central"));
+    setSheet(frame, sheet("frame"));
+    setSheet(label, sheet("header"));
+    setSheet(Application_name_lbl, sheet("appName"));
+    setSheet(Algorithm_Lbl, sheet("label"));
+    setSheet(LogFile_Lbl, sheet("label"));
+    setSheet(Info_FN_Label, sheet("info"));
+    setSheet(textEdit, sheet("field"));
+    setSheet(lineEdit, sheet("field"));
+    setSheet(Log_Browse_Btn, sheet("browse"));
+    setSheet(ok_searchbtn, sheet("search"));
 }
 
 void Search_erase::clearLineEdit()

@@ -14,8 +14,12 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -105,7 +109,74 @@ constexpr int kSqliteOk = 0;
 constexpr int kSqliteRow = 100;
 constexpr int kSqliteDone = 101;
 
-// The statements of one batch, each prepared once, on the connection's handle.
+// The statement of a file or folder row; its values are the eight FileTexts.
+constexpr char kFileRowSql[] = "INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
+                               "FileStartTime, FileEndTime, FileSize, Error) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+
+// File rows go in groups of this many rows a statement where a batch has
+// them: SQLite's work for each statement run (its cursor, its end) is then
+// shared by the group.
+constexpr int kFileGroup = 10;
+
+// The file statement for that many rows.
+std::string fileRowsSql(int rows)
+{
+    std::string sql = kFileRowSql;
+    for (int r = 1; r < rows; ++r)
+        sql += ", (?, ?, ?, ?, ?, ?, ?, ?)";
+    return sql;
+}
+
+// A failed statement as Qt's driver reports it.
+QSqlError stepError(const SqliteCalls* calls, sqlite3* db, int rc)
+{
+    return QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(calls->errmsg(db)),
+                     QSqlError::ConnectionError, QString::number(rc));
+}
+
+// The text as UTF-8 into out, which has room for three bytes a character;
+// its length, or -1 for a text with a surrogate, which is left to SQLite's
+// own conversion, as Qt's driver leaves every text.
+int utf8Of(const QString& text, char* out)
+{
+    const QChar* in = text.constData();
+    const QChar* const end = in + text.size();
+    char* o = out;
+    while (in != end) {
+        // Names and paths are mostly ASCII: four characters at a time while they are.
+        while (end - in >= 4) {
+            quint64 four;
+            std::memcpy(&four, in, sizeof four);
+            if (four & Q_UINT64_C(0xff80ff80ff80ff80))
+                break;
+            for (int k = 0; k < 4; ++k)
+                o[k] = char(in[k].unicode());
+            o += 4;
+            in += 4;
+        }
+        if (in == end)
+            break;
+        const char16_t c = in->unicode();
+        if (c < 0x80) {
+            *o++ = char(c);
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (in->isSurrogate()) {
+            return -1;
+        } else {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        }
+        ++in;
+    }
+    return int(o - out);
+}
+
+// The rows' statements on the connection's handle, each prepared once while
+// the connection lasts.
 class DirectRows
 {
 public:
@@ -123,12 +194,98 @@ public:
             if (p.statement)
                 m_calls->finalize(p.statement);
         }
+        for (const FileStatement& f : m_files) {
+            if (f.statement)
+                m_calls->finalize(f.statement);
+        }
     }
+
+    // Whether file rows go this way, one at a time (rows 1) or in a group
+    // (kFileGroup): their statement is prepared, once for the connection.
+    bool fileRowsReady(int rows)
+    {
+        FileStatement& f = m_files[rows == 1 ? 0 : 1];
+        if (!f.tried && m_db) {
+            f.tried = true;
+            const std::string sql = fileRowsSql(rows);
+            sqlite3_stmt* statement = nullptr;
+            f.values.resize(size_t(rows) * std::tuple_size<RecordsWriter::FileTexts>::value);
+            if (m_calls->prepare(m_db, sql.c_str(), int(sql.size()) + 1, &statement, nullptr) == kSqliteOk &&
+                statement && m_calls->parameterCount(statement) == int(f.values.size())) {
+                f.statement = statement;
+            } else if (statement) {
+                m_calls->finalize(statement);
+            }
+        }
+        return f.statement;
+    }
+
+    // Writes file rows, one or a group of kFileGroup, in one statement;
+    // SQLite's result code. A value equal to the one bound in its place
+    // before (the process id, a status, the times that change once a second,
+    // a missing note) stays bound: SQLite keeps a statement's values from one
+    // step to the next.
+    int runFiles(const RecordsWriter::FileTexts* const* rows, int count)
+    {
+        FileStatement& f = m_files[count == 1 ? 0 : 1];
+        int rc = kSqliteOk;
+        size_t place = 0;
+        for (int r = 0; r < count && rc == kSqliteOk; ++r) {
+            for (const QString& text : *rows[r]) {
+                Bound& bound = f.values[place++];
+                if (bound.set && bound.text.size() == text.size() && bound.text.isNull() == text.isNull() &&
+                    (bound.text.constData() == text.constData() ||
+                     std::memcmp(bound.text.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
+                    continue;
+                // What SQLite reads is held here until the value is bound again.
+                bound.text = text;
+                bound.set = true;
+                const int column = int(place);
+                if (text.isNull()) {
+                    rc = m_calls->bindNull(f.statement, column);
+                } else {
+                    if (bound.utf8.size() < size_t(text.size()) * 3)
+                        bound.utf8.resize(size_t(text.size()) * 3);
+                    const int length = utf8Of(text, &bound.utf8[0]);
+                    rc = length >= 0
+                             ? m_calls->bindText(f.statement, column, bound.utf8.data(), length, nullptr)
+                             : m_calls->bindText16(f.statement, column, text.utf16(), text.size() * 2, nullptr);
+                }
+                if (rc != kSqliteOk)
+                    break;
+            }
+        }
+        if (rc == kSqliteOk) {
+            rc = m_calls->step(f.statement);
+            if (rc == kSqliteRow || rc == kSqliteDone)
+                rc = kSqliteOk;
+        }
+        m_calls->reset(f.statement);
+        if (rc != kSqliteOk) {
+            // After a failure nothing is taken as bound.
+            for (Bound& bound : f.values)
+                bound.set = false;
+        }
+        return rc;
+    }
+
+    QSqlError error(int rc) const { return stepError(m_calls, m_db, rc); }
 
     DirectRows(const DirectRows&) = delete;
     DirectRows& operator=(const DirectRows&) = delete;
 
-    // The row's statement, prepared once a batch, when the row goes this
+    // A statement SQLite refused (its database busy, say) is tried again in
+    // the next batch.
+    void newBatch()
+    {
+        m_prepared.erase(std::remove_if(m_prepared.begin(), m_prepared.end(),
+                                        [](const Prepared& p) { return !p.statement; }),
+                         m_prepared.end());
+        for (FileStatement& f : m_files)
+            f.tried = f.statement != nullptr;
+    }
+
+    // The row's statement, prepared once, when the row goes this
     // way: every value bound by position, of a kind bound here as Qt's driver
     // binds it, and as many as the statement has. Null sends it through Qt.
     sqlite3_stmt* statementFor(const RecordRow& row)
@@ -199,12 +356,10 @@ public:
             if (rc == kSqliteRow || rc == kSqliteDone)
                 rc = kSqliteOk;
         }
-        if (rc == kSqliteOk) {
+        if (rc == kSqliteOk)
             *changed = m_calls->changes(m_db);
-        } else {
-            *error = QSqlError(QStringLiteral("Unable to fetch row"), QString::fromUtf8(m_calls->errmsg(m_db)),
-                               QSqlError::ConnectionError, QString::number(rc));
-        }
+        else
+            *error = stepError(m_calls, m_db, rc);
         m_calls->reset(statement);
         if (rc == kSqliteOk)
             return true;
@@ -217,6 +372,14 @@ private:
     {
         QString sql;
         sqlite3_stmt* statement = nullptr;
+    };
+
+    // A value of the file statement as it was bound last.
+    struct Bound
+    {
+        bool set = false;
+        QString text;
+        std::string utf8;
     };
 
     // Appends the text as UTF-8; false (nothing appended) for a text with a surrogate.
@@ -247,6 +410,14 @@ private:
     std::string m_utf8;
     std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
     QVector<Prepared> m_prepared;
+    // The file statement for one row and for a group of rows.
+    struct FileStatement
+    {
+        sqlite3_stmt* statement = nullptr;
+        bool tried = false;
+        std::vector<Bound> values; // in the order of the statement's values
+    };
+    FileStatement m_files[2];
 };
 
 } // namespace
@@ -294,10 +465,7 @@ RecordRow fileItem(const QString& processId, const QString& fileName, const QStr
                    const QString& fileStatus, const QString& startTime, const QString& endTime,
                    const QString& fileSize, const QString& error)
 {
-    return {"OnInsertIntoVantorFileData",
-            QStringLiteral("INSERT INTO VantorFileData (ProcessId, FileName, FilePath, FileStatus, "
-                           "FileStartTime, FileEndTime, FileSize, Error) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+    return {"OnInsertIntoVantorFileData", QString::fromLatin1(kFileRowSql),
             {at(sqlText(processId)), at(sqlText(fileName)), at(sqlText(filePath)), at(sqlText(fileStatus)),
              at(sqlText(startTime)), at(sqlText(endTime)), at(sqlText(fileSize)), at(sqlText(error))}};
 }
@@ -403,6 +571,12 @@ RecordRow runEnd(const QString& processId, const WipeRunResult& result)
 
 } // namespace RecordRows
 
+class RecordsWriter::Direct : public DirectRows
+{
+public:
+    using DirectRows::DirectRows;
+};
+
 RecordsWriter::RecordsWriter(QObject* parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -412,23 +586,48 @@ RecordsWriter::RecordsWriter(QObject* parent) : QObject(parent)
 RecordsWriter::~RecordsWriter()
 {
     flush();
+    // Its statements go before the connection they were made on.
+    m_direct.reset();
 }
 
-void RecordsWriter::add(const RecordRow& row)
+void RecordsWriter::queue(Pending&& pending)
 {
-    // A batch grows to its full size once, not by copying its rows again and again.
-    if (m_rows.isEmpty())
-        m_rows.reserve(kBatchRows);
-    m_rows.append(row);
-    if (m_rows.size() >= kBatchRows)
+    // A batch has its full room once, not by copying its rows again and again.
+    if (m_pending.empty() && m_pending.capacity() < size_t(kBatchRows))
+        m_pending.reserve(kBatchRows);
+    m_pending.push_back(std::move(pending));
+    if (m_pending.size() >= size_t(kBatchRows))
         flush();
     else if (!m_timer.isActive())
         m_timer.start(s_flushDelayMs);
 }
 
+void RecordsWriter::add(const RecordRow& row)
+{
+    queue({std::make_unique<RecordRow>(row), {}});
+}
+
+bool RecordsWriter::addItem(const QString& processId, const WipeItemOutcome& outcome)
+{
+    const APPWIPINGINFO& item = outcome.item;
+    if (item.type != APPWIPINGINFO::File && item.type != APPWIPINGINFO::Folder) {
+        RecordRow row;
+        if (!RecordRows::itemRow(processId, outcome, &row))
+            return false;
+        add(row);
+        return true;
+    }
+    // Most items have no note: their row stores none (NULL), as itemRow's does.
+    const QString note = item.note || item.volumeNote ? wipeNoteRecordText(item) : QString();
+    queue({nullptr,
+           {processId, outcome.fileName, item.path, item.status, outcome.startTime, outcome.endTime,
+            outcome.sizeText, note}});
+    return true;
+}
+
 bool RecordsWriter::write(const RecordRow& row)
 {
-    m_rows.append(row);
+    m_pending.push_back({std::make_unique<RecordRow>(row), {}});
     return flush();
 }
 
@@ -437,25 +636,46 @@ bool RecordsWriter::openConnection()
     if (m_connection && m_connection->isOpen())
         return true;
     // A connection that could not be opened is dropped; the next batch tries again.
+    m_direct.reset();
     m_connection.reset();
     m_connection = std::make_unique<LocalDb::Connection>(QStringLiteral("RecordsWriter"));
     ++m_opened;
     return connectionReady(*m_connection, "RecordsWriter");
 }
 
-void RecordsWriter::keepInJournal(const QVector<RecordRow>& rows)
+namespace {
+
+RecordRow fileRow(const RecordsWriter::FileTexts& t)
 {
-    for (const RecordRow& row : rows)
+    return RecordRows::fileItem(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7]);
+}
+
+} // namespace
+
+void RecordsWriter::keepInJournal(const std::vector<Pending>& rows)
+{
+    for (const Pending& pending : rows) {
+        const RecordRow row = pending.row ? *pending.row : fileRow(pending.file);
         RecordsJournal::keep(row.operation, row.sql, row.binds);
+    }
 }
 
 bool RecordsWriter::flush()
 {
     m_timer.stop();
-    if (m_rows.isEmpty())
+    if (m_pending.empty())
         return true;
-    const QVector<RecordRow> rows = std::move(m_rows);
-    m_rows.clear();
+    std::vector<Pending> rows = std::move(m_pending);
+    m_pending = std::move(m_spare);
+    m_pending.clear();
+    const bool written = writeBatch(rows);
+    rows.clear();
+    m_spare = std::move(rows);
+    return written;
+}
+
+bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
+{
     // While the journal holds rows, the next ones join them there: written
     // now, they would reach the database before the rows they follow.
     if (RecordsJournal::isPending() || !openConnection()) {
@@ -470,10 +690,16 @@ bool RecordsWriter::flush()
     }
     bool unavailable = false;
     {
-        DirectRows direct(db);
+        // The statements of the rows are prepared once for the connection.
+        if (!m_direct)
+            m_direct = std::make_unique<Direct>(db);
+        Direct& direct = *m_direct;
+        direct.newBatch();
         QSqlQuery query(db);
         QString prepared; // the statement query holds, when the last row went in
-        for (const RecordRow& row : rows) {
+        // Any failure but an unavailable database is the row's own; the rows
+        // after it still go in.
+        auto writeRow = [&](const RecordRow& row) {
             QSqlError error;
             int changed = 0;
             bool ok = false;
@@ -484,14 +710,52 @@ bool RecordsWriter::flush()
                                          : runStatement(query, row.operation, row.sql, row.binds, &changed, &error);
                 prepared = ok ? row.sql : QString();
             }
-            if (ok) {
-                if (row.mustChangeRow && changed == 0)
-                    qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
-            } else if (RecordsJournal::isUnavailable(error)) {
-                unavailable = true;
-                break;
+            if (ok && row.mustChangeRow && changed == 0)
+                qWarning().noquote() << "RecordsWriter:" << row.operation << "found no process row";
+            return ok || !RecordsJournal::isUnavailable(error);
+        };
+        // A row SQLite refuses for itself is logged and left out; true while the database takes rows.
+        auto fileRowsWritten = [&](int rc) {
+            if (rc == kSqliteOk)
+                return true;
+            const QSqlError error = direct.error(rc);
+            qWarning().noquote() << "LocalDb: OnInsertIntoVantorFileData failed:" << error.text();
+            return !RecordsJournal::isUnavailable(error);
+        };
+        for (size_t i = 0; i < rows.size() && !unavailable;) {
+            const Pending& pending = rows[i];
+            if (pending.row) {
+                unavailable = !writeRow(*pending.row);
+                ++i;
+                continue;
             }
-            // Any other failure is the row's own; the rows after it still go in.
+            if (!direct.fileRowsReady(1)) {
+                unavailable = !writeRow(fileRow(pending.file));
+                ++i;
+                continue;
+            }
+            size_t files = 0;
+            while (files < size_t(kFileGroup) && i + files < rows.size() && !rows[i + files].row)
+                ++files;
+            if (files == size_t(kFileGroup) && direct.fileRowsReady(kFileGroup)) {
+                const RecordsWriter::FileTexts* group[kFileGroup];
+                for (int r = 0; r < kFileGroup; ++r)
+                    group[r] = &rows[i + size_t(r)].file;
+                const int rc = direct.runFiles(group, kFileGroup);
+                if (rc == kSqliteOk) {
+                    i += files;
+                    continue;
+                }
+                if (RecordsJournal::isUnavailable(direct.error(rc))) {
+                    unavailable = !fileRowsWritten(rc);
+                    break;
+                }
+                // SQLite took back the whole group: its rows go in one by one,
+                // so one row it refuses does not keep out the others.
+            }
+            const RecordsWriter::FileTexts* one = &pending.file;
+            unavailable = !fileRowsWritten(direct.runFiles(&one, 1));
+            ++i;
         }
     }
     if (!unavailable && db.commit())

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QVector>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 // The statements of every row kind the program stores, in one place.
 namespace RecordRows {
@@ -64,6 +66,11 @@ public:
     ~RecordsWriter() override;
 
     void add(const RecordRow& row);
+    // The row of one erased item, as RecordRows::itemRow() makes it. A file
+    // or folder row, the row a run has most of, waits as its texts alone and
+    // goes to SQLite without being made a RecordRow. False when the item
+    // has no row (a property-list trace).
+    bool addItem(const QString& processId, const WipeItemOutcome& outcome);
     // add() and flush(): for a row the next step relies on.
     bool write(const RecordRow& row);
     // Writes every waiting row in one transaction. True when all went into the
@@ -72,7 +79,7 @@ public:
     // without holding back the others.
     bool flush();
 
-    int pendingRows() const { return m_rows.size(); }
+    int pendingRows() const { return int(m_pending.size()); }
     // How many connections were made (one, unless the database could not be
     // opened at first and a later batch tried again).
     int connectionsOpened() const { return m_opened; }
@@ -81,12 +88,28 @@ public:
     static int s_flushDelayMs;
     static constexpr int kBatchRows = 500;
 
-private:
-    bool openConnection();
-    void keepInJournal(const QVector<RecordRow>& rows);
+    // The texts of a file or folder row in the order of its statement's
+    // values: process id, name, path, status, start, end, size, note.
+    using FileTexts = std::array<QString, 8>;
 
-    QVector<RecordRow> m_rows;
+private:
+    // A waiting row: any row whole, or a file or folder row as its texts.
+    struct Pending
+    {
+        std::unique_ptr<RecordRow> row;
+        FileTexts file;
+    };
+
+    bool openConnection();
+    void queue(Pending&& pending);
+    bool writeBatch(const std::vector<Pending>& rows);
+    void keepInJournal(const std::vector<Pending>& rows);
+
+    std::vector<Pending> m_pending;
+    std::vector<Pending> m_spare; // the last batch's room, for the next one
     QTimer m_timer;
     std::unique_ptr<LocalDb::Connection> m_connection; // opened at the first write
+    class Direct;
+    std::unique_ptr<Direct> m_direct; // the rows' own statements on the connection's handle
     int m_opened = 0;
 };

@@ -265,6 +265,7 @@ void RunController::onItemsFinished(const QList<WipeItemOutcome>& outcomes)
 {
     for (const WipeItemOutcome& outcome : outcomes)
         onItemFinished(outcome);
+    m_outcomesTaken->store(m_outcomesReceived);
 }
 
 void RunController::onItemFinished(const WipeItemOutcome& outcome)
@@ -272,7 +273,6 @@ void RunController::onItemFinished(const WipeItemOutcome& outcome)
     // The items themselves are taken from the worker when it is released:
     // copying each one here as well would keep a second list of them all.
     ++m_outcomesReceived;
-    m_outcomesTaken->store(m_outcomesReceived);
     recordItem(outcome);
     emit itemFinished(outcome);
 }
@@ -288,9 +288,7 @@ void RunController::recordItem(const WipeItemOutcome& outcome)
             return;
         m_itemsRecorded.setBit(outcome.index);
     }
-    RecordRow row;
-    if (RecordRows::itemRow(m_facts.processId, outcome, &row))
-        m_writer.add(row);
+    m_writer.addItem(m_facts.processId, outcome);
 }
 
 bool RunController::recordSkipped()

@@ -80,4 +80,9 @@ template <typename T> T* makeChild(QWidget* parent, const char* name, const QRec
     return widget;
 }
 
+// Sets the widget's sheet unless it has it already: setting a sheet restyles
+// the widget and all it holds even when the sheet is the same, and pages are
+// themed again each time they are shown.
+void setSheet(QWidget* widget, const QString& sheet);
+
 } // namespace PageFormat

@@ -74,6 +74,7 @@ private slots:
     void searchButtonLooksDisabled();
     void addItemsOnlyUnderAList_data();
     void addItemsOnlyUnderAList();
+    void pageFollowsTheLook();
 
 private:
     QString home() const { return m_root.home(); }
@@ -461,6 +462,25 @@ void TestFileFolder::addItemsOnlyUnderAList()
     page.themechange2();
     QVERIFY(add->isVisible());
     Theme::apply(0);
+}
+
+void TestFileFolder::pageFollowsTheLook()
+{
+    // Themed each time it is shown: the look of the moment, whatever it had before.
+    FileFolder page;
+    page.show();
+    for (const bool dark : {false, true, true, false}) {
+        Theme::apply(dark ? 1 : 0);
+        page.themechange2();
+        const Theme::Sheets sheet("FileFolder", dark);
+        QCOMPARE(tableOf(page)->styleSheet(), sheet("table"));
+        QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_AddItems"))->styleSheet(), sheet("button"));
+        // Its search dialog too.
+        auto* search = page.findChild<Search_erase*>();
+        QVERIFY(search);
+        QCOMPARE(search->findChild<QWidget*>(QStringLiteral("central_widget"))->styleSheet(),
+                 Theme::Sheets("Search_erase", dark)("central"));
+    }
 }
 
 QTEST_MAIN(TestFileFolder)

@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "engine/WipeNote.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
@@ -117,6 +118,7 @@ private slots:
         QFETCH(bool, readsBack);
         addProcess("Local1");
         addProcess("Local2");
+        addProcess("Local3");
         QVERIFY(m_db.OnInsertIntoVantorFileData("Local1", text, "/tmp/" + text, "Completed", text, QString(),
                                                 "12", QString()));
         QVERIFY(m_db.OnInsertIntoBitVantorDeletedData("Local1", text, text, 5000000000LL, 7, "Completed", text,
@@ -128,13 +130,23 @@ private slots:
             writer.add(RecordRows::volumeItem("Local2", text, text, 5000000000LL, 7, "Completed", text,
                                               QString()));
             QVERIFY(writer.flush());
+            // An erased item's row, which waits as its texts alone.
+            WipeItemOutcome outcome;
+            outcome.item.path = "/tmp/" + text;
+            outcome.item.status = "Completed";
+            outcome.fileName = text;
+            outcome.startTime = text;
+            outcome.sizeText = "12";
+            QVERIFY(writer.addItem("Local3", outcome));
+            QVERIFY(writer.flush());
         }
         const QString fileColumns = "hex(FileName), hex(FilePath), FileStatus, hex(FileStartTime), "
                                     "typeof(FileStartTime), typeof(FileEndTime), FileSize, typeof(Error)";
         const QList<QStringList> files =
             rows("SELECT " + fileColumns + " FROM VantorFileData ORDER BY ProcessID");
-        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.size(), 3);
         QCOMPARE(files.at(1), files.at(0));
+        QCOMPARE(files.at(2), files.at(0));
         const QString volumeColumns = "hex(DriveLetter), hex(DriveLabel), TotalUnusedSpace, "
                                       "typeof(TotalUnusedSpace), ErasedUnusedSpace, typeof(ErasedUnusedSpace), "
                                       "hex(FileStartTime), typeof(FileEndTime)";
@@ -145,6 +157,86 @@ private slots:
         if (readsBack)
             QCOMPARE(rows("SELECT FileName FROM VantorFileData WHERE ProcessID = 'Local2'"),
                      (QList<QStringList>{{text}}));
+    }
+
+    // Rows of one batch share most of their values and go to SQLite several
+    // at a time; each row must still keep its own values, NULL and '' apart
+    // and a value that comes back included, in order, and a row the database
+    // refuses for itself must not keep out the rows beside it.
+    void writerKeepsEachItemRowsValues()
+    {
+        addProcess("Local1");
+        addProcess("Local2");
+        exec("CREATE TRIGGER refuse BEFORE INSERT ON VantorFileData WHEN NEW.FileName = 'refused' "
+             "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        struct Item
+        {
+            QString process, name, end, note;
+        };
+        const QString euro = QString::fromUtf8("ü€");
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QList<Item> pattern = {{"Local1", "a", QString(), QString()},
+                                     {"Local1", "a", "", QString()},
+                                     {"Local1", euro, "", "x"},
+                                     {"Local2", emoji, QString(), ""},
+                                     {"Local2", emoji, "t", QString()},
+                                     {"Local1", "a", QString(), "x"},
+                                     {"Local1", "b", "t", QString()}};
+        QList<Item> items;
+        for (int i = 0; i < 40; ++i)
+            items << pattern.at(i % pattern.size());
+        items[24].name = "refused";
+        const int volumeAt = 13; // a row of another kind between the file rows
+        {
+            RecordsWriter writer;
+            for (int i = 0; i < items.size(); ++i) {
+                const Item& item = items.at(i);
+                WipeItemOutcome outcome;
+                outcome.item.type = i % 2 ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+                outcome.item.path = "/p/" + item.name;
+                outcome.item.status = "Completed";
+                outcome.fileName = item.name;
+                outcome.startTime = "2026-01-02 10:00:00";
+                outcome.endTime = item.end;
+                outcome.sizeText = item.name;
+                // A note the item carries is its row's Error text.
+                if (!item.note.isNull()) {
+                    outcome.item.note = NoteRejected;
+                    outcome.item.noteSubject = item.note;
+                }
+                QVERIFY(writer.addItem(item.process, outcome));
+                if (i == volumeAt) {
+                    WipeItemOutcome volume;
+                    volume.item.type = APPWIPINGINFO::UnusedSpace;
+                    volume.item.path = "/v";
+                    QVERIFY(writer.addItem("Local1", volume));
+                }
+            }
+            WipeItemOutcome trace;
+            trace.item.type = APPWIPINGINFO::PlistTrace;
+            QVERIFY(!writer.addItem("Local1", trace));
+            QCOMPARE(writer.pendingRows(), items.size() + 1);
+            QVERIFY(writer.flush());
+        }
+        QList<QStringList> expected;
+        for (const Item& item : qAsConst(items)) {
+            if (item.name == "refused")
+                continue;
+            APPWIPINGINFO noted;
+            noted.note = item.note.isNull() ? 0 : NoteRejected;
+            noted.noteSubject = item.note;
+            const auto quoted = [](const QString& v) {
+                return v.isNull() ? QStringLiteral("NULL") : "'" + v + "'";
+            };
+            expected << QStringList{item.process, item.name, "/p/" + item.name, "Completed",
+                                    "2026-01-02 10:00:00", quoted(item.end), item.name,
+                                    quoted(item.note.isNull() ? QString() : wipeNoteRecordText(noted))};
+        }
+        QCOMPARE(rows("SELECT ProcessID, FileName, FilePath, FileStatus, FileStartTime, quote(FileEndTime), "
+                      "FileSize, quote(Error) FROM VantorFileData ORDER BY rowid"),
+                 expected);
+        QCOMPARE(rows("SELECT ProcessID, DriveLabel FROM VantorDeletedData"),
+                 (QList<QStringList>{{"Local1", "/v"}}));
     }
 
     void userDataInsertAndSignature()

@@ -8,11 +8,8 @@
 inline bool writeWorkerRecords(const MainWipeThread& worker, const QString& processId)
 {
     RecordsWriter writer;
-    RecordRow row;
-    for (const WipeItemOutcome& outcome : worker.outcomes()) {
-        if (RecordRows::itemRow(processId, outcome, &row))
-            writer.add(row);
-    }
+    for (const WipeItemOutcome& outcome : worker.outcomes())
+        writer.addItem(processId, outcome);
     writer.add(RecordRows::runEnd(processId, worker.result()));
     return writer.flush();
 }
