@@ -326,6 +326,12 @@ bool JobList::noted(int index) const
     return extra ? extra->note != 0 || extra->volumeNote != 0 : d->records.at(index).note != 0;
 }
 
+bool JobList::bare(int index) const
+{
+    const Record& r = d->records.at(index);
+    return !(r.flags & (HasExtra | NoteAboutPath)) && r.note == 0;
+}
+
 void JobList::append(const APPWIPINGINFO& item)
 {
     Data& data = *d;

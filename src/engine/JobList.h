@@ -52,6 +52,10 @@ public:
     qint64 itemSize(int index) const;
     // Whether the item carries a note or a volume note.
     bool noted(int index) const;
+    // Whether the item is all in its record: no note of any kind and nothing
+    // kept aside. Such an item that only gets a stored status can take it by
+    // setStatus() instead of a whole replace().
+    bool bare(int index) const;
 
     void append(const APPWIPINGINFO& item);
     JobList& operator<<(const APPWIPINGINFO& item)

@@ -1,5 +1,7 @@
 #include "platform/FolderWalk.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -73,11 +75,13 @@ void walkAt(int dirFd, const Names& names, const QString& path,
     for (size_t i = 0; i < names.starts.size(); ++i) {
         const char* name = names.at(i);
         FolderWalk::Entry entry;
-        // Made at its exact length: a request keeps the path of every entry,
-        // and appending piece by piece would leave each up to twice as long.
-        const QString leaf = QFile::decodeName(QByteArray::fromRawData(name, names.length(i)));
-        entry.path.reserve(path.size() + 1 + leaf.size());
-        entry.path.append(path).append(QLatin1Char('/')).append(leaf);
+        // Made in one piece, at its exact length for a name of plain ASCII
+        // (a name's text is never longer than its bytes): appending piece by
+        // piece would leave each up to twice as long.
+        const int length = names.length(i);
+        entry.path.reserve(path.size() + 1 + length);
+        entry.path.append(path).append(QLatin1Char('/'));
+        FileNames::appendDecoded(entry.path, name, length);
         if (::fstatat(dirFd, name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0)
             continue; // gone meanwhile
         if (!entry.isRealFolder()) {
