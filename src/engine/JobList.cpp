@@ -347,6 +347,36 @@ void JobList::append(const APPWIPINGINFO& item)
     data.setFields(index, r, item);
 }
 
+void JobList::appendListed(int type, const QString& path, qint64 size, quint64 device, quint64 inode,
+                           int algorithmId, int verification)
+{
+    Data& data = *d;
+    if (data.records.isEmpty() && !data.methodSet) {
+        data.methodSet = true;
+        data.algorithmId = algorithmId;
+        data.verification = verification;
+    }
+    if (algorithmId != data.algorithmId || verification != data.verification || type < 0 || type > 255) {
+        APPWIPINGINFO item;
+        item.type = type;
+        item.path = path;
+        item.size = size;
+        item.device = device;
+        item.inode = inode;
+        item.algorithmId = algorithmId;
+        item.verification = verification;
+        append(item);
+        return;
+    }
+    data.records.append(Record());
+    Record& r = data.records.last();
+    data.setPath(r, path);
+    r.device = device;
+    r.inode = inode;
+    r.size = size;
+    r.type = quint8(type);
+}
+
 void JobList::replace(int index, const APPWIPINGINFO& item)
 {
     Data& data = *d;

@@ -58,6 +58,11 @@ public:
     bool bare(int index) const;
 
     void append(const APPWIPINGINFO& item);
+    // The same as append() of an item that has only these (a file, link or
+    // folder as a folder walk meets it: no status, no note), without making
+    // the whole item first.
+    void appendListed(int type, const QString& path, qint64 size, quint64 device, quint64 inode, int algorithmId,
+                      int verification);
     JobList& operator<<(const APPWIPINGINFO& item)
     {
         append(item);

@@ -183,14 +183,18 @@ QByteArray encode(QStringView text)
 
 void appendDecoded(QString& out, const char* bytes, int length)
 {
-    int i = 0;
-    while (i < length && uchar(bytes[i]) < 0x80)
-        ++i;
-    if (i < length || !asciiIsBytes()) {
-        out.append(QFile::decodeName(QByteArray::fromRawData(bytes, length)));
-        return;
+    const int start = int(out.size());
+    if (asciiIsBytes()) {
+        out.resize(start + length);
+        QChar* o = out.data() + start;
+        int i = 0;
+        for (; i < length && uchar(bytes[i]) < 0x80; ++i)
+            o[i] = QChar(ushort(uchar(bytes[i])));
+        if (i == length)
+            return;
+        out.truncate(start);
     }
-    out.append(QLatin1String(bytes, length));
+    out.append(QFile::decodeName(QByteArray::fromRawData(bytes, length)));
 }
 
 bool decode(const QByteArray& bytes, QString* text)
