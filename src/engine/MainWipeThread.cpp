@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <algorithm>
 #include <limits>
@@ -447,7 +448,11 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
             m_outcomesForgotten = taken;
         }
     }
-    emit ItemFinished(outcome);
+    // Nothing of the program listens to single outcomes (they go in batches):
+    // the signal is only made for a receiver that is there.
+    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
+    if (isSignalConnected(itemFinished))
+        emit ItemFinished(outcome);
     m_unsentOutcomes.append(outcome);
     const qint64 now = m_progressClock.elapsed();
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)

@@ -264,6 +264,7 @@ private:
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
     QString m_parentText; // the text of the folder m_parentFd holds open
+    QByteArray m_leaf;    // the name of the file item at work, in bytes
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred

@@ -183,7 +183,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
     // their own names made into bytes.
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     if (m_parentFd >= 0 && slash >= 0 && QStringView(path).left(slash) == QStringView(m_parentText)) {
-        *leaf = FileNames::encode(QStringView(path).mid(slash + 1));
+        FileNames::encodeInto(QStringView(path).mid(slash + 1), *leaf);
         return m_parentFd;
     }
     releaseParentFolder();
@@ -223,7 +223,9 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     m_expectDevice = m_expectInode = 0;
     // Files of one folder follow each other in a job list: their folder is
     // opened (step by step from the chosen folder) once for all of them.
-    QByteArray leaf;
+    // The name's bytes go where the last file's went: no new room for
+    // each of the files that follow one another.
+    QByteArray& leaf = m_leaf;
     const int parent = parentFolderOf(path, &leaf);
     if (parent < 0) {
         const int error = errno;

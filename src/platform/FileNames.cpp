@@ -165,6 +165,22 @@ void useExactNames()
     QTextCodec::setCodecForLocale(codec);
 }
 
+void encodeInto(QStringView text, QByteArray& out)
+{
+    const int n = int(text.size());
+    const QChar* c = text.data();
+    if (asciiIsBytes()) {
+        out.resize(n);
+        char* o = out.data();
+        int i = 0;
+        for (; i < n && c[i].unicode() < 0x80; ++i)
+            o[i] = char(c[i].unicode());
+        if (i == n)
+            return;
+    }
+    out = QFile::encodeName(text.toString());
+}
+
 QByteArray encode(QStringView text)
 {
     const int n = int(text.size());

@@ -30,6 +30,8 @@ bool decode(const QByteArray& bytes, QString* text);
 // bytes, is converted directly instead of through the locale's converter.
 // Anything else goes the locale's way, so the result is always the same.
 QByteArray encode(QStringView text);
+// The same into out, which keeps its room for the next name when no one shares it.
+void encodeInto(QStringView text, QByteArray& out);
 // Appends the text of the name `bytes` (length bytes) to out.
 void appendDecoded(QString& out, const char* bytes, int length);
 
