@@ -326,6 +326,12 @@ bool JobList::noted(int index) const
     return extra ? extra->note != 0 || extra->volumeNote != 0 : d->records.at(index).note != 0;
 }
 
+bool JobList::bare(int index) const
+{
+    const Record& r = d->records.at(index);
+    return !(r.flags & (HasExtra | NoteAboutPath)) && r.note == 0;
+}
+
 void JobList::append(const APPWIPINGINFO& item)
 {
     Data& data = *d;
@@ -339,6 +345,36 @@ void JobList::append(const APPWIPINGINFO& item)
     Record& r = data.records[index];
     data.setPath(r, item.path);
     data.setFields(index, r, item);
+}
+
+void JobList::appendListed(int type, const QString& path, qint64 size, quint64 device, quint64 inode,
+                           int algorithmId, int verification)
+{
+    Data& data = *d;
+    if (data.records.isEmpty() && !data.methodSet) {
+        data.methodSet = true;
+        data.algorithmId = algorithmId;
+        data.verification = verification;
+    }
+    if (algorithmId != data.algorithmId || verification != data.verification || type < 0 || type > 255) {
+        APPWIPINGINFO item;
+        item.type = type;
+        item.path = path;
+        item.size = size;
+        item.device = device;
+        item.inode = inode;
+        item.algorithmId = algorithmId;
+        item.verification = verification;
+        append(item);
+        return;
+    }
+    data.records.append(Record());
+    Record& r = data.records.last();
+    data.setPath(r, path);
+    r.device = device;
+    r.inode = inode;
+    r.size = size;
+    r.type = quint8(type);
 }
 
 void JobList::replace(int index, const APPWIPINGINFO& item)

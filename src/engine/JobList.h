@@ -52,8 +52,17 @@ public:
     qint64 itemSize(int index) const;
     // Whether the item carries a note or a volume note.
     bool noted(int index) const;
+    // Whether the item is all in its record: no note of any kind and nothing
+    // kept aside. Such an item that only gets a stored status can take it by
+    // setStatus() instead of a whole replace().
+    bool bare(int index) const;
 
     void append(const APPWIPINGINFO& item);
+    // The same as append() of an item that has only these (a file, link or
+    // folder as a folder walk meets it: no status, no note), without making
+    // the whole item first.
+    void appendListed(int type, const QString& path, qint64 size, quint64 device, quint64 inode, int algorithmId,
+                      int verification);
     JobList& operator<<(const APPWIPINGINFO& item)
     {
         append(item);

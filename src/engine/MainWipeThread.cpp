@@ -13,8 +13,10 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
+#include <QMetaMethod>
 
 #include <algorithm>
+#include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -36,13 +38,20 @@ const char* const kOutcomeTexts[] = {
 // The time stamp of an item's start and end, as its record keeps it. The
 // items of one second share one text: the worker keeps the stamps of every
 // item until the run ends, and thousands of small files a second would
-// otherwise keep thousands of copies of it.
+// otherwise keep thousands of copies of it. The text changes once a second,
+// so within a second of the last one it is not made again: reading the
+// system clock is all a stamp costs then.
 QString itemTime()
 {
     thread_local QString last;
+    thread_local qint64 lastSecond = std::numeric_limits<qint64>::min();
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second == lastSecond && !last.isNull())
+        return last;
     const QString now = LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     if (now != last)
         last = now;
+    lastSecond = second;
     return last;
 }
 
@@ -396,7 +405,12 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
 void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText)
 {
     applyOutcome(item, outcome);
-    m_items.replace(index, item);
+    // Most items end without a note of any kind: only their status changes.
+    if (item.note == NoteNone && item.noteSubject.isEmpty() && item.noteBytes == 0 && item.volumeNote == 0 &&
+        item.volumeNoteSubject.isEmpty() && m_items.bare(index))
+        m_items.setStatus(index, item.status);
+    else
+        m_items.replace(index, item);
     const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
@@ -434,7 +448,11 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
             m_outcomesForgotten = taken;
         }
     }
-    emit ItemFinished(outcome);
+    // Nothing of the program listens to single outcomes (they go in batches):
+    // the signal is only made for a receiver that is there.
+    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
+    if (isSignalConnected(itemFinished))
+        emit ItemFinished(outcome);
     m_unsentOutcomes.append(outcome);
     const qint64 now = m_progressClock.elapsed();
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)

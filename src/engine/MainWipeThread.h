@@ -177,8 +177,8 @@ private:
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
     // The open folder that holds path (kept for the next file of the same
-    // folder), and the last component in *leaf; -1 with errno on failure.
-    int parentFolderOf(const QByteArray& path, QByteArray* leaf);
+    // folder), and the last component's bytes in *leaf; -1 with errno on failure.
+    int parentFolderOf(const QString& path, QByteArray* leaf);
     void releaseParentFolder();
     // Writes over the free entries of the folders that lost entries on file
     // systems that keep removed entries in place.
@@ -263,7 +263,8 @@ private:
     std::function<void()> m_pendingCensus;
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
-    QByteArray m_parentPath;
+    QString m_parentText; // the text of the folder m_parentFd holds open
+    QByteArray m_leaf;    // the name of the file item at work, in bytes
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred

@@ -3,6 +3,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
+#include "platform/FileNames.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
@@ -175,19 +176,22 @@ void MainWipeThread::takeLinkCensus(const JobList& items)
     }
 }
 
-int MainWipeThread::parentFolderOf(const QByteArray& path, QByteArray* leaf)
+int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
 {
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = slash >= 0 ? path.left(slash) : QByteArray();
-    if (m_parentFd >= 0 && slash >= 0 && folder == m_parentPath) {
-        *leaf = path.mid(slash + 1);
+    // The folder is known by its text: a name's bytes and its text stand
+    // for each other one to one, and the files of one folder then need only
+    // their own names made into bytes.
+    const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    if (m_parentFd >= 0 && slash >= 0 && QStringView(path).left(slash) == QStringView(m_parentText)) {
+        FileNames::encodeInto(QStringView(path).mid(slash + 1), *leaf);
         return m_parentFd;
     }
     releaseParentFolder();
-    const int fd = openParentAnchored(anchorOf(m_run.folders, path), path, leaf);
+    const QByteArray native = FileNames::encode(path);
+    const int fd = openParentAnchored(anchorOf(m_run.folders, native), native, leaf);
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
-        m_parentPath = folder;
+        m_parentText = path.left(slash);
     }
     return fd;
 }
@@ -209,19 +213,20 @@ void MainWipeThread::releaseParentFolder()
     if (m_parentFd >= 0)
         ::close(m_parentFd);
     m_parentFd = -1;
-    m_parentPath.clear();
+    m_parentText.clear();
 }
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
 {
-    const QByteArray native = QFile::encodeName(path);
     const quint64 device = m_expectDevice;
     const quint64 inode = m_expectInode;
     m_expectDevice = m_expectInode = 0;
     // Files of one folder follow each other in a job list: their folder is
     // opened (step by step from the chosen folder) once for all of them.
-    QByteArray leaf;
-    const int parent = parentFolderOf(native, &leaf);
+    // The name's bytes go where the last file's went: no new room for
+    // each of the files that follow one another.
+    QByteArray& leaf = m_leaf;
+    const int parent = parentFolderOf(path, &leaf);
     if (parent < 0) {
         const int error = errno;
         const bool changed = error == ELOOP || error == ENOTDIR;

@@ -136,6 +136,15 @@ bool isBidiControl(uint c)
            (c >= 0x2066 && c <= 0x2069);
 }
 
+// Whether the locale reads names as UTF-8 (exactly or Qt's own way): plain
+// ASCII is then its own bytes both ways.
+bool asciiIsBytes()
+{
+    const QTextCodec* codec = QTextCodec::codecForLocale();
+    const int mib = codec ? codec->mibEnum() : 0;
+    return mib == 106 || mib == 32750;
+}
+
 QString hex(uint value, int digits)
 {
     return QString::number(value, 16).toUpper().rightJustified(digits, QLatin1Char('0'));
@@ -154,6 +163,54 @@ void useExactNames()
     if (!codec)
         codec = new ExactNamesCodec;
     QTextCodec::setCodecForLocale(codec);
+}
+
+void encodeInto(QStringView text, QByteArray& out)
+{
+    const int n = int(text.size());
+    const QChar* c = text.data();
+    if (asciiIsBytes()) {
+        out.resize(n);
+        char* o = out.data();
+        int i = 0;
+        for (; i < n && c[i].unicode() < 0x80; ++i)
+            o[i] = char(c[i].unicode());
+        if (i == n)
+            return;
+    }
+    out = QFile::encodeName(text.toString());
+}
+
+QByteArray encode(QStringView text)
+{
+    const int n = int(text.size());
+    const QChar* c = text.data();
+    if (asciiIsBytes()) {
+        QByteArray out(n, Qt::Uninitialized);
+        char* o = out.data();
+        int i = 0;
+        for (; i < n && c[i].unicode() < 0x80; ++i)
+            o[i] = char(c[i].unicode());
+        if (i == n)
+            return out;
+    }
+    return QFile::encodeName(text.toString());
+}
+
+void appendDecoded(QString& out, const char* bytes, int length)
+{
+    const int start = int(out.size());
+    if (asciiIsBytes()) {
+        out.resize(start + length);
+        QChar* o = out.data() + start;
+        int i = 0;
+        for (; i < length && uchar(bytes[i]) < 0x80; ++i)
+            o[i] = QChar(ushort(uchar(bytes[i])));
+        if (i == length)
+            return;
+        out.truncate(start);
+    }
+    out.append(QFile::decodeName(QByteArray::fromRawData(bytes, length)));
 }
 
 bool decode(const QByteArray& bytes, QString* text)

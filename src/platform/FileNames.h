@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 class QUrl;
 
@@ -22,6 +23,17 @@ void useExactNames();
 // The text of a name given as bytes, and whether that text turns back into
 // exactly those bytes (false when the name cannot be carried as text).
 bool decode(const QByteArray& bytes, QString* text);
+
+// QFile::encodeName and QFile::decodeName for names met by the thousand (a
+// folder walk, a worker going through a long job list): a name of plain
+// ASCII, which every locale that reads names as UTF-8 turns into the same
+// bytes, is converted directly instead of through the locale's converter.
+// Anything else goes the locale's way, so the result is always the same.
+QByteArray encode(QStringView text);
+// The same into out, which keeps its room for the next name when no one shares it.
+void encodeInto(QStringView text, QByteArray& out);
+// Appends the text of the name `bytes` (length bytes) to out.
+void appendDecoded(QString& out, const char* bytes, int length);
 
 // The local path a file URL names, made from the URL's bytes (a dropped
 // "file:///a/top%FF" is the folder "top\xff", never "top" + U+FFFD). Empty

@@ -1,9 +1,17 @@
 #include "platform/FolderWalk.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -65,37 +73,190 @@ Names namesIn(int dirFd)
     return names;
 }
 
-// Each folder is entered from the one that holds it, so no look-up ever
-// goes by the whole path: one descriptor per level is open at a time.
-void walkAt(int dirFd, const Names& names, const QString& path,
-            const std::function<void(const FolderWalk::Entry&)>& visit)
+// One folder of the walk: its open descriptor (entered only while its name
+// still led to the folder looked at), its names and what lstat says of each.
+struct Listing
 {
-    for (size_t i = 0; i < names.starts.size(); ++i) {
-        const char* name = names.at(i);
-        FolderWalk::Entry entry;
-        // Made at its exact length: a request keeps the path of every entry,
-        // and appending piece by piece would leave each up to twice as long.
-        const QString leaf = QFile::decodeName(QByteArray::fromRawData(name, names.length(i)));
-        entry.path.reserve(path.size() + 1 + leaf.size());
-        entry.path.append(path).append(QLatin1Char('/')).append(leaf);
-        if (::fstatat(dirFd, name, &entry.st, AT_SYMLINK_NOFOLLOW) != 0)
+    int fd = -1;
+    Names names;
+    std::vector<struct stat> st;
+    std::vector<char> found; // false: the name was gone by its look-up
+    enum State { Waiting, Taken, Ready } state = Waiting;
+
+    void read()
+    {
+        names = namesIn(fd);
+        const size_t count = names.starts.size();
+        st.resize(count);
+        found.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            found[i] = ::fstatat(fd, names.at(i), &st[i], AT_SYMLINK_NOFOLLOW) == 0;
+    }
+};
+
+// Reads the folders a walk is about to enter on a few threads of their own.
+// A walk of many small files spends most of its time waiting on the listing
+// and the look-ups of each folder, one folder after the other, though no
+// folder's listing depends on another's; the folders that come next are read
+// meanwhile. What the walk does stays as it was: the same folders entered
+// the same way, the entries visited in the same order, on the walking thread.
+// The threads start at the first folder that has folders in it, and end with
+// the walk.
+class Readers
+{
+public:
+    Readers() = default;
+    Readers(const Readers&) = delete;
+    Readers& operator=(const Readers&) = delete;
+
+    ~Readers()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& reader : m_threads)
+            reader.join();
+    }
+
+    // Queues the folder for reading.
+    void ask(const std::shared_ptr<Listing>& listing)
+    {
+        start();
+        if (m_threads.empty())
+            return; // read when taken
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_queue.push_back(listing);
+        }
+        m_wake.notify_one();
+    }
+
+    // Whether another folder may be opened ahead of the walk: every folder
+    // read ahead holds a descriptor until it is walked, and a deep tree must
+    // not run the process out of them.
+    bool mayOpenAhead() const { return m_openAhead < kOpenAhead; }
+    void openedAhead() { ++m_openAhead; }
+    void walkedAhead() { --m_openAhead; }
+
+    // The folder read: by a reader, or now when none has taken it yet.
+    void take(Listing& listing)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (listing.state == Listing::Waiting) {
+            listing.state = Listing::Taken;
+            lock.unlock();
+            listing.read();
+            lock.lock();
+            listing.state = Listing::Ready;
+            return;
+        }
+        m_ready.wait(lock, [&] { return listing.state == Listing::Ready; });
+    }
+
+private:
+    void start()
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        const unsigned cores = std::thread::hardware_concurrency();
+        const unsigned readers = cores > 1 ? std::min(3u, cores - 1) : 0u;
+        for (unsigned i = 0; i < readers; ++i)
+            m_threads.emplace_back([this] { serve(); });
+    }
+
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_quit || !m_queue.empty(); });
+            if (m_quit)
+                return;
+            const std::shared_ptr<Listing> listing = m_queue.front();
+            m_queue.pop_front();
+            if (listing->state != Listing::Waiting)
+                continue; // the walk came to it first
+            listing->state = Listing::Taken;
+            lock.unlock();
+            listing->read();
+            lock.lock();
+            listing->state = Listing::Ready;
+            m_ready.notify_all();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_ready;
+    std::deque<std::shared_ptr<Listing>> m_queue;
+    std::vector<std::thread> m_threads;
+    bool m_started = false;
+    bool m_quit = false;
+    static constexpr int kOpenAhead = 32;
+    int m_openAhead = 0; // the walking thread's own count
+};
+
+// How many folders of one folder are opened and read ahead of the walk.
+constexpr int kReadAhead = 8;
+
+// Each folder is entered from the one that holds it, so no look-up ever
+// goes by the whole path.
+void walkAt(Listing& folder, const QString& path, const std::function<void(const FolderWalk::Entry&)>& visit,
+            Readers& readers)
+{
+    const size_t count = folder.names.starts.size();
+    // The folders below this one, opened and read ahead of the walk, by entry.
+    std::vector<std::shared_ptr<Listing>> below(count);
+    size_t asked = 0;  // entries looked at for reading ahead
+    int ahead = 0;     // folders read ahead and not yet walked
+    for (size_t i = 0; i < count; ++i) {
+        for (; asked < count && ((ahead < kReadAhead && readers.mayOpenAhead()) || asked <= i); ++asked) {
+            if (!folder.found[asked] || !S_ISDIR(folder.st[asked].st_mode))
+                continue;
+            const int sub = openFolderAt(folder.fd, folder.names.at(asked));
+            struct stat opened;
+            // Entered only while the name still leads to the folder just looked at.
+            if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[asked].st_dev &&
+                opened.st_ino == folder.st[asked].st_ino) {
+                below[asked] = std::make_shared<Listing>();
+                below[asked]->fd = sub;
+                readers.ask(below[asked]);
+                readers.openedAhead();
+                ++ahead;
+            } else if (sub >= 0) {
+                ::close(sub);
+            }
+        }
+        if (!folder.found[i])
             continue; // gone meanwhile
+        const char* name = folder.names.at(i);
+        FolderWalk::Entry entry;
+        // Made in one piece, at its exact length for a name of plain ASCII
+        // (a name's text is never longer than its bytes): appending piece by
+        // piece would leave each up to twice as long.
+        const int length = folder.names.length(i);
+        entry.path.reserve(path.size() + 1 + length);
+        entry.path.append(path).append(QLatin1Char('/'));
+        FileNames::appendDecoded(entry.path, name, length);
+        entry.st = folder.st[i];
         if (!entry.isRealFolder()) {
             visit(entry);
             continue;
         }
-        const int sub = openFolderAt(dirFd, name);
-        struct stat opened;
-        // Entered only while the name still leads to the folder just looked at.
-        const bool same = sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == entry.st.st_dev &&
-                          opened.st_ino == entry.st.st_ino;
-        const Names inner = same ? namesIn(sub) : Names();
-        entry.emptyFolder = same && inner.empty();
+        const std::shared_ptr<Listing> inner = std::move(below[i]);
+        if (inner) {
+            --ahead;
+            readers.walkedAhead();
+            readers.take(*inner);
+        }
+        entry.emptyFolder = inner && inner->names.empty();
         visit(entry);
-        if (same)
-            walkAt(sub, inner, entry.path, visit);
-        if (sub >= 0)
-            ::close(sub);
+        if (inner) {
+            walkAt(*inner, entry.path, visit, readers);
+            ::close(inner->fd);
+        }
     }
 }
 
@@ -116,7 +277,11 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
         base.chop(1);
     if (base == QLatin1String("/"))
         base.clear();
-    walkAt(fd, namesIn(fd), base, visit);
+    Readers readers;
+    Listing top;
+    top.fd = fd;
+    top.read();
+    walkAt(top, base, visit, readers);
     ::close(fd);
 }
 

@@ -225,26 +225,29 @@ bool EraseRequestBuilder::addFileSelection(const QString& path, qint64 size)
 
 bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen, qint64 size, bool cleanPath)
 {
-    APPWIPINGINFO item;
+    int type = APPWIPINGINFO::File;
+    qint64 itemSize = 0;
     switch (natureOf(seen)) {
     case Nature::RegularFile:
         // Another name of the file chosen earlier brings no bytes of its own.
-        item = makeItem(APPWIPINGINFO::File, path, FolderWalk::countedBefore(seen, m_counted) ? 0 : size);
+        itemSize = FolderWalk::countedBefore(seen, m_counted) ? 0 : size;
         break;
     case Nature::RealFolder:
-        item = makeItem(APPWIPINGINFO::Folder, path, size);
+        type = APPWIPINGINFO::Folder;
+        itemSize = size;
         break;
     case Nature::Link:
-        item = makeItem(APPWIPINGINFO::File, path, 0);
         break;
     case Nature::Missing:
     case Nature::Other:
         return false;
     }
-    // The worker erases the item only while its path still leads to this entry.
-    item.device = quint64(seen.st_dev);
-    item.inode = quint64(seen.st_ino);
-    append(item, cleanPath);
+    // Made straight into the list: a walk adds its entries by the hundred thousand.
+    if (takeKey(cleanPath ? path : cleanKey(path), false)) {
+        // The worker erases the item only while its path still leads to this entry.
+        m_request.items.appendListed(type, path, itemSize, quint64(seen.st_dev), quint64(seen.st_ino), m_algorithm,
+                                     m_verification);
+    }
     return true;
 }
 

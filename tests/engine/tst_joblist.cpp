@@ -101,6 +101,20 @@ private slots:
         for (const APPWIPINGINFO& item : list)
             QCOMPARE(fields(item), fields(items.at(n++)));
         QCOMPARE(n, items.size());
+
+        // The same list made as a folder walk makes it: what a walk can meet
+        // goes in without a whole item, and comes back the same.
+        JobList listed;
+        for (const APPWIPINGINFO& item : items) {
+            if (item.type == APPWIPINGINFO::File || item.type == APPWIPINGINFO::Folder)
+                listed.appendListed(item.type, item.path, item.size, item.device, item.inode, item.algorithmId,
+                                    item.verification);
+            else
+                listed.append(item);
+        }
+        QCOMPARE(listed.size(), items.size());
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(fields(listed.at(i)), fields(items.at(i)));
     }
 
     // What a run stores into its items: each change comes back, and only on its own item.

@@ -3,6 +3,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
+#include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
 #include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
@@ -130,6 +131,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
+        // Names are carried as the program carries them: every byte exactly.
+        FileNames::useExactNames();
         CommandRunner::setInstance(&m_runner);
         MainWipeThread::s_startPauseMs = 0;
         MainWipeThread::s_livePauseMs = 0;
@@ -252,6 +255,49 @@ private slots:
         }
         QVERIFY(!QFile::exists(QDir::currentPath() + QStringLiteral("/pwned")));
         QVERIFY(!QFile::exists(m_root.base() + QStringLiteral("/pwned")));
+    }
+
+    // A run goes through the files of a folder by their own names, whatever
+    // bytes they are, from one open folder; a folder whose name only starts
+    // like the open one's is a folder of its own, and a file named like one
+    // of the run's in another folder stays.
+    void filesOfOneFolderInARun()
+    {
+        const QByteArray base = QFile::encodeName(dir(QStringLiteral("run-one-folder")));
+        const auto cleanup = qScopeGuard([base] { removeTreeAt(AT_FDCWD, base.constData()); });
+        const QList<QByteArray> names{"c/plain", "c/bad\xff\xfe name", "c/\xe6\x97\xa5\xe6\x9c\xac",
+                                      "c2/plain", "c/last"};
+        QVERIFY(::mkdir((base + "/c").constData(), 0755) == 0);
+        QVERIFY(::mkdir((base + "/c2").constData(), 0755) == 0);
+        QVERIFY(::mkdir((base + "/other").constData(), 0755) == 0);
+        QVERIFY(writeBytes(base + "/other/plain", "twin"));
+        JobList items;
+        qint64 total = 0;
+        for (const QByteArray& name : names) {
+            const QByteArray path = base + '/' + name;
+            QVERIFY(writeBytes(path, QByteArray(1000 + int(total), 'x')));
+            total += 1000 + total;
+            APPWIPINGINFO job = item(APPWIPINGINFO::File, QFile::decodeName(path));
+            struct stat st;
+            QCOMPARE(::lstat(path.constData(), &st), 0);
+            job.device = st.st_dev;
+            job.inode = st.st_ino;
+            items.append(job);
+        }
+        WipeRunContext run;
+        run.folders = QStringList{QFile::decodeName(base + "/c"), QFile::decodeName(base + "/c2")};
+        MainWipeThread worker;
+        worker.setRunContext(run);
+        worker.setItems(items);
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY2(worker.items().at(i).status == QStringLiteral("Completed"), names.at(i).constData());
+            QVERIFY(!exists(base + '/' + names.at(i)));
+        }
+        QCOMPARE(worker.bytesDone(), total);
+        QVERIFY(exists(base + "/other/plain"));
     }
 
     // Links inside a chosen folder are removed; what they point to stays,

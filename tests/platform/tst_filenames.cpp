@@ -53,6 +53,14 @@ private slots:
             QCOMPARE(text, readAs);
         else
             QVERIFY(text != QString::fromUtf8(name)); // never the look-alike UTF-8 makes of it
+        // The quick conversions of walks and workers agree with the locale's, byte for byte.
+        QCOMPARE(FileNames::encode(text), name);
+        QByteArray reused("a longer name that was there before");
+        FileNames::encodeInto(text, reused);
+        QCOMPARE(reused, name);
+        QString path = QStringLiteral("/folder/");
+        FileNames::appendDecoded(path, name.constData(), name.size());
+        QCOMPARE(path, QStringLiteral("/folder/") + text);
 
         // On disk: listed under its own name, and a dropped URL of it leads back to it.
         const QByteArray folder = QFile::encodeName(m_root.base()) + '/' + QTest::currentDataTag();

@@ -126,6 +126,60 @@ private slots:
         QCOMPARE(QFileInfo(m_base + "/outside.txt").size(), qint64(7000));
     }
 
+    // A chosen folder of many entries: each becomes one item with what lstat
+    // says of that very entry (every file has a size of its own, so an entry
+    // given another's look-up shows), the folder holding them comes after
+    // them, and the bytes are those of the files.
+    void largeChosenFolder()
+    {
+        const QString top = m_base + QStringLiteral("/large");
+        QHash<QString, qint64> sizes; // every entry below top, by path: its size as an item
+        qint64 bytes = 0;
+        for (int i = 0; i < 300; ++i) {
+            const QString path = top + QStringLiteral("/f%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(i + 1, 'x')));
+            sizes.insert(path, i + 1);
+            bytes += i + 1;
+        }
+        for (int i = 0; i < 120; ++i) {
+            const QString path = top + QStringLiteral("/sub/g%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(1000 + i, 'y')));
+            sizes.insert(path, 1000 + i);
+            bytes += 1000 + i;
+        }
+        for (int i = 0; i < 40; ++i) {
+            const QString path = top + QStringLiteral("/sub/link%1").arg(i);
+            QVERIFY(QFile::link(m_base + "/outside.txt", path));
+            sizes.insert(path, 0);
+        }
+        QVERIFY(QDir().mkpath(top + QStringLiteral("/sub/empty")));
+        sizes.insert(top + QStringLiteral("/sub/empty"), 0);
+        sizes.insert(top + QStringLiteral("/sub"), 0);
+
+        EraseRequestBuilder builder(6, 0);
+        QVERIFY(builder.addChosenPath(top));
+        const EraseRequest request = builder.finish();
+        QCOMPARE(request.items.size(), sizes.size() + 1);
+        QCOMPARE(request.items.last().path, top);
+        QCOMPARE(request.totalBytes, bytes);
+        int subAt = -1;
+        for (int i = 0; i + 1 < request.items.size(); ++i) {
+            const APPWIPINGINFO item = request.items.at(i);
+            QVERIFY2(sizes.contains(item.path), qPrintable(item.path));
+            QCOMPARE(item.size, sizes.take(item.path));
+            struct stat st;
+            QCOMPARE(::lstat(QFile::encodeName(item.path).constData(), &st), 0);
+            QCOMPARE(item.inode, quint64(st.st_ino));
+            QCOMPARE(item.device, quint64(st.st_dev));
+            QCOMPARE(item.type, S_ISDIR(st.st_mode) ? int(APPWIPINGINFO::Folder) : int(APPWIPINGINFO::File));
+            if (item.path == top + QStringLiteral("/sub"))
+                subAt = i;
+            else if (item.path.startsWith(top + QStringLiteral("/sub/")))
+                QVERIFY(subAt < 0);
+        }
+        QVERIFY(sizes.isEmpty());
+    }
+
     // Items made elsewhere (a saved schedule) are counted the same way.
     void countBytesOfGivenItems()
     {
