@@ -67,11 +67,13 @@ QStringList UnendedRuns::closeAll()
     }
     if (ends.isEmpty())
         return {};
+    // Written at once, row by row: this may run on a thread without an event
+    // loop, where the writer's delayed batch would wait for a timer that never fires.
     RecordsWriter writer;
-    for (const RecordRow& row : qAsConst(ends))
-        writer.add(row);
-    if (!writer.flush())
-        return {};
+    for (const RecordRow& row : qAsConst(ends)) {
+        if (!writer.write(row))
+            return {};
+    }
     qWarning().noquote() << "Records: runs that never ended were closed as aborted:"
                          << closed.join(QStringLiteral(", "));
     return closed;

@@ -488,13 +488,28 @@ void TestWipingWizard::stopQuestionHoldsTheRun()
         question->done(3); // No
     });
     answers.answer(0); // the result message
-    QTRY_VERIFY_WITH_TIMEOUT(done.size() > 0, TimeBounds::kHangMs);
-    if (byClosing)
-        QVERIFY(!wizard->close()); // refused: the question comes instead
-    else
-        QTimer::singleShot(0, wizard->findChild<QPushButton*>("StopButton"), &QPushButton::click);
-    QVERIFY(wizard->isVisible());
+    // Asked right after the first item is reported, while the others are
+    // still to come: a poll for it could come after a fast run's end.
+    bool asked = false, closeRefused = false, visibleAfterClose = false;
+    connect(wizard->run(), &RunController::itemFinished, wizard, [&] {
+        if (asked)
+            return;
+        asked = true;
+        QTimer::singleShot(0, wizard, [&] {
+            if (byClosing) {
+                closeRefused = !wizard->close(); // refused: the question comes instead
+                visibleAfterClose = wizard->isVisible();
+            } else {
+                wizard->findChild<QPushButton*>("StopButton")->click();
+            }
+        });
+    });
     QVERIFY(finished.wait(60000));
+    QVERIFY(asked);
+    if (byClosing) {
+        QVERIFY(closeRefused);
+        QVERIFY(visibleAfterClose);
+    }
     QCOMPARE(answers.texts().size(), 2);
     QVERIFY2(answers.texts().first().contains("Do you want to stop the current process?"),
              qPrintable(answers.texts().first()));
