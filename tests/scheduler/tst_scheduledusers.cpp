@@ -189,11 +189,12 @@ void TestScheduledUsers::twoUsersAtTheSameMoment()
         start->start();
     for (QProcess* start : qAsConst(starts)) {
         // Beside the suite's disk-heavy tests a start may take longer than the usual bound.
-        QVERIFY(start->waitForFinished(TimeBounds::kNeverMs));
+        QVERIFY2(start->waitForFinished(TimeBounds::kNeverMs), qPrintable(whereProcessesOfRootWait(m_root.root())));
         QCOMPARE(start->exitCode(), 0);
     }
     // The runs the hand-offs opened: generous, only to stop a hang.
-    QTRY_VERIFY_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(), 120000);
+    QTRY_VERIFY2_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(),
+                              qPrintable(whereProcessesOfRootWait(m_root.root())), 120000);
 
     for (const Account& account : qAsConst(accounts)) {
         const QString data = account.home + QStringLiteral("/.local/share/VantorFileEraser");

@@ -24,3 +24,25 @@ inline QList<qint64> processesOfRoot(const QString& root)
     }
     return pids;
 }
+
+// What each of the root's processes is doing, thread by thread (the kernel's
+// wait channel and system call): printed by a test whose wait for them fails.
+inline QString whereProcessesOfRootWait(const QString& root)
+{
+    QString text;
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed() : QString();
+    };
+    for (qint64 pid : processesOfRoot(root)) {
+        text += QStringLiteral("process %1: %2\n").arg(pid).arg(read(QStringLiteral("/proc/%1/cmdline").arg(pid)).replace(QLatin1Char('\0'), QLatin1Char(' ')));
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        for (const QString& tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString task = tasks + QLatin1Char('/') + tid;
+            text += QStringLiteral("  thread %1 %2: wchan %3, syscall %4\n")
+                        .arg(tid, read(task + QStringLiteral("/comm")), read(task + QStringLiteral("/wchan")),
+                             read(task + QStringLiteral("/syscall")));
+        }
+    }
+    return text;
+}
