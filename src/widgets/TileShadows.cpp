@@ -183,6 +183,11 @@ void TileShadows::paintEvent(QPaintEvent* event)
         const int ty[] = {0, v.first, v.targetLast, target.height()};
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
+                // The middle lies well inside the tile, which is opaque and
+                // covers it: stretching it over the whole tile would be most
+                // of the painting, for nothing seen.
+                if (row == 1 && column == 1)
+                    continue;
                 const QRect to(target.x() + tx[column], target.y() + ty[row], tx[column + 1] - tx[column],
                                ty[row + 1] - ty[row]);
                 if (to.isEmpty() || !to.intersects(exposed))
