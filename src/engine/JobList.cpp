@@ -149,6 +149,16 @@ public:
         return lastFolder;
     }
 
+    // The first item of an empty list gives the method every plain item shares.
+    void takeMethod(int algorithm, int verify)
+    {
+        if (records.isEmpty() && !methodSet) {
+            methodSet = true;
+            algorithmId = algorithm;
+            verification = verify;
+        }
+    }
+
     void setPath(Record& r, const QString& path)
     {
         const int slash = int(path.lastIndexOf(QLatin1Char('/')));
@@ -335,11 +345,7 @@ bool JobList::bare(int index) const
 void JobList::append(const APPWIPINGINFO& item)
 {
     Data& data = *d;
-    if (data.records.isEmpty() && !data.methodSet) {
-        data.methodSet = true;
-        data.algorithmId = item.algorithmId;
-        data.verification = item.verification;
-    }
+    data.takeMethod(item.algorithmId, item.verification);
     data.records.append(Record());
     const int index = int(data.records.size()) - 1;
     Record& r = data.records[index];
@@ -351,11 +357,7 @@ void JobList::appendListed(int type, const QString& path, qint64 size, quint64 d
                            int algorithmId, int verification)
 {
     Data& data = *d;
-    if (data.records.isEmpty() && !data.methodSet) {
-        data.methodSet = true;
-        data.algorithmId = algorithmId;
-        data.verification = verification;
-    }
+    data.takeMethod(algorithmId, verification);
     if (algorithmId != data.algorithmId || verification != data.verification || type < 0 || type > 255) {
         APPWIPINGINFO item;
         item.type = type;
