@@ -183,18 +183,9 @@ void encodeInto(QStringView text, QByteArray& out)
 
 QByteArray encode(QStringView text)
 {
-    const int n = int(text.size());
-    const QChar* c = text.data();
-    if (asciiIsBytes()) {
-        QByteArray out(n, Qt::Uninitialized);
-        char* o = out.data();
-        int i = 0;
-        for (; i < n && c[i].unicode() < 0x80; ++i)
-            o[i] = char(c[i].unicode());
-        if (i == n)
-            return out;
-    }
-    return QFile::encodeName(text.toString());
+    QByteArray out;
+    encodeInto(text, out);
+    return out;
 }
 
 void appendDecoded(QString& out, const char* bytes, int length)
