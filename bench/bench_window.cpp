@@ -253,10 +253,14 @@ int windowChild(int argc, char** argv, const QString& folderArg)
         std::fprintf(stderr, "bench_window: the files page did not take %s\n", qPrintable(folder));
         return 1;
     }
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Let the files page settle by waiting in an event loop: a loop of
+    // processEvents() returns at once when nothing is pending and would spin,
+    // charging the window with CPU time the program itself never spends.
+    {
+        QEventLoop settle;
+        QTimer::singleShot(300, &settle, &QEventLoop::quit);
+        settle.exec();
+    }
     const long beforeKib = residentKib();
     const size_t beforeHeap = mallinfo2().uordblks;
 
