@@ -129,10 +129,12 @@ VantorMain* VantorMain::makeWidgets()
 
 VantorMain::VantorMain(QWidget* parent, WidgetsOnly) : QWidget(parent)
 {
-    setupForm();
-    // Making it a window styles it: Qt finds the pictures of its sheets read.
-    Images::primeSheetPictures(this);
+    // Made a frameless window before it has any children or sheets: changing
+    // the flags later gives the widget a new place among the windows, which
+    // restyles it and everything inside it once more.
     setWindowFlags(Qt::FramelessWindowHint);
+    setupForm();
+    Images::primeSheetPictures(this);
 
     buildTileLayouts();
 
@@ -276,8 +278,6 @@ void VantorMain::setupForm()
     central_wedget->setObjectName(QStringLiteral("central_wedget"));
     central_wedget->setGeometry(0, 0, 928, 654);
     central_wedget->setFixedSize(928, 654);
-    central_wedget->setStyleSheet(
-        ownSheet(central_wedget, QStringLiteral("border-radius: 15px; background-color: white;")));
 
     pushButton_close = makeButton(central_wedget, "pushButton_close", QRect(20, 15, 12, 12), false);
     pushButton_close->setIconSize(QSize(12, 12));

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <cmath>
 
@@ -181,11 +182,16 @@ void TileShadows::paintEvent(QPaintEvent* event)
         const int tx[] = {0, h.first, h.targetLast, target.width()};
         const int sy[] = {0, v.first, v.sourceLast, image.height()};
         const int ty[] = {0, v.first, v.targetLast, target.height()};
+        // The tile is opaque and hides the shadow under it, but for its
+        // rounded corners (and a pixel or two of its edge, which may be drawn
+        // soft): what lies under the rest is not drawn. Each piece reaches far
+        // into the tile, so this is most of every piece.
+        const int inset = int(std::ceil(corner)) + 2;
+        QRegion hidden(device.adjusted(inset, 2, -inset, -2));
+        hidden += device.adjusted(2, inset, -2, -inset);
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                // The middle lies well inside the tile, which is opaque and
-                // covers it: stretching it over the whole tile would be most
-                // of the painting, for nothing seen.
+                // The middle lies well inside the tile, which covers it entirely.
                 if (row == 1 && column == 1)
                     continue;
                 const QRect to(target.x() + tx[column], target.y() + ty[row], tx[column + 1] - tx[column],
@@ -193,8 +199,25 @@ void TileShadows::paintEvent(QPaintEvent* event)
                 if (to.isEmpty() || !to.intersects(exposed))
                     continue;
                 const QRect from(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
-                painter.drawImage(QRectF(to.x() / scale, to.y() / scale, to.width() / scale, to.height() / scale),
-                                  image, QRectF(from));
+                // A part is copied pixel for pixel across the piece where the
+                // piece is not stretched; along a stretched side it keeps the
+                // piece's whole length, so it is stretched exactly as the piece.
+                const bool stretchedX = from.width() != to.width();
+                const bool stretchedY = from.height() != to.height();
+                const QRegion shown = QRegion(to).subtracted(hidden);
+                bool whole = true;
+                for (const QRect& part : shown)
+                    whole = whole && (!stretchedX || (part.left() == to.left() && part.right() == to.right())) &&
+                            (!stretchedY || (part.top() == to.top() && part.bottom() == to.bottom()));
+                for (const QRect& part : whole ? shown : QRegion(to)) {
+                    const QRect source(stretchedX ? from.x() : from.x() + part.x() - to.x(),
+                                       stretchedY ? from.y() : from.y() + part.y() - to.y(),
+                                       stretchedX ? from.width() : part.width(),
+                                       stretchedY ? from.height() : part.height());
+                    painter.drawImage(QRectF(part.x() / scale, part.y() / scale, part.width() / scale,
+                                             part.height() / scale),
+                                      image, QRectF(source));
+                }
             }
         }
     }
