@@ -268,7 +268,6 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const long beforeKib = residentKib();
     const size_t beforeHeap = mallinfo2().uordblks;
 
-    FirstWrite firstWrite(folder);
     const double clicked = monotonicSeconds();
     window->OnBtnClickedEraseNow();
     QPointer<WipingWizard> wizard = WipingWizard::activeRun();
@@ -290,13 +289,13 @@ int windowChild(int argc, char** argv, const QString& folderArg)
     const size_t afterHeap = mallinfo2().uordblks;
     const bool back = app->CurrentProcess == PageFilesFolders;
 
-    const double first = firstWrite.at();
+    // The first write itself is seen by the parent, which watches the tree,
+    // so the watching costs the window nothing; the clock is the system's.
     const double onScreen = shownAt >= 0 && answeredAt >= shownAt ? answeredAt - shownAt : 0;
-    std::printf("first_byte_seconds=%.3f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
+    std::printf("clicked_at_seconds=%.6f confirmation_on_screen_seconds=%.3f before_rss_kib=%ld "
                 "after_rss_kib=%ld heap_in_use_before_kib=%zu heap_in_use_after_kib=%zu back_on_files_page=%d\n",
-                first >= 0 ? first - clicked - onScreen : -1.0, onScreen, beforeKib, afterKib, beforeHeap / 1024,
-                afterHeap / 1024, back ? 1 : 0);
-    return first >= 0 && back ? 0 : 1;
+                clicked, onScreen, beforeKib, afterKib, beforeHeap / 1024, afterHeap / 1024, back ? 1 : 0);
+    return back ? 0 : 1;
 }
 
 // ------------------------------------------------------------- the parent
@@ -415,9 +414,17 @@ int parent(const QStringList& args)
         QDir(tree).removeRecursively();
         if (!makeTree(tree, files))
             return 1;
-        const Child w = runChild({self, QStringLiteral("--window"), tree}, env);
+        Child w;
+        double firstSeconds = -1;
+        {
+            FirstWrite firstWrite(tree);
+            w = runChild({self, QStringLiteral("--window"), tree}, env);
+            const double clicked = field(w.out, "clicked_at_seconds");
+            if (firstWrite.at() >= 0 && clicked > 0)
+                firstSeconds = firstWrite.at() - clicked - field(w.out, "confirmation_on_screen_seconds");
+        }
         QDir(tree).removeRecursively();
-        if (!w.ok) {
+        if (!w.ok || firstSeconds < 0) {
             std::fprintf(stderr, "bench_window --window failed: %s%s\n", w.out.constData(), w.err.constData());
             return 1;
         }
@@ -425,7 +432,7 @@ int parent(const QStringList& args)
         std::printf("round %d: engine %.2f s user %.2f s peak %ld KiB | window %.2f s user %.2f s peak %ld KiB "
                     "first byte %.3f s files page %.0f -> %.0f KiB, %d XCB errors\n",
                     round + 1, e.seconds, e.userSeconds, e.peakKib, w.seconds, w.userSeconds, w.peakKib,
-                    field(w.out, "first_byte_seconds"), field(w.out, "before_rss_kib"),
+                    firstSeconds, field(w.out, "before_rss_kib"),
                     field(w.out, "after_rss_kib"), xcbErrors);
         if (xcbErrors > 0)
             std::fputs(w.err.constData(), stdout);
@@ -436,7 +443,7 @@ int parent(const QStringList& args)
         windowUser << w.userSeconds;
         windowPeak << w.peakKib;
         windowSeconds << w.seconds;
-        firstByte << field(w.out, "first_byte_seconds");
+        firstByte << firstSeconds;
         before << field(w.out, "before_rss_kib");
         after << field(w.out, "after_rss_kib");
         xcb << xcbErrors;
