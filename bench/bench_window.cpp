@@ -165,16 +165,12 @@ private:
         if (!dir)
             return;
         while (const struct dirent* entry = readdir(dir)) {
-            // The files of the tree are passed over as they come: this runs in
-            // the window's process, and a name made of each of them was
-            // counted as the window's CPU.
-            if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
-                continue;
             if (qstrcmp(entry->d_name, ".") == 0 || qstrcmp(entry->d_name, "..") == 0)
                 continue;
             const QByteArray path = folder + '/' + entry->d_name;
             struct stat st = {};
-            const bool isFolder = entry->d_type == DT_DIR || (lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode));
+            const bool isFolder = entry->d_type == DT_UNKNOWN ? lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode)
+                                                              : entry->d_type == DT_DIR;
             if (isFolder)
                 watchFolders(path);
         }
