@@ -231,10 +231,11 @@ RunHeading runHeading(const RunSummary& run)
 {
     if (run.aborted)
         return RunHeading::Aborted;
+    PageFormat::CompletedStatus completed;
     for (int i = 0; i < run.items.size(); ++i) {
         // Asked for every item of a run: the common answer first.
         const QString status = run.items.status(i);
-        if (!PageFormat::isCompletedStatus(status) && !status.trimmed().isEmpty())
+        if (!completed(status) && !status.trimmed().isEmpty())
             return RunHeading::Failed;
     }
     return RunHeading::Completed;
@@ -422,10 +423,11 @@ void EraseFileFolderSummary::render()
     m_rows->setItems(items);
     qint64 total = 0;
     NoteLines notes;
+    PageFormat::CompletedStatus completed;
     for (int i = 0; i < items.size(); ++i) {
         if (items.noted(i))
             notes.add(i + 1, items.at(i), QString());
-        if (PageFormat::isCompletedStatus(items.status(i)))
+        if (completed(items.status(i)))
             total += items.itemSize(i);
     }
     showNotes(tableWidget_ProcessCompleted, m_notes, notes.lines());
@@ -585,13 +587,63 @@ void TracesSummary::changeEvent(QEvent* event)
 
 EraseFileFolder::EraseFileFolder(QWidget* parent) : QWidget(parent)
 {
-    m_fileFolder = new EraseFileFolderSummary(this);
-    m_freeSpace = new FreeSpaceSummary(this);
-    m_traces = new TracesSummary(this);
+    // Making the summaries set this flag; they are made later, so it is set
+    // here, and left alone when they are made.
+    bSkipTheme = true;
     setObjectName(QStringLiteral("EraseFileFolder"));
     resize(738, 520);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle(QStringLiteral("Vantor File Eraser"));
+}
+
+template <class Summary>
+Summary* EraseFileFolder::made(Summary*& summary)
+{
+    if (summary)
+        return summary;
+    const bool skipTheme = bSkipTheme;
+    summary = new Summary(this);
+    bSkipTheme = skipTheme;
+    // A summary made with the page would have heard of the language change.
+    if (m_languageChanged) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(summary, &change);
+    }
+    if (m_oneShown)
+        summary->hide();
+    return summary;
+}
+
+EraseFileFolderSummary* EraseFileFolder::fileFolderSummary()
+{
+    return made(m_fileFolder);
+}
+
+FreeSpaceSummary* EraseFileFolder::freeSpaceSummary()
+{
+    return made(m_freeSpace);
+}
+
+TracesSummary* EraseFileFolder::tracesSummary()
+{
+    return made(m_traces);
+}
+
+void EraseFileFolder::showOnly(QWidget* shown)
+{
+    m_oneShown = true;
+    for (QWidget* summary : {static_cast<QWidget*>(m_fileFolder), static_cast<QWidget*>(m_freeSpace),
+                             static_cast<QWidget*>(m_traces)}) {
+        if (summary && summary != shown)
+            summary->hide();
+    }
+}
+
+void EraseFileFolder::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_languageChanged = true;
+    QWidget::changeEvent(event);
 }
 
 void EraseFileFolder::render()
@@ -601,8 +653,7 @@ void EraseFileFolder::render()
 
 void EraseFileFolder::updateFileFolderErasureSummary(const RunSummary& run)
 {
-    m_freeSpace->hide();
-    m_traces->hide();
+    showOnly(fileFolderSummary());
     m_fileFolder->render(run);
     m_fileFolder->show();
 }
@@ -610,21 +661,20 @@ void EraseFileFolder::updateFileFolderErasureSummary(const RunSummary& run)
 void EraseFileFolder::releaseRun()
 {
     // Only the files summary holds many items; the others hold a few rows.
-    m_fileFolder->releaseRun();
+    if (m_fileFolder)
+        m_fileFolder->releaseRun();
 }
 
 void EraseFileFolder::updateFreeSpaceErasureSummary(const RunSummary& run)
 {
-    m_fileFolder->hide();
-    m_traces->hide();
+    showOnly(freeSpaceSummary());
     m_freeSpace->render(run);
     m_freeSpace->show();
 }
 
 void EraseFileFolder::updateTracesErasureSummary(const RunSummary& run)
 {
-    m_freeSpace->hide();
-    m_fileFolder->hide();
+    showOnly(tracesSummary());
     m_traces->render(run);
     m_traces->DarkwhitethemeTraces();
     m_traces->show();

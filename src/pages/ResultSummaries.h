@@ -94,7 +94,8 @@ private:
     QLabel* m_notes = nullptr;
 };
 
-// The summary page: holds the three summaries and shows the one of the last run.
+// The summary page: holds the three summaries and shows the one of the last
+// run. Each summary is made when it is first asked for: a run shows one.
 class EraseFileFolder : public QWidget
 {
     Q_OBJECT
@@ -108,14 +109,24 @@ public:
     // run of many files is given back before what comes next is made.
     void releaseRun();
 
-    EraseFileFolderSummary* fileFolderSummary() const { return m_fileFolder; }
-    FreeSpaceSummary* freeSpaceSummary() const { return m_freeSpace; }
-    TracesSummary* tracesSummary() const { return m_traces; }
+    EraseFileFolderSummary* fileFolderSummary();
+    FreeSpaceSummary* freeSpaceSummary();
+    TracesSummary* tracesSummary();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    template <class Summary>
+    Summary* made(Summary*& summary);
+    // Hides the summaries other than the one given, of those made.
+    void showOnly(QWidget* shown);
+
     EraseFileFolderSummary* m_fileFolder = nullptr;
     FreeSpaceSummary* m_freeSpace = nullptr;
     TracesSummary* m_traces = nullptr;
+    bool m_oneShown = false;        // a run's summary was chosen: the others stay hidden
+    bool m_languageChanged = false; // a summary made from now on is told of it
 };
 
 // Set by every summary constructor; the working window reads it.

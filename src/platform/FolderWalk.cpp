@@ -211,6 +211,15 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
     std::vector<std::shared_ptr<Listing>> below(count);
     size_t asked = 0;  // entries looked at for reading ahead
     int ahead = 0;     // folders read ahead and not yet walked
+    // One text holds this folder's path and a slash, then each entry's name
+    // in turn: the next name takes the place of the one before, where a path
+    // made for every entry took a block of its own and gave it back. A
+    // visitor that keeps an entry's path keeps a copy; the next name then
+    // goes into a block of its own.
+    QString entryPath;
+    entryPath.reserve(path.size() + 1 + 256);
+    entryPath.append(path).append(QLatin1Char('/'));
+    const int prefix = int(entryPath.size());
     for (size_t i = 0; i < count; ++i) {
         for (; asked < count && ((ahead < kReadAhead && readers.mayOpenAhead()) || asked <= i); ++asked) {
             if (!folder.found[asked] || !S_ISDIR(folder.st[asked].st_mode))
@@ -231,18 +240,14 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
         }
         if (!folder.found[i])
             continue; // gone meanwhile
-        const char* name = folder.names.at(i);
+        entryPath.truncate(prefix);
+        FileNames::appendDecoded(entryPath, folder.names.at(i), folder.names.length(i));
         FolderWalk::Entry entry;
-        // Made in one piece, at its exact length for a name of plain ASCII
-        // (a name's text is never longer than its bytes): appending piece by
-        // piece would leave each up to twice as long.
-        const int length = folder.names.length(i);
-        entry.path.reserve(path.size() + 1 + length);
-        entry.path.append(path).append(QLatin1Char('/'));
-        FileNames::appendDecoded(entry.path, name, length);
+        entry.path.swap(entryPath);
         entry.st = folder.st[i];
         if (!entry.isRealFolder()) {
             visit(entry);
+            entryPath.swap(entry.path);
             continue;
         }
         const std::shared_ptr<Listing> inner = std::move(below[i]);
@@ -257,6 +262,7 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
             walkAt(*inner, entry.path, visit, readers);
             ::close(inner->fd);
         }
+        entryPath.swap(entry.path);
     }
 }
 

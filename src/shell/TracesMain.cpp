@@ -228,7 +228,9 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 
     m_fileFolder = new FileFolder(nullptr);
     m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
-    m_summary = new EraseFileFolder(nullptr);
+    // The summary page is made when a run's summary is first shown; making
+    // one sets this flag, so it is set here as making the page here did.
+    bSkipTheme = true;
     m_eraseTraces = new EraseTraces(nullptr);
     m_reportView = new reportview(nullptr);
     m_scheduler = new Scheduler(nullptr);
@@ -443,7 +445,10 @@ void TracesMain::updateRightPanel(int page)
     for (QWidget* w : pages) {
         if (!w)
             continue;
-        w->setParent(nullptr);
+        // Only the page on view is taken down: setting a page that has no
+        // parent to none again would restyle the whole page for nothing.
+        if (w->parentWidget())
+            w->setParent(nullptr);
         w->hide();
     }
     // A summary page replaced while it was shown has now been taken down.
@@ -468,7 +473,7 @@ void TracesMain::updateRightPanel(int page)
         m_eraseTraces->OnShowRightPanel();
         break;
     case PageSummary:
-        m_summary->setParent(ui->containerWidget);
+        summaryPage()->setParent(ui->containerWidget);
         m_summary->setGeometry(0, 0, 738, 520);
         m_summary->render();
         break;
@@ -545,13 +550,13 @@ void TracesMain::OnProcessCompleted()
     const RunSummary run = wizard ? wizard->summary() : RunSummary();
     switch (app->CurrentProcess) {
     case PageTraces:
-        m_summary->updateTracesErasureSummary(run);
+        summaryPage()->updateTracesErasureSummary(run);
         break;
     case PageUnusedSpace:
-        m_summary->updateFreeSpaceErasureSummary(run);
+        summaryPage()->updateFreeSpaceErasureSummary(run);
         break;
     default:
-        m_summary->updateFileFolderErasureSummary(run);
+        summaryPage()->updateFileFolderErasureSummary(run);
         break;
     }
     app->CurrentProcess = PageSummary;
@@ -992,17 +997,37 @@ void TracesMain::releaseFinishedRun()
 
 void TracesMain::replaceSummaryPage()
 {
-    // The new page takes the old one's place. A page on view stays until the
-    // next page change takes it down, so the shown result is not lost.
+    // The next page is made when it is asked for and takes the old one's
+    // place. A page on view stays until the next page change takes it down,
+    // so the shown result is not lost.
     EraseFileFolder* old = m_summary;
-    m_summary = new EraseFileFolder(nullptr);
-    m_summary->hide();
+    m_summary = nullptr;
+    m_languageChangedBeforeSummary = false;
+    // As making the new page here did.
+    bSkipTheme = true;
     if (old && old->parentWidget() == ui->containerWidget) {
         delete m_retiredSummary;
         m_retiredSummary = old;
     } else {
         delete old;
     }
+}
+
+EraseFileFolder* TracesMain::summaryPage()
+{
+    if (m_summary)
+        return m_summary;
+    // Made now, the page leaves the flag as it was: it stands for a page made
+    // earlier, when the flag was set.
+    const bool skipTheme = bSkipTheme;
+    m_summary = new EraseFileFolder(nullptr);
+    m_summary->hide();
+    bSkipTheme = skipTheme;
+    if (m_languageChangedBeforeSummary) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_summary, &change);
+    }
+    return m_summary;
 }
 
 void TracesMain::theme()
@@ -1255,6 +1280,8 @@ void TracesMain::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
+    if (!m_summary)
+        m_languageChangedBeforeSummary = true;
     ui->retranslateUi(this);
     Tooltip();
     CreateMenuBar();

@@ -60,7 +60,8 @@ public:
     FileFolder* fileFolderPage() const { return m_fileFolder; }
     EraseUnusedSpace* unusedSpacePage() const { return m_eraseUnusedSpace; }
     EraseTraces* tracesPage() const { return m_eraseTraces; }
-    EraseFileFolder* summaryPage() const { return m_summary; }
+    // Made when it is first asked for: most visits of the window show no summary.
+    EraseFileFolder* summaryPage();
     reportview* reportPage() const { return m_reportView; }
     Scheduler* schedulerPage() const { return m_scheduler; }
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
@@ -166,6 +167,9 @@ private:
     Scheduler* m_scheduler = nullptr;
     // A summary page replaced while it was shown; it goes with the next page change.
     EraseFileFolder* m_retiredSummary = nullptr;
+    // A language change came while no summary page was made; the page made
+    // next is told of it, as a page made before it would have been.
+    bool m_languageChangedBeforeSummary = false;
     connecttocloud* m_cloudPanel = nullptr;
     QList<QPushButton*> m_leftButtons;
     QHash<QString, QString> m_selectedVolumes; // volume id -> card title, per request

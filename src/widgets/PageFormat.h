@@ -54,6 +54,26 @@ QString darkTableScrollBar();
 // Whether a job item's status text means the item was erased completely.
 bool isCompletedStatus(const QString& status);
 
+// isCompletedStatus() for the items of a list one after another: the items of
+// a run share one stored text for each status, so the answer for the text
+// the previous item had is given again without comparing the words.
+class CompletedStatus
+{
+public:
+    bool operator()(const QString& status)
+    {
+        if (!status.isSharedWith(m_last)) {
+            m_last = status;
+            m_completed = isCompletedStatus(status);
+        }
+        return m_completed;
+    }
+
+private:
+    QString m_last;
+    bool m_completed = false;
+};
+
 // Japanese and Chinese text wraps between any two characters, so a line
 // often ends inside a word, or one syllable or a lone "。" short of the width
 // and leaves that remainder alone on the last line. For such plain text this

@@ -152,6 +152,14 @@ private slots:
             QVERIFY(QFile::link(m_base + "/outside.txt", path));
             sizes.insert(path, 0);
         }
+        // Names of other kinds and lengths among them: each path is its own.
+        for (const QString& name : {QStringLiteral("na\u00efve \u540d\u524d"), QString(200, QLatin1Char('n')),
+                                    QStringLiteral("e")}) {
+            const QString path = top + QStringLiteral("/sub/") + name;
+            QVERIFY(TestRoot::writeFile(path, QByteArray(7, 'z')));
+            sizes.insert(path, 7);
+            bytes += 7;
+        }
         QVERIFY(QDir().mkpath(top + QStringLiteral("/sub/empty")));
         sizes.insert(top + QStringLiteral("/sub/empty"), 0);
         sizes.insert(top + QStringLiteral("/sub"), 0);

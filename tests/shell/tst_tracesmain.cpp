@@ -101,6 +101,8 @@ private slots:
     void okAfterUnusedSpaceOpensFiles();
     void summaryReplacedNotStacked();
     void realRunShowsSummary();
+    void summaryMadeAfterLanguageChange_data();
+    void summaryMadeAfterLanguageChange();
     void addButtonClearOfEraseNow_data();
     void addButtonClearOfEraseNow();
     void refusedWhileRunning_data();
@@ -346,8 +348,8 @@ void TestTracesMain::summaryReplacedNotStacked()
 {
     TracesMain* window = freshWindow();
     flushDeletes();
-    const int baseline = liveSummaryPages();
-    QCOMPARE(baseline, 1);
+    // The summary page is made when a summary is first shown.
+    QCOMPARE(liveSummaryPages(), 0);
     for (int round = 0; round < 3; ++round) {
         window->OnClickedFilesFolders();
         window->OnProcessCompleted();
@@ -359,7 +361,7 @@ void TestTracesMain::summaryReplacedNotStacked()
         window->OnClickedTraces();
         flushDeletes();
         QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
-        QCOMPARE(liveSummaryPages(), baseline);
+        QVERIFY(liveSummaryPages() <= 1);
     }
 }
 
@@ -390,6 +392,60 @@ void TestTracesMain::realRunShowsSummary()
     QCOMPARE(shownPage(window), static_cast<QWidget*>(window->summaryPage()));
     QVERIFY(!window->summaryPage()->fileFolderSummary()->isHidden());
     QVERIFY(!window->form()->pushButton_OK->isHidden());
+}
+
+void TestTracesMain::summaryMadeAfterLanguageChange_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("part");
+    QTest::newRow("files") << int(PageFilesFolders) << 0;
+    QTest::newRow("unused space") << int(PageUnusedSpace) << 1;
+    QTest::newRow("traces") << int(PageTraces) << 2;
+}
+
+// A summary made after a language change is the same as one made before it,
+// which heard of the change: texts and font.
+void TestTracesMain::summaryMadeAfterLanguageChange()
+{
+    QFETCH(int, page);
+    QFETCH(int, part);
+    VantorApp* app = VantorApp::GetInstance();
+    TracesMain* window = freshWindow();
+    EraseFileFolder earlier;
+    QWidget* earlierParts[] = {earlier.fileFolderSummary(), earlier.freeSpaceSummary(), earlier.tracesSummary()};
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    QCoreApplication::installTranslator(&translator);
+    app->setLanguageType(LangGerman);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+    // Both show the run's summary the same way.
+    if (page == PageTraces) {
+        window->OnClickedTraces();
+        earlier.updateTracesErasureSummary(RunSummary());
+    } else if (page == PageUnusedSpace) {
+        window->OnClickedFreeSpace();
+        earlier.updateFreeSpaceErasureSummary(RunSummary());
+    } else {
+        window->OnClickedFilesFolders();
+        earlier.updateFileFolderErasureSummary(RunSummary());
+    }
+    window->OnProcessCompleted();
+    EraseFileFolder* summary = window->summaryPage();
+    QWidget* parts[] = {summary->fileFolderSummary(), summary->freeSpaceSummary(), summary->tracesSummary()};
+    QWidget* made = parts[part];
+    QWidget* before = earlierParts[part];
+    QVERIFY(!made->isHidden());
+    QCOMPARE(made->font(), before->font());
+    const QList<QLabel*> labels = before->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel* label : labels) {
+        auto* twin = made->findChild<QLabel*>(label->objectName());
+        QVERIFY2(twin, qPrintable(label->objectName()));
+        QCOMPARE(twin->text(), label->text());
+        QCOMPARE(twin->font(), label->font());
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestTracesMain::addButtonClearOfEraseNow_data()

@@ -191,6 +191,19 @@ void TestPageFormat::completedStatus()
     QFETCH(QString, status);
     QFETCH(bool, completed);
     QCOMPARE(PageFormat::isCompletedStatus(status), completed);
+    // Asked item after item, after any other status, the same text or a
+    // shared copy of it, or a copy changed in place, the answer is the same.
+    QString changed = status;
+    for (const QString& before : {QStringLiteral("Completed"), QStringLiteral("Failed"), QString(), status, changed}) {
+        PageFormat::CompletedStatus asked;
+        asked(before);
+        QCOMPARE(asked(status), completed);
+        QCOMPARE(asked(QString(status)), completed);
+    }
+    PageFormat::CompletedStatus asked;
+    asked(changed);
+    changed.append(QLatin1Char('x'));
+    QCOMPARE(asked(changed), PageFormat::isCompletedStatus(changed));
 }
 
 void TestPageFormat::balancedWrapping_data()
