@@ -185,10 +185,20 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     // its own count, and the bar must not run backwards for it. It is a share
     // of the chunk as it stands: a fill that finds the volume full ends the
     // chunk short, and its read-back covers only what was written.
-    double shown = 0;
-    m_ctx.onBlockWritten = [&](double done) {
-        shown = std::max(shown, done);
-        reportProgress(progressPath, base + static_cast<qint64>(shown * double(length)), false);
+    struct Shown
+    {
+        MainWipeThread* worker;
+        const QString& path;
+        qint64 base;
+        const qint64& length;
+        double share;
+    } shown{this, progressPath, base, length, 0};
+    // One pointer is all the callback holds, so setting it takes no room
+    // from the heap, chunk after chunk.
+    m_ctx.onBlockWritten = [state = &shown](double done) {
+        state->share = std::max(state->share, done);
+        state->worker->reportProgress(state->path, state->base + static_cast<qint64>(state->share * double(state->length)),
+                                      false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
@@ -207,6 +217,11 @@ void MainWipeThread::run()
     m_result = WipeRunResult();
     m_outcomes.clear();
     m_outcomesForgotten = 0;
+    m_sentBatches.clear();
+    // Nothing of the program listens to single outcomes (they go in batches):
+    // the signal is only made for a receiver that is there when the run begins.
+    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
+    m_singleOutcomes = isSignalConnected(itemFinished);
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
@@ -323,11 +338,11 @@ void MainWipeThread::run()
             if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
                 continue;
             APPWIPINGINFO item = m_items.at(i);
-            const WipeItemOutcome left = notReached(i, item, now);
+            WipeItemOutcome left = notReached(i, item, now);
             m_items.replace(i, item);
             ++m_result.total;
             ++m_result.failed;
-            reportOutcome(left);
+            reportOutcome(std::move(left));
         }
     }
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
@@ -336,6 +351,7 @@ void MainWipeThread::run()
     m_ctx.release();
     m_linkNames = {};
     sendOutcomes();
+    m_sentBatches.clear();
     emit WipingComplete();
 #ifdef __GLIBC__
     // What this thread took from the heap it took in an arena of its own,
@@ -411,12 +427,12 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
-    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
+    WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
     }
-    reportOutcome(done);
+    reportOutcome(std::move(done));
 }
 
 void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome)
@@ -427,15 +443,15 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
     m_items.replace(index, item);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString sizeText = QString::number(erased);
-    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
+    WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
     if (m_run.documents) {
         emit OnSendDeletedData(m_run.documents->deletedDocument(done));
         pause(s_deletedPauseMs);
     }
-    reportOutcome(done);
+    reportOutcome(std::move(done));
 }
 
-void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
+void MainWipeThread::reportOutcome(WipeItemOutcome&& outcome)
 {
     m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
                                   outcome.erasedBytes});
@@ -448,12 +464,11 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
             m_outcomesForgotten = taken;
         }
     }
-    // Nothing of the program listens to single outcomes (they go in batches):
-    // the signal is only made for a receiver that is there.
-    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
-    if (isSignalConnected(itemFinished))
+    if (m_singleOutcomes)
         emit ItemFinished(outcome);
-    m_unsentOutcomes.append(outcome);
+    // Moved into the batch, not copied: no count of every text goes up and down again.
+    m_unsentOutcomes.append(WipeItemOutcome());
+    m_unsentOutcomes.last() = std::move(outcome);
     const qint64 now = m_progressClock.elapsed();
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();
@@ -465,6 +480,16 @@ void MainWipeThread::sendOutcomes()
         return;
     m_outcomesSentMs = m_progressClock.elapsed();
     emit ItemsFinished(m_unsentOutcomes);
+    // The worker keeps its share of a batch until the owner has taken it in,
+    // so the batch is let go here: what the worker took from the heap goes
+    // back on its own thread, where its next items take it again, and not
+    // one by one from the owner's thread into this thread's heap.
+    if (m_run.outcomesTaken) {
+        m_sentBatches.append(qMakePair(m_outcomesForgotten + int(m_outcomes.size()), m_unsentOutcomes));
+        const int taken = m_run.outcomesTaken->load();
+        while (!m_sentBatches.isEmpty() && m_sentBatches.first().first <= taken)
+            m_sentBatches.removeFirst();
+    }
     m_unsentOutcomes.clear();
 }
 

@@ -193,9 +193,10 @@ private:
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one
-    // the entry must still have. False with errno when it stays.
+    // the entry must still have; a non-zero folderDevice is the folder's
+    // device, known already. False with errno when it stays.
     bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                       quint64 inode = 0);
+                       quint64 inode = 0, quint64 folderDevice = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -223,7 +224,7 @@ private:
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
     void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
-    void reportOutcome(const WipeItemOutcome& outcome);
+    void reportOutcome(WipeItemOutcome&& outcome);
     void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
 
@@ -280,6 +281,10 @@ private:
     QVector<OutcomeNote> m_outcomes;
     int m_outcomesForgotten = 0; // reported outcomes the owner took in, no longer kept
     QList<WipeItemOutcome> m_unsentOutcomes;
+    // Batches sent that the owner may not have taken in yet, each with the
+    // count of outcomes reported up to its end.
+    QList<QPair<int, QList<WipeItemOutcome>>> m_sentBatches;
+    bool m_singleOutcomes = false; // ItemFinished has a receiver
     qint64 m_outcomesSentMs = -1;
     WipeRunResult m_result;
     QString m_itemStartTime;

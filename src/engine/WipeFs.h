@@ -77,7 +77,8 @@ struct ReachCache
     QHash<quint64, bool> twins;
     QHash<quint64, bool> journalsData;
 };
-ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr);
+// A non-zero device is the open file's, known already.
+ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr, quint64 device = 0);
 
 // True when the open file or folder lies on an overlay and its original is
 // kept in a lower layer (or the lower layers cannot be seen); *lower is that
