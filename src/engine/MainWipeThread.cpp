@@ -152,12 +152,12 @@ void MainWipeThread::holdIfAsked()
 
 void MainWipeThread::announceItem(const QString& path)
 {
-    if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
+    const qint64 now = m_progressClock.elapsed();
+    if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();
     // Thousands of small files a second would flood the window with names no
     // one can read: an item is shown when the last update is old enough,
     // and the progress updates in between show the item they are at.
-    const qint64 now = m_progressClock.elapsed();
     if (m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
     m_lastProgressMs = now;
@@ -249,8 +249,13 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
-        if (item.type != APPWIPINGINFO::File)
+        if (item.type != APPWIPINGINFO::File) {
             releaseParentFolder(); // the folders it holds may go now
+            m_itemFolder = -1;
+        } else {
+            m_itemFolder = m_items.folderNumber(i);
+            m_itemNameLength = m_items.nameLength(i);
+        }
         lastShown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
         switch (item.type) {
         case APPWIPINGINFO::File:
@@ -338,11 +343,11 @@ void MainWipeThread::run()
             if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
                 continue;
             APPWIPINGINFO item = m_items.at(i);
-            WipeItemOutcome left = notReached(i, item, now);
+            newOutcome() = notReached(i, item, now);
             m_items.replace(i, item);
             ++m_result.total;
             ++m_result.failed;
-            reportOutcome(std::move(left));
+            reportOutcome();
         }
     }
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
@@ -364,16 +369,25 @@ void MainWipeThread::run()
 
 namespace {
 
-// A file or folder is named by its name in the records, or by its whole path when it failed.
-QString recordName(const APPWIPINGINFO& item)
+// A file or folder is named by its name in the records, or by its whole
+// path when it failed. nameLength: the length of the path's last component,
+// when known (-1: not known).
+QString recordName(const APPWIPINGINFO& item, bool failed, int nameLength = -1)
 {
     if (item.type == APPWIPINGINFO::UnusedSpace)
         return QString();
+    if (failed)
+        return item.path;
     // The last component, as QFileInfo::fileName() gives it, without making
     // a file info for each of many thousand items.
-    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
-               ? item.path
-               : item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (nameLength >= 0)
+        return item.path.right(nameLength);
+    return item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString recordName(const APPWIPINGINFO& item)
+{
+    return recordName(item, item.status == MainWipeThread::outcomeText(MainWipeThread::Failed));
 }
 
 } // namespace
@@ -407,10 +421,15 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.noteBytes = m_noteBytes;
     // Names that may stay readable are said once for their volume, with the
     // first item that left one there.
-    if (!m_itemNamesVolume.isEmpty() && !m_namesNoted.contains(m_itemNamesVolume)) {
-        m_namesNoted.insert(m_itemNamesVolume);
-        item.volumeNote = NoteNamesKept;
-        item.volumeNoteSubject = m_itemNamesVolume;
+    // The items of one volume come one after the other and carry its one
+    // shared text: the last volume noted is known without a look-up.
+    if (!m_itemNamesVolume.isEmpty() && !m_itemNamesVolume.isSharedWith(m_lastNamesNoted)) {
+        if (!m_namesNoted.contains(m_itemNamesVolume)) {
+            m_namesNoted.insert(m_itemNamesVolume);
+            item.volumeNote = NoteNamesKept;
+            item.volumeNoteSubject = m_itemNamesVolume;
+        }
+        m_lastNamesNoted = m_itemNamesVolume;
     }
     m_itemNamesVolume.clear();
     ++m_result.total;
@@ -427,12 +446,19 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
-    WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
+    WipeItemOutcome& done = newOutcome();
+    done = WipeItemOutcome{index,
+                           item,
+                           m_itemStartTime,
+                           m_itemEndTime,
+                           sizeText,
+                           recordName(item, outcome == Failed, item.type == APPWIPINGINFO::File ? m_itemNameLength : -1),
+                           0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
     }
-    reportOutcome(std::move(done));
+    reportOutcome();
 }
 
 void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome)
@@ -443,16 +469,24 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
     m_items.replace(index, item);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString sizeText = QString::number(erased);
-    WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
+    WipeItemOutcome& done = newOutcome();
+    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
     if (m_run.documents) {
         emit OnSendDeletedData(m_run.documents->deletedDocument(done));
         pause(s_deletedPauseMs);
     }
-    reportOutcome(std::move(done));
+    reportOutcome();
 }
 
-void MainWipeThread::reportOutcome(WipeItemOutcome&& outcome)
+WipeItemOutcome& MainWipeThread::newOutcome()
 {
+    m_unsentOutcomes.append(WipeItemOutcome());
+    return m_unsentOutcomes.last();
+}
+
+void MainWipeThread::reportOutcome()
+{
+    const WipeItemOutcome& outcome = m_unsentOutcomes.last();
     m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
                                   outcome.erasedBytes});
     // What the owner has taken in is let go now and then: a run of many
@@ -466,9 +500,6 @@ void MainWipeThread::reportOutcome(WipeItemOutcome&& outcome)
     }
     if (m_singleOutcomes)
         emit ItemFinished(outcome);
-    // Moved into the batch, not copied: no count of every text goes up and down again.
-    m_unsentOutcomes.append(WipeItemOutcome());
-    m_unsentOutcomes.last() = std::move(outcome);
     const qint64 now = m_progressClock.elapsed();
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();

@@ -224,7 +224,10 @@ private:
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
     void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
-    void reportOutcome(WipeItemOutcome&& outcome);
+    // A new outcome at the end of the batch to send, made in place; then
+    // reportOutcome() reports it.
+    WipeItemOutcome& newOutcome();
+    void reportOutcome();
     void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
 
@@ -250,6 +253,7 @@ private:
     QString m_itemNamesVolume;
     QHash<quint64, QString> m_namesVolumes;
     QSet<QString> m_namesNoted;
+    QString m_lastNamesNoted;
     // Folders on file systems that keep removed entries in place (by
     // device), and the folders of this run that lost entries there.
     QHash<quint64, bool> m_entriesInPlace;
@@ -265,7 +269,13 @@ private:
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
     QString m_parentText; // the text of the folder m_parentFd holds open
+    int m_parentFolder = -1; // its number in the run's list, -1: not known
+    // The file item at work: its folder's number in the run's list (-1: not
+    // from the list) and the length of its name.
+    int m_itemFolder = -1;
+    int m_itemNameLength = 0;
     QByteArray m_leaf;    // the name of the file item at work, in bytes
+    QByteArray m_entryName; // the name an entry has while it is removed
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred

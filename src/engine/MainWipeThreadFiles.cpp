@@ -75,7 +75,8 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
                                    quint64 inode, quint64 folderDevice)
 {
     // The name is written over first, so what the folder kept of it goes too.
-    const QByteArray now = overwriteName(dirFd, name);
+    QByteArray& now = m_entryName;
+    overwriteName(dirFd, name, now);
     // A rename that went to another entry than the one looked at (something
     // swapped it in between) is undone, and nothing is removed.
     if (inode != 0 && now != name) {
@@ -183,9 +184,18 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
 {
     // The folder is known by its text: a name's bytes and its text stand
     // for each other one to one, and the files of one folder then need only
-    // their own names made into bytes.
+    // their own names made into bytes. An item of the run's list says by
+    // its folder's number whether its folder is the open one.
+    const int folder = m_itemFolder;
+    const int nameLength = m_itemNameLength;
+    m_itemFolder = -1;
+    if (m_parentFd >= 0 && folder >= 0 && folder == m_parentFolder) {
+        FileNames::encodeInto(QStringView(path).right(nameLength), *leaf);
+        return m_parentFd;
+    }
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    if (m_parentFd >= 0 && slash >= 0 && QStringView(path).left(slash) == QStringView(m_parentText)) {
+    if (m_parentFd >= 0 && slash >= 0 && (folder < 0 || m_parentFolder < 0) &&
+        QStringView(path).left(slash) == QStringView(m_parentText)) {
         FileNames::encodeInto(QStringView(path).mid(slash + 1), *leaf);
         return m_parentFd;
     }
@@ -195,6 +205,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
         m_parentText = path.left(slash);
+        m_parentFolder = folder;
     }
     return fd;
 }
@@ -217,6 +228,7 @@ void MainWipeThread::releaseParentFolder()
         ::close(m_parentFd);
     m_parentFd = -1;
     m_parentText.clear();
+    m_parentFolder = -1;
 }
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)

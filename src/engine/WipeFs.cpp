@@ -576,7 +576,7 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
     return now == name || renameNoReplace(dirFd, now.constData(), name.constData(), &flagWorks) == 0;
 }
 
-QByteArray overwriteName(int dirFd, const QByteArray& name)
+void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
 {
     constexpr int kTries = 8;
     // The names tried are made in two buffers in turn, the one the entry has
@@ -606,7 +606,13 @@ QByteArray overwriteName(int dirFd, const QByteArray& name)
                 break; // this length cannot be had (or no rename at all): the next one
         }
     }
-    return current == name.constData() ? name : QByteArray(current, currentLength);
+    if (current == name.constData()) {
+        now = name;
+        return;
+    }
+    // Into the caller's array, which keeps its room from one entry to the next.
+    now.resize(currentLength);
+    std::memcpy(now.data(), current, size_t(currentLength));
 }
 
 QByteArray mountPointOf(const QByteArray& path)
