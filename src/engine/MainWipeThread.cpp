@@ -164,9 +164,10 @@ void MainWipeThread::announceItem(const QString& path)
     emit WipingStart(path);
 }
 
-void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
+void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force, qint64 now)
 {
-    const qint64 now = m_progressClock.elapsed();
+    if (now < 0)
+        now = m_progressClock.elapsed();
     // Outcomes gathered before a long item go out while it is worked on, not
     // after it: no row waits longer than one batch for its turn.
     if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
@@ -319,7 +320,8 @@ void MainWipeThread::run()
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
         }
-        reportProgress(lastShown, m_bytesDone.load(), false);
+        // An item that was recorded has just read the clock for its outcome.
+        reportProgress(lastShown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
     m_keepParentFolder = false;
     releaseParentFolder();
@@ -501,6 +503,7 @@ void MainWipeThread::reportOutcome()
     if (m_singleOutcomes)
         emit ItemFinished(outcome);
     const qint64 now = m_progressClock.elapsed();
+    m_outcomeReportedMs = now;
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();
 }

@@ -138,7 +138,8 @@ signals:
     void WipingStart(QString path);
     void WipingStatus(qint64 bytesDone, QString path);
     void WipingComplete();
-    // One item is done: its status, times and size.
+    // One item is done: its status, times and size. Sent only when a
+    // receiver was connected before the run began.
     void ItemFinished(WipeItemOutcome outcome);
     // The same outcomes gathered, at most a few times a second and once more
     // before WipingComplete: one wake-up of the owner's thread per batch, not per file.
@@ -166,7 +167,8 @@ private:
     bool prepareBuffers();
     void pause(int ms);
     void holdIfAsked();
-    void reportProgress(const QString& path, qint64 bytes, bool force);
+    // now: the progress clock as just read, or -1 to read it.
+    void reportProgress(const QString& path, qint64 bytes, bool force, qint64 now = -1);
 
     // One chunk with progress inside it; a counted chunk adds to bytes done.
     bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
@@ -296,6 +298,7 @@ private:
     QList<QPair<int, QList<WipeItemOutcome>>> m_sentBatches;
     bool m_singleOutcomes = false; // ItemFinished has a receiver
     qint64 m_outcomesSentMs = -1;
+    qint64 m_outcomeReportedMs = -1; // the progress clock when the last outcome was reported
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;
