@@ -4,6 +4,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <cstring>
+
 namespace {
 
 // The stored status texts as codes; any other text is kept aside as it is.
@@ -119,9 +121,12 @@ public:
         if (r.folder < 0)
             return name.isEmpty() && !(r.flags & EmptyPath) ? QString() : name.toString();
         const QString& folder = folders.at(r.folder);
-        QString path;
-        path.reserve(folder.size() + 1 + name.size());
-        path.append(folder).append(QLatin1Char('/')).append(name.data(), name.size());
+        // Made in one piece: every item of a run is read once this way.
+        QString path(folder.size() + 1 + int(name.size()), Qt::Uninitialized);
+        QChar* out = path.data();
+        std::memcpy(out, folder.constData(), size_t(folder.size()) * sizeof(QChar));
+        out[folder.size()] = QLatin1Char('/');
+        std::memcpy(out + folder.size() + 1, name.data(), size_t(name.size()) * sizeof(QChar));
         return path;
     }
 
@@ -307,6 +312,16 @@ int JobList::type(int index) const
 QString JobList::path(int index) const
 {
     return d->pathOf(d->records.at(index));
+}
+
+int JobList::folderNumber(int index) const
+{
+    return d->records.at(index).folder;
+}
+
+int JobList::nameLength(int index) const
+{
+    return int(d->records.at(index).nameLength);
 }
 
 QString JobList::shownPath(int index) const

@@ -50,6 +50,12 @@ public:
     QString shownPath(int index) const;
     QString status(int index) const;
     qint64 itemSize(int index) const;
+    // The folder part of the item's path as a number: two items with the
+    // same number (not -1) have the same folder text, for as long as the
+    // list lives. -1: the path has no folder part.
+    int folderNumber(int index) const;
+    // The length of the last part of the item's path, after its last slash.
+    int nameLength(int index) const;
     // Whether the item carries a note or a volume note.
     bool noted(int index) const;
     // Whether the item is all in its record: no note of any kind and nothing

@@ -152,21 +152,22 @@ void MainWipeThread::holdIfAsked()
 
 void MainWipeThread::announceItem(const QString& path)
 {
-    if (!m_unsentOutcomes.isEmpty() && m_progressClock.elapsed() - m_outcomesSentMs >= s_progressIntervalMs)
+    const qint64 now = m_progressClock.elapsed();
+    if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();
     // Thousands of small files a second would flood the window with names no
     // one can read: an item is shown when the last update is old enough,
     // and the progress updates in between show the item they are at.
-    const qint64 now = m_progressClock.elapsed();
     if (m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
     m_lastProgressMs = now;
     emit WipingStart(path);
 }
 
-void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force)
+void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force, qint64 now)
 {
-    const qint64 now = m_progressClock.elapsed();
+    if (now < 0)
+        now = m_progressClock.elapsed();
     // Outcomes gathered before a long item go out while it is worked on, not
     // after it: no row waits longer than one batch for its turn.
     if (!m_unsentOutcomes.isEmpty() && now - m_outcomesSentMs >= s_progressIntervalMs)
@@ -185,10 +186,20 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     // its own count, and the bar must not run backwards for it. It is a share
     // of the chunk as it stands: a fill that finds the volume full ends the
     // chunk short, and its read-back covers only what was written.
-    double shown = 0;
-    m_ctx.onBlockWritten = [&](double done) {
-        shown = std::max(shown, done);
-        reportProgress(progressPath, base + static_cast<qint64>(shown * double(length)), false);
+    struct Shown
+    {
+        MainWipeThread* worker;
+        const QString& path;
+        qint64 base;
+        const qint64& length;
+        double share;
+    } shown{this, progressPath, base, length, 0};
+    // One pointer is all the callback holds, so setting it takes no room
+    // from the heap, chunk after chunk.
+    m_ctx.onBlockWritten = [state = &shown](double done) {
+        state->share = std::max(state->share, done);
+        state->worker->reportProgress(state->path, state->base + static_cast<qint64>(state->share * double(state->length)),
+                                      false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
@@ -207,6 +218,11 @@ void MainWipeThread::run()
     m_result = WipeRunResult();
     m_outcomes.clear();
     m_outcomesForgotten = 0;
+    m_sentBatches.clear();
+    // Nothing of the program listens to single outcomes (they go in batches):
+    // the signal is only made for a receiver that is there when the run begins.
+    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
+    m_singleOutcomes = isSignalConnected(itemFinished);
     pause(s_startPauseMs);
 
     m_ctx.rng.reseedFromSystem();
@@ -234,8 +250,13 @@ void MainWipeThread::run()
         bool recorded = true;
         clearNote();
         expectEntry(item.device, item.inode);
-        if (item.type != APPWIPINGINFO::File)
+        if (item.type != APPWIPINGINFO::File) {
             releaseParentFolder(); // the folders it holds may go now
+            m_itemFolder = -1;
+        } else {
+            m_itemFolder = m_items.folderNumber(i);
+            m_itemNameLength = m_items.nameLength(i);
+        }
         lastShown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
         switch (item.type) {
         case APPWIPINGINFO::File:
@@ -299,7 +320,8 @@ void MainWipeThread::run()
             anyFailed = anyFailed || outcome == Failed;
             anyAborted = anyAborted || outcome == Aborted;
         }
-        reportProgress(lastShown, m_bytesDone.load(), false);
+        // An item that was recorded has just read the clock for its outcome.
+        reportProgress(lastShown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
     m_keepParentFolder = false;
     releaseParentFolder();
@@ -323,11 +345,11 @@ void MainWipeThread::run()
             if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
                 continue;
             APPWIPINGINFO item = m_items.at(i);
-            const WipeItemOutcome left = notReached(i, item, now);
+            newOutcome() = notReached(i, item, now);
             m_items.replace(i, item);
             ++m_result.total;
             ++m_result.failed;
-            reportOutcome(left);
+            reportOutcome();
         }
     }
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
@@ -336,6 +358,7 @@ void MainWipeThread::run()
     m_ctx.release();
     m_linkNames = {};
     sendOutcomes();
+    m_sentBatches.clear();
     emit WipingComplete();
 #ifdef __GLIBC__
     // What this thread took from the heap it took in an arena of its own,
@@ -348,16 +371,25 @@ void MainWipeThread::run()
 
 namespace {
 
-// A file or folder is named by its name in the records, or by its whole path when it failed.
-QString recordName(const APPWIPINGINFO& item)
+// A file or folder is named by its name in the records, or by its whole
+// path when it failed. nameLength: the length of the path's last component,
+// when known (-1: not known).
+QString recordName(const APPWIPINGINFO& item, bool failed, int nameLength = -1)
 {
     if (item.type == APPWIPINGINFO::UnusedSpace)
         return QString();
+    if (failed)
+        return item.path;
     // The last component, as QFileInfo::fileName() gives it, without making
     // a file info for each of many thousand items.
-    return item.status == MainWipeThread::outcomeText(MainWipeThread::Failed)
-               ? item.path
-               : item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (nameLength >= 0)
+        return item.path.right(nameLength);
+    return item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString recordName(const APPWIPINGINFO& item)
+{
+    return recordName(item, item.status == MainWipeThread::outcomeText(MainWipeThread::Failed));
 }
 
 } // namespace
@@ -391,10 +423,15 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     item.noteBytes = m_noteBytes;
     // Names that may stay readable are said once for their volume, with the
     // first item that left one there.
-    if (!m_itemNamesVolume.isEmpty() && !m_namesNoted.contains(m_itemNamesVolume)) {
-        m_namesNoted.insert(m_itemNamesVolume);
-        item.volumeNote = NoteNamesKept;
-        item.volumeNoteSubject = m_itemNamesVolume;
+    // The items of one volume come one after the other and carry its one
+    // shared text: the last volume noted is known without a look-up.
+    if (!m_itemNamesVolume.isEmpty() && !m_itemNamesVolume.isSharedWith(m_lastNamesNoted)) {
+        if (!m_namesNoted.contains(m_itemNamesVolume)) {
+            m_namesNoted.insert(m_itemNamesVolume);
+            item.volumeNote = NoteNamesKept;
+            item.volumeNoteSubject = m_itemNamesVolume;
+        }
+        m_lastNamesNoted = m_itemNamesVolume;
     }
     m_itemNamesVolume.clear();
     ++m_result.total;
@@ -411,12 +448,19 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
-    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, recordName(item), 0};
+    WipeItemOutcome& done = newOutcome();
+    done = WipeItemOutcome{index,
+                           item,
+                           m_itemStartTime,
+                           m_itemEndTime,
+                           sizeText,
+                           recordName(item, outcome == Failed, item.type == APPWIPINGINFO::File ? m_itemNameLength : -1),
+                           0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
     }
-    reportOutcome(done);
+    reportOutcome();
 }
 
 void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome)
@@ -427,16 +471,24 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
     m_items.replace(index, item);
     const qint64 erased = outcome == Completed ? item.size : item.bytesWritten;
     const QString sizeText = QString::number(erased);
-    const WipeItemOutcome done{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
+    WipeItemOutcome& done = newOutcome();
+    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText, QString(), erased};
     if (m_run.documents) {
         emit OnSendDeletedData(m_run.documents->deletedDocument(done));
         pause(s_deletedPauseMs);
     }
-    reportOutcome(done);
+    reportOutcome();
 }
 
-void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
+WipeItemOutcome& MainWipeThread::newOutcome()
 {
+    m_unsentOutcomes.append(WipeItemOutcome());
+    return m_unsentOutcomes.last();
+}
+
+void MainWipeThread::reportOutcome()
+{
+    const WipeItemOutcome& outcome = m_unsentOutcomes.last();
     m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
                                   outcome.erasedBytes});
     // What the owner has taken in is let go now and then: a run of many
@@ -448,13 +500,10 @@ void MainWipeThread::reportOutcome(const WipeItemOutcome& outcome)
             m_outcomesForgotten = taken;
         }
     }
-    // Nothing of the program listens to single outcomes (they go in batches):
-    // the signal is only made for a receiver that is there.
-    static const QMetaMethod itemFinished = QMetaMethod::fromSignal(&MainWipeThread::ItemFinished);
-    if (isSignalConnected(itemFinished))
+    if (m_singleOutcomes)
         emit ItemFinished(outcome);
-    m_unsentOutcomes.append(outcome);
     const qint64 now = m_progressClock.elapsed();
+    m_outcomeReportedMs = now;
     if (m_outcomesSentMs < 0 || now - m_outcomesSentMs >= s_progressIntervalMs)
         sendOutcomes();
 }
@@ -465,6 +514,16 @@ void MainWipeThread::sendOutcomes()
         return;
     m_outcomesSentMs = m_progressClock.elapsed();
     emit ItemsFinished(m_unsentOutcomes);
+    // The worker keeps its share of a batch until the owner has taken it in,
+    // so the batch is let go here: what the worker took from the heap goes
+    // back on its own thread, where its next items take it again, and not
+    // one by one from the owner's thread into this thread's heap.
+    if (m_run.outcomesTaken) {
+        m_sentBatches.append(qMakePair(m_outcomesForgotten + int(m_outcomes.size()), m_unsentOutcomes));
+        const int taken = m_run.outcomesTaken->load();
+        while (!m_sentBatches.isEmpty() && m_sentBatches.first().first <= taken)
+            m_sentBatches.removeFirst();
+    }
     m_unsentOutcomes.clear();
 }
 

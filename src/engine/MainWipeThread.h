@@ -138,7 +138,8 @@ signals:
     void WipingStart(QString path);
     void WipingStatus(qint64 bytesDone, QString path);
     void WipingComplete();
-    // One item is done: its status, times and size.
+    // One item is done: its status, times and size. Sent only when a
+    // receiver was connected before the run began.
     void ItemFinished(WipeItemOutcome outcome);
     // The same outcomes gathered, at most a few times a second and once more
     // before WipingComplete: one wake-up of the owner's thread per batch, not per file.
@@ -166,7 +167,8 @@ private:
     bool prepareBuffers();
     void pause(int ms);
     void holdIfAsked();
-    void reportProgress(const QString& path, qint64 bytes, bool force);
+    // now: the progress clock as just read, or -1 to read it.
+    void reportProgress(const QString& path, qint64 bytes, bool force, qint64 now = -1);
 
     // One chunk with progress inside it; a counted chunk adds to bytes done.
     bool runChunk(qint64 offset, qint64& length, int algorithm, int verification, const ChunkPlan& plan,
@@ -193,9 +195,10 @@ private:
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one
-    // the entry must still have. False with errno when it stays.
+    // the entry must still have; a non-zero folderDevice is the folder's
+    // device, known already. False with errno when it stays.
     bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                       quint64 inode = 0);
+                       quint64 inode = 0, quint64 folderDevice = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -223,7 +226,10 @@ private:
     // The item (the run's copy of list entry index) gets its outcome, in the list too.
     void recordFileItem(int index, APPWIPINGINFO& item, Outcome outcome, const QString& sizeText);
     void recordVolumeItem(int index, APPWIPINGINFO& item, Outcome outcome);
-    void reportOutcome(const WipeItemOutcome& outcome);
+    // A new outcome at the end of the batch to send, made in place; then
+    // reportOutcome() reports it.
+    WipeItemOutcome& newOutcome();
+    void reportOutcome();
     void sendOutcomes();
     void recordProcessEnd(const QString& processStatus);
 
@@ -249,6 +255,7 @@ private:
     QString m_itemNamesVolume;
     QHash<quint64, QString> m_namesVolumes;
     QSet<QString> m_namesNoted;
+    QString m_lastNamesNoted;
     // Folders on file systems that keep removed entries in place (by
     // device), and the folders of this run that lost entries there.
     QHash<quint64, bool> m_entriesInPlace;
@@ -264,7 +271,13 @@ private:
     bool m_keepParentFolder = false; // only a run keeps it, and closes it at its end
     int m_parentFd = -1;
     QString m_parentText; // the text of the folder m_parentFd holds open
+    int m_parentFolder = -1; // its number in the run's list, -1: not known
+    // The file item at work: its folder's number in the run's list (-1: not
+    // from the list) and the length of its name.
+    int m_itemFolder = -1;
+    int m_itemNameLength = 0;
     QByteArray m_leaf;    // the name of the file item at work, in bytes
+    QByteArray m_entryName; // the name an entry has while it is removed
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
@@ -280,7 +293,12 @@ private:
     QVector<OutcomeNote> m_outcomes;
     int m_outcomesForgotten = 0; // reported outcomes the owner took in, no longer kept
     QList<WipeItemOutcome> m_unsentOutcomes;
+    // Batches sent that the owner may not have taken in yet, each with the
+    // count of outcomes reported up to its end.
+    QList<QPair<int, QList<WipeItemOutcome>>> m_sentBatches;
+    bool m_singleOutcomes = false; // ItemFinished has a receiver
     qint64 m_outcomesSentMs = -1;
+    qint64 m_outcomeReportedMs = -1; // the progress clock when the last outcome was reported
     WipeRunResult m_result;
     QString m_itemStartTime;
     QString m_itemEndTime;

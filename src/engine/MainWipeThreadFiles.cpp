@@ -72,10 +72,11 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
 }
 
 bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                                   quint64 inode)
+                                   quint64 inode, quint64 folderDevice)
 {
     // The name is written over first, so what the folder kept of it goes too.
-    const QByteArray now = overwriteName(dirFd, name);
+    QByteArray& now = m_entryName;
+    overwriteName(dirFd, name, now);
     // A rename that went to another entry than the one looked at (something
     // swapped it in between) is undone, and nothing is removed.
     if (inode != 0 && now != name) {
@@ -93,10 +94,13 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
         errno = error;
         return false;
     }
-    struct stat folder;
-    if (::fstat(dirFd, &folder) != 0)
-        return true;
-    const quint64 device = quint64(folder.st_dev);
+    quint64 device = folderDevice;
+    if (device == 0) {
+        struct stat folder;
+        if (::fstat(dirFd, &folder) != 0)
+            return true;
+        device = quint64(folder.st_dev);
+    }
     // Folders that keep removed entries in place get their free entries
     // written over at the end of the run, once nothing more goes there.
     auto inPlace = m_entriesInPlace.constFind(device);
@@ -180,9 +184,18 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
 {
     // The folder is known by its text: a name's bytes and its text stand
     // for each other one to one, and the files of one folder then need only
-    // their own names made into bytes.
+    // their own names made into bytes. An item of the run's list says by
+    // its folder's number whether its folder is the open one.
+    const int folder = m_itemFolder;
+    const int nameLength = m_itemNameLength;
+    m_itemFolder = -1;
+    if (m_parentFd >= 0 && folder >= 0 && folder == m_parentFolder) {
+        FileNames::encodeInto(QStringView(path).right(nameLength), *leaf);
+        return m_parentFd;
+    }
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    if (m_parentFd >= 0 && slash >= 0 && QStringView(path).left(slash) == QStringView(m_parentText)) {
+    if (m_parentFd >= 0 && slash >= 0 && (folder < 0 || m_parentFolder < 0) &&
+        QStringView(path).left(slash) == QStringView(m_parentText)) {
         FileNames::encodeInto(QStringView(path).mid(slash + 1), *leaf);
         return m_parentFd;
     }
@@ -192,6 +205,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
     if (fd >= 0 && slash >= 0 && m_keepParentFolder) {
         m_parentFd = fd;
         m_parentText = path.left(slash);
+        m_parentFolder = folder;
     }
     return fd;
 }
@@ -214,6 +228,7 @@ void MainWipeThread::releaseParentFolder()
         ::close(m_parentFd);
     m_parentFd = -1;
     m_parentText.clear();
+    m_parentFolder = -1;
 }
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
@@ -236,7 +251,13 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
             setNote(NoteRefused, path, error);
         return false;
     }
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, false, device, inode);
+    // An item the listing saw is a regular file or a link (it makes nothing
+    // else a file item): it is opened at once, as a file met in a folder
+    // walk is, and known by its descriptor. A link, or anything put in its
+    // place since, is never followed (the open refuses a link, and opens a
+    // pipe or device node without waiting for it) and is then looked at by
+    // name; the identity decides either way.
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0, device, inode);
     if (parent != m_parentFd)
         ::close(parent);
     return ok;
@@ -349,7 +370,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
 
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
-    const ReachFacts reach = overwriteReach(fd, &m_reachCache);
+    const ReachFacts reach = overwriteReach(fd, &m_reachCache, quint64(opened.st_dev));
 
     m_ctx.fd = fd;
     m_ctx.mayEndShort = false;
@@ -414,7 +435,9 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
-    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
+    // A name that can be removed is no mount point: its file lies on the
+    // folder's own volume.
+    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino), quint64(st.st_dev));
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed)

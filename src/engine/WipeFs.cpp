@@ -3,6 +3,7 @@
 #include "platform/DiskTool.h"
 
 #include <QRandomGenerator>
+#include <QVarLengthArray>
 
 #include <cerrno>
 #include <climits>
@@ -156,12 +157,18 @@ unsigned long fsTypeOf(int fd)
 
 // A name of letters and digits only, so it never reads as a hidden file, a
 // path or anything a shell or a listing would treat specially.
-QByteArray randomName(int length)
+void randomNameInto(char* name, int length)
 {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name(length, 'a');
     for (int i = 0; i < length; ++i)
         name[i] = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    name[length] = '\0';
+}
+
+QByteArray randomName(int length)
+{
+    QByteArray name(length, 'a');
+    randomNameInto(name.data(), length);
     return name;
 }
 
@@ -269,11 +276,13 @@ QByteArray lowerOriginal(int fd, const MountFacts& mount, bool* layersSeen)
 bool sharesExtents(int fd)
 {
     constexpr unsigned kBatch = 64;
-    std::vector<char> buffer(sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent));
-    auto* map = reinterpret_cast<struct fiemap*>(buffer.data());
+    // On the stack: every file erased asks this once.
+    alignas(struct fiemap) char buffer[sizeof(struct fiemap) + kBatch * sizeof(struct fiemap_extent)];
+    auto* map = reinterpret_cast<struct fiemap*>(buffer);
     quint64 start = 0;
     for (;;) {
-        std::fill(buffer.begin(), buffer.end(), 0);
+        // The kernel reads only the head and fills the extents it reports.
+        std::memset(map, 0, sizeof(struct fiemap));
         map->fm_start = start;
         map->fm_length = ~0ULL - start;
         map->fm_extent_count = kBatch;
@@ -409,11 +418,12 @@ bool keptInLowerLayer(int fd, QByteArray* lower)
     return !lower->isEmpty() || !layersSeen;
 }
 
-ReachFacts overwriteReach(int fd, ReachCache* cache)
+ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
 {
     ReachFacts facts;
     struct stat st;
-    const quint64 device = ::fstat(fd, &st) == 0 ? quint64(st.st_dev) : 0;
+    if (device == 0)
+        device = ::fstat(fd, &st) == 0 ? quint64(st.st_dev) : 0;
     // Asks once per device when there is a cache to keep the answer.
     const auto once = [&](QHash<quint64, bool> ReachCache::*table, const auto& ask) {
         if (!cache || device == 0)
@@ -542,21 +552,20 @@ void fillFreeEntries(int dirFd)
 
 namespace {
 
-int renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to, bool* flagWorks)
+int renameNoReplace(int dirFd, const char* from, const char* to, bool* flagWorks)
 {
     if (*flagWorks) {
-        const int rc =
-            int(::syscall(SYS_renameat2, dirFd, from.constData(), dirFd, to.constData(), RENAME_NOREPLACE));
+        const int rc = int(::syscall(SYS_renameat2, dirFd, from, dirFd, to, RENAME_NOREPLACE));
         if (rc == 0 || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
             return rc;
         *flagWorks = false; // a file system that cannot promise it: look first
     }
     struct stat st;
-    if (::fstatat(dirFd, to.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (::fstatat(dirFd, to, &st, AT_SYMLINK_NOFOLLOW) == 0) {
         errno = EEXIST;
         return -1;
     }
-    return ::renameat(dirFd, from.constData(), dirFd, to.constData());
+    return ::renameat(dirFd, from, dirFd, to);
 }
 
 } // namespace
@@ -564,37 +573,46 @@ int renameNoReplace(int dirFd, const QByteArray& from, const QByteArray& to, boo
 bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
 {
     bool flagWorks = true;
-    return now == name || renameNoReplace(dirFd, now, name, &flagWorks) == 0;
+    return now == name || renameNoReplace(dirFd, now.constData(), name.constData(), &flagWorks) == 0;
 }
 
-QByteArray overwriteName(int dirFd, const QByteArray& name)
+void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
 {
     constexpr int kTries = 8;
-    QByteArray current = name;
+    // The names tried are made in two buffers in turn, the one the entry has
+    // now and the next: a file's renames take no room from the heap.
+    const int size = name.size();
+    QVarLengthArray<char, 2 * (NAME_MAX + 1)> room(2 * (size + 1));
+    const char* current = name.constData();
+    int currentLength = size;
+    char* next = room.data();
+    bool noReplaceFlag = true;
     // The same length first (the name's own bytes are written over where the
     // folder keeps names in place), then one shorter, which takes the slot
     // the old name left, then halves down to one letter.
-    std::vector<int> lengths;
-    for (int length = name.size(); length >= 1;) {
-        lengths.push_back(length);
-        length = length == name.size() ? length - 1 : length / 2;
-    }
-    bool noReplaceFlag = true;
-    for (int length : lengths) {
+    for (int length = size; length >= 1; length = length == size ? length - 1 : length / 2) {
         for (int attempt = 0; attempt < kTries; ++attempt) {
-            const QByteArray next = randomName(length);
-            if (next == current)
+            randomNameInto(next, length);
+            if (length == currentLength && std::memcmp(next, current, size_t(length)) == 0)
                 continue;
             const int rc = renameNoReplace(dirFd, current, next, &noReplaceFlag);
             if (rc == 0) {
                 current = next;
+                currentLength = length;
+                next = next == room.data() ? room.data() + size + 1 : room.data();
                 break;
             }
             if (errno != EEXIST)
                 break; // this length cannot be had (or no rename at all): the next one
         }
     }
-    return current;
+    if (current == name.constData()) {
+        now = name;
+        return;
+    }
+    // Into the caller's array, which keeps its room from one entry to the next.
+    now.resize(currentLength);
+    std::memcpy(now.data(), current, size_t(currentLength));
 }
 
 QByteArray mountPointOf(const QByteArray& path)

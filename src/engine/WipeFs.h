@@ -77,7 +77,8 @@ struct ReachCache
     QHash<quint64, bool> twins;
     QHash<quint64, bool> journalsData;
 };
-ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr);
+// A non-zero device is the open file's, known already.
+ReachFacts overwriteReach(int fd, ReachCache* cache = nullptr, quint64 device = 0);
 
 // True when the open file or folder lies on an overlay and its original is
 // kept in a lower layer (or the lower layers cannot be seen); *lower is that
@@ -103,9 +104,9 @@ bool keepsRemovedNames(int dirFd);
 // Gives the entry `name` of the open folder a random name of the same
 // length, then ever shorter ones, so what the folder held of the old name is
 // written over before the entry goes; never replaces another entry and never
-// follows a link. The name the entry has now (the old one when no rename
-// worked).
-QByteArray overwriteName(int dirFd, const QByteArray& name);
+// follows a link. `now` gets the name the entry has now (the old one when no
+// rename worked); an array used again keeps its room.
+void overwriteName(int dirFd, const QByteArray& name, QByteArray& now);
 // True for a file system whose folders keep a removed entry, name and all,
 // until a new entry takes its place (FAT, exFAT, and what a FUSE driver
 // keeps on a disk). A rename there may land anywhere in the folder.

@@ -777,7 +777,9 @@ int OnOpenDisk(const char* path)
 
 int OnOpenDiskAt(int dirFd, const char* name)
 {
-    return ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    // Whatever the name leads to now: a link is not followed, a pipe or a
+    // device node is not waited on, a terminal is not taken over.
+    return ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
 }
 
 bool OnCloseDisk(int fd)

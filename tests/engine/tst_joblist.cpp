@@ -115,6 +115,25 @@ private slots:
         QCOMPARE(listed.size(), items.size());
         for (int i = 0; i < items.size(); ++i)
             QCOMPARE(fields(listed.at(i)), fields(items.at(i)));
+
+        // A path's folder by its number and its name by its length: the same
+        // number for the same folder text and for no other, in either list.
+        for (const JobList* made : {&list, static_cast<const JobList*>(&listed)}) {
+            for (int i = 0; i < items.size(); ++i) {
+                const QString path = made->path(i);
+                const int slash = int(path.lastIndexOf(QLatin1Char('/')));
+                QCOMPARE(made->folderNumber(i) >= 0, slash >= 0);
+                QCOMPARE(path.right(made->nameLength(i)), path.mid(slash + 1));
+                for (int j = 0; j < items.size(); ++j) {
+                    const QString other = made->path(j);
+                    const int otherSlash = int(other.lastIndexOf(QLatin1Char('/')));
+                    if (slash >= 0 && otherSlash >= 0)
+                        QVERIFY2((made->folderNumber(i) == made->folderNumber(j)) ==
+                                     (path.left(slash) == other.left(otherSlash)),
+                                 qPrintable(path + QStringLiteral(" | ") + other));
+                }
+            }
+        }
     }
 
     // What a run stores into its items: each change comes back, and only on its own item.

@@ -480,6 +480,83 @@ private slots:
         QCOMPARE(worker.bytesDone(), qint64(0));
     }
 
+    // The listed file item itself, put aside for something else between the
+    // listing and the erasure: only what the listing saw is erased, and
+    // nothing else is written, followed or waited on.
+    void fileSwappedAfterListing_data()
+    {
+        QTest::addColumn<QString>("listed"); // file, or link: what the listing saw
+        QTest::addColumn<QString>("now");    // what the name leads to at the erasure
+        QTest::addColumn<bool>("erased");
+        QTest::newRow("the same file") << "file" << "same" << true;
+        QTest::newRow("the same link") << "link" << "same" << true;
+        QTest::newRow("a link to another file") << "file" << "link" << false;
+        QTest::newRow("a pipe") << "file" << "pipe" << false;
+        QTest::newRow("another file") << "file" << "file" << false;
+        QTest::newRow("a folder") << "file" << "folder" << false;
+        QTest::newRow("a file where a link was") << "link" << "file" << false;
+    }
+
+    void fileSwappedAfterListing()
+    {
+        QFETCH(QString, listed);
+        QFETCH(QString, now);
+        QFETCH(bool, erased);
+        const QString base = dir(QStringLiteral("swap-file/%1").arg(QTest::currentDataTag()));
+        const QString other = base + QStringLiteral("/other");
+        QVERIFY(TestRoot::writeFile(other, "keep me"));
+        const QString path = base + QStringLiteral("/f");
+        const QByteArray native = QFile::encodeName(path);
+        if (listed == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else
+            QVERIFY(TestRoot::writeFile(path, "chosen"));
+        APPWIPINGINFO job = item(APPWIPINGINFO::File, path);
+        struct stat st;
+        QCOMPARE(::lstat(native.constData(), &st), 0);
+        job.device = st.st_dev;
+        job.inode = st.st_ino;
+
+        if (now != QLatin1String("same")) {
+            QVERIFY(QFile::rename(path, path + QStringLiteral(".moved")));
+            if (now == QLatin1String("link"))
+                QVERIFY(QFile::link(other, path));
+            else if (now == QLatin1String("pipe"))
+                QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+            else if (now == QLatin1String("file"))
+                QVERIFY(TestRoot::writeFile(path, "keep me too"));
+            else
+                QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+        }
+
+        newProcess();
+        WipeRunContext run;
+        run.folders = QStringList{base};
+        MainWipeThread worker;
+        worker.setRunContext(run);
+        worker.setItems({job});
+        tune(worker);
+        worker.start();
+        QVERIFY(worker.wait(20000));
+        const APPWIPINGINFO done = worker.items().at(0);
+        QCOMPARE(done.status, erased ? QStringLiteral("Completed") : QStringLiteral("Failed"));
+        QCOMPARE(done.note, erased ? int(NoteNone) : int(NotePathChanged));
+        QCOMPARE(TestRoot::readFile(other), QByteArray("keep me"));
+        QCOMPARE(exists(native), !erased);
+        if (!erased) {
+            struct stat left;
+            QCOMPARE(::lstat(native.constData(), &left), 0);
+            QVERIFY(S_ISLNK(left.st_mode) == (now == QLatin1String("link")));
+            QVERIFY(S_ISFIFO(left.st_mode) == (now == QLatin1String("pipe")));
+            QVERIFY(S_ISDIR(left.st_mode) == (now == QLatin1String("folder")));
+            if (now == QLatin1String("file"))
+                QCOMPARE(TestRoot::readFile(path), QByteArray("keep me too"));
+            if (listed == QLatin1String("file"))
+                QCOMPARE(TestRoot::readFile(path + QStringLiteral(".moved")), QByteArray("chosen"));
+        }
+        QCOMPARE(worker.bytesDone(), qint64(listed == QLatin1String("file") && erased ? 6 : 0));
+    }
+
     // A file with more names than the selection holds is left whole; names
     // that are all chosen are erased.
     void hardLinks_data()
