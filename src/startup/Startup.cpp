@@ -762,6 +762,13 @@ int start(const QString& taskName, const QString& applicationDir)
         }
         applyThemeRule(app, QGuiApplication::palette());
         applyLanguage(app);
+        // The home screen's pictures are decoded while the rest of the start
+        // goes on, in the look it will show.
+        if (splashLoads) {
+            const QSettings::SettingsMap* checked = app->checkedSettings();
+            VantorMain::beginPictures(
+                checked ? PlistFormat::toInt(checked->value(QStringLiteral("ThemeIndex"), 0)) == 1 : app->m_bDarkTheme);
+        }
     } else {
         app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     }
