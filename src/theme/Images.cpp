@@ -69,6 +69,7 @@ struct Batch
     QVector<QImage> images;
     std::atomic<int> next{0};
     std::vector<std::future<void>> workers;
+    std::vector<std::future<void>> helpers; // started by the first worker
     QHash<QString, int> slotOf;
 
     void decode()
@@ -126,8 +127,17 @@ void beginDecoding(const QStringList& paths)
     b->images.resize(b->files.size());
     const int threads = qMin(b->files.size(), qBound(1, QThread::idealThreadCount() - 1, 3));
     Batch* raw = b.get();
-    for (int i = 0; i < threads; ++i)
-        b->workers.push_back(std::async(std::launch::async, [raw] { raw->decode(); }));
+    // One thread is started here and starts the others: making a thread costs
+    // the GUI thread a millisecond and more while the start's other threads
+    // fault their memory in.
+    raw->helpers.resize(threads - 1);
+    b->workers.push_back(std::async(std::launch::async, [raw] {
+        for (auto& helper : raw->helpers)
+            helper = std::async(std::launch::async, [raw] { raw->decode(); });
+        raw->decode();
+        for (auto& helper : raw->helpers)
+            helper.get();
+    }));
     batch() = std::move(b);
 }
 
