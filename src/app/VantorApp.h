@@ -7,6 +7,8 @@
 #include "volumes/VolumeTypes.h"
 
 #include <QList>
+#include <QMap>
+#include <QVariant>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -202,6 +204,10 @@ public:
     // file takes its place. The user is told through takeSettingsNotice().
     // True when the settings file can be used afterwards (also when missing).
     bool checkSettingsFile();
+    // The values of the settings file as checkSettingsFile() read them, while
+    // the file is the one it found sound and unchanged since; null otherwise.
+    // Read at start instead of opening the file again.
+    const QMap<QString, QVariant>* checkedSettings();
     // The message about a settings file moved aside, once: empty afterwards.
     QString takeSettingsNotice();
     // Makes the records database ready on a thread of its own: its tables,
@@ -280,12 +286,13 @@ private:
     };
     // Replaces values no part of the program can use (an algorithm that does
     // not exist, a language past the list) by their defaults, in the file.
-    void fixValuesOutOfRange();
+    void fixValuesOutOfRange(const QMap<QString, QVariant>& values);
     SettingsNotice m_settingsNotice;
     bool m_settingsUnusable = false;
     // The settings file as it was when it was last found sound (identity, size
     // and times); empty while it has not been.
     QString m_settingsCheckedStamp;
+    QMap<QString, QVariant> m_checkedSettings; // what that file holds
     QString m_cataloguesFrom;
     // The Resources folder each language's catalogue and Qt's were read from.
     QString m_ownCatalogueFrom[LanguageCount];

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,14 +36,17 @@ QString text(const QSettings& s, const char* key)
     return s.value(QLatin1String(key)).toString();
 }
 
-int number(const QSettings& s, const char* key)
+// From the settings, or from the values their check has read.
+template <typename Values>
+int number(const Values& s, const char* key)
 {
     return PlistFormat::toInt(s.value(QLatin1String(key)));
 }
 
 // The five choices every load reads first: method, verification, theme, theme
 // state and the settings window's language.
-void readErasureChoices(VantorApp& app, const QSettings& s)
+template <typename Values>
+void readErasureChoices(VantorApp& app, const Values& s)
 {
     app.m_algorithmId = number(s, "VXF_Algorithm");
     app.m_verification = number(s, "VXF_Verification");
@@ -89,14 +93,18 @@ bool VantorApp::checkSettingsFile()
     if (!stamp.isEmpty() && stamp == m_settingsCheckedStamp)
         return true;
     m_settingsCheckedStamp.clear();
+    m_checkedSettings.clear();
     QString reason;
-    const PlistFormat::FileState state = PlistFormat::checkFile(m_settingsPath, &reason);
+    QSettings::SettingsMap values;
+    const PlistFormat::FileState state = PlistFormat::checkFile(m_settingsPath, &reason, &values);
     if (state == PlistFormat::FileState::Valid) {
         // Once per version of the file: what it fixes stays fixed there.
-        fixValuesOutOfRange();
+        fixValuesOutOfRange(values);
         // A file changed meanwhile (by the fix or by anyone) is looked at again next time.
-        if (fileStamp(m_settingsPath) == stamp)
+        if (fileStamp(m_settingsPath) == stamp) {
             m_settingsCheckedStamp = stamp;
+            m_checkedSettings.swap(values);
+        }
     }
     if (state == PlistFormat::FileState::Missing || state == PlistFormat::FileState::Empty ||
         state == PlistFormat::FileState::Valid)
@@ -176,8 +184,21 @@ bool inRange(const RangedKey& ranged, const QVariant& value)
 
 } // namespace
 
-void VantorApp::fixValuesOutOfRange()
+const QMap<QString, QVariant>* VantorApp::checkedSettings()
 {
+    return checkSettingsFile() && !m_settingsCheckedStamp.isEmpty() ? &m_checkedSettings : nullptr;
+}
+
+void VantorApp::fixValuesOutOfRange(const QSettings::SettingsMap& values)
+{
+    // The values the check has just read decide; the file is opened again
+    // only to write a fix.
+    auto outOfRange = [&values](const RangedKey& ranged) {
+        const auto it = values.constFind(QLatin1String(ranged.key));
+        return it != values.constEnd() && !inRange(ranged, *it);
+    };
+    if (std::none_of(std::begin(kRangedKeys), std::end(kRangedKeys), outOfRange))
+        return;
     QSettings s(m_settingsPath, PlistFormat::format());
     if (s.status() != QSettings::NoError)
         return;
@@ -266,6 +287,7 @@ void setUpRecords(bool closeUnendedRuns)
         UnendedRuns::closeAll();
 }
 
+
 } // namespace
 
 void VantorApp::BeginRecordsSetUp()
@@ -283,8 +305,12 @@ void VantorApp::WaitForRecordsSetUp()
 void VantorApp::ReadSettingsChoices()
 {
     if (checkSettingsFile()) {
-        QSettings s(m_settingsPath, PlistFormat::format());
-        readErasureChoices(*this, s);
+        if (!m_settingsCheckedStamp.isEmpty()) {
+            readErasureChoices(*this, m_checkedSettings);
+        } else {
+            QSettings s(m_settingsPath, PlistFormat::format());
+            readErasureChoices(*this, s);
+        }
         qCDebug(lcVantor) << "Settings:" << m_algorithmId << m_verification << m_bDarkTheme << m_themeState
                  << m_languageIndex;
     }

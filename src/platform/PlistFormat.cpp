@@ -246,7 +246,7 @@ bool PlistFormat::read(QIODevice& device, QSettings::SettingsMap& map)
     return ok && !xml.hasError();
 }
 
-PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error)
+PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* error, QSettings::SettingsMap* values)
 {
     // Never blocks (a FIFO planted at the path) and never follows a link.
     const int fd =
@@ -271,6 +271,8 @@ PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* erro
             state = FileState::Empty;
         else if (read(file, map))
             state = FileState::Valid;
+        if (values)
+            values->swap(map);
     } else {
         ::close(fd);
     }

@@ -34,8 +34,11 @@ public:
     // file it refuses, or something that is no regular file (a FIFO, a
     // folder, a device, a link). error gets the system's reason when the path
     // could not be opened for another reason.
+    // A valid file's values go to `values` when given: the same map a
+    // QSettings of this format reads from it.
     enum class FileState { Missing, Empty, Valid, Damaged, NotRegular };
-    static FileState checkFile(const QString& path, QString* error = nullptr);
+    static FileState checkFile(const QString& path, QString* error = nullptr,
+                               QSettings::SettingsMap* values = nullptr);
 
     // Writes a flat key map as a plist document.
     static bool write(QIODevice& device, const QSettings::SettingsMap& map);

@@ -94,6 +94,35 @@ QPixmap fitted(const QString& image, const QSize& size)
     return Images::fitted(image, size);
 }
 
+// The pictures of the look's tiles and header tools.
+struct LookPictures
+{
+    QString filefolder, freespace, traces, scheduler, report, setting, help, update, about, rightImage, knob;
+};
+
+LookPictures lookPictures(bool dark)
+{
+    const QString d = kImages + QStringLiteral("Dark/");
+    if (dark)
+        return {d + QStringLiteral("img_filefolderD.png"), d + QStringLiteral("img_freespaceD.png"),
+                d + QStringLiteral("img_tracesD.png"),     d + QStringLiteral("img_schedulerD.png"),
+                d + QStringLiteral("img_reportD.png"),     d + QStringLiteral("SettingD.png"),
+                kImages + QStringLiteral("img_Help.png"),  kImages + QStringLiteral("img_Update.png"),
+                kImages + QStringLiteral("img_About.png"), d + QStringLiteral("LeftHeader.png"),
+                kImages + QStringLiteral("sliderD.png")};
+    return {kImages + QStringLiteral("img_FileFolder.png"),
+            kImages + QStringLiteral("img_FreeSpace.png"),
+            kImages + QStringLiteral("img_Traces.png"),
+            kImages + QStringLiteral("img_Scheduler.png"),
+            kImages + QStringLiteral("img_Report.png"),
+            kImages + QStringLiteral("SettingMain.png"),
+            QStringLiteral(":/images/images/Help/img_HelpL.png"),
+            QStringLiteral(":/images/images/UpdateWizard/img_updateL.png"),
+            QStringLiteral(":/images/images/About/img_AboutL.png"),
+            kImages + QStringLiteral("img_LeftTitle.png"),
+            kImages + QStringLiteral("slider.png")};
+}
+
 QString titleBarSheet(const QString& base)
 {
     return QStringLiteral("QPushButton { border-image: url(%1%2.png); border: none; }"
@@ -632,8 +661,7 @@ void VantorMain::ThemeChanger()
 
 void VantorMain::setKnob(bool dark, int x)
 {
-    label_15->setPixmap(
-        fitted(kImages + (dark ? QStringLiteral("sliderD.png") : QStringLiteral("slider.png")), label_15->size()));
+    label_15->setPixmap(fitted(lookPictures(dark).knob, label_15->size()));
     if (x >= 0)
         label_15->move(x, label_15->y());
 }
@@ -702,6 +730,29 @@ void VantorMain::whiteTheme()
     applyLook(false);
 }
 
+void VantorMain::beginPictures(bool dark)
+{
+    // What the screen's own sheets and labels show before any look, then the look's.
+    QStringList pictures;
+    for (const char* button : {"img_Close", "img_Minimize", "img_Maximize"}) {
+        for (const char* state : {"", "Hover", "Pressed"})
+            pictures << kTitleBar + QLatin1String(button) + QLatin1String(state) + QStringLiteral(".png");
+    }
+    pictures << kTitleBar + QStringLiteral("Vantor logo.png") << kImages + QStringLiteral("img_LeftTitle.png")
+             << kImages + QStringLiteral("slider.png") << kImages + QStringLiteral("sun.png")
+             << kImages + QStringLiteral("moon.png") << kImages + QStringLiteral("img_About.png")
+             << kImages + QStringLiteral("img_Help.png") << kImages + QStringLiteral("img_Update.png")
+             << QStringLiteral(":/images/images/Cloud/CloudOkL.png");
+    const LookPictures look = lookPictures(dark);
+    pictures << look.filefolder << look.freespace << look.traces << look.scheduler << look.report << look.setting
+             << look.help << look.update << look.about << look.rightImage << look.knob;
+    pictures << (dark ? QStringLiteral(":/images/images/Cloud/CloudOkD.png")
+                      : QStringLiteral(":/images/images/Cloud/img_CloudL.png"));
+    if (dark)
+        pictures << QStringLiteral(":/images/images/Cloud/img_Cloud.png");
+    Images::beginDecoding(pictures);
+}
+
 void VantorMain::applyLook(bool dark)
 {
     setSheet(central_wedget, ownSheet(central_wedget, Theme::sheet(QStringLiteral("VantorMain/central"), dark)));
@@ -719,30 +770,19 @@ void VantorMain::applyLook(bool dark)
     setSheet(m_CentralLogo, Theme::sheet(QStringLiteral("VantorMain/logo"), dark));
     setSheet(label_16, QStringLiteral("QLabel { background: transparent; font-size: 11px; }"));
     setSheet(m_RightImage, QStringLiteral("QLabel { background: transparent; }"));
-    m_RightImage->setPixmap(fitted(dark ? kImages + QStringLiteral("Dark/LeftHeader.png")
-                                        : kImages + QStringLiteral("img_LeftTitle.png"),
-                                   m_RightImage->size()));
+    const LookPictures look = lookPictures(dark);
+    m_RightImage->setPixmap(fitted(look.rightImage, m_RightImage->size()));
 
-    const QString d = dark ? QStringLiteral("Dark/") : QString();
-    setSheet(pushButton_filefolder, borderImageSheet(
-        kImages + (dark ? d + QStringLiteral("img_filefolderD.png") : QStringLiteral("img_FileFolder.png"))));
-    setSheet(pushButton_freespace, centredImageSheet(
-        kImages + (dark ? d + QStringLiteral("img_freespaceD.png") : QStringLiteral("img_FreeSpace.png"))));
-    setSheet(pushButton_traces, centredImageSheet(
-        kImages + (dark ? d + QStringLiteral("img_tracesD.png") : QStringLiteral("img_Traces.png"))));
-    setSheet(pushButton_scheduler, borderImageSheet(
-        kImages + (dark ? d + QStringLiteral("img_schedulerD.png") : QStringLiteral("img_Scheduler.png"))));
-    setSheet(pushButton_report, centredImageSheet(
-        kImages + (dark ? d + QStringLiteral("img_reportD.png") : QStringLiteral("img_Report.png"))));
-    setSheet(pushButton_setting, borderImageSheet(
-        kImages + (dark ? d + QStringLiteral("SettingD.png") : QStringLiteral("SettingMain.png"))));
+    setSheet(pushButton_filefolder, borderImageSheet(look.filefolder));
+    setSheet(pushButton_freespace, centredImageSheet(look.freespace));
+    setSheet(pushButton_traces, centredImageSheet(look.traces));
+    setSheet(pushButton_scheduler, borderImageSheet(look.scheduler));
+    setSheet(pushButton_report, centredImageSheet(look.report));
+    setSheet(pushButton_setting, borderImageSheet(look.setting));
 
-    setSheet(pushButton_help, toolSheet(dark ? kImages + QStringLiteral("img_Help.png")
-                                             : QStringLiteral(":/images/images/Help/img_HelpL.png")));
-    setSheet(pushButton_update, toolSheet(dark ? kImages + QStringLiteral("img_Update.png")
-                                               : QStringLiteral(":/images/images/UpdateWizard/img_updateL.png")));
-    setSheet(pushButton_about, toolSheet(dark ? kImages + QStringLiteral("img_About.png")
-                                              : QStringLiteral(":/images/images/About/img_AboutL.png")));
+    setSheet(pushButton_help, toolSheet(look.help));
+    setSheet(pushButton_update, toolSheet(look.update));
+    setSheet(pushButton_about, toolSheet(look.about));
     applyCloudButton(dark);
 }
 

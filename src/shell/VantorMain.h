@@ -36,6 +36,9 @@ public:
     // The constructor above does both.
     static VantorMain* makeWidgets();
     void finishSetup();
+    // Begins decoding the pictures the screen shows in the look given, on
+    // threads of their own, for a screen about to be made.
+    static void beginPictures(bool dark);
 
     // How long one cloud liveness request of the re-login may take before it
     // counts as unanswered. Short: the answer only decides the cloud icon and

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -262,8 +263,13 @@ void prepareDataFolder(VantorApp* app, const QString& applicationDir)
         if (!QFileInfo::exists(target))
             QFile::copy(app->m_bundleResourcesPath + QLatin1Char('/') + QLatin1String(name), target);
     }
-    // The settings file holds the cloud password: it stays its owner's.
-    QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // The settings file holds the cloud password: it stays its owner's. Its
+    // mode is set only when it differs: any change of mode counts as a change
+    // of the file, which would have it checked and read again.
+    struct stat settingsFile;
+    if (::stat(QFile::encodeName(app->m_settingsPath).constData(), &settingsFile) != 0 ||
+        (settingsFile.st_mode & 07777) != 0600)
+        QFile::setPermissions(app->m_settingsPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     // The first start speaks the language the session speaks, as an installer
     // would have chosen it; later the stored choice stays whatever the locale.
     const int language = systemLanguage();
@@ -325,25 +331,35 @@ void applyThemeRule(VantorApp* app, const QPalette& palette)
 {
     if (!app->checkSettingsFile())
         return;
-    QSettings settings(app->m_settingsPath, PlistFormat::format());
-    if (!settings.contains(QStringLiteral("VXF_Theme"))) {
-        const int lightness = palette.color(QPalette::Current, QPalette::Window).lightness();
-        const int dark = lightness < 128 ? 1 : 0;
-        settings.setValue(QStringLiteral("VXF_Theme"), dark);
-        settings.setValue(QStringLiteral("VXF_State"), dark);
-        settings.sync();
+    // The values the file's check has read, unless the theme is to be written.
+    const QSettings::SettingsMap* checked = app->checkedSettings();
+    std::unique_ptr<QSettings> settings;
+    if (!checked || !checked->contains(QStringLiteral("VXF_Theme"))) {
+        settings = std::make_unique<QSettings>(app->m_settingsPath, PlistFormat::format());
+        if (!settings->contains(QStringLiteral("VXF_Theme"))) {
+            const int lightness = palette.color(QPalette::Current, QPalette::Window).lightness();
+            const int dark = lightness < 128 ? 1 : 0;
+            settings->setValue(QStringLiteral("VXF_Theme"), dark);
+            settings->setValue(QStringLiteral("VXF_State"), dark);
+            settings->sync();
+        }
     }
-    app->m_algorithmId = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Algorithm")));
-    app->m_verification = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Verification")));
-    app->m_bDarkTheme = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Theme"))) != 0;
+    auto value = [&](const QString& key) { return settings ? settings->value(key) : checked->value(key); };
+    app->m_algorithmId = PlistFormat::toInt(value(QStringLiteral("VXF_Algorithm")));
+    app->m_verification = PlistFormat::toInt(value(QStringLiteral("VXF_Verification")));
+    app->m_bDarkTheme = PlistFormat::toInt(value(QStringLiteral("VXF_Theme"))) != 0;
 }
 
 void applyLanguage(VantorApp* app)
 {
     if (app->checkSettingsFile()) {
-        QSettings settings(app->m_settingsPath, PlistFormat::format());
-        app->m_languageIndex = PlistFormat::toInt(settings.value(QStringLiteral("VXF_Language")));
-        const QVariant type = settings.value(QStringLiteral("LanguageType"));
+        const QSettings::SettingsMap* checked = app->checkedSettings();
+        std::unique_ptr<QSettings> settings;
+        if (!checked)
+            settings = std::make_unique<QSettings>(app->m_settingsPath, PlistFormat::format());
+        auto value = [&](const QString& key) { return settings ? settings->value(key) : checked->value(key); };
+        app->m_languageIndex = PlistFormat::toInt(value(QStringLiteral("VXF_Language")));
+        const QVariant type = value(QStringLiteral("LanguageType"));
         app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
     }
     // Dates, numbers and sizes follow the interface language, not the session's locale.
@@ -746,6 +762,13 @@ int start(const QString& taskName, const QString& applicationDir)
         }
         applyThemeRule(app, QGuiApplication::palette());
         applyLanguage(app);
+        // The home screen's pictures are decoded while the rest of the start
+        // goes on, in the look it will show.
+        if (splashLoads) {
+            const QSettings::SettingsMap* checked = app->checkedSettings();
+            VantorMain::beginPictures(
+                checked ? PlistFormat::toInt(checked->value(QStringLiteral("ThemeIndex"), 0)) == 1 : app->m_bDarkTheme);
+        }
     } else {
         app->m_bundleResourcesPath = bundleResourcesPath(applicationDir);
     }

@@ -1,6 +1,7 @@
 #include "theme/Images.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -12,6 +13,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace Images {
@@ -59,7 +61,85 @@ QPixmap toPixmap(QImage image)
     return QPixmap::fromImage(premultiplied(std::move(image)));
 }
 
+// The pictures beginDecoding() is decoding, by the file each is read from.
+// Only the GUI thread looks at the batch; its threads fill their own slotOf.
+struct Batch
+{
+    QStringList files;
+    QVector<QImage> images;
+    std::atomic<int> next{0};
+    std::vector<std::future<void>> workers;
+    std::vector<std::future<void>> helpers; // started by the first worker
+    QHash<QString, int> slotOf;
+
+    void decode()
+    {
+        for (int i = next++; i < files.size(); i = next++)
+            images[i] = premultiplied(read(files.at(i)));
+    }
+};
+
+std::unique_ptr<Batch>& batch()
+{
+    static std::unique_ptr<Batch> current;
+    return current;
+}
+
+// The picture decoded ahead from `file`, or a null image when none was.
+QImage takeDecoded(const QString& file)
+{
+    Batch* b = batch().get();
+    if (!b)
+        return QImage();
+    const auto slot = b->slotOf.constFind(file);
+    if (slot == b->slotOf.constEnd())
+        return QImage();
+    for (auto& worker : b->workers) {
+        if (worker.valid())
+            worker.get();
+    }
+    QImage image = std::move(b->images[*slot]);
+    b->slotOf.erase(slot);
+    return image;
+}
+
 } // namespace
+
+void beginDecoding(const QStringList& paths)
+{
+    if (std::unique_ptr<Batch>& old = batch()) {
+        for (auto& worker : old->workers) {
+            if (worker.valid())
+                worker.get();
+        }
+        old.reset();
+    }
+    auto b = std::make_unique<Batch>();
+    const qreal r = ratio();
+    for (const QString& path : paths) {
+        // The drawing Qt and pixmap() pick for the screens' ratio.
+        const QString file = qt_findAtNxFile(path, r);
+        if (!b->slotOf.contains(file)) {
+            b->slotOf.insert(file, b->files.size());
+            b->files << file;
+        }
+    }
+    b->images.resize(b->files.size());
+    const int threads = qMin(b->files.size(), qBound(1, QThread::idealThreadCount() - 1, 3));
+    Batch* raw = b.get();
+    // One thread is started here and starts the others: making a thread costs
+    // the GUI thread a millisecond and more while the start's other threads
+    // fault their memory in.
+    raw->helpers.resize(threads - 1);
+    b->workers.push_back(std::async(std::launch::async, [raw] {
+        for (auto& helper : raw->helpers)
+            helper = std::async(std::launch::async, [raw] { raw->decode(); });
+        raw->decode();
+        for (auto& helper : raw->helpers)
+            helper.get();
+    }));
+    batch() = std::move(b);
+}
 
 QPixmap pixmap(const QString& path)
 {
@@ -69,7 +149,8 @@ QPixmap pixmap(const QString& path)
     const QString key = QStringLiteral("vantor-picture:") + found;
     QPixmap picture;
     if (!QPixmapCache::find(key, &picture)) {
-        picture = toPixmap(read(found));
+        QImage decoded = takeDecoded(found);
+        picture = decoded.isNull() ? toPixmap(read(found)) : QPixmap::fromImage(std::move(decoded));
         if (!picture.isNull())
             QPixmapCache::insert(key, picture);
     }
@@ -163,13 +244,20 @@ void primeSheetPictures(const QWidget* root)
     // the states not shown yet too. Decoding needs nothing of the GUI thread:
     // the pictures are decoded side by side, and only made into pixmaps here.
     QVector<QImage> images(files.size());
+    // What was decoded ahead is taken over; the rest is decoded now.
+    QVector<int> left;
+    for (int i = 0; i < files.size(); ++i) {
+        images[i] = takeDecoded(files.at(i));
+        if (images[i].isNull())
+            left << i;
+    }
     QImage* decoded = images.data();
     std::atomic<int> next{0};
     auto decode = [&] {
-        for (int i = next++; i < files.size(); i = next++)
-            decoded[i] = premultiplied(read(files.at(i)));
+        for (int i = next++; i < left.size(); i = next++)
+            decoded[left.at(i)] = premultiplied(read(files.at(left.at(i))));
     };
-    const int helpers = qMin(files.size(), qBound(1, QThread::idealThreadCount(), 4)) - 1;
+    const int helpers = qMin(left.size(), qBound(1, QThread::idealThreadCount(), 4)) - 1;
     std::vector<std::future<void>> running;
     for (int i = 0; i < helpers; ++i)
         running.push_back(std::async(std::launch::async, decode));

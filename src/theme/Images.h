@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -36,6 +37,13 @@ QPixmap fitted(const QString& path, const QSize& size);
 // styles the widgets. Qt then finds them there instead of reading them itself,
 // which would load every image plug-in at its first picture.
 void primeSheetPictures(const QWidget* root);
+
+// Begins decoding the pictures at `paths` on threads of their own, for a
+// window about to be made: primeSheetPictures() and pixmap() take a picture
+// decoded here instead of decoding it again (waiting for these threads when
+// they are not done yet). Pictures no window asks for are dropped at the
+// next call.
+void beginDecoding(const QStringList& paths);
 
 // Reads one small picture on a thread of its own: what the first picture of
 // the process costs beyond its own pixels (the image plug-ins' list, the

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QVector>
 
 #include <cmath>
 
@@ -116,6 +117,40 @@ QImage shadowPicture(const QSize& tile, const TileShadows::Look& look, QPoint* o
 
 } // namespace
 
+struct TileShadows::MadePictures
+{
+    QVector<QPair<PictureKey, Picture>> pictures;
+};
+
+namespace {
+
+// The picture a tile of `device` size needs, at the pixel ratio `scale`.
+PictureKey keyFor(const QSize& device, const TileShadows::Look& look, qreal scale)
+{
+    const qreal corner = look.cornerRadius * scale;
+    // The straight middle of the small picture, far enough from its corners
+    // that the blur of the corners does not reach it.
+    const int slice = int(std::ceil(2 * corner)) + 80;
+    // The blur works on a picture of half the size: the piece keeps the
+    // tile's odd or even length, so both are halved alike.
+    auto pieceLength = [slice](int length) { return length <= slice ? length : slice + (length - slice) % 2; };
+    return {QSize(pieceLength(device.width()), pieceLength(device.height())),
+            look.blurRadius,
+            corner,
+            look.offset.x(),
+            look.offset.y(),
+            quint64(look.color.rgba64())};
+}
+
+Picture makePicture(const PictureKey& key, const TileShadows::Look& look)
+{
+    Picture made;
+    made.image = shadowPicture(key.size, {look.blurRadius, look.offset, key.cornerRadius, look.color}, &made.origin);
+    return made;
+}
+
+} // namespace
+
 TileShadows::TileShadows(QWidget* parent, const QList<QWidget*>& tiles, const Look& look)
     : QWidget(parent), m_look(look)
 {
@@ -130,6 +165,40 @@ TileShadows::TileShadows(QWidget* parent, const QList<QWidget*>& tiles, const Lo
         tile->installEventFilter(this);
     }
     lower();
+
+    // The pictures the tiles need as they are now, blurred on a thread of
+    // their own while the window is made; the first paint takes them over.
+    const qreal scale = devicePixelRatioF();
+    QVector<PictureKey> keys;
+    for (QWidget* tile : tiles) {
+        const PictureKey key = keyFor(QSizeF(tile->size() * scale).toSize(), m_look, scale);
+        if (key.size.width() >= 2 && key.size.height() >= 2 && !pictures().contains(key) && !keys.contains(key))
+            keys << key;
+    }
+    if (!keys.isEmpty()) {
+        m_made = std::make_shared<MadePictures>();
+        m_making = std::async(std::launch::async, [keys, look = m_look, made = m_made] {
+            for (const PictureKey& key : keys)
+                made->pictures.append({key, makePicture(key, look)});
+        });
+    }
+}
+
+TileShadows::~TileShadows()
+{
+    takeMadePictures();
+}
+
+void TileShadows::takeMadePictures()
+{
+    if (!m_making.valid())
+        return;
+    m_making.get();
+    for (const auto& made : qAsConst(m_made->pictures)) {
+        if (!pictures().contains(made.first))
+            pictures().insert(made.first, made.second);
+    }
+    m_made.reset();
 }
 
 void TileShadows::paintEvent(QPaintEvent* event)
@@ -143,32 +212,19 @@ void TileShadows::paintEvent(QPaintEvent* event)
     };
     const QRect exposed = toDevice(event->rect()).toAlignedRect();
     const qreal corner = m_look.cornerRadius * scale;
-    // The straight middle of the small picture, far enough from its corners
-    // that the blur of the corners does not reach it.
-    const int slice = int(std::ceil(2 * corner)) + 80;
+    takeMadePictures();
 
     for (const QPointer<QWidget>& tile : qAsConst(m_tiles)) {
         if (!tile || !tile->isVisibleTo(parentWidget()))
             continue;
         const QRect device = toDevice(tile->geometry()).toRect();
-        // The blur works on a picture of half the size: the piece keeps the
-        // tile's odd or even length, so both are halved alike.
-        auto pieceLength = [slice](int length) { return length <= slice ? length : slice + (length - slice) % 2; };
-        const QSize piece(pieceLength(device.width()), pieceLength(device.height()));
+        const PictureKey key = keyFor(device.size(), m_look, scale);
+        const QSize piece = key.size;
         if (piece.width() < 2 || piece.height() < 2)
             continue;
-        const PictureKey key{piece,
-                             m_look.blurRadius,
-                             corner,
-                             m_look.offset.x(),
-                             m_look.offset.y(),
-                             quint64(m_look.color.rgba64())};
         auto it = pictures().find(key);
-        if (it == pictures().end()) {
-            Picture made;
-            made.image = shadowPicture(piece, {m_look.blurRadius, m_look.offset, corner, m_look.color}, &made.origin);
-            it = pictures().insert(key, made);
-        }
+        if (it == pictures().end())
+            it = pictures().insert(key, makePicture(key, m_look));
         const QImage& image = it->image;
         const QPoint origin = it->origin;
         const QRect target(device.topLeft() + origin,

@@ -6,6 +6,9 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <future>
+#include <memory>
+
 // Soft drop shadows under rounded tiles, drawn by one transparent widget that
 // lies below the tiles in their common parent. The shadow is the one Qt's
 // drop-shadow effect draws (the same blur of the same shape, offset and
@@ -29,12 +32,19 @@ public:
     // Shadows for `tiles`, children of `parent`; the widget covers the parent
     // and stays below every sibling.
     TileShadows(QWidget* parent, const QList<QWidget*>& tiles, const Look& look);
+    ~TileShadows() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps the pictures made on the thread, once it is done.
+    void takeMadePictures();
+
     QList<QPointer<QWidget>> m_tiles;
     Look m_look;
+    struct MadePictures;
+    std::shared_ptr<MadePictures> m_made; // filled by the thread below
+    std::future<void> m_making;
 };

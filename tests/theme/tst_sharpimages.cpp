@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QtTest>
 
 // On a screen that scales the interface by 2 (QT_SCALE_FACTOR, set before the
@@ -41,19 +42,36 @@ void TestSharpImages::fittedFromLargeDrawing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("shown");
-    QTest::newRow("splash") << QStringLiteral("ProcessImage/img_Splash.png") << QSize(500, 300);
-    QTest::newRow("dark splash") << QStringLiteral("ProcessImage/img_Splash DT.png") << QSize(500, 300);
-    QTest::newRow("files tile") << QStringLiteral("Home Screen Updated/img_FileFolder.png") << QSize(378, 177);
-    QTest::newRow("settings tile") << QStringLiteral("Home Screen Updated/SettingMain.png") << QSize(42, 42);
+    QTest::addColumn<bool>("decodedAhead");
+    const struct
+    {
+        const char* row;
+        const char* name;
+        QSize shown;
+    } pictures[] = {{"splash", "ProcessImage/img_Splash.png", QSize(500, 300)},
+                    {"dark splash", "ProcessImage/img_Splash DT.png", QSize(500, 300)},
+                    {"files tile", "Home Screen Updated/img_FileFolder.png", QSize(378, 177)},
+                    {"settings tile", "Home Screen Updated/SettingMain.png", QSize(42, 42)}};
+    for (const auto& picture : pictures) {
+        for (const bool ahead : {false, true}) {
+            QTest::newRow(qPrintable(QLatin1String(picture.row) + (ahead ? QStringLiteral(", decoded ahead") : QString())))
+                << QString::fromUtf8(picture.name) << picture.shown << ahead;
+        }
+    }
 }
 
 // Drawn at exactly twice the size they are shown at: the pixels on the screen
-// are the large drawing's own.
+// are the large drawing's own, also when the picture was decoded on a thread
+// before the window asked for it.
 void TestSharpImages::fittedFromLargeDrawing()
 {
     QFETCH(QString, name);
     QFETCH(QSize, shown);
+    QFETCH(bool, decodedAhead);
     const QString path = QStringLiteral(":/images/images/") + name;
+    QPixmapCache::clear();
+    if (decodedAhead)
+        Images::beginDecoding({path});
     const QPixmap fitted = Images::fitted(path, shown);
     QCOMPARE(fitted.devicePixelRatio(), 2.0);
     QCOMPARE(fitted.size(), shown * 2);
