@@ -198,8 +198,8 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     // from the heap, chunk after chunk.
     m_ctx.onBlockWritten = [state = &shown](double done) {
         state->share = std::max(state->share, done);
-        state->worker->reportProgress(state->path, state->base + static_cast<qint64>(state->share * double(state->length)),
-                                      false);
+        state->worker->reportProgress(
+            state->path, state->base + static_cast<qint64>(state->share * double(state->length)), false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
@@ -448,14 +448,10 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
+    const int nameLength = item.type == APPWIPINGINFO::File ? m_itemNameLength : -1;
     WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{index,
-                           item,
-                           m_itemStartTime,
-                           m_itemEndTime,
-                           sizeText,
-                           recordName(item, outcome == Failed, item.type == APPWIPINGINFO::File ? m_itemNameLength : -1),
-                           0};
+    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
+                           recordName(item, outcome == Failed, nameLength), 0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
