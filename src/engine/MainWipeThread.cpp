@@ -198,8 +198,8 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     // from the heap, chunk after chunk.
     m_ctx.onBlockWritten = [state = &shown](double done) {
         state->share = std::max(state->share, done);
-        state->worker->reportProgress(state->path, state->base + static_cast<qint64>(state->share * double(state->length)),
-                                      false);
+        state->worker->reportProgress(
+            state->path, state->base + static_cast<qint64>(state->share * double(state->length)), false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
@@ -234,7 +234,7 @@ void MainWipeThread::run()
     m_censusTaken = false;
     m_linkNames.clear();
     m_pendingCensus = [this] { takeLinkCensus(m_items); };
-    QString lastShown;
+    int lastShownIndex = -1;
     m_keepParentFolder = true;
     int firstLeft = m_items.size();
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
@@ -257,7 +257,9 @@ void MainWipeThread::run()
             m_itemFolder = m_items.folderNumber(i);
             m_itemNameLength = m_items.nameLength(i);
         }
-        lastShown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+        // What the item is shown by, also once it has its volume's own path.
+        const QString& shown = item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path;
+        lastShownIndex = i;
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
@@ -295,7 +297,6 @@ void MainWipeThread::run()
         case APPWIPINGINFO::UnusedSpace: {
             item.path = volumePathForSystem(item.path);
             m_items.replace(i, item);
-            lastShown = item.path;
             announceItem(item.path);
             m_itemStartTime = itemTime();
             const bool ok = OnWipeUnusedSpace(item.path, item.size, item.algorithmId, item.verification);
@@ -310,7 +311,9 @@ void MainWipeThread::run()
         // A failure always says why, also where no step named its reason.
         if (recorded && outcome == Failed && m_note == NoteNone)
             setNote(NoteIncomplete, item.type == APPWIPINGINFO::PlistTrace ? item.name : item.path);
-        if (item.note != m_note || item.noteSubject != m_noteSubject || item.noteBytes != m_noteBytes) {
+        // The outcome gave the item the note's own text: mostly nothing to compare.
+        if (item.note != m_note || item.noteBytes != m_noteBytes ||
+            (!item.noteSubject.isSharedWith(m_noteSubject) && item.noteSubject != m_noteSubject)) {
             item.note = m_note;
             item.noteSubject = m_noteSubject;
             item.noteBytes = m_noteBytes;
@@ -321,15 +324,19 @@ void MainWipeThread::run()
             anyAborted = anyAborted || outcome == Aborted;
         }
         // An item that was recorded has just read the clock for its outcome.
-        reportProgress(lastShown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
+        reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
     m_keepParentFolder = false;
     releaseParentFolder();
     m_pendingCensus = nullptr;
     fillFreedEntries();
     // Where the run ended, whatever the pace of the updates before.
-    if (!lastShown.isEmpty())
-        reportProgress(lastShown, m_bytesDone.load(), true);
+    if (lastShownIndex >= 0) {
+        const APPWIPINGINFO last = m_items.at(lastShownIndex);
+        const QString& lastShown = last.type == APPWIPINGINFO::PlistTrace ? last.name : last.path;
+        if (!lastShown.isEmpty())
+            reportProgress(lastShown, m_bytesDone.load(), true);
+    }
 
     removeAllFolders(m_run.folders);
 
@@ -448,14 +455,10 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
         m_items.setStatus(index, item.status);
     else
         m_items.replace(index, item);
+    const int nameLength = item.type == APPWIPINGINFO::File ? m_itemNameLength : -1;
     WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{index,
-                           item,
-                           m_itemStartTime,
-                           m_itemEndTime,
-                           sizeText,
-                           recordName(item, outcome == Failed, item.type == APPWIPINGINFO::File ? m_itemNameLength : -1),
-                           0};
+    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
+                           recordName(item, outcome == Failed, nameLength), 0};
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);

@@ -437,7 +437,8 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
     // A name that can be removed is no mount point: its file lies on the
     // folder's own volume.
-    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino), quint64(st.st_dev));
+    const bool removed =
+        same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino), quint64(st.st_dev));
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed)
