@@ -361,7 +361,7 @@ void TestTracesMain::summaryReplacedNotStacked()
         window->OnClickedTraces();
         flushDeletes();
         QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
-        QVERIFY(liveSummaryPages() <= 1);
+        QCOMPARE(liveSummaryPages(), 0);
     }
 }
 
