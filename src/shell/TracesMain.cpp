@@ -441,14 +441,29 @@ void TracesMain::updateLeftPanel(int page)
 
 void TracesMain::updateRightPanel(int page)
 {
+    QWidget* const chosen = page == PageFilesFolders  ? static_cast<QWidget*>(m_fileFolder)
+                            : page == PageUnusedSpace ? static_cast<QWidget*>(m_eraseUnusedSpace)
+                            : page == PageTraces      ? static_cast<QWidget*>(m_eraseTraces)
+                            : page == PageSummary     ? static_cast<QWidget*>(summaryPage())
+                            : page == PageReports     ? static_cast<QWidget*>(m_reportView)
+                            : page == PageScheduler   ? static_cast<QWidget*>(m_scheduler)
+                                                      : nullptr;
     QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_reportView, m_summary, m_retiredSummary, m_scheduler};
     for (QWidget* w : pages) {
         if (!w)
             continue;
-        // Only the page on view is taken down: setting a page that has no
-        // parent to none again would restyle the whole page for nothing.
-        if (w->parentWidget())
+        if (w->parentWidget() == ui->containerWidget && (w == chosen || w == m_retiredSummary)) {
+            // The page shown again, and a replaced summary that goes below,
+            // stay in the container: taken out and put back, each was
+            // restyled whole for nothing. The focus leaves the page, as it
+            // did when the page left the window.
+            if (QWidget* focus = w->focusWidget())
+                focus->clearFocus();
+        } else if (w->parentWidget()) {
+            // Setting a page that has no parent to none again would restyle
+            // it as well.
             w->setParent(nullptr);
+        }
         w->hide();
     }
     // A summary page replaced while it was shown has now been taken down.
@@ -456,36 +471,32 @@ void TracesMain::updateRightPanel(int page)
         m_retiredSummary->deleteLater();
         m_retiredSummary = nullptr;
     }
+    if (chosen && chosen->parentWidget() != ui->containerWidget)
+        chosen->setParent(ui->containerWidget);
     switch (page) {
     case PageFilesFolders:
-        m_fileFolder->setParent(ui->containerWidget);
         m_fileFolder->render();
         m_fileFolder->themechange2();
         break;
     case PageUnusedSpace:
-        m_eraseUnusedSpace->setParent(ui->containerWidget);
         m_eraseUnusedSpace->show();
         m_eraseUnusedSpace->OnShowRightPanel();
         break;
     case PageTraces:
-        m_eraseTraces->setParent(ui->containerWidget);
         m_eraseTraces->show();
         m_eraseTraces->OnShowRightPanel();
         break;
     case PageSummary:
-        summaryPage()->setParent(ui->containerWidget);
         m_summary->setGeometry(0, 0, 738, 520);
         m_summary->render();
         break;
     case PageReports:
-        m_reportView->setParent(ui->containerWidget);
         m_reportView->show();
         m_reportView->OnSearchReportButton();
         m_reportView->OnSearchReport();
         m_reportView->DarkWhitetheme();
         break;
     case PageScheduler:
-        m_scheduler->setParent(ui->containerWidget);
         m_scheduler->setGeometry(0, 0, 738, 520);
         m_scheduler->show();
         break;
@@ -515,7 +526,10 @@ void TracesMain::applyTabOrder()
             page = w;
     }
     if (page) {
-        for (QWidget* w = page->nextInFocusChain(); w && w != page && w != this; w = w->nextInFocusChain()) {
+        // The whole chain is gone through: a page that stayed in the window
+        // since the last time has its controls where this put them, after
+        // the left buttons, not after the page itself.
+        for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
             if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
                 continue;
             // The inner parts of a composite control go with it.

@@ -361,7 +361,7 @@ void TestTracesMain::summaryReplacedNotStacked()
         window->OnClickedTraces();
         flushDeletes();
         QCOMPARE(shownPage(window), static_cast<QWidget*>(window->tracesPage()));
-        QVERIFY(liveSummaryPages() <= 1);
+        QCOMPARE(liveSummaryPages(), 0);
     }
 }
 
@@ -927,15 +927,21 @@ QTEST_MAIN(TestTracesMain)
 void TestTracesMain::tabOrderOfFilesPage_data()
 {
     QTest::addColumn<bool>("filled");
+    QTest::addColumn<QStringList>("visits"); // pages shown before, in turn
     QTest::addColumn<QStringList>("page");
-    QTest::newRow("empty page") << false << QStringList{"pushButton_AddItems", "pushButton_SearchErase"};
-    QTest::newRow("page with a list")
-        << true << QStringList{"tableWidget_FilesFolders", "pushButton_SearchErase", "pushButton_AddItems_2"};
+    const QStringList empty{"pushButton_AddItems", "pushButton_SearchErase"};
+    const QStringList filled{"tableWidget_FilesFolders", "pushButton_SearchErase", "pushButton_AddItems_2"};
+    QTest::newRow("empty page") << false << QStringList() << empty;
+    QTest::newRow("page with a list") << true << QStringList() << filled;
+    QTest::newRow("shown again") << false << QStringList{"files", "files"} << empty;
+    QTest::newRow("back from traces") << false << QStringList{"traces", "files"} << empty;
+    QTest::newRow("back from a summary") << false << QStringList{"summary", "files"} << empty;
 }
 
 void TestTracesMain::tabOrderOfFilesPage()
 {
     QFETCH(bool, filled);
+    QFETCH(QStringList, visits);
     QFETCH(QStringList, page);
     TracesMain* window = freshWindow();
     if (filled) {
@@ -943,6 +949,15 @@ void TestTracesMain::tabOrderOfFilesPage()
         QVERIFY(TestRoot::writeFile(file, QByteArray(10, 'x')));
         window->fileFolderPage()->ProcessFileFolderPath(file);
     }
+    for (const QString& visit : visits) {
+        if (visit == QLatin1String("traces"))
+            window->OnClickedTraces();
+        else if (visit == QLatin1String("summary"))
+            window->OnProcessCompleted();
+        else
+            window->OnClickedFilesFolders();
+    }
+    flushDeletes();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 
