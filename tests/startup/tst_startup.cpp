@@ -827,8 +827,11 @@ void tst_Startup::runThatNeverEndedIsClosedBeforeTheHomeScreen()
         if (auto* agreement = qobject_cast<LicenseAgreement*>(QApplication::activeModalWidget()))
             agreement->findChild<QPushButton*>(QStringLiteral("Agree_Btn"))->click();
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<VantorMain*>(window) && window->isVisible() && statusAtHome.isEmpty()) {
-                statusAtHome = statusOf();
+            // The status is read once; the quit is asked at every tick, since
+            // one asked before the event loop runs would be lost.
+            if (qobject_cast<VantorMain*>(window) && window->isVisible()) {
+                if (statusAtHome.isEmpty())
+                    statusAtHome = statusOf();
                 QCoreApplication::quit();
             }
         }
