@@ -195,10 +195,9 @@ private:
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one
-    // the entry must still have; a non-zero folderDevice is the folder's
-    // device, known already. False with errno when it stays.
+    // the entry must still have. False with errno when it stays.
     bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                       quint64 inode = 0, quint64 folderDevice = 0);
+                       quint64 inode = 0);
     bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
@@ -272,6 +271,7 @@ private:
     int m_parentFd = -1;
     QString m_parentText; // the text of the folder m_parentFd holds open
     int m_parentFolder = -1; // its number in the run's list, -1: not known
+    quint64 m_parentDevice = 0; // its device once asked, 0: not yet
     // The file item at work: its folder's number in the run's list (-1: not
     // from the list) and the length of its name.
     int m_itemFolder = -1;

@@ -72,7 +72,7 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
 }
 
 bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
-                                   quint64 inode, quint64 folderDevice)
+                                   quint64 inode)
 {
     // The name is written over first, so what the folder kept of it goes too.
     QByteArray& now = m_entryName;
@@ -94,12 +94,18 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
         errno = error;
         return false;
     }
-    quint64 device = folderDevice;
+    // The folder's own device, asked once for the folder kept open: a file's
+    // device is not always its folder's (an overlay reports a file's from
+    // the layer that holds it), and what is kept per device below is the
+    // folder's answer.
+    quint64 device = dirFd == m_parentFd ? m_parentDevice : 0;
     if (device == 0) {
         struct stat folder;
         if (::fstat(dirFd, &folder) != 0)
             return true;
         device = quint64(folder.st_dev);
+        if (dirFd == m_parentFd)
+            m_parentDevice = device;
     }
     // Folders that keep removed entries in place get their free entries
     // written over at the end of the run, once nothing more goes there.
@@ -206,6 +212,7 @@ int MainWipeThread::parentFolderOf(const QString& path, QByteArray* leaf)
         m_parentFd = fd;
         m_parentText = path.left(slash);
         m_parentFolder = folder;
+        m_parentDevice = 0;
     }
     return fd;
 }
@@ -229,6 +236,7 @@ void MainWipeThread::releaseParentFolder()
     m_parentFd = -1;
     m_parentText.clear();
     m_parentFolder = -1;
+    m_parentDevice = 0;
 }
 
 bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verification)
@@ -435,10 +443,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
-    // A name that can be removed is no mount point: its file lies on the
-    // folder's own volume.
-    const bool removed =
-        same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino), quint64(st.st_dev));
+    const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed)
