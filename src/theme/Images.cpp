@@ -124,6 +124,8 @@ void beginDecoding(const QStringList& paths)
             b->files << file;
         }
     }
+    if (b->files.isEmpty())
+        return;
     b->images.resize(b->files.size());
     const int threads = qMin(b->files.size(), qBound(1, QThread::idealThreadCount() - 1, 3));
     Batch* raw = b.get();
