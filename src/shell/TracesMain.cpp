@@ -182,6 +182,10 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 {
     VantorApp* app = VantorApp::GetInstance();
     clampTheme(app);
+    // Made a frameless window before it has any children or sheets: changing
+    // the flags later gives the window a new place among the windows, which
+    // restyles it and everything inside it once more.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     ui->setupUi(this);
     ui->label->setPixmap(Images::pixmap(QStringLiteral(":/images/images/TitleBar/Vantor logo.png")));
     Theme::applyFormSheets(this, QStringLiteral("TracesMain"));
@@ -206,7 +210,11 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     if (app->m_bCheckUpdate)
         new QCheckUpdate(this);
 
-    m_cloudPanel = new connecttocloud(this);
+    // The cloud panel is made when it is first opened. The flag starts as
+    // making the panel here once set it: an account the settings hold counts
+    // as connected until the check below answers.
+    const bool accountHeld = !app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty();
+    app->setCloudConnected(app->cloudConnected() == 1 || accountHeld ? 1 : 0);
     ui->pushButton_Reports->show();
     ui->pushButton_cloud->show();
     // The check starts from the event loop; a window dropped before then
@@ -222,39 +230,13 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     ui->pushButton_Next->hide();
     ui->pushButton_OK->hide();
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     showNormal();
     resize(960, 650);
 
     m_fileFolder = new FileFolder(nullptr);
-    m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
     // The summary page is made when a run's summary is first shown; making
     // one sets this flag, so it is set here as making the page here did.
     bSkipTheme = true;
-    m_eraseTraces = new EraseTraces(nullptr);
-    m_reportView = new reportview(nullptr);
-    m_scheduler = new Scheduler(nullptr);
-    // The scheduler's traces link opens the settings window on its traces page.
-    connect(m_scheduler, &Scheduler::tracesSettingsRequested, this, [this] {
-        openSettingmenu();
-        if (auto* setting = qobject_cast<Setting*>(m_settingWindow.data()))
-            setting->OnClickedpushButton_FileFolders();
-    });
-    connect(m_scheduler, &Scheduler::selectTracesRequested, this, &TracesMain::OnClickedTraces);
-    // A task is saved with OK (traces) or set up further with Next (files); a
-    // run's buttons have no place on the scheduler page.
-    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
-        ui->pushButton_Stop->hide();
-        ui->pushButton_EraseNow->hide();
-        ui->pushButton_Next->show();
-        ui->pushButton_OK->hide();
-    });
-    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, [this] {
-        ui->pushButton_Stop->hide();
-        ui->pushButton_EraseNow->hide();
-        ui->pushButton_OK->show();
-        ui->pushButton_Next->hide();
-    });
 
     DarkTheme();
 
@@ -386,7 +368,7 @@ void TracesMain::showPage(int page, int erasureKind)
     app->ErasureKind = erasureKind;
     if (page == PageScheduler) {
         // The page always opens in traces mode, with an empty list and the current time.
-        m_scheduler->timerefresh();
+        schedulerPage()->timerefresh();
         m_scheduler->OnBtnClickEraseTraces();
     }
     updateLeftPanel(app->CurrentProcess);
@@ -442,11 +424,11 @@ void TracesMain::updateLeftPanel(int page)
 void TracesMain::updateRightPanel(int page)
 {
     QWidget* const chosen = page == PageFilesFolders  ? static_cast<QWidget*>(m_fileFolder)
-                            : page == PageUnusedSpace ? static_cast<QWidget*>(m_eraseUnusedSpace)
-                            : page == PageTraces      ? static_cast<QWidget*>(m_eraseTraces)
+                            : page == PageUnusedSpace ? static_cast<QWidget*>(unusedSpacePage())
+                            : page == PageTraces      ? static_cast<QWidget*>(tracesPage())
                             : page == PageSummary     ? static_cast<QWidget*>(summaryPage())
-                            : page == PageReports     ? static_cast<QWidget*>(m_reportView)
-                            : page == PageScheduler   ? static_cast<QWidget*>(m_scheduler)
+                            : page == PageReports     ? static_cast<QWidget*>(reportPage())
+                            : page == PageScheduler   ? static_cast<QWidget*>(schedulerPage())
                                                       : nullptr;
     QWidget* pages[] = {m_fileFolder, m_eraseUnusedSpace, m_eraseTraces, m_reportView, m_summary, m_retiredSummary, m_scheduler};
     for (QWidget* w : pages) {
@@ -585,7 +567,7 @@ void TracesMain::OnBtnClickedOk()
         OnClickedTraces();
     else if (app->ErasureKind == 4) {
         // The task is written only here, when the user confirms it.
-        if (m_scheduler->SetVantorSchedularSettings()) {
+        if (schedulerPage()->SetVantorSchedularSettings()) {
             MessageBox box(tr("Schedule Erasure"), tr("Task scheduled successfully."), MessageIcon::Information,
                            ButtonRole::Ok);
             box.exec();
@@ -608,7 +590,7 @@ void TracesMain::OnBtnClickedNext()
 {
     // Next only moves on to the password step; the task is written by OK.
     ui->pushButton_EraseNow->hide();
-    if (m_scheduler->OnSetFileFolderSchedular()) {
+    if (schedulerPage()->OnSetFileFolderSchedular()) {
         m_scheduler->SetUserIDPasswordForFileFolder();
         ui->pushButton_OK->show();
         ui->pushButton_Next->hide();
@@ -633,7 +615,9 @@ void TracesMain::OnBtnClickedEraseNow()
 
 void TracesMain::GetDriveRefresh()
 {
-    m_eraseUnusedSpace->OnShowRightPanel();
+    // A page not made yet reads the volumes when it is first shown.
+    if (m_eraseUnusedSpace)
+        m_eraseUnusedSpace->OnShowRightPanel();
 }
 
 void TracesMain::on_pushButton_back_clicked()
@@ -720,7 +704,9 @@ void TracesMain::applyCloudCheck(bool live)
 {
     VantorApp* app = VantorApp::GetInstance();
     app->setCloudConnected(live ? 1 : 0);
-    m_cloudPanel->OnResetCloudSetting(app->cloudConnected());
+    // A panel not made yet shows the flag as it is when it is opened.
+    if (m_cloudPanel)
+        m_cloudPanel->OnResetCloudSetting(app->cloudConnected());
     QSettings(app->m_settingsPath, PlistFormat::format()).sync();
     Tooltip();
 }
@@ -761,8 +747,9 @@ void TracesMain::OnBtnClickedConnecttoCloud()
 {
     // A stored account is not enough to say "Connected": the panel shows
     // whether the next run will post.
-    m_cloudPanel->showCloudState();
-    m_cloudPanel->show();
+    connecttocloud* panel = cloudPanel();
+    panel->showCloudState();
+    panel->show();
 }
 
 // ---------------------------------------------------------------------------
@@ -1044,6 +1031,96 @@ EraseFileFolder* TracesMain::summaryPage()
     return m_summary;
 }
 
+void TracesMain::catchUpLanguage(QWidget* page, LatePage which)
+{
+    if (!(m_missedLanguage & which))
+        return;
+    m_missedLanguage &= ~which;
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(page, &change);
+}
+
+EraseUnusedSpace* TracesMain::unusedSpacePage()
+{
+    if (!m_eraseUnusedSpace) {
+        m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
+        if (m_missedLook & LateUnusedSpace)
+            m_eraseUnusedSpace->DarkWhiteTheme();
+        catchUpLanguage(m_eraseUnusedSpace, LateUnusedSpace);
+    }
+    return m_eraseUnusedSpace;
+}
+
+EraseTraces* TracesMain::tracesPage()
+{
+    if (!m_eraseTraces) {
+        m_eraseTraces = new EraseTraces(nullptr);
+        if (m_missedLook & LateTraces)
+            m_eraseTraces->TracesDarkWhiteTheme();
+        catchUpLanguage(m_eraseTraces, LateTraces);
+    }
+    return m_eraseTraces;
+}
+
+reportview* TracesMain::reportPage()
+{
+    if (!m_reportView) {
+        m_reportView = new reportview(nullptr);
+        if (m_missedLook & LateReports)
+            m_reportView->DarkWhitetheme();
+        catchUpLanguage(m_reportView, LateReports);
+    }
+    return m_reportView;
+}
+
+void TracesMain::showSchedulerTracesButtons()
+{
+    ui->pushButton_Stop->hide();
+    ui->pushButton_EraseNow->hide();
+    ui->pushButton_OK->show();
+    ui->pushButton_Next->hide();
+}
+
+Scheduler* TracesMain::schedulerPage()
+{
+    if (m_scheduler)
+        return m_scheduler;
+    m_scheduler = new Scheduler(nullptr);
+    // What the page missed is passed on before it is linked to the window:
+    // the window took the buttons those changes asked for when they came.
+    if (m_missedLook & LateScheduler)
+        m_scheduler->SchedulerDarkWhiteTheme();
+    catchUpLanguage(m_scheduler, LateScheduler);
+    // The scheduler's traces link opens the settings window on its traces page.
+    connect(m_scheduler, &Scheduler::tracesSettingsRequested, this, [this] {
+        openSettingmenu();
+        if (auto* setting = qobject_cast<Setting*>(m_settingWindow.data()))
+            setting->OnClickedpushButton_FileFolders();
+    });
+    connect(m_scheduler, &Scheduler::selectTracesRequested, this, &TracesMain::OnClickedTraces);
+    // A task is saved with OK (traces) or set up further with Next (files); a
+    // run's buttons have no place on the scheduler page.
+    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
+        ui->pushButton_Stop->hide();
+        ui->pushButton_EraseNow->hide();
+        ui->pushButton_Next->show();
+        ui->pushButton_OK->hide();
+    });
+    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, &TracesMain::showSchedulerTracesButtons);
+    return m_scheduler;
+}
+
+connecttocloud* TracesMain::cloudPanel()
+{
+    if (!m_cloudPanel) {
+        // The window set the cloud flag itself when it was made and its check
+        // may have answered since: the panel shows the flag, it does not set it.
+        m_cloudPanel = new connecttocloud(this, connecttocloud::FlagAsItIs);
+        catchUpLanguage(m_cloudPanel, LateCloud);
+    }
+    return m_cloudPanel;
+}
+
 void TracesMain::theme()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -1069,14 +1146,33 @@ void TracesMain::theme()
     OnChangeCloudIcon();
     updateButtonStyles();
 
-    m_eraseUnusedSpace->DarkWhiteTheme();
-    m_eraseTraces->TracesDarkWhiteTheme();
-    m_reportView->DarkWhitetheme();
-    m_cloudPanel->DarkWhitetheme();
+    // A page not made yet takes the look when it is made.
+    if (m_eraseUnusedSpace)
+        m_eraseUnusedSpace->DarkWhiteTheme();
+    else
+        m_missedLook |= LateUnusedSpace;
+    if (m_eraseTraces)
+        m_eraseTraces->TracesDarkWhiteTheme();
+    else
+        m_missedLook |= LateTraces;
+    if (m_reportView)
+        m_reportView->DarkWhitetheme();
+    else
+        m_missedLook |= LateReports;
+    // The panel's look reads the stored account into the application and
+    // counts it as connected: that must happen now, so the panel is made.
+    cloudPanel()->DarkWhitetheme();
     m_fileFolder->themechange2();
     // The files page takes the state from the settings file as it is.
     clampTheme(app);
-    m_scheduler->SchedulerDarkWhiteTheme();
+    if (m_scheduler) {
+        m_scheduler->SchedulerDarkWhiteTheme();
+    } else {
+        m_missedLook |= LateScheduler;
+        // The scheduler's look puts it back in traces mode, which asks for its buttons.
+        bEraseFileFolder = false;
+        showSchedulerTracesButtons();
+    }
 
     replaceSummaryPage();
 
@@ -1296,6 +1392,15 @@ void TracesMain::changeEvent(QEvent* event)
         return;
     if (!m_summary)
         m_languageChangedBeforeSummary = true;
+    const std::pair<QWidget*, LatePage> late[] = {{m_eraseUnusedSpace, LateUnusedSpace},
+                                                  {m_eraseTraces, LateTraces},
+                                                  {m_reportView, LateReports},
+                                                  {m_scheduler, LateScheduler},
+                                                  {m_cloudPanel, LateCloud}};
+    for (const auto& page : late) {
+        if (!page.first)
+            m_missedLanguage |= page.second;
+    }
     ui->retranslateUi(this);
     Tooltip();
     CreateMenuBar();

@@ -58,14 +58,17 @@ public:
 
     // ---- pages (the window owns them) ----
     FileFolder* fileFolderPage() const { return m_fileFolder; }
-    EraseUnusedSpace* unusedSpacePage() const { return m_eraseUnusedSpace; }
-    EraseTraces* tracesPage() const { return m_eraseTraces; }
-    // Made when it is first asked for: most visits of the window show no summary.
+    // The other pages and the cloud panel are made when they are first asked
+    // for: most visits of the window show one page, and a run shows none of
+    // them. A page made late is told of the look and language changes it
+    // missed, as a page made with the window would have been.
+    EraseUnusedSpace* unusedSpacePage();
+    EraseTraces* tracesPage();
     EraseFileFolder* summaryPage();
-    reportview* reportPage() const { return m_reportView; }
-    Scheduler* schedulerPage() const { return m_scheduler; }
+    reportview* reportPage();
+    Scheduler* schedulerPage();
     WipingWizard* wipingWizard() const { return m_wipingWizard; }
-    connecttocloud* cloudPanel() const { return m_cloudPanel; }
+    connecttocloud* cloudPanel();
     Ui::TracesMain* form() const { return ui; }
 
     // Left buttons in page order, their selection marks swapped to the page.
@@ -152,6 +155,11 @@ private:
     void startCloudCheck();
     void applyCloudCheck(bool live);
     void replaceSummaryPage();
+    // What the pages not made yet missed: one bit per page (see LatePage).
+    enum LatePage { LateUnusedSpace = 1, LateTraces = 2, LateReports = 4, LateScheduler = 8, LateCloud = 16 };
+    void catchUpLanguage(QWidget* page, LatePage which);
+    // The bottom buttons the scheduler asks for in traces mode.
+    void showSchedulerTracesButtons();
     // Puts Tab through the window in reading order, the shown page included.
     void applyTabOrder();
     void releaseFinishedRun();
@@ -171,6 +179,8 @@ private:
     // next is told of it, as a page made before it would have been.
     bool m_languageChangedBeforeSummary = false;
     connecttocloud* m_cloudPanel = nullptr;
+    int m_missedLook = 0;     // LatePage bits: a look change came before the page was made
+    int m_missedLanguage = 0; // LatePage bits: a language change came before the page was made
     QList<QPushButton*> m_leftButtons;
     QHash<QString, QString> m_selectedVolumes; // volume id -> card title, per request
     QPointer<WipingWizard> m_wipingWizard;     // progress window of the last request

@@ -50,7 +50,7 @@ void showMessage(QWidget* panel, const QString& title, const QString& text, Mess
 
 } // namespace
 
-connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_connecttocloud)
+connecttocloud::connecttocloud(QWidget* parent, FlagUse flagUse) : QWidget(parent), ui(new Ui_connecttocloud)
 {
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("connecttocloud"));
@@ -101,13 +101,17 @@ connecttocloud::connecttocloud(QWidget* parent) : QWidget(parent), ui(new Ui_con
         move((desktop.width() - width()) / 2 + 52, (desktop.height() - height()) / 2);
     }
 
-    app->setCloudConnected(app->cloudConnected() == 1 ? 1 : 0);
     ui->Cloud_Url_textEdit->setText(VantorCloudService::productionDomain());
     ui->Cloud_Url_textEdit->setReadOnly(true);
-    if (!app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty())
-        OnResetCloudSetting(1);
-    else
-        OnResetCloudSetting(0);
+    if (flagUse == FlagAsItIs) {
+        OnResetCloudSetting(app->cloudConnected() == 1 ? 1 : 0);
+    } else {
+        app->setCloudConnected(app->cloudConnected() == 1 ? 1 : 0);
+        if (!app->m_cloudUserId.isEmpty() && !app->m_cloudPassword.isEmpty())
+            OnResetCloudSetting(1);
+        else
+            OnResetCloudSetting(0);
+    }
     for (QWidget* edit :
          {static_cast<QWidget*>(ui->Cloud_Url_textEdit), static_cast<QWidget*>(ui->Cloud_UserID_textEdit),
           static_cast<QWidget*>(ui->Cloud_Pwd_LineEdit)})

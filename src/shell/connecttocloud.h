@@ -27,7 +27,11 @@ class connecttocloud : public QWidget
     Q_OBJECT
 
 public:
-    explicit connecttocloud(QWidget* parent = nullptr);
+    // What making the panel does to the application's cloud flag: a panel
+    // made at the start of a window counts a stored account as connected; one
+    // made later shows the flag as the window's own check left it.
+    enum FlagUse { TakeStoredAccount, FlagAsItIs };
+    explicit connecttocloud(QWidget* parent = nullptr, FlagUse flagUse = TakeStoredAccount);
     ~connecttocloud() override;
 
     // The connected look (non-zero) or the not-connected look.

@@ -103,6 +103,8 @@ private slots:
     void realRunShowsSummary();
     void summaryMadeAfterLanguageChange_data();
     void summaryMadeAfterLanguageChange();
+    void pagesMadeLateHeardOfChanges_data();
+    void pagesMadeLateHeardOfChanges();
     void addButtonClearOfEraseNow_data();
     void addButtonClearOfEraseNow();
     void refusedWhileRunning_data();
@@ -613,6 +615,125 @@ void TestTracesMain::closeAsksOnce()
     window->show();
     QVERIFY(window->close());
     QCOMPARE(answers.messages().size(), 2);
+}
+
+namespace {
+
+// A page of the window, or its cloud panel, asked for by its row.
+QWidget* latePage(TracesMain* window, int page)
+{
+    switch (page) {
+    case 0:
+        return window->unusedSpacePage();
+    case 1:
+        return window->tracesPage();
+    case 2:
+        return window->reportPage();
+    case 3:
+        return window->schedulerPage();
+    default:
+        return window->cloudPanel();
+    }
+}
+
+int widgetsOfClass(const char* className)
+{
+    int count = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        count += qstrcmp(w->metaObject()->className(), className) == 0 ? 1 : 0;
+    return count;
+}
+
+// What a page shows: the sheet of every widget on view, and each text with its
+// font. (A font without a text to draw, such as that of a picture, is left out.)
+QStringList pageState(QWidget* page)
+{
+    flushDeletes(); // rows and cards a rebuild dropped
+    QStringList state;
+    QList<QWidget*> widgets = page->findChildren<QWidget*>();
+    widgets.prepend(page);
+    for (QWidget* w : qAsConst(widgets)) {
+        if (w != page && !w->isVisibleTo(page))
+            continue;
+        QString text;
+        bool drawsText = true;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            text = label->text();
+            drawsText = !text.isEmpty();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            text = button->text();
+        }
+        state << QStringLiteral("%1 %2 | %3 | %4 | %5")
+                     .arg(QLatin1String(w->metaObject()->className()), w->objectName(), w->styleSheet(),
+                          drawsText ? w->font().toString() : QString(), text);
+    }
+    state.sort();
+    return state;
+}
+
+} // namespace
+
+void TestTracesMain::pagesMadeLateHeardOfChanges_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("change"); // 0 the dark look, 1 the light look, 2 German
+    const char* pages[] = {"unused space", "traces", "reports", "scheduler", "cloud panel"};
+    const char* changes[] = {"dark look", "light look", "German"};
+    for (int page = 0; page < 5; ++page) {
+        for (int change = 0; change < 3; ++change)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(pages[page]), QLatin1String(changes[change]))))
+                << page << change;
+    }
+}
+
+// The window makes a page (or its cloud panel) when it is first asked for. One
+// made after a look or language change shows what one made with the window
+// shows once it heard of the change.
+void TestTracesMain::pagesMadeLateHeardOfChanges()
+{
+    QFETCH(int, page);
+    QFETCH(int, change);
+    VantorApp* app = VantorApp::GetInstance();
+    const bool startupComplete = app->m_bStartupComplete;
+    app->m_bStartupComplete = true;
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    const int fromLook = change == 1 ? 1 : 0;
+    auto apply = [&](TracesMain* window, bool changed) {
+        if (change == 2) {
+            if (changed)
+                QCoreApplication::installTranslator(&translator);
+            else
+                QCoreApplication::removeTranslator(&translator);
+            app->setLanguageType(changed ? LangGerman : LangEnglish);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        } else {
+            Theme::apply(changed ? 1 - fromLook : fromLook);
+            if (window)
+                window->theme();
+        }
+    };
+
+    apply(nullptr, false);
+    TracesMain* window = freshWindow();
+    QWidget* early = latePage(window, page);
+    const char* className = early->metaObject()->className();
+    apply(window, true);
+    const QStringList heard = pageState(early);
+    apply(window, false);
+
+    window = freshWindow();
+    QCOMPARE(widgetsOfClass(className), 0);
+    apply(window, true);
+    QWidget* late = latePage(window, page);
+    const QStringList made = pageState(late);
+    apply(window, false);
+    Theme::apply(0);
+    app->m_bStartupComplete = startupComplete;
+
+    QCOMPARE(made.size(), heard.size());
+    for (int i = 0; i < made.size(); ++i)
+        QCOMPARE(made.at(i), heard.at(i));
 }
 
 void TestTracesMain::themeClamped_data()
