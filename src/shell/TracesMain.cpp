@@ -233,7 +233,10 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
     showNormal();
     resize(960, 650);
 
-    m_fileFolder = new FileFolder(nullptr);
+    // The files page is made in the page area, where it is shown at once:
+    // made without a parent, it was restyled whole when it was put there.
+    m_fileFolder = new FileFolder(ui->containerWidget);
+    m_fileFolder->hide();
     // The summary page is made when a run's summary is first shown; making
     // one sets this flag, so it is set here as making the page here did.
     bSkipTheme = true;
@@ -434,18 +437,12 @@ void TracesMain::updateRightPanel(int page)
     for (QWidget* w : pages) {
         if (!w)
             continue;
-        if (w->parentWidget() == ui->containerWidget && (w == chosen || w == m_retiredSummary)) {
-            // The page shown again, and a replaced summary that goes below,
-            // stay in the container: taken out and put back, each was
-            // restyled whole for nothing. The focus leaves the page, as it
-            // did when the page left the window.
-            if (QWidget* focus = w->focusWidget())
-                focus->clearFocus();
-        } else if (w->parentWidget()) {
-            // Setting a page that has no parent to none again would restyle
-            // it as well.
-            w->setParent(nullptr);
-        }
+        // A page once put in the container stays there, hidden while another
+        // is shown: each move out of the window and back in restyled the
+        // whole page. The focus leaves the page, as it did when the page left
+        // the window.
+        if (QWidget* focus = w->focusWidget())
+            focus->clearFocus();
         w->hide();
     }
     // A summary page replaced while it was shown has now been taken down.
