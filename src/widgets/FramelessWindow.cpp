@@ -171,7 +171,13 @@ void keepWithOwner(QWidget* window, QWidget* owner)
         return;
     // The X11 back end writes WM_TRANSIENT_FOR only for dialog-type windows;
     // a plain window would float free of its owner whatever its transient parent.
-    if (window->windowType() == Qt::Window) {
+    if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_WState_Created)) {
+        // Without a native window yet the new type only needs recording: the
+        // native window is made from it when the window is first shown.
+        // Setting the flags would take the window through a change of parent,
+        // which restyles it and everything inside it once more.
+        window->overrideWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    } else if (window->windowType() == Qt::Window) {
         // New flags make a new native window and drop the focus: both come back.
         const bool shown = window->isVisible();
         QPointer<QWidget> focus = window->focusWidget();

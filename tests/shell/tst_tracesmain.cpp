@@ -387,6 +387,7 @@ void TestTracesMain::realRunShowsSummary()
     // The window manager keeps the progress window above the working window.
     QCOMPARE(wizard->windowHandle()->transientParent(), window->windowHandle());
     QCOMPARE(wizard->windowType(), Qt::Dialog);
+    QCOMPARE(wizard->windowHandle()->type(), Qt::Dialog);
     QVERIFY(finished.wait(20000));
 
     QVERIFY(!QFileInfo::exists(file));
@@ -696,6 +697,20 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
+    // One volume whose free space stays put between the two pages.
+    const QString mount = m_root.base() + "/vol";
+    QVERIFY(QDir().mkpath(mount));
+    EraseUnusedSpace::setVolumeSource([mount] {
+        VolumeFacts volume;
+        volume.mountPoint = mount;
+        volume.device = QStringLiteral("/dev/fixture1");
+        volume.name = QStringLiteral("Data");
+        volume.fileSystem = QStringLiteral("ext4");
+        volume.totalBytes = 1000;
+        volume.freeBytes = 600;
+        return QList<VolumeFacts>{volume};
+    });
+    auto restoreVolumes = qScopeGuard([] { EraseUnusedSpace::setVolumeSource(nullptr); });
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
     const int fromLook = change == 1 ? 1 : 0;

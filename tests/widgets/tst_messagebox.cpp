@@ -216,14 +216,19 @@ void tst_MessageBox::keptAboveItsOwner()
     MessageBox box(QStringLiteral("T"), QStringLiteral("M"), MessageIcon::Information, ButtonRole::Ok,
                    asParent ? &owner : nullptr);
     QWindow* transientParent = nullptr;
-    runWith(box, [&box, &transientParent] {
+    Qt::WindowFlags nativeFlags;
+    runWith(box, [&box, &transientParent, &nativeFlags] {
         transientParent = box.windowHandle()->transientParent();
+        nativeFlags = box.windowHandle()->flags();
         box.done(0);
     });
     QCOMPARE(transientParent, owner.windowHandle());
-    // Only a dialog-type window is marked transient by the window system.
+    // Only a dialog-type window is marked transient by the window system: the
+    // native window is made one, not only the widget.
     QCOMPARE(box.windowType(), Qt::Dialog);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(nativeFlags & Qt::WindowType_Mask, Qt::WindowFlags(Qt::Dialog));
+    QVERIFY(nativeFlags & Qt::FramelessWindowHint);
 }
 
 void tst_MessageBox::theme_data()
