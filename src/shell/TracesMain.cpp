@@ -100,6 +100,14 @@ void setFrameSheet(QWidget* frame, const QString& sheet)
                          QLatin1Char('}'));
 }
 
+// Setting a sheet restyles the widget and everything inside it, even when
+// the sheet is the one it has already.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
+}
+
 // The running-process message. The exit refusal keeps the wording the
 // program has always shown; the others say what they refuse.
 void showRunningMessage(const QString& title = QStringLiteral("Exit"),
@@ -420,7 +428,7 @@ void TracesMain::updateLeftPanel(int page)
             s.replace(blue, white);
             s.replace(QLatin1String("Select.png)"), QLatin1String("Unselect.png)"));
         }
-        m_leftButtons.at(i)->setStyleSheet(s);
+        setSheet(m_leftButtons.at(i), s);
     }
 }
 
@@ -724,10 +732,12 @@ void TracesMain::OnChangeCloudIcon()
         const QString icon = app->cloudConnected() == 1
                                  ? image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png")
                                  : image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
-        ui->pushButton_cloud->setStyleSheet(headerSheet(icon));
+        setSheet(ui->pushButton_cloud, headerSheet(icon));
         settings.sync();
     }
-    CreateMenuBar();
+    // The bar is drawn in the look: made again only when the look changed.
+    if (m_menuBarLook != (dark ? 1 : 0))
+        CreateMenuBar();
     Tooltip();
 }
 
@@ -737,7 +747,7 @@ void TracesMain::applyCloudButton(bool dark)
     const bool loggedIn = app->cloudConnected() == 1;
     const char* name = loggedIn ? (dark ? "Home Screen Updated/img_Cloud.png" : "Cloud/img_CloudL.png")
                                 : (dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
-    ui->pushButton_cloud->setStyleSheet(headerSheet(image(name)));
+    setSheet(ui->pushButton_cloud, headerSheet(image(name)));
 }
 
 void TracesMain::OnBtnClickedConnecttoCloud()
@@ -828,7 +838,7 @@ void TracesMain::applyLeftStyles(bool dark, int selected)
             leftCaption(button, button->text(), VantorApp::GetInstance()->languageType() == LangEnglish);
         if (caption != button->text())
             button->setText(caption);
-        button->setStyleSheet(leftStyle(i, dark, i == selected));
+        setSheet(button, leftStyle(i, dark, i == selected));
     }
 }
 
@@ -1207,6 +1217,7 @@ void TracesMain::CreateMenuBar()
     auto* bar = new QMenuBar(this);
     bar->setNativeMenuBar(false);
     bar->setStyleSheet(Theme::sheet(QStringLiteral("TracesMain/menuBar")));
+    m_menuBarLook = Theme::isDark() ? 1 : 0;
 
     QMenu* appMenu = bar->addMenu(QStringLiteral("Vantor File Eraser"));
     QAction* about = appMenu->addAction(tr("About Vantor File Eraser"));

@@ -179,6 +179,7 @@ private:
     // next is told of it, as a page made before it would have been.
     bool m_languageChangedBeforeSummary = false;
     connecttocloud* m_cloudPanel = nullptr;
+    int m_menuBarLook = -1;   // the look the menu bar was made in (0 light, 1 dark)
     int m_missedLook = 0;     // LatePage bits: a look change came before the page was made
     int m_missedLanguage = 0; // LatePage bits: a language change came before the page was made
     QList<QPushButton*> m_leftButtons;
