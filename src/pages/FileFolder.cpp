@@ -153,7 +153,6 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     setAcceptDrops(true);
-    m_search = new Search_erase(this);
     retranslateUi();
     m_dark = Theme::isDark();
     applyTheme(m_dark);
@@ -183,9 +182,24 @@ FileFolder::FileFolder(QWidget* parent) : QWidget(parent)
     connect(pushButton_AddItems, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
     connect(pushButton_AddItems_2, &QPushButton::clicked, this, &FileFolder::OnClickedAddItems);
     connect(pushButton_SearchErase, &QPushButton::clicked, this, &FileFolder::OnClickedSearch_Erase);
+}
+
+Search_erase* FileFolder::searchDialog()
+{
+    if (m_search)
+        return m_search;
+    // Made now, it takes the look of the moment, as the page's theming would
+    // give it; a language change it missed is passed on.
+    m_search = new Search_erase(this);
+    if (m_searchMissedLanguage) {
+        m_searchMissedLanguage = false;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(m_search, &change);
+    }
     connect(m_search, &Search_erase::ProcessFileFolderPathForSearchErase, this,
             &FileFolder::ProcessFileSearchErasePath);
     connect(m_search, &Search_erase::closedByUser, this, &FileFolder::cancelSearch);
+    return m_search;
 }
 
 FileFolder::~FileFolder()
@@ -314,7 +328,9 @@ void FileFolder::themechange2()
     const bool dark = Theme::isDark();
     applyTheme(dark);
     pushButton_AddItems_2->setVisible(tableWidget_FilesFolders->rowCount() > 0);
-    if (dark) {
+    if (!m_search) {
+        // Made later, the dialog takes the look it is made in.
+    } else if (dark) {
         m_search->Darktheme();
     } else {
         m_search->whitetheme();
@@ -459,9 +475,10 @@ void FileFolder::OnClickedAddItems()
 
 void FileFolder::OnClickedSearch_Erase()
 {
-    m_search->clearLineEdit();
-    m_search->show();
-    m_search->raise();
+    Search_erase* search = searchDialog();
+    search->clearLineEdit();
+    search->show();
+    search->raise();
 }
 
 bool FileFolder::searchRunning() const
@@ -494,7 +511,7 @@ void FileFolder::ProcessFileSearchErasePath(const QString& location, const QStri
     }
     m_searchTask = new FileSearchTask(location, names, this);
     connect(m_searchTask, &QThread::finished, this, &FileFolder::onSearchDone);
-    m_search->setSearching(true);
+    searchDialog()->setSearching(true);
     m_searchTask->start();
 }
 
@@ -599,6 +616,8 @@ bool FileFolder::addDroppedItems(const QMimeData* mime)
 void FileFolder::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        if (!m_search)
+            m_searchMissedLanguage = true;
         if (VantorApp::GetInstance()->m_bStartupComplete) {
             retranslateUi();
             layoutLanguage();

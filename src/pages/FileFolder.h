@@ -62,7 +62,9 @@ public:
     void addChosenPath(const QString& path);
     void addChosenPaths(const QStringList& paths);
 
-    Search_erase* searchDialog() const { return m_search; }
+    // The Search & Erase dialog, made when it is first asked for: most visits
+    // of the page never open it.
+    Search_erase* searchDialog();
     bool searchRunning() const;
     void cancelSearch();
 
@@ -111,6 +113,7 @@ private:
     QList<SelectedPathInfo> m_selected;
     QStringList m_chosen;
     Search_erase* m_search = nullptr;
+    bool m_searchMissedLanguage = false; // a language change came before the dialog was made
     QPointer<FileSearchTask> m_searchTask;
     bool m_dark = false;
 };

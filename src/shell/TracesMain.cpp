@@ -100,14 +100,6 @@ void setFrameSheet(QWidget* frame, const QString& sheet)
                          QLatin1Char('}'));
 }
 
-// Setting a sheet restyles the widget and everything inside it, even when
-// the sheet is the one it has already.
-void setSheet(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet)
-        widget->setStyleSheet(sheet);
-}
-
 // The running-process message. The exit refusal keeps the wording the
 // program has always shown; the others say what they refuse.
 void showRunningMessage(const QString& title = QStringLiteral("Exit"),
@@ -428,7 +420,7 @@ void TracesMain::updateLeftPanel(int page)
             s.replace(blue, white);
             s.replace(QLatin1String("Select.png)"), QLatin1String("Unselect.png)"));
         }
-        setSheet(m_leftButtons.at(i), s);
+        PageFormat::setSheet(m_leftButtons.at(i), s);
     }
 }
 
@@ -732,7 +724,7 @@ void TracesMain::OnChangeCloudIcon()
         const QString icon = app->cloudConnected() == 1
                                  ? image(dark ? "Cloud/img_CloudOK.png" : "Cloud/img_CloudL.png")
                                  : image(dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
-        setSheet(ui->pushButton_cloud, headerSheet(icon));
+        PageFormat::setSheet(ui->pushButton_cloud, headerSheet(icon));
         settings.sync();
     }
     // The bar is drawn in the look: made again only when the look changed.
@@ -747,7 +739,7 @@ void TracesMain::applyCloudButton(bool dark)
     const bool loggedIn = app->cloudConnected() == 1;
     const char* name = loggedIn ? (dark ? "Home Screen Updated/img_Cloud.png" : "Cloud/img_CloudL.png")
                                 : (dark ? "Cloud/CloudOkD.png" : "Cloud/CloudOkL.png");
-    setSheet(ui->pushButton_cloud, headerSheet(image(name)));
+    PageFormat::setSheet(ui->pushButton_cloud, headerSheet(image(name)));
 }
 
 void TracesMain::OnBtnClickedConnecttoCloud()
@@ -838,7 +830,7 @@ void TracesMain::applyLeftStyles(bool dark, int selected)
             leftCaption(button, button->text(), VantorApp::GetInstance()->languageType() == LangEnglish);
         if (caption != button->text())
             button->setText(caption);
-        setSheet(button, leftStyle(i, dark, i == selected));
+        PageFormat::setSheet(button, leftStyle(i, dark, i == selected));
     }
 }
 

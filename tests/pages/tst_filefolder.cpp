@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
+#include <QLabel>
 #include <QtTest>
 
 #include <unistd.h>
@@ -75,6 +77,7 @@ private slots:
     void addItemsOnlyUnderAList_data();
     void addItemsOnlyUnderAList();
     void pageFollowsTheLook();
+    void searchDialogMadeAfterLanguageChange();
 
 private:
     QString home() const { return m_root.home(); }
@@ -476,11 +479,55 @@ void TestFileFolder::pageFollowsTheLook()
         QCOMPARE(tableOf(page)->styleSheet(), sheet("table"));
         QCOMPARE(page.findChild<QPushButton*>(QStringLiteral("pushButton_AddItems"))->styleSheet(), sheet("button"));
         // Its search dialog too.
-        auto* search = page.findChild<Search_erase*>();
+        Search_erase* search = page.searchDialog();
         QVERIFY(search);
         QCOMPARE(search->findChild<QWidget*>(QStringLiteral("central_widget"))->styleSheet(),
                  Theme::Sheets("Search_erase", dark)("central"));
     }
+}
+
+// The page makes its search dialog when it is first asked for; one made after
+// a language change reads and is set as one made before it, which heard of it.
+void TestFileFolder::searchDialogMadeAfterLanguageChange()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    const bool startupComplete = app->m_bStartupComplete;
+    app->m_bStartupComplete = true;
+    FileFolder early;
+    Search_erase* before = early.searchDialog();
+    FileFolder late;
+    QVERIFY(!late.findChild<Search_erase*>());
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    QCoreApplication::installTranslator(&translator);
+    app->setLanguageType(LangGerman);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    Search_erase* made = late.searchDialog();
+
+    auto shown = [](QWidget* dialog) {
+        QStringList state;
+        QList<QWidget*> widgets = dialog->findChildren<QWidget*>();
+        widgets.prepend(dialog);
+        for (QWidget* w : qAsConst(widgets)) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(w))
+                text = label->text();
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                text = button->text();
+            // Where a window sits on the screen is no part of its look.
+            const QPoint at = w->isWindow() ? QPoint() : w->pos();
+            state << w->objectName() + " | " + w->styleSheet() + " | " + w->font().toString() + " | " + text +
+                         QStringLiteral(" | %1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+        }
+        return state;
+    };
+    const QStringList heard = shown(before);
+    const QStringList after = shown(made);
+    QCoreApplication::removeTranslator(&translator);
+    app->setLanguageType(LangEnglish);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    app->m_bStartupComplete = startupComplete;
+    QCOMPARE(after, heard);
 }
 
 QTEST_MAIN(TestFileFolder)
