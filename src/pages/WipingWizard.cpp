@@ -53,8 +53,12 @@ bool askRestart(const QString& message)
 WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
-    setFixedSize(450, 160);
     VantorApp* app = VantorApp::GetInstance();
+    // The window's kind is set before its widgets exist; set later it would
+    // restyle them all again. Beside the working window it is a dialog kept
+    // with its owner; started from the launcher it stands alone.
+    setWindowFlags((app->m_bLauncherMode ? Qt::Window : Qt::Dialog) | Qt::FramelessWindowHint);
+    setFixedSize(450, 160);
     const bool dark = Theme::isDark();
     const Theme::Sheets sheet("WipingWizard", dark);
     const QString labelSheet = sheet("label");
@@ -111,7 +115,6 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
 
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // Stop is the window's one button: it has the focus and answers Return.
     Frameless::setDefaultButton(StopButton);
     if (app->m_bLauncherMode) {

@@ -73,6 +73,8 @@ private slots:
     void titleAndProgressLine_data();
     void titleAndProgressLine();
     void firstItemShownBeforeAnyReport();
+    void windowKind_data();
+    void windowKind();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -939,6 +941,39 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
         WipingWizard wizard(queued());
         QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
         QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/first.txt"));
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::windowKind_data()
+{
+    QTest::addColumn<bool>("launcher");
+    QTest::addColumn<int>("kind");
+    // Beside the working window a dialog, so the window manager keeps it with
+    // its owner; from the launcher a window of its own.
+    QTest::newRow("beside the working window") << false << int(Qt::Dialog);
+    QTest::newRow("from the launcher") << true << int(Qt::Window);
+}
+
+void TestWipingWizard::windowKind()
+{
+    QFETCH(bool, launcher);
+    QFETCH(int, kind);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setCloudConnected(0);
+    app->m_bLauncherMode = launcher;
+    auto restore = qScopeGuard([app] { app->m_bLauncherMode = false; });
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        QCOMPARE(int(wizard.windowType()), kind);
+        QVERIFY(wizard.windowFlags() & Qt::FramelessWindowHint);
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());
