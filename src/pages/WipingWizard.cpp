@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +32,26 @@
 namespace {
 
 WipingWizard* g_activeRun = nullptr;
+
+// A status line of the window, redrawn with every update of the run. The
+// window is translucent with a rounded field, so each redraw of a plain label
+// also redrew the field's rounded shape beneath it; the field is one plain
+// colour where the lines are, and the line lays that colour itself.
+class StatusLabel : public QLabel
+{
+public:
+    explicit StatusLabel(QWidget* field) : QLabel(field) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(rect(), parentWidget()->palette().brush(QPalette::Window));
+        }
+        QLabel::paintEvent(event);
+    }
+};
 
 WipingWizard::RestartPrompt& restartPrompt()
 {
@@ -86,7 +107,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     central_widget->setStyleSheet(sheet("central"));
     layout->addWidget(header_widget);
     layout->addWidget(central_widget);
-    ErasingLabel = new QLabel(central_widget);
+    ErasingLabel = new StatusLabel(central_widget);
     ErasingLabel->setObjectName(QStringLiteral("ErasingLabel"));
     ErasingLabel->setGeometry(10, 5, 330, 16);
     ErasingLabel->setFont(PageFormat::pageFont(12));
@@ -98,7 +119,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
     progressBar->setStyleSheet(sheet("progress"));
-    WipingLabel = new QLabel(central_widget);
+    WipingLabel = new StatusLabel(central_widget);
     WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
     WipingLabel->setGeometry(10, 48, 431, 31);
     WipingLabel->setFont(PageFormat::pageFont(12));

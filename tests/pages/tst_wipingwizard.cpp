@@ -21,6 +21,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
 #include "DialogScript.h"
 
@@ -75,6 +76,8 @@ private slots:
     void firstItemShownBeforeAnyReport();
     void windowKind_data();
     void windowKind();
+    void statusLinesOnTheField_data();
+    void statusLinesOnTheField();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -974,6 +977,43 @@ void TestWipingWizard::windowKind()
         WipingWizard wizard(queued());
         QCOMPARE(int(wizard.windowType()), kind);
         QVERIFY(wizard.windowFlags() & Qt::FramelessWindowHint);
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::statusLinesOnTheField_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestWipingWizard::statusLinesOnTheField()
+{
+    // The status lines lay the field's colour under their text themselves:
+    // beyond the text they are the field, in either look.
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    auto restore = qScopeGuard([] { Theme::apply(0); });
+    VantorApp::GetInstance()->setCloudConnected(0);
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        wizard.UpdateWipingStatus(50, item.path);
+        const QImage shot = wizard.grab().toImage();
+        for (const char* name : {"ErasingLabel", "WipingLabel"}) {
+            const auto* line = wizard.findChild<QLabel*>(name);
+            const QRect at(line->mapTo(&wizard, QPoint(0, 0)), line->size());
+            const QRgb field = shot.pixel(at.right() + 3, at.center().y());
+            QCOMPARE(shot.pixel(at.right() - 1, at.center().y()), field);
+            QCOMPARE(shot.pixel(at.right() - 1, at.top()), field);
+        }
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());
