@@ -564,15 +564,17 @@ void TracesSummary::render()
 
 void TracesSummary::DarkwhitethemeTraces()
 {
+    // Shown after every traces run: a sheet it holds already is not set again,
+    // which would restyle the summary whole for nothing.
     const bool dark = Theme::isDark();
-    setStyleSheet(QStringLiteral("border:none;"));
-    tableWidget_ProcessCompleted->setStyleSheet(sheet("table", dark));
+    PageFormat::setSheet(this, QStringLiteral("border:none;"));
+    PageFormat::setSheet(tableWidget_ProcessCompleted, sheet("table", dark));
     for (int c = 2; c <= 4; ++c) {
         if (QTableWidgetItem* header = tableWidget_ProcessCompleted->horizontalHeaderItem(c))
             header->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    label->setStyleSheet(sheet("tracesThemeTitle", dark));
-    label_2Process->setStyleSheet(sheet("tracesThemeTotal", dark));
+    PageFormat::setSheet(label, sheet("tracesThemeTitle", dark));
+    PageFormat::setSheet(label_2Process, sheet("tracesThemeTotal", dark));
 }
 
 void TracesSummary::changeEvent(QEvent* event)
