@@ -29,6 +29,9 @@ ErasureSummary::ErasureSummary(const EraseRequest& request, QWidget* parent) : E
 ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ErasureSummary"));
+    // A frameless dialog from the start: flags set once the widgets exist
+    // would restyle every one of them again.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(386, 157);
     setWindowModality(Qt::ApplicationModal);
     setFont(PageFormat::pageFont(10));
@@ -104,7 +107,6 @@ ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     const VantorApp* app = VantorApp::GetInstance();

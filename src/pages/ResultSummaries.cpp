@@ -373,6 +373,9 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
 {
     setObjectName(QStringLiteral("EraseFileFolderSummary"));
     resize(738, 547);
+    // The page's own sheet comes before its widgets: set after them, it
+    // restyled each of them, and each again when the page was first shown.
+    setStyleSheet(QStringLiteral("border:none;"));
     label = makeIcon(this, "label");
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 24);
     label_2Process = makeTotal(this);
@@ -382,7 +385,6 @@ EraseFileFolderSummary::EraseFileFolderSummary(QWidget* parent) : QWidget(parent
     m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;
-    setStyleSheet(QStringLiteral("border:none;"));
     if (darkFlag()) {
         label_ProcessCompleted->setStyleSheet(sheet("filesTitle", true));
         label_2Process->setStyleSheet(sheet("filesTitle", true));
@@ -452,6 +454,8 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FreeSpaceSummary"));
     resize(738, 550);
+    // Before the widgets, for the reason the files summary gives.
+    setStyleSheet(QStringLiteral("border:none;"));
     label = makeIcon(this, "label");
     label_ProcessCompleted = makeTitle(this, "label_ProcessCompleted", 25);
     tableWidget_ProcessCompleted = makeTable<QTableWidget>(this);
@@ -461,7 +465,6 @@ FreeSpaceSummary::FreeSpaceSummary(QWidget* parent) : QWidget(parent)
                {50, 226, 130, 120, 100});
     label_ProcessCompleted->setText(titleText(runHeading(m_run)));
     bSkipTheme = true;
-    setStyleSheet(QStringLiteral("border:none;"));
     if (darkFlag())
         label_ProcessCompleted->setStyleSheet(QStringLiteral("color:white"));
 }
@@ -507,6 +510,8 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TracesSummary"));
     resize(741, 548);
+    // Before the widgets, for the reason the files summary gives.
+    setStyleSheet(QStringLiteral("border:none;"));
     label_3 = makeIcon(this, "label_3");
     label = makeTitle(this, "label", 24);
     label_2Process = makeTotal(this);
@@ -514,7 +519,6 @@ TracesSummary::TracesSummary(QWidget* parent) : QWidget(parent)
     m_notes = makeNotes(this);
     retranslateUi();
     bSkipTheme = true;
-    setStyleSheet(QStringLiteral("border:none;"));
     label_2Process->setStyleSheet(sheet("tracesTotal", darkFlag()));
     if (darkFlag())
         label->setStyleSheet(sheet("tracesTitle", true));
@@ -560,15 +564,17 @@ void TracesSummary::render()
 
 void TracesSummary::DarkwhitethemeTraces()
 {
+    // Shown after every traces run: a sheet it holds already is not set again,
+    // which would restyle the summary whole for nothing.
     const bool dark = Theme::isDark();
-    setStyleSheet(QStringLiteral("border:none;"));
-    tableWidget_ProcessCompleted->setStyleSheet(sheet("table", dark));
+    PageFormat::setSheet(this, QStringLiteral("border:none;"));
+    PageFormat::setSheet(tableWidget_ProcessCompleted, sheet("table", dark));
     for (int c = 2; c <= 4; ++c) {
         if (QTableWidgetItem* header = tableWidget_ProcessCompleted->horizontalHeaderItem(c))
             header->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
-    label->setStyleSheet(sheet("tracesThemeTitle", dark));
-    label_2Process->setStyleSheet(sheet("tracesThemeTotal", dark));
+    PageFormat::setSheet(label, sheet("tracesThemeTitle", dark));
+    PageFormat::setSheet(label_2Process, sheet("tracesThemeTotal", dark));
 }
 
 void TracesSummary::changeEvent(QEvent* event)

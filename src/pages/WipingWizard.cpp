@@ -23,6 +23,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -31,6 +34,116 @@
 namespace {
 
 WipingWizard* g_activeRun = nullptr;
+
+// A status line of the window, redrawn with every update of the run. The
+// window is translucent with a rounded field, so each redraw of a plain label
+// also redrew the field's rounded shape beneath it; the field is one plain
+// colour where the lines are, and the line lays that colour itself.
+//
+// A plain one-line text is drawn from a layout the line keeps: the layout
+// that measured it for the window (does it fit?) also draws it, so the text
+// is shaped once an update instead of twice. It is drawn as a label draws
+// plain text; any other text is left to the label.
+class StatusLabel : public QLabel
+{
+public:
+    explicit StatusLabel(QWidget* field) : QLabel(field) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // Shows the text and gives its width as the label draws it, or -1 when
+    // the text is not a plain one-line text (it is shown all the same).
+    int showLine(const QString& text)
+    {
+        setText(text);
+        if (!keep())
+            return -1;
+        // Trailing blanks count in a measured width but not in a line's own.
+        if (text.at(text.size() - 1).isSpace())
+            return -1;
+        return qRound(m_layout.lineAt(0).naturalTextWidth());
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), parentWidget()->palette().brush(QPalette::Window));
+        if (!drawnAsLabel() || !keep()) {
+            painter.end();
+            QLabel::paintEvent(event);
+            return;
+        }
+        const QRect area = contentsRect();
+        painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+        const bool clip = m_width > area.width() || m_height > area.height();
+        if (clip)
+            painter.setClipRect(area, Qt::IntersectClip);
+        for (int i = 0; i < m_layout.lineCount(); ++i)
+            m_layout.lineAt(i).draw(&painter, area.topLeft());
+    }
+
+private:
+    // Whether the label's own drawing is the plain one the layout repeats:
+    // no frame, margin or indent, text at the top left, nothing right to left.
+    bool drawnAsLabel() const
+    {
+        return frameWidth() == 0 && margin() == 0 && indent() <= 0 &&
+               alignment() == (Qt::AlignLeft | Qt::AlignTop) && textFormat() != Qt::RichText &&
+               !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text())) && !text().isRightToLeft();
+    }
+
+    // Lays out the label's text as the label's drawing does, unless it is
+    // laid out already; false for what that drawing would change first.
+    bool keep()
+    {
+        const QString& shown = text();
+        if (m_kept && m_text == shown && m_font == font())
+            return true;
+        m_kept = false;
+        if (shown.isEmpty())
+            return false;
+        QString lines = shown;
+        for (QChar& c : lines) {
+            const ushort u = c.unicode();
+            if (u == '\r' || u == '\t' || u == 0x9c)
+                return false;
+            if (u == '\n')
+                c = QChar::LineSeparator;
+        }
+        m_text = shown;
+        m_font = font();
+        m_layout.clearLayout();
+        m_layout.setText(lines);
+        m_layout.setFont(m_font);
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(m_font).leading();
+        qreal height = -leading;
+        qreal width = 0;
+        m_layout.beginLayout();
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(0x01000000);
+            height += leading;
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            width = qMax(width, line.naturalTextWidth());
+        }
+        m_layout.endLayout();
+        m_width = width;
+        m_height = height;
+        m_kept = true;
+        return true;
+    }
+
+    QTextLayout m_layout;
+    QString m_text;
+    QFont m_font;
+    qreal m_width = 0;
+    qreal m_height = 0;
+    bool m_kept = false;
+};
 
 WipingWizard::RestartPrompt& restartPrompt()
 {
@@ -53,8 +166,12 @@ bool askRestart(const QString& message)
 WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WipingWizard"));
-    setFixedSize(450, 160);
     VantorApp* app = VantorApp::GetInstance();
+    // The window's kind is set before its widgets exist; set later it would
+    // restyle them all again. Beside the working window it is a dialog kept
+    // with its owner; started from the launcher it stands alone.
+    setWindowFlags((app->m_bLauncherMode ? Qt::Window : Qt::Dialog) | Qt::FramelessWindowHint);
+    setFixedSize(450, 160);
     const bool dark = Theme::isDark();
     const Theme::Sheets sheet("WipingWizard", dark);
     const QString labelSheet = sheet("label");
@@ -82,7 +199,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     central_widget->setStyleSheet(sheet("central"));
     layout->addWidget(header_widget);
     layout->addWidget(central_widget);
-    ErasingLabel = new QLabel(central_widget);
+    ErasingLabel = new StatusLabel(central_widget);
     ErasingLabel->setObjectName(QStringLiteral("ErasingLabel"));
     ErasingLabel->setGeometry(10, 5, 330, 16);
     ErasingLabel->setFont(PageFormat::pageFont(12));
@@ -94,7 +211,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     progressBar->setValue(0);
     progressBar->setTextVisible(false);
     progressBar->setStyleSheet(sheet("progress"));
-    WipingLabel = new QLabel(central_widget);
+    WipingLabel = new StatusLabel(central_widget);
     WipingLabel->setObjectName(QStringLiteral("WipingLabel"));
     WipingLabel->setGeometry(10, 48, 431, 31);
     WipingLabel->setFont(PageFormat::pageFont(12));
@@ -111,7 +228,6 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
 
     setAttribute(Qt::WA_TranslucentBackground);
     Application_logo->hide();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // Stop is the window's one button: it has the focus and answers Return.
     Frameless::setDefaultButton(StopButton);
     if (app->m_bLauncherMode) {
@@ -267,15 +383,21 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
     WipingLabel->show();
     QString line = tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
     // A path has no blanks to wrap at: break it after the last "/" that still fits the first line.
+    // Measured as the line is drawn, from the layout that draws it.
+    auto* status = static_cast<StatusLabel*>(WipingLabel);
     const QFontMetrics metrics(WipingLabel->font());
-    if (metrics.horizontalAdvance(line) > WipingLabel->width()) {
+    int width = status->showLine(line);
+    if (width < 0)
+        width = metrics.horizontalAdvance(line);
+    if (width > WipingLabel->width()) {
         int cut = line.size();
         while (cut > 0 && metrics.horizontalAdvance(line.left(cut)) > WipingLabel->width())
             cut = line.lastIndexOf(QLatin1Char('/'), cut - 1);
-        if (cut > 0)
+        if (cut > 0) {
             line.insert(cut + 1, QLatin1Char('\n'));
+            WipingLabel->setText(line);
+        }
     }
-    WipingLabel->setText(line);
     // The bar and the labels are drawn together when the event loop comes
     // round, a moment later: the window never waits for the run, and drawing
     // the bar at once as well drew the whole translucent window twice per update.

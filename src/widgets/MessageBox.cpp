@@ -49,6 +49,9 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
                        QWidget* parent)
     : QDialog(parent), ui(new Ui::MessageBox)
 {
+    // A frameless dialog before its widgets exist: new flags on a made box
+    // would restyle all of them again.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     ui->setupUi(this);
     Theme::applyFormSheets(this, QStringLiteral("MessageBox"));
     Frameless::placeRightOfCentre(this);
@@ -71,7 +74,6 @@ MessageBox::MessageBox(const QString& title, const QString& text, MessageIcon ic
                                                               ui->MessageString->contentsRect().width()));
     fitTexts();
 
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
     const QSize wide(77, 25);

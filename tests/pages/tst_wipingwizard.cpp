@@ -8,6 +8,7 @@
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
 #include "platform/CommandRunner.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
@@ -21,6 +22,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
+#include "theme/Theme.h"
 
 #include "DialogScript.h"
 
@@ -73,6 +75,12 @@ private slots:
     void titleAndProgressLine_data();
     void titleAndProgressLine();
     void firstItemShownBeforeAnyReport();
+    void windowKind_data();
+    void windowKind();
+    void statusLinesOnTheField_data();
+    void statusLinesOnTheField();
+    void pathLineAsALabelDrawsIt_data();
+    void pathLineAsALabelDrawsIt();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -939,6 +947,131 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
         WipingWizard wizard(queued());
         QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
         QCOMPARE(wizard.findChild<QLabel*>("WipingLabel")->text(), QStringLiteral("Path: /h/first.txt"));
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::windowKind_data()
+{
+    QTest::addColumn<bool>("launcher");
+    QTest::addColumn<int>("kind");
+    // Beside the working window a dialog, so the window manager keeps it with
+    // its owner; from the launcher a window of its own.
+    QTest::newRow("beside the working window") << false << int(Qt::Dialog);
+    QTest::newRow("from the launcher") << true << int(Qt::Window);
+}
+
+void TestWipingWizard::windowKind()
+{
+    QFETCH(bool, launcher);
+    QFETCH(int, kind);
+    VantorApp* app = VantorApp::GetInstance();
+    app->setCloudConnected(0);
+    app->m_bLauncherMode = launcher;
+    auto restore = qScopeGuard([app] { app->m_bLauncherMode = false; });
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        QCOMPARE(int(wizard.windowType()), kind);
+        QVERIFY(wizard.windowFlags() & Qt::FramelessWindowHint);
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::statusLinesOnTheField_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+void TestWipingWizard::statusLinesOnTheField()
+{
+    // The status lines lay the field's colour under their text themselves:
+    // beyond the text they are the field, in either look.
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    auto restore = qScopeGuard([] { Theme::apply(0); });
+    VantorApp::GetInstance()->setCloudConnected(0);
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        wizard.UpdateWipingStatus(50, item.path);
+        const QImage shot = wizard.grab().toImage();
+        for (const char* name : {"ErasingLabel", "WipingLabel"}) {
+            const auto* line = wizard.findChild<QLabel*>(name);
+            const QRect at(line->mapTo(&wizard, QPoint(0, 0)), line->size());
+            const QRgb field = shot.pixel(at.right() + 3, at.center().y());
+            QCOMPARE(shot.pixel(at.right() - 1, at.center().y()), field);
+            QCOMPARE(shot.pixel(at.right() - 1, at.top()), field);
+        }
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::pathLineAsALabelDrawsIt_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("short") << QStringLiteral("/h/a.txt");
+    QTest::newRow("breaks after the last slash that fits")
+        << QStringLiteral("/home/MMMMMMMMMMMMMMMMMM/WWWWWWWWWWWWWWWWWWWWWWWWWWW.txt");
+    QTest::newRow("no slash to break at") << QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    QTest::newRow("ends in a blank") << QStringLiteral("/h/name ");
+    QTest::newRow("right to left") << QStringLiteral("/h/\u05E9\u05DC\u05D5\u05DD.txt");
+    QTest::newRow("tab in the name") << QStringLiteral("/h/a\tb.txt");
+    QTest::newRow("looks like markup") << QStringLiteral("/h/<b>bold</b>.txt");
+    QTest::newRow("ampersand") << QStringLiteral("/h/Tom & Jerry.txt");
+}
+
+void TestWipingWizard::pathLineAsALabelDrawsIt()
+{
+    // The path line is measured and drawn from one layout of its own: it
+    // breaks where the font's measure says and looks as a label shows it.
+    QFETCH(QString, path);
+    VantorApp::GetInstance()->setCloudConnected(0);
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        wizard.UpdateWipingStatus(50, path);
+        auto* line = wizard.findChild<QLabel*>("WipingLabel");
+        QString expected = QStringLiteral("Path: ") + FileNames::shown(path);
+        const QFontMetrics metrics(line->font());
+        if (metrics.horizontalAdvance(expected) > line->width()) {
+            const int cut = expected.lastIndexOf(QLatin1Char('/'));
+            if (cut > 0 && metrics.horizontalAdvance(expected.left(cut)) <= line->width())
+                expected.insert(cut + 1, QLatin1Char('\n'));
+        }
+        QCOMPARE(line->text(), expected);
+
+        const QImage drawn = wizard.grab().toImage();
+        // The same text in a plain label in its place.
+        QLabel plain(line->parentWidget());
+        plain.setGeometry(line->geometry());
+        plain.setFont(line->font());
+        plain.setAlignment(line->alignment());
+        plain.setStyleSheet(line->styleSheet());
+        plain.setText(line->text());
+        line->hide();
+        plain.show();
+        QCOMPARE(wizard.grab().toImage(), drawn);
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());
