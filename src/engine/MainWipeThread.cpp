@@ -454,9 +454,10 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
     else
         m_items.replace(index, item);
     const int nameLength = item.type == APPWIPINGINFO::File ? m_itemNameLength : -1;
-    WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
-                           recordName(item, outcome == Failed, nameLength), 0};
+    // Made straight into the batch.
+    m_unsentOutcomes.append(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
+                                            recordName(item, outcome == Failed, nameLength), 0});
+    const WipeItemOutcome& done = m_unsentOutcomes.constLast();
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
