@@ -25,7 +25,6 @@ int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
 int MainWipeThread::s_deletedPauseMs = 200;
 int MainWipeThread::s_progressIntervalMs = 100;
-int MainWipeThread::s_outcomesForgetAfter = 4096;
 
 namespace {
 
@@ -217,7 +216,7 @@ void MainWipeThread::run()
     runningMark.tryAcquire();
     m_result = WipeRunResult();
     m_outcomes.clear();
-    m_outcomesForgotten = 0;
+    m_outcomesReported = 0;
     m_sentBatches.clear();
     // Nothing of the program listens to single outcomes (they go in batches):
     // the signal is only made for a receiver that is there when the run begins.
@@ -365,7 +364,6 @@ void MainWipeThread::run()
     m_ctx.release();
     m_linkNames = {};
     sendOutcomes();
-    m_sentBatches.clear();
     emit WipingComplete();
 #ifdef __GLIBC__
     // What this thread took from the heap it took in an arena of its own,
@@ -456,9 +454,10 @@ void MainWipeThread::recordFileItem(int index, APPWIPINGINFO& item, Outcome outc
     else
         m_items.replace(index, item);
     const int nameLength = item.type == APPWIPINGINFO::File ? m_itemNameLength : -1;
-    WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
-                           recordName(item, outcome == Failed, nameLength), 0};
+    // Made straight into the batch.
+    m_unsentOutcomes.append(WipeItemOutcome{index, item, m_itemStartTime, m_itemEndTime, sizeText,
+                                            recordName(item, outcome == Failed, nameLength), 0});
+    const WipeItemOutcome& done = m_unsentOutcomes.constLast();
     if (m_run.documents) {
         emit OnSendLiveData(m_run.documents->liveDocument(done));
         pause(s_livePauseMs);
@@ -491,18 +490,14 @@ WipeItemOutcome& MainWipeThread::newOutcome()
 
 void MainWipeThread::reportOutcome()
 {
-    const WipeItemOutcome& outcome = m_unsentOutcomes.last();
-    m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
-                                  outcome.erasedBytes});
-    // What the owner has taken in is let go now and then: a run of many
-    // files would otherwise keep a note of each until its end.
-    if (m_run.outcomesTaken) {
-        const int taken = std::min(m_run.outcomesTaken->load(), m_outcomesForgotten + int(m_outcomes.size()));
-        if (taken - m_outcomesForgotten >= std::max(1, s_outcomesForgetAfter)) {
-            m_outcomes.erase(m_outcomes.begin(), m_outcomes.begin() + (taken - m_outcomesForgotten));
-            m_outcomesForgotten = taken;
-        }
-    }
+    const WipeItemOutcome& outcome = m_unsentOutcomes.constLast();
+    ++m_outcomesReported;
+    // An owner that says what it took in has what it did not from the sent
+    // batches, kept until it takes them in: no note of each outcome is kept
+    // besides. Without one, a note of each stays until the run's end.
+    if (!m_run.outcomesTaken)
+        m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
+                                      outcome.erasedBytes});
     if (m_singleOutcomes)
         emit ItemFinished(outcome);
     const qint64 now = m_progressClock.elapsed();
@@ -517,29 +512,52 @@ void MainWipeThread::sendOutcomes()
         return;
     m_outcomesSentMs = m_progressClock.elapsed();
     emit ItemsFinished(m_unsentOutcomes);
+    const int sent = int(m_unsentOutcomes.size());
     // The worker keeps its share of a batch until the owner has taken it in,
     // so the batch is let go here: what the worker took from the heap goes
     // back on its own thread, where its next items take it again, and not
     // one by one from the owner's thread into this thread's heap.
     if (m_run.outcomesTaken) {
-        m_sentBatches.append(qMakePair(m_outcomesForgotten + int(m_outcomes.size()), m_unsentOutcomes));
+        m_sentBatches.append(qMakePair(m_outcomesReported, std::move(m_unsentOutcomes)));
         const int taken = m_run.outcomesTaken->load();
         while (!m_sentBatches.isEmpty() && m_sentBatches.first().first <= taken)
             m_sentBatches.removeFirst();
     }
-    m_unsentOutcomes.clear();
+    // A new batch, not the sent one emptied: that one is shared with its
+    // receivers, and emptying it would copy it first. The next batch has
+    // room for as many as this one had (within reason: a batch that grew
+    // while the owner was slow says little about the next one).
+    m_unsentOutcomes = WipeOutcomeBatch();
+    m_unsentOutcomes.reserve(std::min(sent, 1024));
 }
 
 QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
 {
     QList<WipeItemOutcome> list;
-    const int end = m_outcomesForgotten + int(m_outcomes.size());
-    for (int i = std::max(skip, m_outcomesForgotten); i < end; ++i) {
-        const OutcomeNote& note = m_outcomes.at(i - m_outcomesForgotten);
-        const APPWIPINGINFO item = m_items.at(note.index);
-        list.append(WipeItemOutcome{note.index, item, note.startTime, note.endTime, note.sizeText,
-                                    recordName(item), note.erasedBytes});
+    // Each with its item as the list holds it now.
+    auto add = [&](int index, const QString& startTime, const QString& endTime, const QString& sizeText,
+                   qint64 erasedBytes) {
+        const APPWIPINGINFO item = m_items.at(index);
+        list.append(WipeItemOutcome{index, item, startTime, endTime, sizeText, recordName(item), erasedBytes});
+    };
+    if (!m_run.outcomesTaken) {
+        for (int i = std::max(skip, 0); i < int(m_outcomes.size()); ++i) {
+            const OutcomeNote& note = m_outcomes.at(i);
+            add(note.index, note.startTime, note.endTime, note.sizeText, note.erasedBytes);
+        }
+        return list;
     }
+    // The batches the owner has not taken in, then those not sent yet; each
+    // outcome by its place in the order they were reported.
+    auto addFrom = [&](const WipeOutcomeBatch& batch, int first) {
+        for (int k = std::max(0, skip - first); k < int(batch.size()); ++k) {
+            const WipeItemOutcome& o = batch.at(k);
+            add(o.index, o.startTime, o.endTime, o.sizeText, o.erasedBytes);
+        }
+    };
+    for (const auto& sent : m_sentBatches)
+        addFrom(sent.second, sent.first - int(sent.second.size()));
+    addFrom(m_unsentOutcomes, m_outcomesReported - int(m_unsentOutcomes.size()));
     return list;
 }
 

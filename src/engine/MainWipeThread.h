@@ -62,7 +62,8 @@ public:
     // The counters, end time and status of the finished run.
     const WipeRunResult& result() const { return m_result; }
     // Every item outcome of the run, in the order ItemFinished reported them,
-    // the first `skip` left out.
+    // the first `skip` left out. With an owner that says what it took in
+    // (WipeRunContext::outcomesTaken), those it took in are no longer kept.
     QList<WipeItemOutcome> outcomes(int skip = 0) const;
     qint64 bytesDone() const { return m_bytesDone.load(); }
 
@@ -79,8 +80,6 @@ public:
     static int s_deletedPauseMs; // after each unused-space document
     // Shortest time between two progress signals.
     static int s_progressIntervalMs;
-    // How many outcomes the owner took in before the worker lets their notes go.
-    static int s_outcomesForgetAfter;
 
     // The stored outcome texts, exactly as records and peers expect them.
     static QString outcomeText(Outcome outcome);
@@ -143,7 +142,7 @@ signals:
     void ItemFinished(WipeItemOutcome outcome);
     // The same outcomes gathered, at most a few times a second and once more
     // before WipingComplete: one wake-up of the owner's thread per batch, not per file.
-    void ItemsFinished(QList<WipeItemOutcome> outcomes);
+    void ItemsFinished(QVector<WipeItemOutcome> outcomes);
     void OnSendLiveData(QString json);
     void OnSendFinalData(QString json);
     void OnSendDeletedData(QString json);
@@ -290,12 +289,12 @@ private:
         QString sizeText;
         qint64 erasedBytes = 0;
     };
-    QVector<OutcomeNote> m_outcomes;
-    int m_outcomesForgotten = 0; // reported outcomes the owner took in, no longer kept
-    QList<WipeItemOutcome> m_unsentOutcomes;
+    QVector<OutcomeNote> m_outcomes; // only for a run whose owner says nothing of what it took in
+    int m_outcomesReported = 0;
+    WipeOutcomeBatch m_unsentOutcomes;
     // Batches sent that the owner may not have taken in yet, each with the
     // count of outcomes reported up to its end.
-    QList<QPair<int, QList<WipeItemOutcome>>> m_sentBatches;
+    QList<QPair<int, WipeOutcomeBatch>> m_sentBatches;
     bool m_singleOutcomes = false; // ItemFinished has a receiver
     qint64 m_outcomesSentMs = -1;
     qint64 m_outcomeReportedMs = -1; // the progress clock when the last outcome was reported

@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QtGlobal>
 
 #include <atomic>
@@ -53,6 +54,14 @@ struct WipeItemOutcome
     QString fileName; // a file or folder: its name as the records store it (the whole path when it failed)
     qint64 erasedBytes = 0; // unused space: the bytes that were overwritten
 };
+
+// Both are texts and numbers only, so a batch may move them as plain bytes.
+Q_DECLARE_TYPEINFO(APPWIPINGINFO, Q_MOVABLE_TYPE);
+Q_DECLARE_TYPEINFO(WipeItemOutcome, Q_MOVABLE_TYPE);
+
+// The outcomes the worker sends together. Each outcome lies in the batch's
+// one block: a run of many small files makes no allocation per outcome.
+using WipeOutcomeBatch = QVector<WipeItemOutcome>;
 
 // The end of a run as the worker counted it.
 struct WipeRunResult

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -114,10 +115,12 @@ constexpr char kFileRowSql[] = "INSERT INTO VantorFileData (ProcessId, FileName,
                                "FileStartTime, FileEndTime, FileSize, Error) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
 
-// File rows go in groups of this many rows a statement where a batch has
-// them: SQLite's work for each statement run (its cursor, its end) is then
-// shared by the group.
-constexpr int kFileGroup = 10;
+// File rows go in groups of these many rows a statement where a batch has
+// them, the largest first: SQLite's work for each statement run (its cursor,
+// its end, its values' checks) is then shared by the group. A full batch is
+// all large groups; what a timer's flush leaves over goes in the smaller ones.
+constexpr int kFileGroups[] = {50, 10};
+constexpr int kFileGroup = kFileGroups[0];
 
 // The file statement for that many rows.
 std::string fileRowsSql(int rows)
@@ -201,10 +204,10 @@ public:
     }
 
     // Whether file rows go this way, one at a time (rows 1) or in a group
-    // (kFileGroup): their statement is prepared, once for the connection.
+    // (one of kFileGroups): their statement is prepared, once for the connection.
     bool fileRowsReady(int rows)
     {
-        FileStatement& f = m_files[rows == 1 ? 0 : 1];
+        FileStatement& f = fileStatement(rows);
         if (!f.tried && m_db) {
             f.tried = true;
             const std::string sql = fileRowsSql(rows);
@@ -220,14 +223,14 @@ public:
         return f.statement;
     }
 
-    // Writes file rows, one or a group of kFileGroup, in one statement;
+    // Writes file rows, one or a group of one of kFileGroups, in one statement;
     // SQLite's result code. A value equal to the one bound in its place
     // before (the process id, a status, the times that change once a second,
     // a missing note) stays bound: SQLite keeps a statement's values from one
     // step to the next.
     int runFiles(const RecordsWriter::FileTexts* const* rows, int count)
     {
-        FileStatement& f = m_files[count == 1 ? 0 : 1];
+        FileStatement& f = fileStatement(count);
         int rc = kSqliteOk;
         size_t place = 0;
         for (int r = 0; r < count && rc == kSqliteOk; ++r) {
@@ -410,14 +413,23 @@ private:
     std::string m_utf8;
     std::vector<std::pair<int, int>> m_spans; // where each value's text lies in m_utf8, or -1
     QVector<Prepared> m_prepared;
-    // The file statement for one row and for a group of rows.
+    // The file statement for one row and for each size of group.
     struct FileStatement
     {
         sqlite3_stmt* statement = nullptr;
         bool tried = false;
         std::vector<Bound> values; // in the order of the statement's values
     };
-    FileStatement m_files[2];
+    FileStatement m_files[1 + std::size(kFileGroups)];
+
+    FileStatement& fileStatement(int rows)
+    {
+        for (size_t g = 0; g < std::size(kFileGroups); ++g) {
+            if (rows == kFileGroups[g])
+                return m_files[1 + g];
+        }
+        return m_files[0];
+    }
 };
 
 } // namespace
@@ -737,21 +749,27 @@ bool RecordsWriter::writeBatch(const std::vector<Pending>& rows)
             size_t files = 0;
             while (files < size_t(kFileGroup) && i + files < rows.size() && !rows[i + files].row)
                 ++files;
-            if (files == size_t(kFileGroup) && direct.fileRowsReady(kFileGroup)) {
-                const RecordsWriter::FileTexts* group[kFileGroup];
-                for (int r = 0; r < kFileGroup; ++r)
-                    group[r] = &rows[i + size_t(r)].file;
-                const int rc = direct.runFiles(group, kFileGroup);
-                if (rc == kSqliteOk) {
-                    i += files;
+            // The largest group the rows fill; a group SQLite takes back whole
+            // goes in one by one, so one row it refuses does not keep out the others.
+            int written = 0;
+            for (const int size : kFileGroups) {
+                if (files < size_t(size) || !direct.fileRowsReady(size))
                     continue;
-                }
-                if (RecordsJournal::isUnavailable(direct.error(rc))) {
+                const RecordsWriter::FileTexts* group[kFileGroup];
+                for (int r = 0; r < size; ++r)
+                    group[r] = &rows[i + size_t(r)].file;
+                const int rc = direct.runFiles(group, size);
+                if (rc == kSqliteOk)
+                    written = size;
+                else if (RecordsJournal::isUnavailable(direct.error(rc)))
                     unavailable = !fileRowsWritten(rc);
-                    break;
-                }
-                // SQLite took back the whole group: its rows go in one by one,
-                // so one row it refuses does not keep out the others.
+                break;
+            }
+            if (unavailable)
+                break;
+            if (written > 0) {
+                i += size_t(written);
+                continue;
             }
             const RecordsWriter::FileTexts* one = &pending.file;
             unavailable = !fileRowsWritten(direct.runFiles(&one, 1));

@@ -39,7 +39,7 @@ RunController::RunController(EraseRequest request, const Options& options, QObje
       m_totalBytes(request.totalBytes)
 {
     qRegisterMetaType<WipeItemOutcome>();
-    qRegisterMetaType<QList<WipeItemOutcome>>();
+    qRegisterMetaType<WipeOutcomeBatch>();
     // The method and verification are those the request was made with: the
     // settings as they are now, at the user's confirmation.
     const VantorApp* app = VantorApp::GetInstance();
@@ -272,7 +272,7 @@ void RunController::post(const QString& operation, const QString& json)
     m_pendingPosts.insert(CloudPoster::instance()->post(operation, json));
 }
 
-void RunController::onItemsFinished(const QList<WipeItemOutcome>& outcomes)
+void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
 {
     for (const WipeItemOutcome& outcome : outcomes)
         onItemFinished(outcome);

@@ -118,7 +118,7 @@ private:
     void settleProcessAndStart(const QString& initialReply);
     void post(const QString& operation, const QString& json);
     void onItemFinished(const WipeItemOutcome& outcome);
-    void onItemsFinished(const QList<WipeItemOutcome>& outcomes);
+    void onItemsFinished(const WipeOutcomeBatch& outcomes);
     void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();
     void checkSettled();

@@ -883,7 +883,7 @@ private slots:
         QList<QList<int>> batches;
         connect(
             &worker, &MainWipeThread::ItemsFinished, &worker,
-            [&batches](const QList<WipeItemOutcome>& outcomes) {
+            [&batches](const WipeOutcomeBatch& outcomes) {
                 QList<int> batch;
                 for (const WipeItemOutcome& outcome : outcomes)
                     batch << outcome.index;

@@ -183,9 +183,11 @@ private slots:
                                      {"Local1", "a", QString(), "x"},
                                      {"Local1", "b", "t", QString()}};
         QList<Item> items;
-        for (int i = 0; i < 40; ++i)
+        // Enough rows after the volume's for the largest group, one of them refused.
+        for (int i = 0; i < 120; ++i)
             items << pattern.at(i % pattern.size());
         items[24].name = "refused";
+        items[84].name = "refused";
         const int volumeAt = 13; // a row of another kind between the file rows
         {
             RecordsWriter writer;

@@ -377,8 +377,6 @@ private slots:
     // row of each item once, none lost and none twice.
     void rowsOnceWhenTheWorkerForgetsWhatArrived()
     {
-        const int forgetAfter = MainWipeThread::s_outcomesForgetAfter;
-        MainWipeThread::s_outcomesForgetAfter = 1;
         QList<APPWIPINGINFO> items;
         QStringList expected;
         for (int i = 0; i < 8; ++i) {
@@ -400,7 +398,6 @@ private slots:
             QThread::msleep(10);
         QVERIFY(!QFileInfo::exists(items.last().path));
         delete run;
-        MainWipeThread::s_outcomesForgetAfter = forgetAfter;
         QStringList rows = fileRows(id);
         rows.sort();
         QCOMPARE(rows, expected);
