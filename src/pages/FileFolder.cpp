@@ -328,12 +328,12 @@ void FileFolder::themechange2()
     const bool dark = Theme::isDark();
     applyTheme(dark);
     pushButton_AddItems_2->setVisible(tableWidget_FilesFolders->rowCount() > 0);
-    if (!m_search) {
-        // Made later, the dialog takes the look it is made in.
-    } else if (dark) {
-        m_search->Darktheme();
-    } else {
-        m_search->whitetheme();
+    // A dialog made later takes the look it is made in.
+    if (m_search) {
+        if (dark)
+            m_search->Darktheme();
+        else
+            m_search->whitetheme();
     }
     layoutLanguage();
     for (int c = 2; c <= 4; ++c)

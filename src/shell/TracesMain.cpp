@@ -1074,6 +1074,10 @@ reportview* TracesMain::reportPage()
 
 void TracesMain::showSchedulerTracesButtons()
 {
+    // The page stays in the window once shown and still hears look and
+    // language changes: only while it is on view are the buttons its own.
+    if (VantorApp::GetInstance()->CurrentProcess != PageScheduler)
+        return;
     ui->pushButton_Stop->hide();
     ui->pushButton_EraseNow->hide();
     ui->pushButton_OK->show();
@@ -1085,8 +1089,7 @@ Scheduler* TracesMain::schedulerPage()
     if (m_scheduler)
         return m_scheduler;
     m_scheduler = new Scheduler(nullptr);
-    // What the page missed is passed on before it is linked to the window:
-    // the window took the buttons those changes asked for when they came.
+    // What the page missed is passed on before it is linked to the window.
     if (m_missedLook & LateScheduler)
         m_scheduler->SchedulerDarkWhiteTheme();
     catchUpLanguage(m_scheduler, LateScheduler);
@@ -1100,6 +1103,8 @@ Scheduler* TracesMain::schedulerPage()
     // A task is saved with OK (traces) or set up further with Next (files); a
     // run's buttons have no place on the scheduler page.
     connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
+        if (VantorApp::GetInstance()->CurrentProcess != PageScheduler)
+            return;
         ui->pushButton_Stop->hide();
         ui->pushButton_EraseNow->hide();
         ui->pushButton_Next->show();
@@ -1168,9 +1173,8 @@ void TracesMain::theme()
         m_scheduler->SchedulerDarkWhiteTheme();
     } else {
         m_missedLook |= LateScheduler;
-        // The scheduler's look puts it back in traces mode, which asks for its buttons.
+        // The scheduler's look puts it back in traces mode.
         bEraseFileFolder = false;
-        showSchedulerTracesButtons();
     }
 
     replaceSummaryPage();

@@ -158,7 +158,7 @@ private:
     // What the pages not made yet missed: one bit per page (see LatePage).
     enum LatePage { LateUnusedSpace = 1, LateTraces = 2, LateReports = 4, LateScheduler = 8, LateCloud = 16 };
     void catchUpLanguage(QWidget* page, LatePage which);
-    // The bottom buttons the scheduler asks for in traces mode.
+    // The bottom buttons the scheduler page asks for in traces mode.
     void showSchedulerTracesButtons();
     // Puts Tab through the window in reading order, the shown page included.
     void applyTabOrder();

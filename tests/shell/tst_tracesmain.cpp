@@ -99,6 +99,8 @@ private slots:
     void processCompleted_data();
     void processCompleted();
     void okAfterUnusedSpaceOpensFiles();
+    void schedulerVisitedLeavesFilesButtons_data();
+    void schedulerVisitedLeavesFilesButtons();
     void summaryReplacedNotStacked();
     void realRunShowsSummary();
     void summaryMadeAfterLanguageChange_data();
@@ -327,6 +329,50 @@ void TestTracesMain::processCompleted()
                         summaryPage->tracesSummary()};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(!parts[i]->isHidden(), i == summary);
+}
+
+void TestTracesMain::schedulerVisitedLeavesFilesButtons_data()
+{
+    QTest::addColumn<bool>("german"); // the change: German, else the dark look
+    QTest::newRow("German") << true;
+    QTest::newRow("dark look") << false;
+}
+
+// The scheduler page stays in the window once shown and hears every look and
+// language change; on the files page the bottom buttons stay the page's own.
+void TestTracesMain::schedulerVisitedLeavesFilesButtons()
+{
+    QFETCH(bool, german);
+    VantorApp* app = VantorApp::GetInstance();
+    const bool startupComplete = app->m_bStartupComplete;
+    app->m_bStartupComplete = true;
+    TracesMain* window = freshWindow();
+    window->OnClickedScheduler();
+    window->OnClickedFilesFolders();
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    if (german) {
+        QCoreApplication::installTranslator(&translator);
+        app->setLanguageType(LangGerman);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    } else {
+        Theme::apply(1);
+        window->theme();
+    }
+    const bool eraseNow = !window->form()->pushButton_EraseNow->isHidden();
+    const bool ok = !window->form()->pushButton_OK->isHidden();
+    const bool next = !window->form()->pushButton_Next->isHidden();
+    if (german) {
+        QCoreApplication::removeTranslator(&translator);
+        app->setLanguageType(LangEnglish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    } else {
+        Theme::apply(0);
+    }
+    app->m_bStartupComplete = startupComplete;
+    QVERIFY(eraseNow);
+    QVERIFY(!ok);
+    QVERIFY(!next);
 }
 
 void TestTracesMain::okAfterUnusedSpaceOpensFiles()
