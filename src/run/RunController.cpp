@@ -9,6 +9,7 @@
 #include "run/WipeWorkerLink.h"
 #include "volumes/ErasableVolumes.h"
 
+#include <QMetaMethod>
 #include <QThread>
 #include <QTimer>
 
@@ -274,18 +275,19 @@ void RunController::post(const QString& operation, const QString& json)
 
 void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
 {
-    for (const WipeItemOutcome& outcome : outcomes)
-        onItemFinished(outcome);
+    // The single outcomes are told only to a receiver there is: asked once a
+    // batch, not for each of thousands of files.
+    static const QMetaMethod single = QMetaMethod::fromSignal(&RunController::itemFinished);
+    const bool told = isSignalConnected(single);
+    for (const WipeItemOutcome& outcome : outcomes) {
+        // The items themselves are taken from the worker when it is released:
+        // copying each one here as well would keep a second list of them all.
+        ++m_outcomesReceived;
+        recordItem(outcome);
+        if (told)
+            emit itemFinished(outcome);
+    }
     m_outcomesTaken->store(m_outcomesReceived);
-}
-
-void RunController::onItemFinished(const WipeItemOutcome& outcome)
-{
-    // The items themselves are taken from the worker when it is released:
-    // copying each one here as well would keep a second list of them all.
-    ++m_outcomesReceived;
-    recordItem(outcome);
-    emit itemFinished(outcome);
 }
 
 void RunController::recordItem(const WipeItemOutcome& outcome)
