@@ -70,19 +70,8 @@ bool RunController::everyItemCompleted() const
 {
     if (!m_finished || m_outcome == Outcome::NothingErased)
         return false;
-    // The items share one stored text for each status: the words are compared
-    // only when an item's text is not the one the item before had.
-    QString last;
-    bool lastCompleted = false;
     for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
-            continue;
-        const QString status = m_items.status(i);
-        if (!status.isSharedWith(last)) {
-            last = status;
-            lastCompleted = status == QLatin1String("Completed");
-        }
-        if (!lastCompleted)
+        if (m_items.type(i) != APPWIPINGINFO::PlistTrace && !m_items.completed(i))
             return false;
     }
     return true;
