@@ -340,6 +340,13 @@ QString JobList::status(int index) const
     return statusText(d->records.at(index).status);
 }
 
+bool JobList::completed(int index) const
+{
+    // A status of its own text is kept aside only when it has no code, so
+    // "Completed" is always the code.
+    return d->records.at(index).status == StatusCompleted;
+}
+
 qint64 JobList::itemSize(int index) const
 {
     return d->records.at(index).size;

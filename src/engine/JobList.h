@@ -49,6 +49,8 @@ public:
     // What the run shows for the item: a trace's property list, else its path.
     QString shownPath(int index) const;
     QString status(int index) const;
+    // Whether the stored status is "Completed", without making its text.
+    bool completed(int index) const;
     qint64 itemSize(int index) const;
     // The folder part of the item's path as a number: two items with the
     // same number (not -1) have the same folder text, for as long as the

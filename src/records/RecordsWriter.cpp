@@ -236,6 +236,21 @@ public:
         for (int r = 0; r < count && rc == kSqliteOk; ++r) {
             for (const QString& text : *rows[r]) {
                 Bound& bound = f.values[place++];
+                // A name and a path differ from row to row: they are bound
+                // without a look at what was bound before, and not kept.
+                const size_t value = (place - 1) % std::tuple_size<RecordsWriter::FileTexts>::value;
+                if ((value == 1 || value == 2) && !text.isEmpty()) {
+                    bound.set = false;
+                    if (bound.utf8.size() < size_t(text.size()) * 3)
+                        bound.utf8.resize(size_t(text.size()) * 3);
+                    const int length = utf8Of(text, &bound.utf8[0]);
+                    if (length >= 0) {
+                        rc = m_calls->bindText(f.statement, int(place), bound.utf8.data(), length, nullptr);
+                        if (rc != kSqliteOk)
+                            break;
+                        continue;
+                    }
+                }
                 if (bound.set && bound.text.size() == text.size() && bound.text.isNull() == text.isNull() &&
                     (bound.text.constData() == text.constData() ||
                      std::memcmp(bound.text.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))

@@ -9,6 +9,7 @@
 #include "run/WipeWorkerLink.h"
 #include "volumes/ErasableVolumes.h"
 
+#include <QMetaMethod>
 #include <QThread>
 #include <QTimer>
 
@@ -69,19 +70,8 @@ bool RunController::everyItemCompleted() const
 {
     if (!m_finished || m_outcome == Outcome::NothingErased)
         return false;
-    // The items share one stored text for each status: the words are compared
-    // only when an item's text is not the one the item before had.
-    QString last;
-    bool lastCompleted = false;
     for (int i = 0; i < m_items.size(); ++i) {
-        if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
-            continue;
-        const QString status = m_items.status(i);
-        if (!status.isSharedWith(last)) {
-            last = status;
-            lastCompleted = status == QLatin1String("Completed");
-        }
-        if (!lastCompleted)
+        if (m_items.type(i) != APPWIPINGINFO::PlistTrace && !m_items.completed(i))
             return false;
     }
     return true;
@@ -274,18 +264,19 @@ void RunController::post(const QString& operation, const QString& json)
 
 void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
 {
-    for (const WipeItemOutcome& outcome : outcomes)
-        onItemFinished(outcome);
+    // The single outcomes are told only to a receiver there is: asked once a
+    // batch, not for each of thousands of files.
+    static const QMetaMethod single = QMetaMethod::fromSignal(&RunController::itemFinished);
+    const bool told = isSignalConnected(single);
+    for (const WipeItemOutcome& outcome : outcomes) {
+        // The items themselves are taken from the worker when it is released:
+        // copying each one here as well would keep a second list of them all.
+        ++m_outcomesReceived;
+        recordItem(outcome);
+        if (told)
+            emit itemFinished(outcome);
+    }
     m_outcomesTaken->store(m_outcomesReceived);
-}
-
-void RunController::onItemFinished(const WipeItemOutcome& outcome)
-{
-    // The items themselves are taken from the worker when it is released:
-    // copying each one here as well would keep a second list of them all.
-    ++m_outcomesReceived;
-    recordItem(outcome);
-    emit itemFinished(outcome);
 }
 
 void RunController::recordItem(const WipeItemOutcome& outcome)

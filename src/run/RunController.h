@@ -117,7 +117,6 @@ private:
     void onPosterReply(quint64 ticket, const QString& operation, const QString& reply);
     void settleProcessAndStart(const QString& initialReply);
     void post(const QString& operation, const QString& json);
-    void onItemFinished(const WipeItemOutcome& outcome);
     void onItemsFinished(const WipeOutcomeBatch& outcomes);
     void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();

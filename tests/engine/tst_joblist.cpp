@@ -197,6 +197,7 @@ private slots:
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(fields(list.at(i)), fields(i == at ? result : items.at(i)));
             QCOMPARE(list.status(i), i == at ? result.status : items.at(i).status);
+            QCOMPARE(list.completed(i), list.status(i) == QLatin1String("Completed"));
             QCOMPARE(fields(before.at(i)), fields(items.at(i)));
         }
         // And back: nothing of the result stays behind.
