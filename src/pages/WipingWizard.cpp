@@ -54,7 +54,7 @@ public:
     int showLine(const QString& text)
     {
         setText(text);
-        if (!keep())
+        if (!keep() || m_layout.lineCount() != 1)
             return -1;
         // Trailing blanks count in a measured width but not in a line's own.
         if (text.at(text.size() - 1).isSpace())
