@@ -216,6 +216,8 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     WipingLabel->setGeometry(10, 48, 431, 31);
     WipingLabel->setFont(PageFormat::pageFont(12));
     WipingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The line names files: shown as written, never taken for markup.
+    WipingLabel->setTextFormat(Qt::PlainText);
     WipingLabel->setStyleSheet(labelSheet);
     StopButton = new QPushButton(central_widget);
     StopButton->setObjectName(QStringLiteral("StopButton"));

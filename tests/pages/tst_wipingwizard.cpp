@@ -1032,6 +1032,7 @@ void TestWipingWizard::pathLineAsALabelDrawsIt_data()
     QTest::newRow("ends in a blank") << QStringLiteral("/h/name ");
     QTest::newRow("right to left") << QStringLiteral("/h/\u05E9\u05DC\u05D5\u05DD.txt");
     QTest::newRow("tab in the name") << QStringLiteral("/h/a\tb.txt");
+    // A name is shown as written, never as markup.
     QTest::newRow("looks like markup") << QStringLiteral("/h/<b>bold</b>.txt");
     QTest::newRow("ampersand") << QStringLiteral("/h/Tom & Jerry.txt");
 }
@@ -1067,6 +1068,7 @@ void TestWipingWizard::pathLineAsALabelDrawsIt()
         plain.setGeometry(line->geometry());
         plain.setFont(line->font());
         plain.setAlignment(line->alignment());
+        plain.setTextFormat(Qt::PlainText);
         plain.setStyleSheet(line->styleSheet());
         plain.setText(line->text());
         line->hide();
