@@ -417,9 +417,8 @@ void WipingWizard::UpdateWipingStatus(qint64 done, const QString& path)
 {
     m_doneBytes = done;
     const int percent = PageFormat::progressPercent(done, m_totalBytes);
-    // Drawn again from the figure on, when it changes.
-    static_cast<StatusLabel*>(ErasingLabel)
-        ->showLine(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) + QStringLiteral("% ]"));
+    ErasingLabel->setText(tr("Erasing In Progress ") + QStringLiteral("[ ") + QString::number(percent) +
+                          QStringLiteral("% ]"));
     progressBar->setValue(percent);
     WipingLabel->show();
     QString line = tr("Path: ") + PageFormat::shortenPath(FileNames::shown(path));
