@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,15 +54,39 @@ public:
 
     // Shows the text and gives its width as the label draws it, or -1 when
     // the text is not a plain one-line text (it is shown all the same).
+    //
+    // One path follows another from the same folder: only the part from
+    // where the new line differs is drawn again. The glyphs before it stand
+    // where they stood (a glyph's place depends on those before it, and on
+    // the next one only through the pair's spacing, hence a glyph's margin).
     int showLine(const QString& text)
     {
+        const QString before = QLabel::text();
+        if (text == before)
+            return lineWidth(text);
+        // The line on view was drawn from the kept layout, as one line.
+        const bool fromLayout = m_kept && m_text == before && m_layout.lineCount() == 1 && drawnAsLabel();
+        int from = 0;
+        qreal left = 0;
+        if (fromLayout) {
+            const int common = int(std::mismatch(before.cbegin(), before.cbegin() + qMin(before.size(), text.size()),
+                                                 text.cbegin()).first - before.cbegin());
+            from = qMax(0, common - 2);
+            left = m_layout.lineAt(0).cursorToX(from);
+        }
+        setAttribute(Qt::WA_UpdatesDisabled, fromLayout);
         setText(text);
-        if (!keep())
-            return -1;
-        // Trailing blanks count in a measured width but not in a line's own.
-        if (text.at(text.size() - 1).isSpace())
-            return -1;
-        return qRound(m_layout.lineAt(0).naturalTextWidth());
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+        if (fromLayout) {
+            if (keep() && m_layout.lineCount() == 1 && drawnAsLabel()) {
+                left = qMin(left, m_layout.lineAt(0).cursorToX(from));
+                const int x = qMax(0, qFloor(left) - 2);
+                update(QRect(x, 0, width() - x, height()));
+            } else {
+                update();
+            }
+        }
+        return lineWidth(text);
     }
 
 protected:
@@ -82,6 +109,17 @@ protected:
     }
 
 private:
+    // The width of the shown one-line text as drawn, or -1.
+    int lineWidth(const QString& text)
+    {
+        if (!keep() || m_layout.lineCount() != 1)
+            return -1;
+        // Trailing blanks count in a measured width but not in a line's own.
+        if (text.at(text.size() - 1).isSpace())
+            return -1;
+        return qRound(m_layout.lineAt(0).naturalTextWidth());
+    }
+
     // Whether the label's own drawing is the plain one the layout repeats:
     // no frame, margin or indent, text at the top left, nothing right to left.
     bool drawnAsLabel() const
@@ -216,6 +254,8 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     WipingLabel->setGeometry(10, 48, 431, 31);
     WipingLabel->setFont(PageFormat::pageFont(12));
     WipingLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The line names files: shown as written, never taken for markup.
+    WipingLabel->setTextFormat(Qt::PlainText);
     WipingLabel->setStyleSheet(labelSheet);
     StopButton = new QPushButton(central_widget);
     StopButton->setObjectName(QStringLiteral("StopButton"));

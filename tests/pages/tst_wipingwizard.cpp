@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QTableView>
@@ -81,6 +82,8 @@ private slots:
     void statusLinesOnTheField();
     void pathLineAsALabelDrawsIt_data();
     void pathLineAsALabelDrawsIt();
+    void pathLineRedrawnWhereItChanged_data();
+    void pathLineRedrawnWhereItChanged();
 
 private:
     // Builds the job list from the files page as the erase request does.
@@ -1032,6 +1035,7 @@ void TestWipingWizard::pathLineAsALabelDrawsIt_data()
     QTest::newRow("ends in a blank") << QStringLiteral("/h/name ");
     QTest::newRow("right to left") << QStringLiteral("/h/\u05E9\u05DC\u05D5\u05DD.txt");
     QTest::newRow("tab in the name") << QStringLiteral("/h/a\tb.txt");
+    // A name is shown as written, never as markup.
     QTest::newRow("looks like markup") << QStringLiteral("/h/<b>bold</b>.txt");
     QTest::newRow("ampersand") << QStringLiteral("/h/Tom & Jerry.txt");
 }
@@ -1067,11 +1071,53 @@ void TestWipingWizard::pathLineAsALabelDrawsIt()
         plain.setGeometry(line->geometry());
         plain.setFont(line->font());
         plain.setAlignment(line->alignment());
+        plain.setTextFormat(Qt::PlainText);
         plain.setStyleSheet(line->styleSheet());
         plain.setText(line->text());
         line->hide();
         plain.show();
         QCOMPARE(wizard.grab().toImage(), drawn);
+    }
+    WipeWorkerLink::setFactory(nullptr);
+    QVERIFY(!WipingWizard::runActive());
+}
+
+void TestWipingWizard::pathLineRedrawnWhereItChanged_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    const QString wide = QStringLiteral("/h/MMMMMMMMMMMMMMMMMM/WWWWWWWWWWWWWWWWWWWWWWWWWWW.txt");
+    QTest::newRow("same folder, shorter name") << QStringList{"/h/d/f1234567.txt", "/h/d/f1.txt"};
+    QTest::newRow("same folder, longer name") << QStringList{"/h/d/f1.txt", "/h/d/f1234567.txt"};
+    QTest::newRow("other folder") << QStringList{"/h/d/f1.txt", "/h/e/f/g1.txt"};
+    QTest::newRow("one line after two") << QStringList{"/h/d/f1.txt", wide, "/h/d/f2.txt"};
+    QTest::newRow("a blank at the end and after") << QStringList{"/h/d/f1 ", "/h/d/f1 2"};
+}
+
+void TestWipingWizard::pathLineRedrawnWhereItChanged()
+{
+    // Only the part of the path line that changed is drawn again: what the
+    // window holds is what a whole new drawing of it shows.
+    QFETCH(QStringList, paths);
+    VantorApp::GetInstance()->setCloudConnected(0);
+    APPWIPINGINFO item;
+    item.type = APPWIPINGINFO::File;
+    item.path = QStringLiteral("/h/a.txt");
+    item.size = 100;
+    m_items = {item};
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    {
+        WipingWizard wizard(queued());
+        wizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wizard));
+        const auto* line = wizard.findChild<QLabel*>("WipingLabel");
+        const QRect at(line->mapTo(&wizard, QPoint(0, 0)), line->size());
+        for (const QString& path : qAsConst(paths)) {
+            wizard.UpdateWipingStatus(50, path);
+            QCoreApplication::processEvents();
+        }
+        const QImage held = QGuiApplication::primaryScreen()->grabWindow(wizard.winId()).toImage().copy(at);
+        QCOMPARE(held.convertToFormat(QImage::Format_ARGB32),
+                 wizard.grab().toImage().copy(at).convertToFormat(QImage::Format_ARGB32));
     }
     WipeWorkerLink::setFactory(nullptr);
     QVERIFY(!WipingWizard::runActive());
