@@ -1039,37 +1039,31 @@ void TracesMain::catchUpLanguage(QWidget* page, LatePage which)
     QCoreApplication::sendEvent(page, &change);
 }
 
+template <class Page>
+Page* TracesMain::madeLate(Page*& page, LatePage which, void (Page::*takeLook)())
+{
+    if (!page) {
+        page = new Page(nullptr);
+        if (m_missedLook & which)
+            (page->*takeLook)();
+        catchUpLanguage(page, which);
+    }
+    return page;
+}
+
 EraseUnusedSpace* TracesMain::unusedSpacePage()
 {
-    if (!m_eraseUnusedSpace) {
-        m_eraseUnusedSpace = new EraseUnusedSpace(nullptr);
-        if (m_missedLook & LateUnusedSpace)
-            m_eraseUnusedSpace->DarkWhiteTheme();
-        catchUpLanguage(m_eraseUnusedSpace, LateUnusedSpace);
-    }
-    return m_eraseUnusedSpace;
+    return madeLate(m_eraseUnusedSpace, LateUnusedSpace, &EraseUnusedSpace::DarkWhiteTheme);
 }
 
 EraseTraces* TracesMain::tracesPage()
 {
-    if (!m_eraseTraces) {
-        m_eraseTraces = new EraseTraces(nullptr);
-        if (m_missedLook & LateTraces)
-            m_eraseTraces->TracesDarkWhiteTheme();
-        catchUpLanguage(m_eraseTraces, LateTraces);
-    }
-    return m_eraseTraces;
+    return madeLate(m_eraseTraces, LateTraces, &EraseTraces::TracesDarkWhiteTheme);
 }
 
 reportview* TracesMain::reportPage()
 {
-    if (!m_reportView) {
-        m_reportView = new reportview(nullptr);
-        if (m_missedLook & LateReports)
-            m_reportView->DarkWhitetheme();
-        catchUpLanguage(m_reportView, LateReports);
-    }
-    return m_reportView;
+    return madeLate(m_reportView, LateReports, &reportview::DarkWhitetheme);
 }
 
 void TracesMain::showSchedulerTracesButtons()
@@ -1088,11 +1082,8 @@ Scheduler* TracesMain::schedulerPage()
 {
     if (m_scheduler)
         return m_scheduler;
-    m_scheduler = new Scheduler(nullptr);
     // What the page missed is passed on before it is linked to the window.
-    if (m_missedLook & LateScheduler)
-        m_scheduler->SchedulerDarkWhiteTheme();
-    catchUpLanguage(m_scheduler, LateScheduler);
+    madeLate(m_scheduler, LateScheduler, &Scheduler::SchedulerDarkWhiteTheme);
     // The scheduler's traces link opens the settings window on its traces page.
     connect(m_scheduler, &Scheduler::tracesSettingsRequested, this, [this] {
         openSettingmenu();

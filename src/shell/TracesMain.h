@@ -158,6 +158,10 @@ private:
     // What the pages not made yet missed: one bit per page (see LatePage).
     enum LatePage { LateUnusedSpace = 1, LateTraces = 2, LateReports = 4, LateScheduler = 8, LateCloud = 16 };
     void catchUpLanguage(QWidget* page, LatePage which);
+    // Makes the page when it does not exist yet, with the look and the
+    // language changes it missed.
+    template <class Page>
+    Page* madeLate(Page*& page, LatePage which, void (Page::*takeLook)());
     // The bottom buttons the scheduler page asks for in traces mode.
     void showSchedulerTracesButtons();
     // Puts Tab through the window in reading order, the shown page included.

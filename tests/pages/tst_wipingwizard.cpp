@@ -90,6 +90,16 @@ private:
     void queueFromPage(FileFolder& page);
     // The request of the job list m_items.
     EraseRequest queued() const { return EraseRequestBuilder::countBytes(m_items); }
+    // One file of 100 bytes, with a worker that never starts on it.
+    void queueOneIdleFile(const QString& path = QString())
+    {
+        APPWIPINGINFO item;
+        item.type = APPWIPINGINFO::File;
+        item.path = path;
+        item.size = 100;
+        m_items = {item};
+        WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    }
     // Runs a progress window to its end, answering the result message.
     WipingWizard* runToEnd(DialogScript& answers, int timeoutMs = 20000);
     int processRows();
@@ -915,11 +925,7 @@ void TestWipingWizard::titleAndProgressLine()
     app->setDefaultPaths();
     app->setCloudConnected(0);
     app->ErasureKind = kind;
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile();
     {
         WipingWizard wizard(queued());
         QCOMPARE(wizard.totalBytes(), qint64(100));
@@ -940,12 +946,7 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
     app->setDefaultPaths();
     app->setCloudConnected(0);
     app->ErasureKind = 2;
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.path = QStringLiteral("/h/first.txt");
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile(QStringLiteral("/h/first.txt"));
     {
         WipingWizard wizard(queued());
         QTRY_COMPARE(wizard.findChild<QLabel*>("ErasingLabel")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
@@ -973,12 +974,7 @@ void TestWipingWizard::windowKind()
     app->setCloudConnected(0);
     app->m_bLauncherMode = launcher;
     auto restore = qScopeGuard([app] { app->m_bLauncherMode = false; });
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.path = QStringLiteral("/h/a.txt");
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile(QStringLiteral("/h/a.txt"));
     {
         WipingWizard wizard(queued());
         QCOMPARE(int(wizard.windowType()), kind);
@@ -1003,15 +999,10 @@ void TestWipingWizard::statusLinesOnTheField()
     Theme::apply(dark ? 1 : 0);
     auto restore = qScopeGuard([] { Theme::apply(0); });
     VantorApp::GetInstance()->setCloudConnected(0);
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.path = QStringLiteral("/h/a.txt");
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile(QStringLiteral("/h/a.txt"));
     {
         WipingWizard wizard(queued());
-        wizard.UpdateWipingStatus(50, item.path);
+        wizard.UpdateWipingStatus(50, m_items.first().path);
         const QImage shot = wizard.grab().toImage();
         for (const char* name : {"ErasingLabel", "WipingLabel"}) {
             const auto* line = wizard.findChild<QLabel*>(name);
@@ -1046,12 +1037,7 @@ void TestWipingWizard::pathLineAsALabelDrawsIt()
     // breaks where the font's measure says and looks as a label shows it.
     QFETCH(QString, path);
     VantorApp::GetInstance()->setCloudConnected(0);
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.path = QStringLiteral("/h/a.txt");
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile(QStringLiteral("/h/a.txt"));
     {
         WipingWizard wizard(queued());
         wizard.UpdateWipingStatus(50, path);
@@ -1099,12 +1085,7 @@ void TestWipingWizard::pathLineRedrawnWhereItChanged()
     // window holds is what a whole new drawing of it shows.
     QFETCH(QStringList, paths);
     VantorApp::GetInstance()->setCloudConnected(0);
-    APPWIPINGINFO item;
-    item.type = APPWIPINGINFO::File;
-    item.path = QStringLiteral("/h/a.txt");
-    item.size = 100;
-    m_items = {item};
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    queueOneIdleFile(QStringLiteral("/h/a.txt"));
     {
         WipingWizard wizard(queued());
         wizard.show();
