@@ -1066,16 +1066,18 @@ reportview* TracesMain::reportPage()
     return madeLate(m_reportView, LateReports, &reportview::DarkWhitetheme);
 }
 
-void TracesMain::showSchedulerTracesButtons()
+void TracesMain::showSchedulerButtons(bool filesMode)
 {
     // The page stays in the window once shown and still hears look and
     // language changes: only while it is on view are the buttons its own.
+    // A task is saved with OK (traces) or set up further with Next (files);
+    // a run's buttons have no place on the scheduler page.
     if (VantorApp::GetInstance()->CurrentProcess != PageScheduler)
         return;
     ui->pushButton_Stop->hide();
     ui->pushButton_EraseNow->hide();
-    ui->pushButton_OK->show();
-    ui->pushButton_Next->hide();
+    ui->pushButton_Next->setVisible(filesMode);
+    ui->pushButton_OK->setVisible(!filesMode);
 }
 
 Scheduler* TracesMain::schedulerPage()
@@ -1091,17 +1093,8 @@ Scheduler* TracesMain::schedulerPage()
             setting->OnClickedpushButton_FileFolders();
     });
     connect(m_scheduler, &Scheduler::selectTracesRequested, this, &TracesMain::OnClickedTraces);
-    // A task is saved with OK (traces) or set up further with Next (files); a
-    // run's buttons have no place on the scheduler page.
-    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] {
-        if (VantorApp::GetInstance()->CurrentProcess != PageScheduler)
-            return;
-        ui->pushButton_Stop->hide();
-        ui->pushButton_EraseNow->hide();
-        ui->pushButton_Next->show();
-        ui->pushButton_OK->hide();
-    });
-    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, &TracesMain::showSchedulerTracesButtons);
+    connect(m_scheduler, &Scheduler::EraseFilesFoldersClicked, this, [this] { showSchedulerButtons(true); });
+    connect(m_scheduler, &Scheduler::EraseTracesClicked, this, [this] { showSchedulerButtons(false); });
     return m_scheduler;
 }
 

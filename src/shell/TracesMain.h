@@ -162,8 +162,8 @@ private:
     // language changes it missed.
     template <class Page>
     Page* madeLate(Page*& page, LatePage which, void (Page::*takeLook)());
-    // The bottom buttons the scheduler page asks for in traces mode.
-    void showSchedulerTracesButtons();
+    // The bottom buttons the scheduler page asks for: Next in files mode, OK in traces mode.
+    void showSchedulerButtons(bool filesMode);
     // Puts Tab through the window in reading order, the shown page included.
     void applyTabOrder();
     void releaseFinishedRun();
