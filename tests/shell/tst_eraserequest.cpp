@@ -21,6 +21,7 @@
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
 #include "support/DbRows.h"
+#include "support/FixtureVolume.h"
 #include "support/LaunchRecorder.h"
 #include "support/ScriptedDiskTool.h"
 #include "support/RecordingCommandRunner.h"
@@ -557,13 +558,7 @@ void TestEraseRequest::freeSpace()
 
     const QString mount = m_root.base() + "/vol";
     QVERIFY(QDir().mkpath(mount));
-    VolumeFacts volume;
-    volume.mountPoint = mount;
-    volume.device = QStringLiteral("/dev/fixture1");
-    volume.name = QStringLiteral("Data");
-    volume.fileSystem = QStringLiteral("ext4");
-    volume.totalBytes = 1000;
-    volume.freeBytes = 600;
+    const VolumeFacts volume = fixtureVolume(mount);
     EraseUnusedSpace::setVolumeSource([volume] { return QList<VolumeFacts>{volume}; });
     m_disks.setInfo(mount, QStringLiteral("   Device Node:               /dev/fixture1\n"
                                           "   Mount Point:               %1\n")
@@ -609,17 +604,7 @@ void TestEraseRequest::freeSpaceCardsHeldUnderConfirmation()
     const QString mount = m_root.base() + "/vol";
     const QString other = m_root.base() + "/other";
     QVERIFY(QDir().mkpath(mount) && QDir().mkpath(other));
-    auto facts = [](const QString& at, const QString& device) {
-        VolumeFacts v;
-        v.mountPoint = at;
-        v.device = device;
-        v.name = QStringLiteral("Data");
-        v.fileSystem = QStringLiteral("ext4");
-        v.totalBytes = 1000;
-        v.freeBytes = 600;
-        return v;
-    };
-    QList<VolumeFacts> mounted{facts(mount, QStringLiteral("/dev/fixture1"))};
+    QList<VolumeFacts> mounted{fixtureVolume(mount)};
     EraseUnusedSpace::setVolumeSource([&mounted] { return mounted; });
     m_disks.setInfo(mount, QStringLiteral("   Device Node:               /dev/fixture1\n"
                                           "   Mount Point:               %1\n")
@@ -633,7 +618,7 @@ void TestEraseRequest::freeSpaceCardsHeldUnderConfirmation()
     DialogScript script;
     script.act([&](QDialog* dialog) {
         if (qobject_cast<ErasureSummary*>(dialog)) {
-            mounted.prepend(facts(other, QStringLiteral("/dev/fixture2")));
+            mounted.prepend(fixtureVolume(other, QStringLiteral("/dev/fixture2")));
             m_window->GetDriveRefresh(); // the drive notification
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             for (DiskCardWidget* card : page->cards())

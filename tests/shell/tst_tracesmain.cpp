@@ -18,6 +18,7 @@
 #include "shell/VantorMain.h"
 #include "shell/connecttocloud.h"
 #include "theme/Theme.h"
+#include "support/FixtureVolume.h"
 #include "support/Contrast.h"
 #include "support/LaunchRecorder.h"
 #include "support/CloudLimits.h"
@@ -746,16 +747,7 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     // One volume whose free space stays put between the two pages.
     const QString mount = m_root.base() + "/vol";
     QVERIFY(QDir().mkpath(mount));
-    EraseUnusedSpace::setVolumeSource([mount] {
-        VolumeFacts volume;
-        volume.mountPoint = mount;
-        volume.device = QStringLiteral("/dev/fixture1");
-        volume.name = QStringLiteral("Data");
-        volume.fileSystem = QStringLiteral("ext4");
-        volume.totalBytes = 1000;
-        volume.freeBytes = 600;
-        return QList<VolumeFacts>{volume};
-    });
+    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
     auto restoreVolumes = qScopeGuard([] { EraseUnusedSpace::setVolumeSource(nullptr); });
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
