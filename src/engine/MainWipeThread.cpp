@@ -24,7 +24,10 @@
 int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
 int MainWipeThread::s_deletedPauseMs = 200;
-int MainWipeThread::s_progressIntervalMs = 100;
+// Four updates a second: the bar and the path move smoothly to the eye, and
+// every update costs the window a new line of text to shape and draw. With
+// many small files the window did that ten times a second for the whole run.
+int MainWipeThread::s_progressIntervalMs = 250;
 
 namespace {
 

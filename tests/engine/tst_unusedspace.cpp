@@ -4,6 +4,7 @@
 #include "platform/RunLock.h"
 #include "support/OtherProcessLock.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/ScopedSetting.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "support/WorkerRecords.h"
@@ -286,9 +287,11 @@ private slots:
         ScratchVolume volume(caseDir(), 24 * 1024 * 1024, false);
         if (volume.kind() == ScratchVolume::None)
             QSKIP(qPrintable(volume.why()));
-        MainWipeThread::s_progressIntervalMs = 0;
-        const APPWIPINGINFO done = runVolume(volume.path(), 2 * 1024 * 1024);
-        MainWipeThread::s_progressIntervalMs = 100;
+        APPWIPINGINFO done;
+        {
+            const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
+            done = runVolume(volume.path(), 2 * 1024 * 1024);
+        }
         QCOMPARE(done.status, QStringLiteral("Aborted"));
         QVERIFY(done.bytesWritten >= 2 * 1024 * 1024);
         QVERIFY(done.bytesWritten < done.size);
@@ -318,8 +321,7 @@ private slots:
         worker.setItems({volumeItem(volume.path(), before), file});
         worker.context().setBlockSize(64 * 1024);
         worker.setChunkSize(1024 * 1024);
-        MainWipeThread::s_progressIntervalMs = 0;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         connect(
             &worker, &MainWipeThread::WipingStatus, &worker,
             [&worker](qint64 done, const QString&) {

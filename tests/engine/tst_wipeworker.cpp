@@ -7,6 +7,7 @@
 #include "platform/FolderWalk.h"
 #include "run/RunRecords.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/ScopedSetting.h"
 #include "support/TestRoot.h"
 #include "support/WorkerRecords.h"
 
@@ -631,8 +632,7 @@ private slots:
                     QCOMPARE(::write(writer, added.constData(), size_t(added.size())), ssize_t(added.size()));
             },
             Qt::DirectConnection);
-        MainWipeThread::s_progressIntervalMs = 0;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         worker.clearNote();
         QCOMPARE(worker.OnFileWipeNow(path, 6, 0), erased);
         QCOMPARE(QFile::exists(path), !erased);
@@ -747,8 +747,7 @@ private slots:
         worker.setChunkSize(chunk);
         QStringList passes;
         worker.context().passLog = &passes;
-        MainWipeThread::s_progressIntervalMs = 0;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         connect(
             &worker, &MainWipeThread::WipingStatus, &worker,
             [&](qint64 done, const QString&) {
@@ -797,8 +796,7 @@ private slots:
         MainWipeThread worker;
         // The method whose verification is a read-back of the whole file.
         worker.setItems({item(APPWIPINGINFO::File, big, 0, 2)});
-        MainWipeThread::s_progressIntervalMs = 0;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         QList<qint64> values;
         connect(
             &worker, &MainWipeThread::WipingStatus, &worker,
@@ -841,8 +839,7 @@ private slots:
         MainWipeThread worker;
         worker.setItems(items);
         tune(worker);
-        MainWipeThread::s_progressIntervalMs = 600000; // longer than the run can take
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 600000); // longer than the run can take
         QSignalSpy starts(&worker, &MainWipeThread::WipingStart);
         QSignalSpy status(&worker, &MainWipeThread::WipingStatus);
         QSignalSpy finished(&worker, &MainWipeThread::ItemFinished);
@@ -877,8 +874,7 @@ private slots:
         worker.setItems({item(APPWIPINGINFO::File, first), item(APPWIPINGINFO::File, second),
                          item(APPWIPINGINFO::File, big, 6, 2)});
         tune(worker);
-        MainWipeThread::s_progressIntervalMs = 50;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 100; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 50);
         // The batches as the owner receives them, by item index.
         QList<QList<int>> batches;
         connect(

@@ -8,6 +8,7 @@
 #include "run/RunRecords.h"
 #include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScopedSetting.h"
 #include "support/TestRoot.h"
 
 #include <QJsonArray>
@@ -442,6 +443,8 @@ private slots:
         QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
         APPWIPINGINFO item = fileItem(big);
         item.algorithmId = 9;
+        // Every chunk reports, so the stop comes inside the big item however fast it goes.
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         RunController first({item, fileItem(m_docs + "/b.txt")}, RunController::Options());
         QSignalSpy finished(&first, &RunController::finished);
         connect(&first, &RunController::progress, &first, [&first](qint64 done) {
@@ -492,6 +495,7 @@ private slots:
         QFETCH(bool, insideFirstItem);
         MainWipeThread::s_startPauseMs = insideFirstItem ? 0 : 10000;
         const auto restore = qScopeGuard([] { MainWipeThread::s_startPauseMs = 0; });
+        const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         const QString big = m_docs + "/big.bin";
         QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));
         APPWIPINGINFO first = fileItem(big);
