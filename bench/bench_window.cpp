@@ -3,14 +3,21 @@
 //
 //   bench_window [ROUNDS [FILES]]
 //
-// Each round makes a tree of FILES (100000) files of 4 KiB in two levels of
-// folders (as bench/run.sh makes it) in a scratch folder, erases it with
-// bench_wipe (the engine alone, one pass, no read-back), makes it again and
-// erases it through the real working window the way a user does: the files
-// page with the folder added, Erase Now, the confirmation, the progress
-// window, the summary page, OK back to the files page. Every question on the
-// way is answered at once, as a user would (go ahead, then OK). The engine
-// and the window run in turn, ROUNDS (3) times; medians are printed.
+// Each round makes two trees of FILES (100000) files of 4 KiB in two levels
+// of folders (as bench/run.sh makes them) in a scratch folder and erases them
+// side by side, starting at the same moment: one with bench_wipe (the engine
+// alone, one pass, no read-back), the other through the real working window
+// the way a user does: the files page with the folder added, Erase Now, the
+// confirmation, the progress window, the summary page, OK back to the files
+// page. Every question on the way is answered at once, as a user would (go
+// ahead, then OK). ROUNDS (3) rounds; medians are printed.
+//
+// Side by side, because a virtual machine's speed drifts with its host's load
+// over minutes: run one after the other, the engine's own user CPU for the
+// same work moved by a third from round to round, and sets of rounds of the
+// same two programs read anywhere from 1.1x to 1.7x. Run together, both see
+// the same machine and the same disk at every moment, and each round's ratio
+// is a fair one; the median of those ratios is printed beside the medians.
 //
 // Of each child process the parent takes, through wait4, its user CPU and its
 // peak resident memory; the window child itself says how long Erase Now took
@@ -52,6 +59,7 @@
 #include <atomic>
 #include <functional>
 #include <cstdio>
+#include <memory>
 #include <dirent.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -306,12 +314,20 @@ struct Child
     QByteArray err;
 };
 
-Child runChild(const QStringList& args, const QProcessEnvironment& env)
+// A child started and not yet waited for: its output goes to files of its own.
+struct Started
 {
-    Child child;
-    QTemporaryDir capture;
-    const QByteArray outPath = QFile::encodeName(capture.filePath(QStringLiteral("out")));
-    const QByteArray errPath = QFile::encodeName(capture.filePath(QStringLiteral("err")));
+    pid_t pid = -1;
+    double start = 0;
+    std::unique_ptr<QTemporaryDir> capture;
+};
+
+Started startChild(const QStringList& args, const QProcessEnvironment& env)
+{
+    Started started;
+    started.capture = std::make_unique<QTemporaryDir>();
+    const QByteArray outPath = QFile::encodeName(started.capture->filePath(QStringLiteral("out")));
+    const QByteArray errPath = QFile::encodeName(started.capture->filePath(QStringLiteral("err")));
     QList<QByteArray> argBytes;
     for (const QString& a : args)
         argBytes << QFile::encodeName(a);
@@ -326,9 +342,9 @@ Child runChild(const QStringList& args, const QProcessEnvironment& env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    const double start = monotonicSeconds();
-    const pid_t pid = fork();
-    if (pid == 0) {
+    started.start = monotonicSeconds();
+    started.pid = fork();
+    if (started.pid == 0) {
         const int out = open(outPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
@@ -336,21 +352,32 @@ Child runChild(const QStringList& args, const QProcessEnvironment& env)
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    return started;
+}
+
+Child finishChild(const Started& started)
+{
+    Child child;
     int status = 0;
     struct rusage usage = {};
-    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid)
+    if (started.pid < 0 || wait4(started.pid, &status, 0, &usage) != started.pid)
         return child;
-    child.seconds = monotonicSeconds() - start;
+    child.seconds = monotonicSeconds() - started.start;
     child.userSeconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
     child.peakKib = usage.ru_maxrss;
     child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    QFile out(QFile::decodeName(outPath));
+    QFile out(started.capture->filePath(QStringLiteral("out")));
     if (out.open(QIODevice::ReadOnly))
         child.out = out.readAll();
-    QFile err(QFile::decodeName(errPath));
+    QFile err(started.capture->filePath(QStringLiteral("err")));
     if (err.open(QIODevice::ReadOnly))
         child.err = err.readAll();
     return child;
+}
+
+Child runChild(const QStringList& args, const QProcessEnvironment& env)
+{
+    return finishChild(startChild(args, env));
 }
 
 double field(const QByteArray& text, const char* name)
@@ -385,51 +412,58 @@ int parent(const QStringList& args)
                      qPrintable(engine));
         return 1;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(QStringLiteral("root")));
-    env.insert(QStringLiteral("HOME"), scratch.filePath(QStringLiteral("home")));
-    env.remove(QStringLiteral("XDG_DATA_HOME"));
-    env.remove(QStringLiteral("XDG_CONFIG_HOME"));
-    QDir().mkpath(scratch.filePath(QStringLiteral("root")));
-    QDir().mkpath(scratch.filePath(QStringLiteral("home")));
-    const QString tree = scratch.filePath(QStringLiteral("tree"));
-    std::printf("bench_window: %d files of 4 KiB, %d rounds, platform %s\n", files, rounds,
+    // Each child has a root and a home of its own, as two users would.
+    const auto environment = [&scratch](const QString& who) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VANTOR_ROOT"), scratch.filePath(who + QStringLiteral("/root")));
+        env.insert(QStringLiteral("HOME"), scratch.filePath(who + QStringLiteral("/home")));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        QDir().mkpath(scratch.filePath(who + QStringLiteral("/root")));
+        QDir().mkpath(scratch.filePath(who + QStringLiteral("/home")));
+        return env;
+    };
+    const QProcessEnvironment engineEnv = environment(QStringLiteral("engine"));
+    const QProcessEnvironment env = environment(QStringLiteral("window"));
+    const QString engineTree = scratch.filePath(QStringLiteral("engine/tree"));
+    const QString tree = scratch.filePath(QStringLiteral("window/tree"));
+    std::printf("bench_window: %d files of 4 KiB, %d rounds side by side, platform %s\n", files, rounds,
                 qPrintable(QGuiApplication::platformName()));
 
-    QVector<double> engineUser, enginePeak, engineSeconds, windowUser, windowPeak, windowSeconds, firstByte,
-        before, after, xcb;
+    QVector<double> engineUser, enginePeak, engineSeconds, windowUser, windowPeak, windowSeconds, userRatio,
+        firstByte, before, after, xcb;
     for (int round = 0; round < rounds; ++round) {
-        if (!makeTree(tree, files))
+        if (!makeTree(engineTree, files) || !makeTree(tree, files))
             return 1;
-        const Child e = runChild({engine, QStringLiteral("folder"), tree, QStringLiteral("6"), QStringLiteral("0")},
-                                 env);
-        if (!e.ok) {
-            std::fprintf(stderr, "bench_wipe failed: %s%s\n", e.out.constData(), e.err.constData());
-            return 1;
-        }
-        QDir(tree).removeRecursively();
-        if (!makeTree(tree, files))
-            return 1;
-        Child w;
+        Child e, w;
         double firstSeconds = -1;
         {
             FirstWrite firstWrite(tree);
-            w = runChild({self, QStringLiteral("--window"), tree}, env);
+            const Started engineRun = startChild(
+                {engine, QStringLiteral("folder"), engineTree, QStringLiteral("6"), QStringLiteral("0")}, engineEnv);
+            const Started windowRun = startChild({self, QStringLiteral("--window"), tree}, env);
+            e = finishChild(engineRun);
+            w = finishChild(windowRun);
             const double clicked = field(w.out, "clicked_at_seconds");
             if (firstWrite.at() >= 0 && clicked > 0)
                 firstSeconds = firstWrite.at() - clicked - field(w.out, "confirmation_on_screen_seconds");
         }
+        QDir(engineTree).removeRecursively();
         QDir(tree).removeRecursively();
+        if (!e.ok) {
+            std::fprintf(stderr, "bench_wipe failed: %s%s\n", e.out.constData(), e.err.constData());
+            return 1;
+        }
         if (!w.ok || firstSeconds < 0) {
             std::fprintf(stderr, "bench_window --window failed: %s%s\n", w.out.constData(), w.err.constData());
             return 1;
         }
         const int xcbErrors = w.err.count("XCB error");
+        const double ratio = e.userSeconds > 0 ? w.userSeconds / e.userSeconds : 0;
         std::printf("round %d: engine %.2f s user %.2f s peak %ld KiB | window %.2f s user %.2f s peak %ld KiB "
-                    "first byte %.3f s files page %.0f -> %.0f KiB, %d XCB errors\n",
-                    round + 1, e.seconds, e.userSeconds, e.peakKib, w.seconds, w.userSeconds, w.peakKib,
-                    firstSeconds, field(w.out, "before_rss_kib"),
-                    field(w.out, "after_rss_kib"), xcbErrors);
+                    "| user ratio %.2f | first byte %.3f s files page %.0f -> %.0f KiB, %d XCB errors\n",
+                    round + 1, e.seconds, e.userSeconds, e.peakKib, w.seconds, w.userSeconds, w.peakKib, ratio,
+                    firstSeconds, field(w.out, "before_rss_kib"), field(w.out, "after_rss_kib"), xcbErrors);
         if (xcbErrors > 0)
             std::fputs(w.err.constData(), stdout);
         std::fflush(stdout);
@@ -439,6 +473,7 @@ int parent(const QStringList& args)
         windowUser << w.userSeconds;
         windowPeak << w.peakKib;
         windowSeconds << w.seconds;
+        userRatio << ratio;
         firstByte << firstSeconds;
         before << field(w.out, "before_rss_kib");
         after << field(w.out, "after_rss_kib");
@@ -455,7 +490,11 @@ int parent(const QStringList& args)
                 int(field(list.out, "items")));
     std::printf("  wall seconds         engine %.2f  window %.2f\n", median(engineSeconds), median(windowSeconds));
     std::printf("  peak memory MB       engine %.1f  window %.1f  (window - engine %.1f MB)\n", ep, wp, wp - ep);
-    std::printf("  user CPU seconds     engine %.2f  window %.2f  (ratio %.2f)\n", eu, wu, eu > 0 ? wu / eu : 0);
+    std::printf("  user CPU seconds     engine %.2f  window %.2f  (ratio of the medians %.2f)\n", eu, wu,
+                eu > 0 ? wu / eu : 0);
+    std::printf("  user CPU ratio       %.2f, median of the rounds (lowest %.2f, highest %.2f)\n", median(userRatio),
+                *std::min_element(userRatio.begin(), userRatio.end()),
+                *std::max_element(userRatio.begin(), userRatio.end()));
     std::printf("  job list             %.0f bytes an item\n", field(list.out, "list_bytes_per_item"));
     std::printf("  Erase Now to first byte written %.3f s\n", median(firstByte));
     std::printf("  files page memory    before the run %.1f MB, after it %.1f MB (%+.1f MB)\n",
