@@ -24,9 +24,9 @@
 int MainWipeThread::s_startPauseMs = 3000;
 int MainWipeThread::s_livePauseMs = 100;
 int MainWipeThread::s_deletedPauseMs = 200;
-// Four updates a second: the bar and the path move smoothly to the eye, and
-// every update costs the window a new line of text to shape and draw. With
-// many small files the window did that ten times a second for the whole run.
+// Four updates a second keep the bar and the path moving for the eye. Each
+// update costs the window a new line of text to shape and draw, which with
+// many small files is the larger part of the window's own work during a run.
 int MainWipeThread::s_progressIntervalMs = 250;
 
 namespace {
