@@ -55,6 +55,18 @@ void flushDeletes()
 }
 
 // A fresh window, as the home screen's tiles get it.
+// The German catalogue in use (or out of use again), the language set to
+// match, and the windows told, as a language change in the settings does.
+void useGerman(QTranslator& translator, bool german)
+{
+    if (german)
+        QCoreApplication::installTranslator(&translator);
+    else
+        QCoreApplication::removeTranslator(&translator);
+    VantorApp::GetInstance()->setLanguageType(german ? LangGerman : LangEnglish);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
 TracesMain* freshWindow()
 {
     TracesMain::DestroyInstance();
@@ -353,9 +365,7 @@ void TestTracesMain::schedulerVisitedLeavesFilesButtons()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
     if (german) {
-        QCoreApplication::installTranslator(&translator);
-        app->setLanguageType(LangGerman);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        useGerman(translator, true);
     } else {
         Theme::apply(1);
         window->theme();
@@ -363,13 +373,10 @@ void TestTracesMain::schedulerVisitedLeavesFilesButtons()
     const bool eraseNow = !window->form()->pushButton_EraseNow->isHidden();
     const bool ok = !window->form()->pushButton_OK->isHidden();
     const bool next = !window->form()->pushButton_Next->isHidden();
-    if (german) {
-        QCoreApplication::removeTranslator(&translator);
-        app->setLanguageType(LangEnglish);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    } else {
+    if (german)
+        useGerman(translator, false);
+    else
         Theme::apply(0);
-    }
     app->m_bStartupComplete = startupComplete;
     QVERIFY(eraseNow);
     QVERIFY(!ok);
@@ -459,15 +466,12 @@ void TestTracesMain::summaryMadeAfterLanguageChange()
 {
     QFETCH(int, page);
     QFETCH(int, part);
-    VantorApp* app = VantorApp::GetInstance();
     TracesMain* window = freshWindow();
     EraseFileFolder earlier;
     QWidget* earlierParts[] = {earlier.fileFolderSummary(), earlier.freeSpaceSummary(), earlier.tracesSummary()};
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
-    QCoreApplication::installTranslator(&translator);
-    app->setLanguageType(LangGerman);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    useGerman(translator, true);
 
     // Both show the run's summary the same way.
     if (page == PageTraces) {
@@ -754,12 +758,7 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     const int fromLook = change == 1 ? 1 : 0;
     auto apply = [&](TracesMain* window, bool changed) {
         if (change == 2) {
-            if (changed)
-                QCoreApplication::installTranslator(&translator);
-            else
-                QCoreApplication::removeTranslator(&translator);
-            app->setLanguageType(changed ? LangGerman : LangEnglish);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            useGerman(translator, changed);
         } else {
             Theme::apply(changed ? 1 - fromLook : fromLook);
             if (window)
