@@ -1051,6 +1051,17 @@ Page* TracesMain::madeLate(Page*& page, LatePage which, void (Page::*takeLook)()
     return page;
 }
 
+template <class Page>
+bool TracesMain::passLook(Page* page, LatePage which, void (Page::*takeLook)())
+{
+    if (!page) {
+        m_missedLook |= which;
+        return false;
+    }
+    (page->*takeLook)();
+    return true;
+}
+
 EraseUnusedSpace* TracesMain::unusedSpacePage()
 {
     return madeLate(m_eraseUnusedSpace, LateUnusedSpace, &EraseUnusedSpace::DarkWhiteTheme);
@@ -1135,31 +1146,18 @@ void TracesMain::theme()
     updateButtonStyles();
 
     // A page not made yet takes the look when it is made.
-    if (m_eraseUnusedSpace)
-        m_eraseUnusedSpace->DarkWhiteTheme();
-    else
-        m_missedLook |= LateUnusedSpace;
-    if (m_eraseTraces)
-        m_eraseTraces->TracesDarkWhiteTheme();
-    else
-        m_missedLook |= LateTraces;
-    if (m_reportView)
-        m_reportView->DarkWhitetheme();
-    else
-        m_missedLook |= LateReports;
+    passLook(m_eraseUnusedSpace, LateUnusedSpace, &EraseUnusedSpace::DarkWhiteTheme);
+    passLook(m_eraseTraces, LateTraces, &EraseTraces::TracesDarkWhiteTheme);
+    passLook(m_reportView, LateReports, &reportview::DarkWhitetheme);
     // The panel's look reads the stored account into the application and
     // counts it as connected: that must happen now, so the panel is made.
     cloudPanel()->DarkWhitetheme();
     m_fileFolder->themechange2();
     // The files page takes the state from the settings file as it is.
     clampTheme(app);
-    if (m_scheduler) {
-        m_scheduler->SchedulerDarkWhiteTheme();
-    } else {
-        m_missedLook |= LateScheduler;
-        // The scheduler's look puts it back in traces mode.
+    // The scheduler's look puts it back in traces mode, made or not.
+    if (!passLook(m_scheduler, LateScheduler, &Scheduler::SchedulerDarkWhiteTheme))
         bEraseFileFolder = false;
-    }
 
     replaceSummaryPage();
 

@@ -162,6 +162,10 @@ private:
     // language changes it missed.
     template <class Page>
     Page* madeLate(Page*& page, LatePage which, void (Page::*takeLook)());
+    // Gives a made page the new look, or notes that the page missed it;
+    // true when the page exists.
+    template <class Page>
+    bool passLook(Page* page, LatePage which, void (Page::*takeLook)());
     // The bottom buttons the scheduler page asks for: Next in files mode, OK in traces mode.
     void showSchedulerButtons(bool filesMode);
     // Puts Tab through the window in reading order, the shown page included.
