@@ -36,7 +36,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSystemSemaphore>
 #include <QTimer>
 
 #include <cerrno>
@@ -62,8 +61,8 @@ int handOffQuitDelayMs = 50;
 
 namespace {
 
-const char* const kSemaphoreKey = "MmgfbdcsnOccz";
-const char* const kSegmentKey = "MmgfbdcsnOccz 2>";
+// The name the running instance's mark carries in the temporary folder.
+const char* const kInstanceKey = "MmgfbdcsnOccz";
 
 bool removeFile(const QString& path)
 {
@@ -431,18 +430,60 @@ void secondInstanceWarning(const VantorApp* app, QString* title, QString* text)
     }
 }
 
-SingleInstance::SingleInstance() : m_segment(QLatin1String(kSegmentKey)) {}
+SingleInstance::SingleInstance() = default;
 
 SingleInstance::~SingleInstance()
 {
     release();
 }
 
+QString SingleInstance::markPath()
+{
+    return QDir::tempPath() + QStringLiteral("/%1-%2.lock").arg(QLatin1String(kInstanceKey)).arg(::geteuid());
+}
+
+// The running instance holds an exclusive lock on a file of its user's in the
+// temporary folder for as long as it lives. Taking the lock without waiting
+// tests for another instance and marks this one in a single step, and the
+// kernel gives it up with the process however that ends. System V semaphores
+// and segments would not do: their keys come from 16 bits of a key file's
+// inode, so they meet the leftovers of killed processes and the sets of other
+// programs, and a start could wait on one of those for ever.
+bool SingleInstance::takeMark()
+{
+    if (m_mark >= 0)
+        return true;
+    // Never through a link, and never blocked opening a pipe someone left under this name.
+    const QByteArray native = QFile::encodeName(markPath());
+    const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        qWarning().noquote() << QStringLiteral("The running instance's mark %1 cannot be opened: %2")
+                                    .arg(markPath(), QString::fromLocal8Bit(std::strerror(errno)));
+        return true;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        // Not a file of this user's: another user could hold it to keep this
+        // user's program from starting. The data folder's lock still decides.
+        qWarning().noquote() << QStringLiteral("The running instance's mark %1 is not an ordinary file of this user's; it is left alone.")
+                                    .arg(markPath());
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    m_mark = fd;
+    return true;
+}
+
 bool SingleInstance::claim()
 {
-    // The mark below lives in the temporary folder, so two starts with
-    // different TMPDIR would not see each other; the lock on the data folder
-    // itself keeps two instances off one database and one settings file.
+    // The mark lives in the temporary folder, so two starts with different
+    // TMPDIR would not see each other; the lock on the data folder itself
+    // keeps two instances off one database and one settings file.
     if (m_folderLock < 0) {
         const QByteArray folder = QFile::encodeName(VantorApp::dataFolder());
         m_folderLock = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -454,42 +495,30 @@ bool SingleInstance::claim()
                 return false;
         }
     }
-
-    // The semaphore makes attach-or-create one step across processes, so two
-    // instances starting together cannot both find no other.
-    QSystemSemaphore lock(QLatin1String(kSemaphoreKey), 1, QSystemSemaphore::Open);
-    lock.acquire();
-    {
-        // Attaching and detaching at once clears a segment left behind by an
-        // instance that crashed: it goes away when nobody else holds it.
-        QSharedMemory stale{QString::fromLatin1(kSegmentKey)};
-        if (stale.attach(QSharedMemory::ReadWrite))
-            stale.detach();
-    }
-    const bool another = m_segment.attach(QSharedMemory::ReadWrite);
-    if (another)
-        m_segment.detach();
-    else
-        m_segment.create(1, QSharedMemory::ReadWrite);
-    lock.release(1);
-    if (another && m_folderLock >= 0) {
+    if (takeMark())
+        return true;
+    if (m_folderLock >= 0) {
         ::close(m_folderLock);
         m_folderLock = -1;
     }
-    return !another;
+    return false;
 }
 
 bool SingleInstance::holdsDataFolder() const
 {
-    return m_folderLock >= 0 && m_segment.isAttached();
+    return m_folderLock >= 0;
 }
 
 void SingleInstance::release()
 {
-    if (m_segment.isAttached())
-        m_segment.detach();
+    // Closing a file gives its lock up. The mark's file stays: taken away, a
+    // start that had just opened it could lock a name nobody sees any more.
+    if (m_mark >= 0) {
+        ::close(m_mark);
+        m_mark = -1;
+    }
     if (m_folderLock >= 0) {
-        ::close(m_folderLock); // closing the folder gives its lock up
+        ::close(m_folderLock);
         m_folderLock = -1;
     }
 }

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QPalette>
-#include <QSharedMemory>
 #include <QString>
 
 class VantorApp;
@@ -94,7 +93,7 @@ void removeTranslators(VantorApp* app);
 // The second-instance warning, chosen by the language flags (fixed texts).
 void secondInstanceWarning(const VantorApp* app, QString* title, QString* text);
 
-// Holds the segment that marks this process as the running instance.
+// Holds the mark of this process as the running instance, and the data folder's lock.
 class SingleInstance
 {
 public:
@@ -109,9 +108,14 @@ public:
     void release();
     // True while this process is the running instance and holds the data folder's lock.
     bool holdsDataFolder() const;
+    // The file whose lock marks the running instance of this user, in the temporary folder.
+    static QString markPath();
 
 private:
-    QSharedMemory m_segment;
+    // False when another process holds the mark.
+    bool takeMark();
+
+    int m_mark = -1;
     int m_folderLock = -1;
 };
 

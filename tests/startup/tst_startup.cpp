@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QSharedMemory>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTimer>
@@ -81,6 +80,8 @@ private slots:
     void sharedTempFilesOfOthersAreNotRead_data();
     void sharedTempFilesOfOthersAreNotRead();
     void dataFolderIsLockedWhateverTheTemporaryFolder();
+    void instanceMark_data();
+    void instanceMark();
     void dataFolderThatCannotBeMade_data();
     void dataFolderThatCannotBeMade();
     void ordinaryUserMakesOwnDataFolder();
@@ -639,13 +640,9 @@ void tst_Startup::secondInstance()
     QFETCH(QString, text);
     writeSettings({{QStringLiteral("LanguageType"), language}});
 
-    // The running instance holds the segment. One that a killed process left
-    // (the key comes from a file's inode, which a busy machine soon hands out
-    // again) goes first, as the program itself clears it.
-    QSharedMemory running(QStringLiteral("MmgfbdcsnOccz 2>"));
-    if (running.attach())
-        running.detach();
-    QVERIFY2(running.create(1), qPrintable(running.errorString()));
+    // The running instance, another process, holds the mark.
+    OtherProcessLock running(Startup::SingleInstance::markPath());
+    QVERIFY(running.held());
 
     QString shownTitle, shownText;
     // The second start checks and rewrites nothing of the running one's
@@ -710,14 +707,8 @@ void tst_Startup::secondInstanceLeavesTheFillAlone()
     QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
     OtherProcessLock run(RunLock::lockPath());
     QVERIFY(run.held());
-    std::unique_ptr<OtherProcessLock> folder;
-    QSharedMemory segment(QStringLiteral("MmgfbdcsnOccz 2>"));
-    if (sameTemporaryFolder) {
-        QVERIFY2(segment.create(1), qPrintable(segment.errorString()));
-    } else {
-        folder = std::make_unique<OtherProcessLock>(VantorApp::dataFolder());
-        QVERIFY(folder->held());
-    }
+    const OtherProcessLock other(sameTemporaryFolder ? Startup::SingleInstance::markPath() : VantorApp::dataFolder());
+    QVERIFY(other.held());
 
     bool fillWhileWarning = false;
     QString shownText;
@@ -1040,6 +1031,61 @@ void tst_Startup::dataFolderIsLockedWhateverTheTemporaryFolder()
     QVERIFY(third.claim());
     third.release();
     qputenv("TMPDIR", QFile::encodeName(m_root->base()));
+}
+
+// What the temporary folder holds under the mark's name decides nothing
+// but whether another instance runs: a mark a killed instance held is free
+// again, and what somebody else put there is neither followed nor waited on.
+void tst_Startup::instanceMark_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("claimed");
+    QTest::newRow("held by a running instance") << "running" << false;
+    QTest::newRow("held by an instance that was killed") << "killed" << true;
+    QTest::newRow("a link") << "link" << true;
+    QTest::newRow("a pipe") << "pipe" << true;
+}
+
+void tst_Startup::instanceMark()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, claimed);
+    QVERIFY(QDir().mkpath(VantorApp::dataFolder()));
+    const QString mark = Startup::SingleInstance::markPath();
+    const QString target = m_root->path(QStringLiteral("/elsewhere"));
+    QProcess holder;
+    const auto stop = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished(30000);
+    });
+    if (left == QLatin1String("running") || left == QLatin1String("killed")) {
+        // The shell becomes sleep and keeps the locked file open, as the program would.
+        holder.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                            QStringLiteral("exec 9<>\"$1\" && flock -x 9 && echo held && exec sleep 600"),
+                                            QStringLiteral("sh"), mark});
+        QVERIFY(holder.waitForReadyRead(30000));
+        QCOMPARE(holder.readLine(), QByteArray("held\n"));
+        if (left == QLatin1String("killed")) {
+            holder.kill();
+            QVERIFY(holder.waitForFinished(30000));
+        }
+    } else if (left == QLatin1String("link")) {
+        QVERIFY(QFile::link(target, mark));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(mark).constData(), 0600), 0);
+    }
+
+    Startup::SingleInstance instance;
+    QCOMPARE(instance.claim(), claimed);
+    QCOMPARE(instance.holdsDataFolder(), claimed);
+    QVERIFY(!QFileInfo::exists(target));
+    if (claimed) {
+        // Whatever became of the mark, the data folder's lock still keeps a second start out.
+        Startup::SingleInstance second;
+        QVERIFY(!second.claim());
+    }
+    instance.release();
+    QVERIFY(QFile::remove(mark));
 }
 
 void tst_Startup::dataFolderThatCannotBeMade_data()
