@@ -453,12 +453,13 @@ bool SingleInstance::takeMark()
 {
     if (m_mark >= 0)
         return true;
+    const QString path = markPath();
     // Never through a link, and never blocked opening a pipe someone left under this name.
-    const QByteArray native = QFile::encodeName(markPath());
+    const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         qWarning().noquote() << QStringLiteral("The running instance's mark %1 cannot be opened: %2")
-                                    .arg(markPath(), QString::fromLocal8Bit(std::strerror(errno)));
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
         return true;
     }
     struct stat st;
@@ -466,7 +467,7 @@ bool SingleInstance::takeMark()
         // Not a file of this user's: another user could hold it to keep this
         // user's program from starting. The data folder's lock still decides.
         qWarning().noquote() << QStringLiteral("The running instance's mark %1 is not an ordinary file of this user's; it is left alone.")
-                                    .arg(markPath());
+                                    .arg(path);
         ::close(fd);
         return true;
     }
