@@ -468,8 +468,7 @@ private slots:
     // before the first) ends the run as aborted without touching anything.
     void stopBeforeTheWorkerBegins()
     {
-        MainWipeThread::s_startPauseMs = 10000;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_startPauseMs = 0; });
+        const ScopedSetting<int> pause(MainWipeThread::s_startPauseMs, 10000);
         RunController run({fileItem(m_docs + "/a.txt")}, RunController::Options());
         QSignalSpy finished(&run, &RunController::finished);
         QVERIFY(run.start());
@@ -493,8 +492,7 @@ private slots:
     void stoppedRunCountsEveryChosenItem()
     {
         QFETCH(bool, insideFirstItem);
-        MainWipeThread::s_startPauseMs = insideFirstItem ? 0 : 10000;
-        const auto restore = qScopeGuard([] { MainWipeThread::s_startPauseMs = 0; });
+        const ScopedSetting<int> pause(MainWipeThread::s_startPauseMs, insideFirstItem ? 0 : 10000);
         const ScopedSetting<int> interval(MainWipeThread::s_progressIntervalMs, 0);
         const QString big = m_docs + "/big.bin";
         QVERIFY(TestRoot::writeFile(big, QByteArray(8 * 1024 * 1024, 'x')));

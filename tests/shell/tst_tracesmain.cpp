@@ -54,7 +54,6 @@ void flushDeletes()
     QCoreApplication::processEvents();
 }
 
-// A fresh window, as the home screen's tiles get it.
 // The German catalogue in use (or out of use again), the language set to
 // match, and the windows told, as a language change in the settings does.
 void useGerman(QTranslator& translator, bool german)
@@ -67,6 +66,7 @@ void useGerman(QTranslator& translator, bool german)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
+// A fresh window, as the home screen's tiles get it.
 TracesMain* freshWindow()
 {
     TracesMain::DestroyInstance();
