@@ -265,10 +265,11 @@ void MainWipeThread::run()
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
-            if (item.note == NoteRejected) {
-                // Refused before the run (a scheduled entry that failed its checks):
-                // recorded as failed with its reason, never touched.
-                setNote(NoteRejected, item.noteSubject);
+            if (item.note == NoteRejected || item.note == NoteMountedHere) {
+                // Refused before the run (a scheduled entry that failed its checks,
+                // a mount point below a chosen folder): recorded as failed with
+                // its reason, never touched.
+                setNote(item.note, item.noteSubject);
                 emit WipingStart(item.path);
                 m_itemStartTime = itemTime();
                 outcome = Failed;
@@ -285,6 +286,8 @@ void MainWipeThread::run()
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = itemTime();
             m_itemBytes = 0;
+            // A pipe, socket or device node is never opened, not even to look.
+            m_itemSpecial = item.note == NoteSpecialFile;
             const bool ok = folder ? OnDirWipeNow(item.path, item.algorithmId, item.verification)
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);

@@ -197,7 +197,11 @@ private:
     // the entry must still have. False with errno when it stays.
     bool removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
                        quint64 inode = 0);
-    bool wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification, bool& stopped);
+    // mount: the mount dirFd lies on; a folder below it on another is left alone.
+    bool wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm, int verification,
+                    bool& stopped);
+    // Whether the path is one the user chose (or no chosen paths are known).
+    bool isChosenPath(const QString& path) const;
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
     // earlier changes, names of deleted files among them, is written over.
@@ -278,6 +282,7 @@ private:
     QByteArray m_leaf;    // the name of the file item at work, in bytes
     QByteArray m_entryName; // the name an entry has while it is removed
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
+    bool m_itemSpecial = false; // the file item at work was listed as a pipe, socket or device node
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.

@@ -4,6 +4,7 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
+#include "platform/FolderWalk.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
@@ -140,8 +141,10 @@ int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
 
 namespace {
 
+// mount: the mount of dirFd, or 0 for the chosen path itself; names on
+// another mount below it are no part of the selection.
 void collectNames(int dirFd, const char* name, const QByteArray& path,
-                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
+                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names, quint64 mount = 0)
 {
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -155,10 +158,15 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     const int fd = openFolderAt(dirFd, name);
     if (fd < 0)
         return;
+    const quint64 own = FolderWalk::mountIdOf(fd);
+    if (mount != 0 && own != 0 && own != mount) {
+        ::close(fd);
+        return;
+    }
     std::vector<QByteArray> children;
     listFolderAt(fd, children);
     for (const QByteArray& child : children)
-        collectNames(fd, child.constData(), path + '/' + child, names);
+        collectNames(fd, child.constData(), path + '/' + child, names, own);
     ::close(fd);
 }
 
@@ -252,7 +260,8 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     const int parent = parentFolderOf(path, &leaf);
     if (parent < 0) {
         const int error = errno;
-        const bool changed = error == ELOOP || error == ENOTDIR;
+        // EXDEV: a folder on the way has something else mounted on it now.
+        const bool changed = error == ELOOP || error == ENOTDIR || error == EXDEV;
         if (changed)
             setNote(NotePathChanged, path);
         else
@@ -265,7 +274,9 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     // place since, is never followed (the open refuses a link, and opens a
     // pipe or device node without waiting for it) and is then looked at by
     // name; the identity decides either way.
-    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0, device, inode);
+    const bool special = m_itemSpecial;
+    m_itemSpecial = false;
+    const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0 && !special, device, inode);
     if (parent != m_parentFd)
         ::close(parent);
     return ok;
@@ -340,6 +351,14 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
             // The link itself is what was chosen; whatever it points to stays.
             if (!removeEntryAt(dirFd, name, 0, displayPath))
                 return refused(errno);
+            return true;
+        }
+        if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+            // A pipe, socket or device node holds no data of its own: it is
+            // never opened, and its name goes as any other entry's.
+            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino)))
+                return refused(errno);
+            setNote(NoteSpecialFile, displayPath);
             return true;
         }
         if (!S_ISREG(st.st_mode)) {
@@ -444,17 +463,21 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
     const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
+    const int error = errno;
     if (!same)
         setNote(NotePathChanged, displayPath);
+    else if (!removed && (error == EPERM || error == EACCES || error == EROFS))
+        // The contents are gone; what is left is the name its folder keeps.
+        setNote(NoteNameKept, QFileInfo(displayPath).path());
     else if (!removed)
-        setNote(NoteRefused, displayPath, errno);
+        setNote(NoteRefused, displayPath, error);
     else if (!allCounted)
         setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
     return removed && allCounted;
 }
 
-bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algorithm, int verification,
-                                bool& stopped)
+bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
+                                int verification, bool& stopped)
 {
     std::vector<FolderEntry> entries;
     bool ok = listFolderEntriesAt(dirFd, entries);
@@ -482,7 +505,15 @@ bool MainWipeThread::wipeTreeAt(int dirFd, const QString& displayPath, int algor
                 ok = false;
                 continue;
             }
-            ok = wipeTreeAt(sub, child, algorithm, verification, stopped) && ok;
+            // Something else mounted below is never entered: the folder
+            // that holds it stays, not empty.
+            const quint64 subMount = FolderWalk::mountIdOf(sub);
+            if (mount != 0 && subMount != 0 && subMount != mount) {
+                ::close(sub);
+                ok = false;
+                continue;
+            }
+            ok = wipeTreeAt(sub, subMount, child, algorithm, verification, stopped) && ok;
             ::close(sub);
             if (stopped)
                 return false;
@@ -518,7 +549,7 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const int parent = openParentAnchored(anchorOf(m_run.folders, native), native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (parent < 0 && (errno == ELOOP || errno == ENOTDIR))
+        if (parent < 0 && (errno == ELOOP || errno == ENOTDIR || errno == EXDEV))
             setNote(NotePathChanged, path);
         else
             setNote(NoteRefused, path, errno);
@@ -553,6 +584,15 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
         setNote(NoteRefused, path, errno);
     if (fd < 0)
         return fail();
+    // A folder where something else is mounted: only a chosen one is
+    // erased, and then only what it shows; the folder stays as the mount point.
+    const quint64 mount = FolderWalk::mountIdOf(fd);
+    const bool mountPoint = FolderWalk::isOtherMount(parent, fd);
+    if (mountPoint && !isChosenPath(path)) {
+        ::close(fd);
+        setNote(NoteMountedHere, path);
+        return fail();
+    }
     // A folder seen through an overlay whose original lies in a lower layer
     // stays there whole, whatever is erased through the overlay: the note
     // names the original folder rather than a file inside it.
@@ -565,12 +605,18 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             collectNames(parent, leaf.constData(), native, m_linkNames);
         };
     bool stopped = false;
-    bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
+    bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
     if (ownCensus)
         m_pendingCensus = nullptr;
     ::close(fd);
     if (stopped || m_bStop.load())
         return fail();
+    if (mountPoint) {
+        if (ok)
+            setNote(NoteMountPointStays, path);
+        ::close(parent);
+        return ok;
+    }
     // A folder is erased only when nothing of it is left.
     const bool removed = removeEntryAt(parent, leaf, AT_REMOVEDIR, path);
     if (!removed && errno == ENOTEMPTY)
@@ -589,6 +635,18 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     return ok;
 }
 
+bool MainWipeThread::isChosenPath(const QString& path) const
+{
+    if (m_run.folders.isEmpty())
+        return true; // called on its own: the path is the choice
+    const QString clean = QDir::cleanPath(path);
+    for (const QString& chosen : m_run.folders) {
+        if (QDir::cleanPath(chosen) == clean)
+            return true;
+    }
+    return false;
+}
+
 bool MainWipeThread::OnWipePlist(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -599,6 +657,25 @@ bool MainWipeThread::OnWipePlist(const QString& path)
     // file is the whole of it.
     return removeTreeAt(AT_FDCWD, native.constData());
 }
+
+namespace {
+
+// Whether something is mounted at the folder: it stays, whatever was erased in it.
+bool isMountPoint(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const int outer = openFolderAt(fd, "..");
+    const bool other = outer >= 0 && FolderWalk::isOtherMount(outer, fd);
+    if (outer >= 0)
+        ::close(outer);
+    ::close(fd);
+    return other;
+}
+
+} // namespace
 
 void MainWipeThread::removeAllFolders(const QStringList& folders)
 {
@@ -618,6 +695,10 @@ void MainWipeThread::removeAllFolders(const QStringList& folders)
                  .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
                  .isEmpty()) {
             qCDebug(lcVantor) << "Folder not empty, skipping remove:" << path;
+            continue;
+        }
+        if (isMountPoint(path)) {
+            qCDebug(lcVantor) << "Mount point, stays:" << path;
             continue;
         }
         if (QDir().rmdir(path))

@@ -1,5 +1,7 @@
 #include "engine/WipeFs.h"
 
+#include "platform/FolderWalk.h"
+
 #include "platform/DiskTool.h"
 
 #include <QRandomGenerator>
@@ -96,11 +98,22 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
         return ::open(parent.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     int fd = ::open(anchor.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Every step stays on the chosen folder's own mount: a folder on the way
+    // where something else is mounted stops the walk (EXDEV).
+    const quint64 mount = fd >= 0 ? FolderWalk::mountIdOf(fd) : 0;
     const QList<QByteArray> steps = path.mid(anchor.size()).split('/');
     for (int i = 0; fd >= 0 && i + 1 < steps.size(); ++i) {
         if (steps.at(i).isEmpty() || steps.at(i) == ".")
             continue;
-        const int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
+        int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
+        if (next >= 0 && mount != 0) {
+            const quint64 own = FolderWalk::mountIdOf(next);
+            if (own != 0 && own != mount) {
+                ::close(next);
+                next = -1;
+                errno = EXDEV;
+            }
+        }
         const int saved = errno;
         ::close(fd);
         errno = saved;

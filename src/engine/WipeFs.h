@@ -38,7 +38,9 @@ int openFolderAt(int dirFd, const char* name);
 // step is opened with O_NOFOLLOW|O_DIRECTORY, so a folder on the way that was
 // replaced by a symbolic link stops the walk instead of leading elsewhere.
 // Without an anchor the parent is opened by its path as the user gave it.
-// -1 on failure, errno says why (ELOOP or ENOTDIR: a step is not a real folder).
+// Below the anchor no step leaves the anchor's mount.
+// -1 on failure, errno says why (ELOOP or ENOTDIR: a step is not a real
+// folder; EXDEV: something else is mounted on a step).
 int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf);
 
 // True when the entry (not followed) has this device and inode.

@@ -86,6 +86,16 @@ const char* noteSource(int note)
     case NoteNotReached:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the process was stopped before it reached %1, which was "
                   "left as it was.");
+    case NoteMountedHere:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: another file system or folder is mounted at %1; what it "
+                  "shows lives elsewhere and was left as it was.");
+    case NoteMountPointStays:
+        return QT_TRANSLATE_NOOP("WipeNote", "Its contents were erased; the folder %1 stays, as the mount point "
+                  "of what is mounted there.");
+    case NoteSpecialFile:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 holds no data of its own: only its name was removed.");
+    case NoteNameKept:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but its name could not be removed: %1 does not allow changes.");
     default:
         return nullptr;
     }
@@ -173,7 +183,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNotReached;
+const int kLastNote = NoteNameKept;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

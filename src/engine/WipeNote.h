@@ -40,6 +40,11 @@ enum WipeNote {
     NoteLowerLayerHidden, // the same, with a lower layer the program cannot see
     NoteNamesKept,        // a volume note: names erased on it may still be readable there
     NoteNotReached,       // the run was stopped before it reached the item: nothing touched
+    // Where the chosen folders meet other mounts and entries without data.
+    NoteMountedHere,      // something else is mounted at the folder noteSubject: nothing touched
+    NoteMountPointStays,  // a chosen mount point: its contents erased, the folder stays
+    NoteSpecialFile,      // a pipe, socket or device node: only its name was removed
+    NoteNameKept,         // overwritten, but its folder (noteSubject) kept the name
 };
 
 // The note in the language of the interface, the item's volume note after

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -24,7 +25,12 @@ QString sheet(const char* name, bool dark)
 ErasureSummary::ErasureSummary(const EraseRequest& request, QWidget* parent) : ErasureSummary(parent)
 {
     m_request = request;
+    // What the run leaves below the chosen folders is said before it starts.
+    m_mountPoints = EraseRequestBuilder::mountPointsLeft(m_request.items);
+    if (!m_mountPoints.isEmpty())
+        placeVolumeNames();
 }
+
 
 ErasureSummary::ErasureSummary(QWidget* parent) : QDialog(parent)
 {
@@ -178,17 +184,27 @@ void ErasureSummary::setVolumeNames(const QStringList& names)
 
 void ErasureSummary::placeVolumeNames()
 {
-    m_volumes->setVisible(!m_volumeNames.isEmpty());
-    if (m_volumeNames.isEmpty())
+    // The volumes whose free space is filled, or else the mount points the
+    // erasure of the chosen folders leaves alone.
+    const bool mounts = m_volumeNames.isEmpty();
+    const QStringList& names = mounts ? m_mountPoints : m_volumeNames;
+    m_volumes->setVisible(!names.isEmpty());
+    if (names.isEmpty())
         return;
     // One line a volume; a long name loses its middle, never its mount point's end.
     const int width = 330;
-    QStringList lines{m_volumeNames.size() == 1 ? tr("Selected volume:") : tr("Selected volumes:")};
-    for (const QString& name : m_volumeNames)
-        lines << m_volumes->fontMetrics().elidedText(FileNames::shown(name), Qt::ElideMiddle, width);
+    QStringList lines{mounts                ? tr("Mount points left untouched: %1").arg(QLocale().toString(names.size()))
+                      : names.size() == 1 ? tr("Selected volume:")
+                                          : tr("Selected volumes:")};
+    // A few lines at most; the tip names them all.
+    const int shown = 8;
+    for (int i = 0; i < names.size() && i < shown; ++i)
+        lines << m_volumes->fontMetrics().elidedText(FileNames::shown(names.at(i)), Qt::ElideMiddle, width);
+    if (names.size() > shown)
+        lines << QStringLiteral("\u2026");
     m_volumes->setText(lines.join(QLatin1Char('\n')));
     QStringList whole;
-    for (const QString& name : m_volumeNames)
+    for (const QString& name : names)
         whole << FileNames::shown(name);
     m_volumes->setToolTip(PageFormat::plainToolTip(whole.join(QLatin1Char('\n'))));
     const int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;

@@ -68,6 +68,7 @@ private:
     QWidget* widget = nullptr;
     QLabel* m_volumes = nullptr;
     QStringList m_volumeNames;
+    QStringList m_mountPoints;
     EraseRequest m_request;
     WindowDrag m_drag;
 };

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -78,6 +79,7 @@ Names namesIn(int dirFd)
 struct Listing
 {
     int fd = -1;
+    quint64 mount = 0; // the mount the folder lies on, 0: not known
     Names names;
     std::vector<struct stat> st;
     std::vector<char> found; // false: the name was gone by its look-up
@@ -209,6 +211,8 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
     const size_t count = folder.names.starts.size();
     // The folders below this one, opened and read ahead of the walk, by entry.
     std::vector<std::shared_ptr<Listing>> below(count);
+    // The folders below this one where something else is mounted, by entry.
+    std::vector<char> mounted(count);
     size_t asked = 0;  // entries looked at for reading ahead
     int ahead = 0;     // folders read ahead and not yet walked
     // One text holds this folder's path and a slash, then each entry's name
@@ -229,8 +233,17 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
             // Entered only while the name still leads to the folder just looked at.
             if (sub >= 0 && ::fstat(sub, &opened) == 0 && opened.st_dev == folder.st[asked].st_dev &&
                 opened.st_ino == folder.st[asked].st_ino) {
+                // Another mount is never entered: what it shows lives
+                // elsewhere, also when it is a bind mount of this very device.
+                const quint64 mount = FolderWalk::mountIdOf(sub);
+                if (mount != 0 && folder.mount != 0 && mount != folder.mount) {
+                    mounted[asked] = 1;
+                    ::close(sub);
+                    continue;
+                }
                 below[asked] = std::make_shared<Listing>();
                 below[asked]->fd = sub;
+                below[asked]->mount = mount;
                 readers.ask(below[asked]);
                 readers.openedAhead();
                 ++ahead;
@@ -246,6 +259,12 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
         entry.path.swap(entryPath);
         entry.st = folder.st[i];
         if (!entry.isRealFolder()) {
+            visit(entry);
+            entryPath.swap(entry.path);
+            continue;
+        }
+        if (mounted[i]) {
+            entry.mountPoint = true;
             visit(entry);
             entryPath.swap(entry.path);
             continue;
@@ -286,9 +305,43 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
     Readers readers;
     Listing top;
     top.fd = fd;
+    top.mount = mountIdOf(fd);
     top.read();
     walkAt(top, base, visit, readers);
     ::close(fd);
+}
+
+quint64 mountIdOf(int fd)
+{
+#if defined(STATX_MNT_ID)
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) == 0 && (sx.stx_mask & STATX_MNT_ID))
+        return quint64(sx.stx_mnt_id);
+#endif
+    // Older kernels tell it in the descriptor's own facts.
+    char name[64];
+    std::snprintf(name, sizeof name, "/proc/self/fdinfo/%d", fd);
+    FILE* info = std::fopen(name, "re");
+    if (!info)
+        return 0;
+    char line[256];
+    quint64 id = 0;
+    while (std::fgets(line, sizeof line, info)) {
+        unsigned long long value = 0;
+        if (std::sscanf(line, "mnt_id: %llu", &value) == 1) {
+            id = value;
+            break;
+        }
+    }
+    std::fclose(info);
+    return id;
+}
+
+bool isOtherMount(int outer, int inner)
+{
+    const quint64 a = mountIdOf(outer);
+    const quint64 b = mountIdOf(inner);
+    return a != 0 && b != 0 && a != b;
 }
 
 bool isRealFolder(const QFileInfo& info)

@@ -25,6 +25,9 @@ struct Entry
     // A real folder (never a link to one) with no entry at all; false when it
     // could not be opened to tell.
     bool emptyFolder = false;
+    // A folder where another file system, or another view of one (a bind
+    // mount), is mounted: met, never entered. What it shows lives elsewhere.
+    bool mountPoint = false;
 
     bool isRealFolder() const { return S_ISDIR(st.st_mode); }
     bool isRegularFile() const { return S_ISREG(st.st_mode); }
@@ -33,8 +36,17 @@ struct Entry
 
 // Every entry below `folder` (not the folder itself), hidden and system ones
 // too, each folder right before what lies below it; a link is visited as
-// itself and never followed, and no folder is entered through a link.
+// itself and never followed, and no folder is entered through a link. The
+// walk stays on the mount of `folder`: a folder below it where something else
+// is mounted is visited as a mount point and not entered.
 void below(const QString& folder, const std::function<void(const Entry&)>& visit);
+
+// The mount an open file or folder lies on, as the kernel numbers mounts (two
+// bind mounts of one device are two mounts); 0 when it cannot be told.
+quint64 mountIdOf(int fd);
+// Whether the open folder `inner`, opened from the open folder `outer`, lies
+// on another mount than `outer`: something is mounted at it.
+bool isOtherMount(int outer, int inner);
 
 // A folder, not a link to one.
 bool isRealFolder(const QFileInfo& info);

@@ -123,6 +123,9 @@ EraseRequestBuilder::Contents EraseRequestBuilder::contentsOf(const QString& pat
         return contents;
     }
     FolderWalk::below(path, [&](const FolderWalk::Entry& entry) {
+        // What is mounted below is not erased, so it is not counted.
+        if (entry.mountPoint)
+            return;
         if (entry.isRealFolder()) {
             ++contents.folders;
         } else {
@@ -238,8 +241,21 @@ bool EraseRequestBuilder::addEntry(const QString& path, const struct stat& seen,
         break;
     case Nature::Link:
         break;
+    case Nature::Other: {
+        // A pipe, socket or device node holds no data of its own: only its
+        // name goes, and it has its row like any other entry. The note tells
+        // the worker never to open it.
+        if (!takeKey(cleanPath ? path : cleanKey(path), false))
+            return true;
+        APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
+        item.device = quint64(seen.st_dev);
+        item.inode = quint64(seen.st_ino);
+        item.note = NoteSpecialFile;
+        item.noteSubject = path;
+        m_request.items.append(item);
+        return true;
+    }
     case Nature::Missing:
-    case Nature::Other:
         return false;
     }
     // Made straight into the list: a walk adds its entries by the hundred thousand.
@@ -268,7 +284,9 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     const bool cleanBelow = cleanKey(chosen.absoluteFilePath()) == chosen.absoluteFilePath();
     QList<FolderWalk::Entry> emptiedLater;
     FolderWalk::below(path, [this, &emptiedLater, cleanBelow](const FolderWalk::Entry& entry) {
-        if (entry.isRealFolder() && !entry.emptyFolder)
+        if (entry.mountPoint)
+            addMountPoint(entry.path, cleanBelow);
+        else if (entry.isRealFolder() && !entry.emptyFolder)
             emptiedLater << entry;
         else
             addEntry(entry.path, entry.st, entry.isRegularFile() ? qint64(entry.st.st_size) : 0, cleanBelow);
@@ -289,6 +307,30 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
         m_listedFolders.insert(cleanKey(folder.path));
     }
     return true;
+}
+
+void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath)
+{
+    // Never touched: its row says what is there and that it was left alone.
+    if (!takeKey(cleanPath ? path : cleanKey(path), false))
+        return;
+    APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
+    item.note = NoteMountedHere;
+    item.noteSubject = path;
+    m_request.items.append(item);
+}
+
+QStringList EraseRequestBuilder::mountPointsLeft(const JobList& items)
+{
+    QStringList paths;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.noted(i) && items.type(i) == APPWIPINGINFO::File) {
+            const APPWIPINGINFO item = items.at(i);
+            if (item.note == NoteMountedHere)
+                paths << item.path;
+        }
+    }
+    return paths;
 }
 
 void EraseRequestBuilder::addRefused(const QString& path, const QString& why)

@@ -34,8 +34,8 @@ struct EraseRequest
 // or of a scheduled files task, the path entries of checked traces, or volumes
 // for their free space. Only what is really a file or a folder becomes an
 // item; a symbolic link goes as itself (size 0: the link is removed, never
-// what it points to); a FIFO, a socket, a device or a path that has gone is
-// left alone. An item is taken once: "a//b" and "a/b" are one file, and the
+// what it points to); a FIFO, a socket or a device node is an item whose name
+// alone is removed (it is never opened); a path that has gone is left alone. An item is taken once: "a//b" and "a/b" are one file, and the
 // first item for a path stays. This is the only place that rule is kept.
 class EraseRequestBuilder
 {
@@ -82,6 +82,9 @@ public:
         qint64 bytes = 0;
     };
     static Contents contentsOf(const QString& path);
+    // The mount points below the chosen folders that the run leaves as they
+    // are, with what they show, in the order of the items.
+    static QStringList mountPointsLeft(const JobList& items);
 
 private:
     APPWIPINGINFO makeItem(int type, const QString& path, qint64 size) const;
@@ -94,6 +97,9 @@ private:
     bool takeKey(const QString& key, bool named);
     void addPattern(const QString& pattern);
     void addFolder(const QString& folder);
+    // A folder below a chosen one where something else is mounted: an item
+    // that fails untouched, so it has its row.
+    void addMountPoint(const QString& path, bool cleanPath);
     void addPlain(const QString& path);
     void addPreferenceRemovals(const QString& path, const QString& home);
 

@@ -388,8 +388,13 @@ private slots:
         QTest::newRow("unwritable file in a chosen folder") << "folder" << int(NoteRefused) << locked;
         QTest::newRow("unknown erasure method") << "method" << int(NoteUnknownMethod) << "method";
         QTest::newRow("missing file") << "missing" << int(NoteRefused) << "no longer exists";
-        if (root)
-            QTest::newRow("folder that only takes new names") << "append-only" << int(NoteRefused) << locked;
+        // Overwritten and emptied, but the folder keeps the name: what was done is said.
+        if (root) {
+            QTest::newRow("folder that only takes new names")
+                << "append-only" << int(NoteNameKept) << "its name could not be removed";
+            QTest::newRow("folder that takes no change")
+                << "immutable-folder" << int(NoteNameKept) << "does not allow changes";
+        }
     }
 
     void failuresSayWhy()
@@ -402,8 +407,9 @@ private slots:
         QVERIFY(TestRoot::writeFile(file, "keep me"));
         if (kind == QLatin1String("file") || kind == QLatin1String("folder"))
             QVERIFY(makeUnwritable(file));
-        if (kind == QLatin1String("append-only")) {
-            QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+a"), base + "/in"}), 0);
+        if (kind == QLatin1String("append-only") || kind == QLatin1String("immutable-folder")) {
+            const QString flag = kind == QLatin1String("append-only") ? QStringLiteral("+a") : QStringLiteral("+i");
+            QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {flag, base + "/in"}), 0);
             m_immutable << base + QStringLiteral("/in");
         }
         if (kind == QLatin1String("missing"))
@@ -423,8 +429,13 @@ private slots:
         QCOMPARE(done.note, note);
         const QString text = wipeNoteText(done);
         QVERIFY2(text.contains(words) && text.contains(file.left(file.lastIndexOf('/'))), qPrintable(text));
-        if (kind != QLatin1String("missing") && kind != QLatin1String("append-only"))
+        if (note == NoteNameKept) {
+            QCOMPARE(text, QStringLiteral("Overwritten, but its name could not be removed: %1 does not allow changes.")
+                               .arg(base + QStringLiteral("/in")));
+            QCOMPARE(TestRoot::readFile(file), QByteArray());
+        } else if (kind != QLatin1String("missing")) {
             QCOMPARE(TestRoot::readFile(file), QByteArray("keep me"));
+        }
     }
 
     void pathChangedAfterListing_data()

@@ -64,8 +64,8 @@ private slots:
             << QStringList{"docs/a.txt:3000", "docs//a.txt:3000", "docs/sub/b.dat:5000", "docs/link:0",
                            "docs/fifo:0",     "docs/gone:0",      "docs/empty:0",        "docs/sub:0",
                            "docs:0"}
-            << QStringList{"F docs/a.txt 3000", "F docs/sub/b.dat 5000", "F docs/link 0", "D docs/empty 0",
-                           "D docs/sub 0", "D docs 0"}
+            << QStringList{"F docs/a.txt 3000", "F docs/sub/b.dat 5000", "F docs/link 0", "F docs/fifo 0",
+                           "D docs/empty 0", "D docs/sub 0", "D docs 0"}
             << qint64(8100) << QStringList();
         // A folder pattern is one folder item with the size its one walk found; a link is
         // erased as itself and what it points to is never counted; a trace that is not
@@ -81,8 +81,7 @@ private slots:
         QTest::newRow("free space") << "volume" << QStringList{"/mnt/usb:123456", "/mnt/usb:123456"}
                                     << QStringList{"V /mnt/usb 123456"} << qint64(123456) << QStringList();
         QTest::newRow("nothing that can be erased")
-            << "files" << QStringList{"docs/fifo:0", "docs/gone:10"} << QStringList() << qint64(0)
-            << QStringList();
+            << "files" << QStringList{"docs/gone:10"} << QStringList() << qint64(0) << QStringList();
     }
 
     void selection()

@@ -298,15 +298,14 @@ void TestEraseRequest::files_data()
         << QString();
     QTest::newRow("same file twice") << QStringList{"a.txt", "a.txt"}
                                      << QStringList{"0 name= path=~/a.txt size=5"} << QString();
-    // The loop is handed over as the link it is; the FIFO not by itself, only
-    // with the chosen folder, which comes last.
+    // The loop is handed over as the link it is; the FIFO as an entry of its
+    // own, whose name alone goes.
     QTest::newRow("link loop and FIFO in a folder")
         << QStringList{"odd"}
-        << QStringList{"0 name= path=~/odd/f.txt size=4", "0 name= path=~/odd/loop size=0",
-                       "1 name= path=~/odd size=0"}
+        << QStringList{"0 name= path=~/odd/f.txt size=4", "0 name= path=~/odd/fifo size=0",
+                       "0 name= path=~/odd/loop size=0", "1 name= path=~/odd size=0"}
         << QString();
-    QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{}
-                                 << QStringLiteral("The selection holds nothing that can be erased.");
+    QTest::newRow("only a FIFO") << QStringList{"pipe"} << QStringList{"0 name= path=~/pipe size=0"} << QString();
     // A file's bytes count once, under the first of its names that is chosen.
     QTest::newRow("two names of one file")
         << QStringList{"l.txt", "l2"}

@@ -1,0 +1,308 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
+#include "pages/ErasureSummary.h"
+#include "platform/FileNames.h"
+#include "run/EraseRequest.h"
+#include "support/TestRoot.h"
+#include "support/TimeBounds.h"
+#include "support/ScratchMounts.h"
+#include "support/WorkerRecords.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <cstring>
+
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+// What the erasure of chosen paths reaches and what each entry's row says:
+// other mounts below a chosen folder, pipes, sockets and device nodes, as the
+// files page and a scheduled files task build the run, on real files.
+class TestChosenEntries : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+    QString m_noMounts; // why mounts cannot be made here, empty when they can
+    QStringList m_mounted;
+    int m_processNumber = 0;
+    int m_specials = 0;
+
+    QString newProcess()
+    {
+        const QString processId = QStringLiteral("Chosen%1").arg(++m_processNumber);
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
+        q.addBindValue(processId);
+        q.addBindValue(VantorApp::OnChangeDateTime());
+        q.exec();
+        return processId;
+    }
+
+    // "path|status|note" of every row of the process, in order.
+    static QStringList fileRows(const QString& id)
+    {
+        LocalDb::Connection c(QStringLiteral("test"));
+        QSqlQuery q(c.db());
+        q.prepare(QStringLiteral(
+            "SELECT FilePath, FileName, FileStatus, Error FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
+        q.addBindValue(id);
+        q.exec();
+        QStringList rows;
+        while (q.next())
+            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
+                        q.value(2).toString() + QLatin1Char('|') + q.value(3).toString();
+        return rows;
+    }
+
+    // The chosen paths erased as the window's Erase Now erases them, the rows
+    // written as the run controller writes them; the request made for it.
+    EraseRequest erase(const QStringList& chosen, QString* processId)
+    {
+        EraseRequestBuilder builder(6, 0);
+        for (const QString& path : chosen)
+            builder.addChosenPath(path);
+        const EraseRequest request = builder.finish();
+        *processId = newProcess();
+        MainWipeThread worker;
+        WipeRunContext run;
+        run.folders = request.folders;
+        worker.setRunContext(run);
+        worker.setItems(request.items);
+        worker.context().setBlockSize(4096);
+        worker.setChunkSize(65536);
+        worker.start();
+        if (!worker.wait(TimeBounds::kHangMs))
+            qFatal("the run did not end");
+        writeWorkerRecords(worker, *processId);
+        return request;
+    }
+
+    bool bind(const QString& from, const QString& to, bool recursive)
+    {
+        const bool ok = ::mount(QFile::encodeName(from).constData(), QFile::encodeName(to).constData(), nullptr,
+                                MS_BIND | (recursive ? MS_REC : 0), nullptr) == 0;
+        if (ok)
+            m_mounted.prepend(to);
+        return ok;
+    }
+
+    // The bytes of every file below a folder, by path.
+    static QMap<QString, QByteArray> contents(const QString& folder)
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(path, TestRoot::readFile(path));
+        }
+        return files;
+    }
+
+    static QString mountedText(const QString& path)
+    {
+        return QStringLiteral("Not erased: another file system or folder is mounted at %1; what it shows lives "
+                              "elsewhere and was left as it was.")
+            .arg(path);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        FileNames::useExactNames();
+        MainWipeThread::s_startPauseMs = 0;
+        MainWipeThread::s_livePauseMs = 0;
+        MainWipeThread::s_deletedPauseMs = 0;
+        QCOMPARE(VantorApp::GetInstance()->m_localDb.initDb().type(), QSqlError::NoError);
+        m_noMounts = enterOwnMountNamespace();
+    }
+
+    void cleanup()
+    {
+        for (const QString& point : qAsConst(m_mounted))
+            ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+        m_mounted.clear();
+    }
+
+    // Something mounted below a chosen folder: another folder bound there, a
+    // file system of its own, the folder above the chosen one bound inside
+    // it. Nothing it shows is erased or counted; its row says why, and the
+    // confirmation says it is left.
+    void mountBelowChosenFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("bind mount of an outside folder") << "bind";
+        QTest::newRow("file system of its own") << "loop";
+        QTest::newRow("the folder above, bound recursively") << "parent";
+    }
+
+    void mountBelowChosenFolder()
+    {
+        QFETCH(QString, kind);
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/mounts/") + kind;
+        const QString chosen = base + QStringLiteral("/chosen");
+        const QString point = chosen + QStringLiteral("/deeper/shown");
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/own.txt"), QByteArray(3000, 'a')));
+        QVERIFY(TestRoot::writeFile(chosen + QStringLiteral("/deeper/own.bin"), QByteArray(5000, 'b')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outside/kept.txt"), QByteArray(7000, 'k')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outside/sub/kept.dat"), QByteArray(9000, 'd')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/beside.txt"), "not chosen"));
+        QVERIFY(QDir().mkpath(point));
+        QString elsewhere = base + QStringLiteral("/outside");
+        if (kind == QLatin1String("bind")) {
+            QVERIFY(bind(elsewhere, point, false));
+        } else if (kind == QLatin1String("parent")) {
+            elsewhere = base;
+            QVERIFY(bind(base, point, true));
+        } else {
+            const QString image = base + QStringLiteral("/fs.img");
+            QFile file(image);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 << 20));
+            file.close();
+            QVERIFY(runTool(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), image}));
+            if (!runTool(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, point}))
+                QSKIP("not possible here: no loop device for an ext4 image");
+            m_mounted.prepend(point);
+            QVERIFY(TestRoot::writeFile(point + QStringLiteral("/lives/elsewhere.txt"), QByteArray(4000, 'e')));
+            elsewhere = point;
+        }
+        // What the mount shows, read through it (bound from above, it shows
+        // the chosen folder too, whose own files go), and what lies outside.
+        const QString shown = kind == QLatin1String("parent") ? point + QStringLiteral("/outside") : point;
+        const QMap<QString, QByteArray> shownBefore = contents(shown);
+        QVERIFY(!shownBefore.isEmpty());
+        const QMap<QString, QByteArray> outsideBefore = contents(base + QStringLiteral("/outside"));
+
+        // The files page counts only what will be erased.
+        const EraseRequestBuilder::Contents counted = EraseRequestBuilder::contentsOf(chosen);
+        QCOMPARE(counted.files, qint64(2));
+        QCOMPARE(counted.folders, qint64(1));
+        QCOMPARE(counted.bytes, qint64(8000));
+
+        QString id;
+        const EraseRequest request = erase({chosen}, &id);
+        QCOMPARE(request.totalBytes, qint64(8000));
+        QCOMPARE(EraseRequestBuilder::mountPointsLeft(request.items), QStringList{point});
+        {
+            // How many, and where: a long path loses its middle on its line, never in the tip.
+            ErasureSummary confirmation(request);
+            const QLabel* names = confirmation.findChild<QLabel*>(QStringLiteral("label_Volumes"));
+            QVERIFY(names && !names->isHidden());
+            QVERIFY2(names->text().startsWith(QStringLiteral("Mount points left untouched: 1\n")),
+                     qPrintable(names->text()));
+            QVERIFY2(names->toolTip().contains(point), qPrintable(names->toolTip()));
+        }
+
+        QCOMPARE(contents(shown), shownBefore);
+        QCOMPARE(contents(base + QStringLiteral("/outside")), outsideBefore);
+        QCOMPARE(TestRoot::readFile(base + QStringLiteral("/beside.txt")), QByteArray("not chosen"));
+        QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/own.txt")));
+        QVERIFY(!QFileInfo::exists(chosen + QStringLiteral("/deeper/own.bin")));
+
+        const QStringList rows = fileRows(id);
+        QVERIFY2(rows.contains(point + QStringLiteral("|") + point + QStringLiteral("|Failed|") + mountedText(point)),
+                 qPrintable(rows.join('\n')));
+        // Only what was chosen has a row: nothing from what the mount shows.
+        for (const QString& row : rows)
+            QVERIFY2(!row.startsWith(point + QLatin1Char('/')), qPrintable(row));
+        // The folders that hold the mount point stay, and say so.
+        const QString deeper = chosen + QStringLiteral("/deeper");
+        QCOMPARE(rows.mid(rows.size() - 2),
+                 (QStringList{QStringLiteral("%1|%1|Failed|Not erased: the folder %1 still holds entries.").arg(deeper),
+                              QStringLiteral("%1|%1|Failed|Not erased: the folder %2 still holds entries.")
+                                  .arg(chosen, deeper)}));
+    }
+
+    // A chosen folder that is itself a mount point: what it shows was chosen
+    // and is erased; the folder stays, and its row says why.
+    void chosenMountPoint()
+    {
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(m_noMounts));
+        const QString base = m_root.base() + QStringLiteral("/mounts/chosen-point");
+        const QString chosen = base + QStringLiteral("/point");
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/shown/a.txt"), QByteArray(2000, 'a')));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/shown/sub/b.txt"), QByteArray(1000, 'b')));
+        QVERIFY(QDir().mkpath(chosen));
+        QVERIFY(bind(base + QStringLiteral("/shown"), chosen, false));
+
+        QString id;
+        erase({chosen}, &id);
+        QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(QFileInfo(chosen).isDir());
+        const QStringList rows = fileRows(id);
+        QCOMPARE(rows.last(), QStringLiteral("%1|point|Completed|Its contents were erased; the folder %1 stays, as "
+                                             "the mount point of what is mounted there.")
+                                  .arg(chosen));
+    }
+
+    // A pipe, a socket or a device node holds no data: chosen directly or met
+    // in a chosen folder, it is never opened, its name goes, and its row says
+    // so the same way.
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("inFolder");
+        QStringList kinds{QStringLiteral("pipe"), QStringLiteral("socket")};
+        if (::geteuid() == 0)
+            kinds << QStringLiteral("character node") << QStringLiteral("block node");
+        for (const QString& kind : kinds) {
+            QTest::newRow(qPrintable(kind + QStringLiteral(", chosen"))) << kind << false;
+            QTest::newRow(qPrintable(kind + QStringLiteral(", in a chosen folder"))) << kind << true;
+        }
+    }
+
+    void specialFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, inFolder);
+        // Short: a socket's path has room for about a hundred bytes.
+        const QString folder = m_root.base() + QStringLiteral("/s%1").arg(++m_specials);
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/node");
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (kind == QLatin1String("socket")) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(native.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+            ::close(s);
+        } else {
+            // Numbers no device of this machine answers to: nothing is there to reach.
+            const mode_t type = kind == QLatin1String("block node") ? S_IFBLK : S_IFCHR;
+            QCOMPARE(::mknod(native.constData(), type | 0600, makedev(250, 250)), 0);
+        }
+        QString id;
+        erase({inFolder ? folder : path}, &id);
+        QVERIFY(!QFileInfo::exists(path) && !QFileInfo(path).isSymLink());
+        const QStringList rows = fileRows(id);
+        // The note, then what the volume may keep of the names removed on it.
+        QVERIFY2(rows.first().startsWith(path + QStringLiteral("|node|Completed|") + path +
+                                         QStringLiteral(" holds no data of its own: only its name was removed.")),
+                 qPrintable(rows.join('\n')));
+        QCOMPARE(rows.size(), inFolder ? 2 : 1);
+        if (inFolder)
+            QVERIFY(!QFileInfo::exists(folder));
+    }
+};
+
+QTEST_MAIN(TestChosenEntries)
+#include "tst_chosenentries.moc"
