@@ -89,6 +89,34 @@ bool useOffscreenWithoutDisplay()
     return true;
 }
 
+QByteArray usableTempFolder(const QByteArray& given, uid_t uid)
+{
+    // Only a full path to a real folder of the user's own (or a shared one
+    // that keeps each user's files to their owner, as /tmp does) that the
+    // user may write in; anything else would put what the program makes in
+    // a folder someone else controls, or, for a folder that is not there,
+    // at the file system's root.
+    QByteArray temp = given;
+    while (temp.size() > 1 && temp.endsWith('/'))
+        temp.chop(1);
+    struct stat st;
+    const bool usable = temp.startsWith('/') && temp != "/" && ::lstat(temp.constData(), &st) == 0 &&
+                        S_ISDIR(st.st_mode) &&
+                        (st.st_uid == uid || (st.st_uid == 0 && (st.st_mode & S_ISVTX))) &&
+                        ::access(temp.constData(), W_OK | X_OK) == 0;
+    return usable ? temp : QByteArray("/tmp");
+}
+
+void useOwnTempFolder()
+{
+    const QByteArray given = qgetenv("TMPDIR");
+    if (given.isEmpty())
+        return; // /tmp, as every temporary file goes by default
+    const QByteArray temp = usableTempFolder(given, ::geteuid());
+    if (temp != given)
+        qputenv("TMPDIR", temp);
+}
+
 void useRuntimeFolder()
 {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
@@ -96,11 +124,8 @@ void useRuntimeFolder()
     const uid_t uid = ::geteuid();
     QByteArray folder = "/run/user/" + QByteArray::number(uid);
     if (!privateFolder(folder, uid)) {
-        QByteArray temp = qgetenv("TMPDIR");
-        while (temp.size() > 1 && temp.endsWith('/'))
-            temp.chop(1);
-        if (temp.isEmpty())
-            temp = "/tmp";
+        const QByteArray given = qgetenv("TMPDIR");
+        const QByteArray temp = usableTempFolder(given.isEmpty() ? QByteArray("/tmp") : given, uid);
         const struct passwd* account = ::getpwuid(uid);
         folder = temp + "/runtime-" + (account ? QByteArray(account->pw_name) : QByteArray::number(uid));
         if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)

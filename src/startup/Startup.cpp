@@ -905,6 +905,8 @@ int main(int argc, char** argv)
     const QString taskName = taskNameFromArgument(argc > 1 ? argv[1] : nullptr);
     // Names the user picks or drops are carried as the bytes they are on disk.
     FileNames::useExactNames();
+    // Temporary files, the instance mark among them, go in a folder of the user's.
+    DisplayProbe::useOwnTempFolder();
     if (roleOf(taskName) != Role::Relaunch) {
         // Scheduled runs append what they say to Scheduler.log: each line
         // carries its time.
