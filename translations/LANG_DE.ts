@@ -271,6 +271,10 @@ Die Adresse lautet:
         <source>Selected volumes:</source>
         <translation>Ausgewählte Volumes:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Unberührt gelassene Einhängepunkte: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Bitte schreiben Sie an:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er %1 Elemente erreichte. Daran wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Nicht gelöscht: An %1 ist ein anderes Dateisystem oder ein anderer Ordner eingehängt; was dort zu sehen ist, liegt an anderer Stelle und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Der Inhalt wurde gelöscht; der Ordner %1 bleibt als Einhängepunkt dessen, was dort eingehängt ist.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 enthält keine eigenen Daten: Nur sein Name wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Überschrieben, aber der Name konnte nicht entfernt werden: %1 lässt keine Änderungen zu.</translation>
     </message>
 </context>
 <context>

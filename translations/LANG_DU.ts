@@ -271,6 +271,10 @@ Het adres is:
         <source>Selected volumes:</source>
         <translation>Geselecteerde volumes:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Ongemoeid gelaten koppelpunten: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Schrijf naar:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Niet gewist: het proces werd gestopt voordat het %1 items bereikte; die zijn gelaten zoals ze waren.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Niet gewist: op %1 is een ander bestandssysteem of een andere map gekoppeld; wat daar te zien is staat elders en is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>De inhoud is gewist; de map %1 blijft, als koppelpunt van wat daar gekoppeld is.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 bevat geen eigen gegevens: alleen de naam is verwijderd.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Overschreven, maar de naam kon niet worden verwijderd: %1 staat geen wijzigingen toe.</translation>
     </message>
 </context>
 <context>

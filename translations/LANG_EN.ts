@@ -271,6 +271,10 @@ The address is:
         <source>Selected volumes:</source>
         <translation>Selected volumes:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Mount points left untouched: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Please write to:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Not erased: the process was stopped before it reached %1 items, which were left as they were.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 holds no data of its own: only its name was removed.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Overwritten, but its name could not be removed: %1 does not allow changes.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ La dirección es:
         <source>Selected volumes:</source>
         <translation>Volúmenes seleccionados:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Puntos de montaje que no se tocan: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Escriba a:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>No borrado: el proceso se detuvo antes de llegar a %1 elementos, que se dejaron tal como estaban.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>No borrado: en %1 hay montado otro sistema de archivos u otra carpeta; lo que muestra está en otro lugar y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Su contenido se borró; la carpeta %1 permanece, como punto de montaje de lo que hay montado en ella.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 no contiene datos propios: solo se eliminó su nombre.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Sobrescrito, pero no se pudo eliminar su nombre: %1 no permite cambios.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ L&apos;adresse est :
         <source>Selected volumes:</source>
         <translation>Volumes sélectionnés :</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Points de montage laissés intacts : %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Veuillez écrire à :
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non effacé : un autre système de fichiers ou dossier est monté sur %1 ; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Son contenu a été effacé ; le dossier %1 reste, comme point de montage de ce qui y est monté.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 ne contient aucune donnée propre : seul son nom a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Écrasé, mais son nom n&apos;a pas pu être supprimé : %1 n&apos;autorise aucune modification.</translation>
     </message>
 </context>
 <context>

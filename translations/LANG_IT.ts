@@ -271,6 +271,10 @@ L&apos;indirizzo è:
         <source>Selected volumes:</source>
         <translation>Volumi selezionati:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Punti di montaggio lasciati intatti: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Scrivere a:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1 elementi, che sono stati lasciati com’erano.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non cancellato: in %1 è montato un altro file system o un&apos;altra cartella; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Il contenuto è stato cancellato; la cartella %1 resta, come punto di montaggio di ciò che vi è montato.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 non contiene dati propri: è stato rimosso solo il suo nome.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Sovrascritto, ma non è stato possibile rimuoverne il nome: %1 non consente modifiche.</translation>
     </message>
 </context>
 <context>

@@ -271,6 +271,10 @@ The address is:
         <source>Selected volumes:</source>
         <translation>選択したボリューム:</translation>
     </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>そのまま残すマウントポイント: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2261,6 +2265,22 @@ Please write to:
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>消去されていません: %1 個の項目に達する前に処理が停止されたため、それらはそのまま残されています。</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>消去されませんでした: %1 には別のファイルシステムまたはフォルダーがマウントされています。そこに見える内容は別の場所にあり、そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>内容は消去されました。フォルダー %1 は、そこにマウントされているもののマウントポイントとして残ります。</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 は独自のデータを持ちません。名前だけが削除されました。</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>上書きされましたが、名前を削除できませんでした: %1 は変更を許可していません。</translation>
     </message>
 </context>
 <context>
