@@ -181,6 +181,13 @@ void MainWipeThread::takeLinkCensus(const JobList& items)
         const int type = items.type(i);
         if (type != APPWIPINGINFO::File && type != APPWIPINGINFO::Folder)
             continue;
+        // An entry that is left untouched (refused, or a mount point that
+        // shows what lies elsewhere) adds no name to what is erased.
+        if (items.noted(i)) {
+            const int note = items.at(i).note;
+            if (note == NoteRejected || note == NoteMountedHere)
+                continue;
+        }
         const QByteArray path = QFile::encodeName(items.path(i));
         // A folder inside one already walked adds no name.
         bool inside = false;

@@ -161,12 +161,17 @@ private slots:
         QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outside/kept.txt"), QByteArray(7000, 'k')));
         QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outside/sub/kept.dat"), QByteArray(9000, 'd')));
         QVERIFY(TestRoot::writeFile(base + QStringLiteral("/beside.txt"), "not chosen"));
+        // A file of the chosen folder with a second name outside it, which a
+        // mount would show inside: its content belongs to the outside too.
+        const QString linked = chosen + QStringLiteral("/linked.txt");
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outside/linked.txt"), QByteArray(600, 'l')));
+        QCOMPARE(::link(QFile::encodeName(base + QStringLiteral("/outside/linked.txt")).constData(),
+                        QFile::encodeName(linked).constData()),
+                 0);
         QVERIFY(QDir().mkpath(point));
-        QString elsewhere = base + QStringLiteral("/outside");
         if (kind == QLatin1String("bind")) {
-            QVERIFY(bind(elsewhere, point, false));
+            QVERIFY(bind(base + QStringLiteral("/outside"), point, false));
         } else if (kind == QLatin1String("parent")) {
-            elsewhere = base;
             QVERIFY(bind(base, point, true));
         } else {
             const QString image = base + QStringLiteral("/fs.img");
@@ -178,7 +183,6 @@ private slots:
                 QSKIP("not possible here: no loop device for an ext4 image");
             m_mounted.prepend(point);
             QVERIFY(TestRoot::writeFile(point + QStringLiteral("/lives/elsewhere.txt"), QByteArray(4000, 'e')));
-            elsewhere = point;
         }
         // What the mount shows, read through it (bound from above, it shows
         // the chosen folder too, whose own files go), and what lies outside.
@@ -189,13 +193,13 @@ private slots:
 
         // The files page counts only what will be erased.
         const EraseRequestBuilder::Contents counted = EraseRequestBuilder::contentsOf(chosen);
-        QCOMPARE(counted.files, qint64(2));
+        QCOMPARE(counted.files, qint64(3));
         QCOMPARE(counted.folders, qint64(1));
-        QCOMPARE(counted.bytes, qint64(8000));
+        QCOMPARE(counted.bytes, qint64(8600));
 
         QString id;
         const EraseRequest request = erase({chosen}, &id);
-        QCOMPARE(request.totalBytes, qint64(8000));
+        QCOMPARE(request.totalBytes, qint64(8600));
         QCOMPARE(EraseRequestBuilder::mountPointsLeft(request.items), QStringList{point});
         {
             // How many, and where: a long path loses its middle on its line, never in the tip.
@@ -221,10 +225,14 @@ private slots:
             QVERIFY2(!row.startsWith(point + QLatin1Char('/')), qPrintable(row));
         // The folders that hold the mount point stay, and say so.
         const QString deeper = chosen + QStringLiteral("/deeper");
-        QCOMPARE(rows.mid(rows.size() - 2),
-                 (QStringList{QStringLiteral("%1|%1|Failed|Not erased: the folder %1 still holds entries.").arg(deeper),
-                              QStringLiteral("%1|%1|Failed|Not erased: the folder %2 still holds entries.")
-                                  .arg(chosen, deeper)}));
+        QCOMPARE(rows.at(rows.size() - 2),
+                 QStringLiteral("%1|%1|Failed|Not erased: the folder %1 still holds entries.").arg(deeper));
+        QVERIFY(rows.last().startsWith(QStringLiteral("%1|%1|Failed|Not erased: ").arg(chosen)));
+        QCOMPARE(TestRoot::readFile(linked), QByteArray(600, 'l'));
+        QVERIFY2(rows.contains(QStringLiteral("%1|%1|Failed|Not erased: %1 has other names (hard links) outside the "
+                                              "selection, which would lose their content too.")
+                                   .arg(linked)),
+                 qPrintable(rows.join('\n')));
     }
 
     // A chosen folder that is itself a mount point: what it shows was chosen
