@@ -207,7 +207,12 @@ void ErasureSummary::placeVolumeNames()
     for (const QString& name : names)
         whole << FileNames::shown(name);
     m_volumes->setToolTip(PageFormat::plainToolTip(whole.join(QLatin1Char('\n'))));
-    const int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;
+    // Below the last line of text shown above it.
+    int top = label_2->y() + qMax(label_2->heightForWidth(label_2->width()), 0) + 4;
+    if (!label_3->isHidden() && !label_3->text().isEmpty()) {
+        const int used = label_3->wordWrap() ? label_3->heightForWidth(label_3->width()) : label_3->sizeHint().height();
+        top = qMax(top, label_3->y() + used + 4);
+    }
     const int height = m_volumes->fontMetrics().lineSpacing() * lines.size() + 4;
     m_volumes->setGeometry(45, top, width, height);
     fitHeight();

@@ -209,6 +209,9 @@ private slots:
             QVERIFY2(names->text().startsWith(QStringLiteral("Mount points left untouched: 1\n")),
                      qPrintable(names->text()));
             QVERIFY2(names->toolTip().contains(point), qPrintable(names->toolTip()));
+            // Under the question, not over it.
+            const QLabel* question = confirmation.findChild<QLabel*>(QStringLiteral("label_3"));
+            QVERIFY(question && names->y() >= question->y() + question->fontMetrics().height());
         }
 
         QCOMPARE(contents(shown), shownBefore);
