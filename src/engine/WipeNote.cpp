@@ -86,6 +86,8 @@ const char* noteSource(int note)
     case NoteNotReached:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the process was stopped before it reached %1, which was "
                   "left as it was.");
+    case NoteEndedWhileErasing:
+        return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing %1; it may be partly overwritten.");
     default:
         return nullptr;
     }
@@ -173,7 +175,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNotReached;
+const int kLastNote = NoteEndedWhileErasing;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

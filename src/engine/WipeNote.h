@@ -40,6 +40,7 @@ enum WipeNote {
     NoteLowerLayerHidden, // the same, with a lower layer the program cannot see
     NoteNamesKept,        // a volume note: names erased on it may still be readable there
     NoteNotReached,       // the run was stopped before it reached the item: nothing touched
+    NoteEndedWhileErasing, // the program ended (killed, power lost) while the item was being erased
 };
 
 // The note in the language of the interface, the item's volume note after

@@ -232,10 +232,13 @@ void ScheduleErasingDialog::logEnded()
             how = QStringLiteral("Aborted");
         break;
     case RunController::Outcome::NothingErased:
-        how = QStringLiteral("Failed (the erasure could not start)");
+        how = m_run->refusal().isEmpty()
+                  ? QStringLiteral("Failed (the erasure could not start)")
+                  : QStringLiteral("Failed (the erasure could not start: %1)").arg(m_run->refusal());
         break;
     default:
-        how = QStringLiteral("Failed (some items could not be erased)");
+        how = m_run->records().rowsLost() > 0 ? QStringLiteral("Failed (not every record of it could be stored)")
+                                              : QStringLiteral("Failed (some items could not be erased)");
         break;
     }
     SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);
