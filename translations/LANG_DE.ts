@@ -87,6 +87,21 @@ Die Adresse lautet:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>sie ist keine Datenbank</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>Die Protokolldatenbank %1 konnte nicht gelesen werden: %2. Sie wurde unverändert als %3 aufbewahrt, und eine neue Protokolldatenbank wurde angelegt. Die Protokolle der Löschungen, die inzwischen beiseitegelegt worden waren, wurden in die neue geschrieben. Protokolle, die nur in der alten Datei stehen, werden nicht angezeigt; sie lassen sich mit den Werkzeugen von SQLite noch daraus lesen.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Andere Benutzer können ändern, was der Datenordner %1 enthält. Vantor File Eraser speichert dort seine Einstellungen und die Protokolle jeder Löschung und startet nicht, solange ein anderer Benutzer sie ändern kann.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Protokolle</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Bitte schreiben Sie an:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Nicht gelöscht: Der Vorgang wurde angehalten, bevor er %1 Elemente erreichte. Daran wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>Das Programm wurde beendet, während es %1 löschte; es ist möglicherweise teilweise überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Verbindung zu Vantor Cloud wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>Die Protokolle dieser Löschung können nicht aufbewahrt werden: %1. Es wurde nichts gelöscht. Schaffen Sie Platz im Datenordner und starten Sie die Löschung erneut.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,21 @@ Het adres is:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>het is geen database</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>ze is beschadigd</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>De registratiedatabase %1 kon niet worden gelezen: %2. Ze is ongewijzigd bewaard als %3 en er is een nieuwe registratiedatabase gemaakt. De registraties van wisacties die intussen apart waren bewaard, zijn in de nieuwe geschreven. Registraties die alleen in het oude bestand staan, worden niet getoond; ze kunnen er nog met de hulpmiddelen van SQLite uit worden gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ Deze map kan niet worden gewist.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Andere gebruikers kunnen wijzigen wat de gegevensmap %1 bevat. Vantor File Eraser bewaart daar zijn instellingen en de registraties van elke wissing en start niet zolang een andere gebruiker ze kan wijzigen.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Registraties</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Schrijf naar:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Niet gewist: het proces werd gestopt voordat het %1 items bereikte; die zijn gelaten zoals ze waren.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>Het programma stopte tijdens het wissen van %1; het is mogelijk gedeeltelijk overschreven.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Verbinding maken met Vantor Cloud...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>De registraties van deze wisactie kunnen niet worden bewaard: %1. Er is niets gewist. Maak ruimte vrij in de gegevensmap en start het wissen opnieuw.</translation>
     </message>
 </context>
 <context>

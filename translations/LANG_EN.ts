@@ -87,6 +87,21 @@ The address is:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>it is not a database</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>it is damaged</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ Selected folder can&apos;t be erased.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Please write to:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Not erased: the process was stopped before it reached %1 items, which were left as they were.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>The program ended while erasing %1; it may be partly overwritten.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Contacting Vantor Cloud...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</translation>
     </message>
 </context>
 <context>

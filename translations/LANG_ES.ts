@@ -87,6 +87,21 @@ La dirección es:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>no es una base de datos</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañada</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>No se pudo leer la base de datos de registros %1: %2. Se conservó sin cambios como %3 y se creó una nueva base de datos de registros. Los registros de borrados guardados aparte mientras tanto se escribieron en la nueva. Los registros que solo están en el archivo antiguo no se muestran; aún pueden leerse de él con las herramientas de SQLite.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Otros usuarios pueden modificar el contenido de la carpeta de datos %1. Vantor File Eraser guarda allí su configuración y los registros de cada borrado y no se inicia mientras otro usuario pueda modificarlos.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Escriba a:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>No borrado: el proceso se detuvo antes de llegar a %1 elementos, que se dejaron tal como estaban.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>El programa terminó mientras borraba %1; puede estar sobrescrito en parte.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Conectando con Vantor Cloud...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>No se pueden guardar los registros de este borrado: %1. No se ha borrado nada. Libere espacio en la carpeta de datos e inicie de nuevo el borrado.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,21 @@ L&apos;adresse est :
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>ce n&apos;est pas une base de données</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>elle est endommagée</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>La base de données des enregistrements %1 n&apos;a pas pu être lue : %2. Elle a été conservée telle quelle sous %3, et une nouvelle base de données des enregistrements a été créée. Les enregistrements d&apos;effacements mis de côté entre-temps y ont été écrits. Les enregistrements qui ne figurent que dans l&apos;ancien fichier ne sont pas affichés ; ils peuvent encore y être lus avec les outils de SQLite.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>D&apos;autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Enregistrements</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Veuillez écrire à :
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>Le programme s&apos;est arrêté pendant l&apos;effacement de %1 ; il est peut-être partiellement écrasé.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Connexion à Vantor Cloud...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>Les enregistrements de cet effacement ne peuvent pas être conservés : %1. Rien n&apos;a été effacé. Libérez de l&apos;espace dans le dossier de données et relancez l&apos;effacement.</translation>
     </message>
 </context>
 <context>

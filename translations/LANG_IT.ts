@@ -87,6 +87,21 @@ L&apos;indirizzo è:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>non è un database</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>Non è stato possibile leggere il database dei registri %1: %2. È stato conservato senza modifiche come %3 ed è stato creato un nuovo database dei registri. I registri delle cancellazioni messi da parte nel frattempo sono stati scritti nel nuovo. I registri presenti solo nel vecchio file non vengono mostrati; possono ancora essere letti da esso con gli strumenti di SQLite.</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>Registri</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Scrivere a:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1 elementi, che sono stati lasciati com’erano.</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>Il programma è terminato durante la cancellazione di %1; potrebbe essere parzialmente sovrascritto.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Connessione a Vantor Cloud in corso...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>Non è possibile conservare i registri di questa cancellazione: %1. Non è stato cancellato nulla. Libera spazio nella cartella dei dati e avvia di nuovo la cancellazione.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,21 @@ The address is:
     </message>
 </context>
 <context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>データベースではありません</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>破損しています</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>記録データベース %1 を読み取れませんでした: %2。このファイルは変更せずに %3 として保存し、新しい記録データベースを作成しました。その間に別に保存されていた消去の記録は新しいデータベースに書き込まれました。古いファイルにだけある記録は表示されません。SQLite のツールで古いファイルから読み出すことができます。</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -1649,6 +1664,10 @@ Selected folder can&apos;t be erased.</source>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
         <translation>データフォルダー %1 の内容を他のユーザーが変更できます。Vantor File Eraser は設定とすべての消去の記録をそこに保存するため、別のユーザーがそれらを変更できる間は起動しません。</translation>
     </message>
+    <message>
+        <source>Records</source>
+        <translation>記録</translation>
+    </message>
 </context>
 <context>
     <name>TraceCatalog</name>
@@ -2262,6 +2281,10 @@ Please write to:
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
         <translation>消去されていません: %1 個の項目に達する前に処理が停止されたため、それらはそのまま残されています。</translation>
     </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>%1 の消去中にプログラムが終了しました。一部が上書きされている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
@@ -2370,6 +2393,10 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Contacting Vantor Cloud...</source>
         <translation>Vantor Cloud に接続しています...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>この消去の記録を保存できません: %1。何も消去されていません。データフォルダーの空き容量を増やしてから、もう一度消去を開始してください。</translation>
     </message>
 </context>
 <context>
