@@ -618,10 +618,11 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             collectNames(parent, leaf.constData(), native, m_linkNames);
         };
     bool stopped = false;
-    // A folder the listing gave item by item: anything its walk still finds
-    // was not listed, and gets a row of its own.
+    // A folder the user chose, which the listing gave item by item: anything
+    // its walk still finds was not listed, and gets a row of its own. A
+    // trace's folder is one item, whatever it holds.
     const bool walkRows = m_walkRows;
-    m_walkRows = inode != 0;
+    m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchorOf(m_run.folders, native).isEmpty());
     bool ok = wipeTreeAt(fd, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
     if (ownCensus)
