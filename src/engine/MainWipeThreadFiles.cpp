@@ -539,11 +539,12 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
         --m_failedCount;
         --m_result.failed;
         ++m_result.completed;
-        const QString now = m_itemStartTime.isEmpty() ? LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                                      : m_itemStartTime;
+        const QString now = m_itemStartTime.isEmpty()
+                                ? LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                : m_itemStartTime;
+        const QString name = item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
         WipeItemOutcome& done = newOutcome();
-        done = WipeItemOutcome{index, item, now, now, QString(),
-                               item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1), 0, true};
+        done = WipeItemOutcome{index, item, now, now, QString(), name, 0, true};
         reportOutcome();
         return;
     }
@@ -556,9 +557,10 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
     item.status = outcomeText(Completed);
     ++m_result.total;
     ++m_result.completed;
+    const QString size = folder ? QStringLiteral("0") : sizeText(bytes);
+    const QString name = displayPath.mid(displayPath.lastIndexOf(QLatin1Char('/')) + 1);
     WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, folder ? QStringLiteral("0") : sizeText(bytes),
-                           displayPath.mid(displayPath.lastIndexOf(QLatin1Char('/')) + 1), 0, false};
+    done = WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, size, name, 0, false};
     reportOutcome();
 }
 

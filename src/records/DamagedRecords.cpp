@@ -125,15 +125,16 @@ QString moveAside()
         keptAs = base + QStringLiteral(".damaged-") + LocalClock::text(QStringLiteral("yyyyMMdd-hhmmss")) +
                  QLatin1Char('-') + QString::number(n);
     if (::rename(QFile::encodeName(base).constData(), QFile::encodeName(keptAs).constData()) != 0) {
-        qWarning().noquote() << "Records database: cannot move the damaged" << base << "aside:"
-                             << QString::fromLocal8Bit(std::strerror(errno));
+        qWarning().noquote() << "Records database: cannot move the damaged" << base
+                             << "aside:" << QString::fromLocal8Bit(std::strerror(errno));
         return QString();
     }
     // A rollback journal or log left beside it belongs to the damaged file:
     // SQLite would otherwise play it into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QString own = base + QLatin1String(suffix);
-        ::rename(QFile::encodeName(own).constData(), QFile::encodeName(keptAs + QLatin1String(suffix)).constData());
+        ::rename(QFile::encodeName(own).constData(),
+                 QFile::encodeName(keptAs + QLatin1String(suffix)).constData());
     }
     return keptAs;
 }

@@ -10,8 +10,8 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSqlQuery>
 
@@ -91,7 +91,8 @@ bool syncedWrite(int fd, const QByteArray& bytes, qint64 at)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -140,7 +141,8 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     // Never another run's list: a name taken already is not used.
     m_fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_fd < 0) {
-        *why = QStringLiteral("%1 cannot be made: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *why =
+            QStringLiteral("%1 cannot be made: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     QByteArray header = kHeader;
@@ -155,15 +157,17 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         ::close(m_fd);
         m_fd = -1;
         ::unlink(native.constData());
-        *why = QStringLiteral("there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)")
-                   .arg(QFile::decodeName(native).section(QLatin1Char('/'), 0, -2))
-                   .arg(room)
-                   .arg(QString::fromLocal8Bit(std::strerror(shown)));
+        *why =
+            QStringLiteral("there is no room for the records of this erasure in %1 (%2 bytes are needed: %3)")
+                .arg(QFile::decodeName(native).section(QLatin1Char('/'), 0, -2))
+                .arg(room)
+                .arg(QString::fromLocal8Bit(std::strerror(shown)));
         return false;
     }
     // The new entry of the folder lasts as well.
-    const int folder = ::open(QFile::encodeName(LocalDb::databasePath().section(QLatin1Char('/'), 0, -2)).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(QFile::encodeName(LocalDb::databasePath().section(QLatin1Char('/'), 0, -2)).constData(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
@@ -234,7 +238,8 @@ int ErasingList::recoverFile(const QString& path)
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_size > kMaxBytes) {
         ::close(fd);
-        qWarning().noquote() << "Records: ignoring" << path << "(not a regular file of this user, or too large)";
+        qWarning().noquote() << "Records: ignoring" << path
+                             << "(not a regular file of this user, or too large)";
         return 0;
     }
     QFile file;
@@ -260,7 +265,8 @@ int ErasingList::recoverFile(const QString& path)
         lines.removeLast();
     const QList<QByteArray> header = lines.isEmpty() ? QList<QByteArray>() : lines.first().split('\t');
     if (header.size() < 5 || header.at(0) != kHeader) {
-        qWarning().noquote() << "Records:" << path << "holds no list of items this program wrote; it is left as it is.";
+        qWarning().noquote() << "Records:" << path
+                             << "holds no list of items this program wrote; it is left as it is.";
         return 0;
     }
     const QString processId = QString::fromUtf8(header.at(1));
@@ -291,8 +297,8 @@ int ErasingList::recoverFile(const QString& path)
     // A run whose start was never stored still gets its process, closed as
     // aborted with the runs that never ended.
     if (!processThere)
-        rows.push_back(RecordRows::processStart(processId, 0, 0, 0, startTime, startTime, header.at(3).toInt(),
-                                                header.at(4).toInt(), QString(), 0));
+        rows.push_back(RecordRows::processStart(processId, 0, 0, 0, startTime, startTime,
+                                                header.at(3).toInt(), header.at(4).toInt(), QString(), 0));
     QString time = startTime;
     int made = 0;
     for (int l = 1; l < lines.size(); ++l) {

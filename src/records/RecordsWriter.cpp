@@ -594,12 +594,13 @@ RecordRow itemRevision(const QString& processId, const WipeItemOutcome& outcome)
 {
     const APPWIPINGINFO& item = outcome.item;
     const QString note = wipeNoteRecordText(item);
-    return {"OnUpdateVantorFileData",
-            QStringLiteral("UPDATE VantorFileData SET FileName = ?, FileStatus = ?, FileEndTime = ?, Error = ? "
-                           "WHERE ProcessID = ? AND FilePath = ?"),
-            {at(sqlText(outcome.fileName)), at(sqlText(item.status)), at(sqlText(outcome.endTime)),
-             at(note.isEmpty() ? QVariant(QVariant::String) : QVariant(note)), at(sqlText(processId)),
-             at(sqlText(item.path))}};
+    return {
+        "OnUpdateVantorFileData",
+        QStringLiteral("UPDATE VantorFileData SET FileName = ?, FileStatus = ?, FileEndTime = ?, Error = ? "
+                       "WHERE ProcessID = ? AND FilePath = ?"),
+        {at(sqlText(outcome.fileName)), at(sqlText(item.status)), at(sqlText(outcome.endTime)),
+         at(note.isEmpty() ? QVariant(QVariant::String) : QVariant(note)), at(sqlText(processId)),
+         at(sqlText(item.path))}};
 }
 
 RecordRow runEnd(const QString& processId, const WipeRunResult& result)

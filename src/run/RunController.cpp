@@ -374,7 +374,8 @@ void RunController::releaseWorker()
             recordItem(outcome);
         // A run some of whose rows are lost is no completed run, whatever its items did.
         m_writer.flush();
-        if (m_writer.rowsLost() > 0 && result.status == MainWipeThread::outcomeText(MainWipeThread::Completed))
+        if (m_writer.rowsLost() > 0 &&
+            result.status == MainWipeThread::outcomeText(MainWipeThread::Completed))
             result.status = MainWipeThread::outcomeText(MainWipeThread::Failed);
         m_writer.add(RecordRows::runEnd(m_facts.processId, result));
         m_writer.flush();
@@ -428,7 +429,8 @@ void RunController::finishRun()
         if (aborted)
             m_outcome = Outcome::Aborted;
         else
-            m_outcome = everyItemCompleted() && m_writer.rowsLost() == 0 ? Outcome::Completed : Outcome::Failed;
+            m_outcome =
+                everyItemCompleted() && m_writer.rowsLost() == 0 ? Outcome::Completed : Outcome::Failed;
     }
 
     // Every row of the run is stored (or kept aside) before anyone hears the run is over.

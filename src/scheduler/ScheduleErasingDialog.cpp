@@ -237,8 +237,9 @@ void ScheduleErasingDialog::logEnded()
                   : QStringLiteral("Failed (the erasure could not start: %1)").arg(m_run->refusal());
         break;
     default:
-        how = m_run->records().rowsLost() > 0 ? QStringLiteral("Failed (not every record of it could be stored)")
-                                              : QStringLiteral("Failed (some items could not be erased)");
+        how = m_run->records().rowsLost() > 0
+                  ? QStringLiteral("Failed (not every record of it could be stored)")
+                  : QStringLiteral("Failed (some items could not be erased)");
         break;
     }
     SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);

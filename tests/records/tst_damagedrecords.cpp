@@ -24,7 +24,8 @@ private:
     static QStringList setAside()
     {
         const QFileInfo base(LocalDb::databasePath());
-        return QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+        return QDir(base.absolutePath())
+            .entryList({base.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
     }
 
     // A run written through the records writer, as the run controller writes it.

@@ -33,7 +33,8 @@ private:
     {
         QSet<QString> paths;
         for (const QStringList& row :
-             dbRows(QStringLiteral("SELECT FilePath FROM VantorFileData WHERE ProcessID = '%1' AND FileStatus = '%2'")
+             dbRows(QStringLiteral(
+                        "SELECT FilePath FROM VantorFileData WHERE ProcessID = '%1' AND FileStatus = '%2'")
                         .arg(processId, status)))
             paths.insert(row.value(0));
         return paths;
@@ -42,7 +43,8 @@ private:
     static QStringList listsLeft()
     {
         const QFileInfo base(LocalDb::databasePath());
-        return QDir(base.absolutePath()).entryList({base.fileName() + QStringLiteral(".erasing-*")}, QDir::Files);
+        return QDir(base.absolutePath())
+            .entryList({base.fileName() + QStringLiteral(".erasing-*")}, QDir::Files);
     }
 
     // Fills the file system of the folder until only about `free` bytes are left.
@@ -113,9 +115,10 @@ private slots:
         QCOMPARE(rowPaths(id, "Completed"), QSet<QString>{gone});
         QCOMPARE(rowPaths(id, "Aborted"), QSet<QString>{there});
         QCOMPARE(rowPaths(id, "Failed"), QSet<QString>{recorded});
-        QCOMPARE(dbRows(QStringLiteral("SELECT FileName, Error FROM VantorFileData WHERE FileStatus = 'Aborted'")),
-                 (QList<QStringList>{{"there\n.txt", "The program ended while erasing there\n.txt; it may be "
-                                                     "partly overwritten."}}));
+        QCOMPARE(
+            dbRows(QStringLiteral("SELECT FileName, Error FROM VantorFileData WHERE FileStatus = 'Aborted'")),
+            (QList<QStringList>{{"there\n.txt", "The program ended while erasing there\n.txt; it may be "
+                                                "partly overwritten."}}));
         QCOMPARE(dbRows(QStringLiteral("SELECT TotalFiles, SuccesfullErased, Status FROM ProcessInfo")),
                  (QList<QStringList>{{"3", "1", "Aborted"}}));
     }

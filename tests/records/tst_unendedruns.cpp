@@ -225,8 +225,8 @@ void TestUnendedRuns::everyFileGoneHasItsRowAfterAKill()
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(remaining() <= kFiles - erasedBeforeKill || child.state() == QProcess::NotRunning,
-                             120000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        remaining() <= kFiles - erasedBeforeKill || child.state() == QProcess::NotRunning, 120000);
     QCOMPARE(child.state(), QProcess::Running);
     QCOMPARE(::kill(pid_t(child.processId()), SIGKILL), 0);
     QVERIFY(child.waitForFinished(30000));

@@ -663,9 +663,9 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself_data()
     QTest::addColumn<QString>("logged"); // what the run says to the log instead of asking
     QTest::newRow("records database locked") << "locked"
                                              << "^Erasure Records: The records database could not be written";
-    QTest::newRow("records database damaged")
-        << "damaged"
-        << "^Records: The records database .* could not be read: it is not a database\\. It was kept unchanged as";
+    QTest::newRow("records database damaged") << "damaged"
+                                              << "^Records: The records database .* could not be read: it is "
+                                                 "not a database\\. It was kept unchanged as";
     QTest::newRow("settings damaged") << "settings"
                                       << "^Settings: ";
 }
