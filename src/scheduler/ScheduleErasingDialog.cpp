@@ -194,6 +194,9 @@ void ScheduleErasingDialog::startRun()
         finish();
         return;
     }
+    // A run refused before anything was erased says so when it ends, never that it started.
+    if (!m_run->refusal().isEmpty())
+        return;
     if (!m_run->isContactingCloud())
         logStarted();
     else
@@ -202,7 +205,7 @@ void ScheduleErasingDialog::startRun()
 
 void ScheduleErasingDialog::onCloudContact(bool contacting)
 {
-    if (!contacting && m_run)
+    if (!contacting && m_run && m_run->refusal().isEmpty())
         logStarted();
 }
 
