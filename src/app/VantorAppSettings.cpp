@@ -4,6 +4,7 @@
 #include "platform/FileModes.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
+#include "records/DamagedRecords.h"
 #include "records/RecordsJournal.h"
 #include "records/UnendedRuns.h"
 #include "platform/Logging.h"
@@ -272,6 +273,9 @@ namespace {
 void setUpRecords(bool closeUnendedRuns)
 {
     {
+        // A database SQLite cannot read is set aside first: the new one then
+        // takes the rows the journal kept meanwhile.
+        DamagedRecords::setAsideIfDamaged();
         LocalDb store;
         const QSqlError error = store.initDb();
         if (error.type() != QSqlError::NoError)

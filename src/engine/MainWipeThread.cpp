@@ -239,12 +239,29 @@ void MainWipeThread::run()
     int lastShownIndex = -1;
     m_keepParentFolder = true;
     int firstLeft = m_items.size();
+    m_aheadEnd = 0;
+    m_failedItems.clear();
+    m_failedCount = 0;
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
         holdIfAsked();
         if (m_bStop.load()) {
             itemsLeft = true;
             firstLeft = i;
             break;
+        }
+        // A batch of items is on the medium, kept for the next start, before
+        // the first of them is touched; an item that cannot be kept is not erased.
+        if (m_run.ahead && i >= m_aheadEnd) {
+            const int end = aheadBatchEnd(i);
+            if (!m_run.ahead->keep(m_items, i, end)) {
+                qWarning().noquote() << "MainWipeThread: the items to erase could not be kept ahead of their "
+                                        "erasure; the run ends before"
+                                     << m_items.path(i);
+                itemsLeft = true;
+                firstLeft = i;
+                break;
+            }
+            m_aheadEnd = end;
         }
         // The run's copy of the item: what happens to it is stored into the list as well.
         APPWIPINGINFO item = m_items.at(i);
@@ -292,6 +309,9 @@ void MainWipeThread::run()
                                    : OnFileWipeNow(item.path, item.algorithmId, item.verification);
             outcome = ok ? Completed : (m_bStop.load() ? Aborted : Failed);
             recordFileItem(i, item, outcome, folder ? folderSize : sizeText(m_itemBytes));
+            // A walk of a folder later in the run may still erase it.
+            if (outcome == Failed && item.inode != 0)
+                m_failedItems.insert(qMakePair(item.device, item.inode), i);
             break;
         }
         case APPWIPINGINFO::PlistTrace:
@@ -325,7 +345,7 @@ void MainWipeThread::run()
             m_items.replace(i, item);
         }
         if (recorded) {
-            anyFailed = anyFailed || outcome == Failed;
+            m_failedCount += outcome == Failed ? 1 : 0;
             anyAborted = anyAborted || outcome == Aborted;
         }
         // An item that was recorded has just read the clock for its outcome.
@@ -364,6 +384,8 @@ void MainWipeThread::run()
             reportOutcome();
         }
     }
+    // Items revised to "Completed" by a later walk no longer count as failed.
+    anyFailed = anyFailed || m_failedCount > 0;
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 
@@ -376,6 +398,22 @@ void MainWipeThread::run()
     // which nothing gives back to the system once the thread has ended.
     malloc_trim(0);
 #endif
+}
+
+int MainWipeThread::aheadBatchEnd(int from) const
+{
+    // Small files go many to a batch, so a run of thousands of them waits
+    // for the medium once per batch, not once per file; large ones go few
+    // to a batch, so the items a crash leaves undecided stay few.
+    constexpr int kAheadItems = 256;
+    constexpr qint64 kAheadBytes = 64LL * 1024 * 1024;
+    int end = from;
+    qint64 bytes = 0;
+    while (end < m_items.size() && end - from < kAheadItems && (end == from || bytes < kAheadBytes)) {
+        bytes += m_items.itemSize(end);
+        ++end;
+    }
+    return end;
 }
 
 // ---------------------------------------------------------------- outcomes
@@ -501,9 +539,12 @@ void MainWipeThread::reportOutcome()
     // An owner that says what it took in has what it did not from the sent
     // batches, kept until it takes them in: no note of each outcome is kept
     // besides. Without one, a note of each stays until the run's end.
-    if (!m_run.outcomesTaken)
+    if (!m_run.outcomesTaken) {
         m_outcomes.append(OutcomeNote{outcome.index, outcome.startTime, outcome.endTime, outcome.sizeText,
-                                      outcome.erasedBytes});
+                                      outcome.erasedBytes, nullptr});
+        if (outcome.index < 0 || outcome.revised)
+            m_outcomes.last().whole = std::make_shared<const WipeItemOutcome>(outcome);
+    }
     if (m_singleOutcomes)
         emit ItemFinished(outcome);
     const qint64 now = m_progressClock.elapsed();
@@ -549,7 +590,10 @@ QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
     if (!m_run.outcomesTaken) {
         for (int i = std::max(skip, 0); i < int(m_outcomes.size()); ++i) {
             const OutcomeNote& note = m_outcomes.at(i);
-            add(note.index, note.startTime, note.endTime, note.sizeText, note.erasedBytes);
+            if (note.whole)
+                list.append(*note.whole);
+            else
+                add(note.index, note.startTime, note.endTime, note.sizeText, note.erasedBytes);
         }
         return list;
     }
@@ -558,7 +602,10 @@ QList<WipeItemOutcome> MainWipeThread::outcomes(int skip) const
     auto addFrom = [&](const WipeOutcomeBatch& batch, int first) {
         for (int k = std::max(0, skip - first); k < int(batch.size()); ++k) {
             const WipeItemOutcome& o = batch.at(k);
-            add(o.index, o.startTime, o.endTime, o.sizeText, o.erasedBytes);
+            if (o.index < 0 || o.revised)
+                list.append(o);
+            else
+                add(o.index, o.startTime, o.endTime, o.sizeText, o.erasedBytes);
         }
     };
     for (const auto& sent : m_sentBatches)

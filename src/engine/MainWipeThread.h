@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 // The worker thread of one erasure run. It walks the items it was given (its
 // own copy: no other thread reads or changes them while it runs), erases each,
@@ -164,6 +165,8 @@ private:
     };
 
     bool prepareBuffers();
+    // The end of the batch of items kept ahead that starts at from.
+    int aheadBatchEnd(int from) const;
     void pause(int ms);
     void holdIfAsked();
     // now: the progress clock as just read, or -1 to read it.
@@ -202,6 +205,10 @@ private:
                     bool& stopped);
     // Whether the path is one the user chose (or no chosen paths are known).
     bool isChosenPath(const QString& path) const;
+    // A tree walk removed this entry: an item of the run that failed before
+    // is revised to "Completed" (what was done decides, not what its path
+    // showed), and an entry the listing never saw gets a row of its own.
+    void treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder, qint64 bytes);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
     // earlier changes, names of deleted files among them, is written over.
@@ -248,6 +255,13 @@ private:
     qint64 m_lastProgressMs = -1;
     QString m_currentPath;
     WipeRunContext m_run;
+    // The file and folder items that failed, by the identity the listing saw.
+    QHash<QPair<quint64, quint64>, int> m_failedItems;
+    int m_failedCount = 0;
+    bool m_walkRows = false;    // the folder walked was listed item by item
+    quint64 m_erasedDevice = 0; // the identity of the last file wipeFileAt erased
+    quint64 m_erasedInode = 0;
+    int m_aheadEnd = 0; // the items before it were kept ahead of their erasure
 
     quint64 m_expectDevice = 0;
     quint64 m_expectInode = 0;
@@ -293,6 +307,8 @@ private:
         QString endTime;
         QString sizeText;
         qint64 erasedBytes = 0;
+        // A revised outcome, or one of an entry that is no item of the list: kept whole.
+        std::shared_ptr<const WipeItemOutcome> whole;
     };
     QVector<OutcomeNote> m_outcomes; // only for a run whose owner says nothing of what it took in
     int m_outcomesReported = 0;

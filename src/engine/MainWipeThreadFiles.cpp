@@ -5,6 +5,7 @@
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWalk.h"
+#include "platform/LocalClock.h"
 #include "platform/Logging.h"
 
 #include <QDebug>
@@ -480,6 +481,10 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteRefused, displayPath, error);
     else if (!allCounted)
         setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
+    if (removed && allCounted) {
+        m_erasedDevice = quint64(st.st_dev);
+        m_erasedInode = quint64(st.st_ino);
+    }
     return removed && allCounted;
 }
 
@@ -520,6 +525,8 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 ok = false;
                 continue;
             }
+            struct stat folder;
+            const bool known = ::fstat(sub, &folder) == 0;
             ok = wipeTreeAt(sub, subMount, child, algorithm, verification, stopped) && ok;
             ::close(sub);
             if (stopped)
@@ -528,13 +535,20 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 setNote(errno == ENOTEMPTY ? NoteNotEmpty : NoteRefused, child,
                         errno == ENOTEMPTY ? 0 : errno);
                 ok = false;
+            } else if (known) {
+                treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
             }
         } else if (S_ISREG(st.st_mode)) {
-            ok = wipeFileAt(dirFd, name, child, algorithm, verification, true) && ok;
+            const qint64 bytesBefore = m_itemBytes;
+            m_erasedInode = 0;
+            const bool erased = wipeFileAt(dirFd, name, child, algorithm, verification, true);
+            ok = erased && ok;
             if (m_note == NoteLeftPartly) {
                 stopped = true;
                 return false;
             }
+            if (erased && m_erasedInode != 0)
+                treeRemoved(child, m_erasedDevice, m_erasedInode, false, m_itemBytes - bytesBefore);
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
@@ -545,6 +559,47 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
         }
     }
     return ok;
+}
+
+void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
+                                 qint64 bytes)
+{
+    const auto failed = m_failedItems.find(qMakePair(device, inode));
+    if (failed != m_failedItems.end()) {
+        const int index = failed.value();
+        m_failedItems.erase(failed);
+        APPWIPINGINFO item = m_items.at(index);
+        item.status = outcomeText(Completed);
+        item.note = NoteNone;
+        item.noteSubject.clear();
+        item.noteBytes = 0;
+        m_items.replace(index, item);
+        --m_failedCount;
+        --m_result.failed;
+        ++m_result.completed;
+        const QString now = m_itemStartTime.isEmpty()
+                                ? LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                                : m_itemStartTime;
+        const QString name = item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
+        WipeItemOutcome& done = newOutcome();
+        done = WipeItemOutcome{index, item, now, now, QString(), name, 0, true};
+        reportOutcome();
+        return;
+    }
+    if (!m_walkRows)
+        return;
+    APPWIPINGINFO item;
+    item.type = folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+    item.path = displayPath;
+    item.size = bytes;
+    item.status = outcomeText(Completed);
+    ++m_result.total;
+    ++m_result.completed;
+    const QString size = folder ? QStringLiteral("0") : sizeText(bytes);
+    const QString name = displayPath.mid(displayPath.lastIndexOf(QLatin1Char('/')) + 1);
+    WipeItemOutcome& done = newOutcome();
+    done = WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, size, name, 0, false};
+    reportOutcome();
 }
 
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)
@@ -612,7 +667,13 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
             collectNames(parent, leaf.constData(), native, m_linkNames);
         };
     bool stopped = false;
+    // A folder the user chose, which the listing gave item by item: anything
+    // its walk still finds was not listed, and gets a row of its own. A
+    // trace's folder is one item, whatever it holds.
+    const bool walkRows = m_walkRows;
+    m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchorOf(m_run.folders, native).isEmpty());
     bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
+    m_walkRows = walkRows;
     if (ownCensus)
         m_pendingCensus = nullptr;
     ::close(fd);

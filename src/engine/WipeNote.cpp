@@ -96,6 +96,8 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "%1 holds no data of its own: only its name was removed.");
     case NoteNameKept:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but its name could not be removed: %1 does not allow changes.");
+    case NoteEndedWhileErasing:
+        return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing %1; it may be partly overwritten.");
     default:
         return nullptr;
     }
@@ -183,7 +185,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNameKept;
+const int kLastNote = NoteEndedWhileErasing;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

@@ -45,6 +45,7 @@ enum WipeNote {
     NoteMountPointStays,  // a chosen mount point: its contents erased, the folder stays
     NoteSpecialFile,      // a pipe, socket or device node: only its name was removed
     NoteNameKept,         // overwritten, but its folder (noteSubject) kept the name
+    NoteEndedWhileErasing, // the program ended (killed, power lost) while the item was being erased
 };
 
 // The note in the language of the interface, the item's volume note after

@@ -53,6 +53,9 @@ struct WipeItemOutcome
     QString sizeText; // the size as the records store it
     QString fileName; // a file or folder: its name as the records store it (the whole path when it failed)
     qint64 erasedBytes = 0; // unused space: the bytes that were overwritten
+    // The item's outcome once more, changed: an item that failed was erased
+    // later in the run, through the opened folder that held it.
+    bool revised = false;
 };
 
 // Both are texts and numbers only, so a batch may move them as plain bytes.
@@ -88,6 +91,21 @@ public:
     virtual QString finalDocument(const WipeRunResult& result) const = 0;
 };
 
+class JobList;
+
+// Keeps, on the medium, the items the worker is about to erase, before it
+// touches the first of them: a run that ends without a word (killed, the
+// power gone) still leaves what it may have erased for the next start to
+// record. The worker calls it on its own thread.
+class WipeAhead
+{
+public:
+    virtual ~WipeAhead() = default;
+    // Items [from, to) of the list are about to be erased. False when they
+    // could not be kept: then none of them may be touched.
+    virtual bool keep(const JobList& items, int from, int to) = 0;
+};
+
 // What the owner of a run fixes before the worker starts.
 struct WipeRunContext
 {
@@ -99,6 +117,8 @@ struct WipeRunContext
     // How many item outcomes, in the order they were reported, the owner has
     // taken in; the worker need not keep those for outcomes(). None: it keeps all.
     std::shared_ptr<std::atomic<int>> outcomesTaken;
+    // Where the items are kept before they are erased; none: not kept.
+    std::shared_ptr<WipeAhead> ahead;
 };
 
 Q_DECLARE_METATYPE(WipeItemOutcome)

@@ -512,8 +512,13 @@ void WipingWizard::showOutcome()
     if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
         return;
     if (m_run->outcome() == RunController::Outcome::NothingErased) {
-        const QString text = kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
-                                       : tr("The erasure could not be started. Nothing was erased.");
+        const QString text =
+            !m_run->refusal().isEmpty()
+                ? tr("The records of this erasure cannot be kept: %1. Nothing was erased. Free some space "
+                     "in the data folder and start the erasure again.")
+                      .arg(FileNames::shown(m_run->refusal()))
+            : kind == 1 ? tr("The selected volume is no longer available. Nothing was erased.")
+                        : tr("The erasure could not be started. Nothing was erased.");
         MessageBox(tr("Erasure Failed"), text, MessageIcon::Warning, ButtonRole::Ok).exec();
         return;
     }

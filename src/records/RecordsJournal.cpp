@@ -74,7 +74,12 @@ bool appendLine(const QByteArray& line)
     if (fd < 0)
         return false;
     struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && FileModes::writeAll(fd, line);
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = regular && FileModes::writeAll(fd, line);
+    // A line cut short by a full volume is taken back: the next line would
+    // otherwise join it, and neither could be read back.
+    if (regular && !ok && ::ftruncate(fd, st.st_size) != 0)
+        qWarning().noquote() << "Records journal: a cut line stays at the end of" << RecordsJournal::path();
     // The rows must survive a crash or a power cut as well as the database would have.
     ok = ok && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;

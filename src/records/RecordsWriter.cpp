@@ -590,6 +590,19 @@ bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow
     }
 }
 
+RecordRow itemRevision(const QString& processId, const WipeItemOutcome& outcome)
+{
+    const APPWIPINGINFO& item = outcome.item;
+    const QString note = wipeNoteRecordText(item);
+    return {
+        "OnUpdateVantorFileData",
+        QStringLiteral("UPDATE VantorFileData SET FileName = ?, FileStatus = ?, FileEndTime = ?, Error = ? "
+                       "WHERE ProcessID = ? AND FilePath = ?"),
+        {at(sqlText(outcome.fileName)), at(sqlText(item.status)), at(sqlText(outcome.endTime)),
+         at(note.isEmpty() ? QVariant(QVariant::String) : QVariant(note)), at(sqlText(processId)),
+         at(sqlText(item.path))}};
+}
+
 RecordRow runEnd(const QString& processId, const WipeRunResult& result)
 {
     return processEnd(processId, result.total, result.completed, result.failed, result.processEndTime,
@@ -683,8 +696,17 @@ void RecordsWriter::keepInJournal(const std::vector<Pending>& rows)
 {
     for (const Pending& pending : rows) {
         const RecordRow row = pending.row ? *pending.row : fileRow(pending.file);
-        RecordsJournal::keep(row.operation, row.sql, row.binds);
+        if (!RecordsJournal::keep(row.operation, row.sql, row.binds))
+            ++m_lost;
     }
+}
+
+bool RecordsWriter::writeAll(const std::vector<RecordRow>& rows)
+{
+    m_pending.reserve(m_pending.size() + rows.size());
+    for (const RecordRow& row : rows)
+        m_pending.push_back({std::make_unique<RecordRow>(row), {}});
+    return flush();
 }
 
 bool RecordsWriter::flush()

@@ -44,6 +44,9 @@ RecordRow userData(const QString& processId, int wipingAlgorithm, int verificati
 // The row of one erased item as the worker reported it: a file or folder row,
 // or a free-space row; none for a property-list trace.
 bool itemRow(const QString& processId, const WipeItemOutcome& outcome, RecordRow* row);
+// A file or folder row written before, changed to the outcome given (a
+// revised outcome: the item was erased after all, later in the run).
+RecordRow itemRevision(const QString& processId, const WipeItemOutcome& outcome);
 // The end of a run as the worker counted it. Not marked as sent: that waits
 // until the cloud has answered every document of the run.
 RecordRow runEnd(const QString& processId, const WipeRunResult& result);
@@ -78,6 +81,13 @@ public:
     // database refuses for itself (a broken constraint) is logged and dropped
     // without holding back the others.
     bool flush();
+    // Every row given, then flush(): many rows in one transaction, also on a
+    // thread without an event loop.
+    bool writeAll(const std::vector<RecordRow>& rows);
+
+    // Rows the database could not take that could not be kept in the journal
+    // either: lost for good. A run with such rows is not a completed run.
+    int rowsLost() const { return m_lost; }
 
     int pendingRows() const { return int(m_pending.size()); }
     // How many connections were made (one, unless the database could not be
@@ -112,4 +122,5 @@ private:
     class Direct;
     std::unique_ptr<Direct> m_direct; // the rows' own statements on the connection's handle
     int m_opened = 0;
+    int m_lost = 0;
 };

@@ -1,6 +1,7 @@
 #include "records/UnendedRuns.h"
 
 #include "platform/RunLock.h"
+#include "records/ErasingList.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/RecordsWriter.h"
@@ -41,6 +42,10 @@ QStringList UnendedRuns::closeAll()
 {
     RunLock lock;
     if (!lock.tryAcquire() || RecordsJournal::isPending())
+        return {};
+    // The items a run was erasing when it ended get their rows first, so its
+    // counts below take them in.
+    if (ErasingList::recover() < 0 || RecordsJournal::isPending())
         return {};
     QStringList closed;
     QList<RecordRow> ends;

@@ -240,8 +240,17 @@ void RunController::settleProcessAndStart(const QString& initialReply)
         QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
         return;
     }
+    // Before the first byte is overwritten, the run's items are sure to have
+    // their rows: the room to keep them ahead is taken now, or nothing is erased.
+    m_ahead = std::make_shared<ErasingList>();
+    if (!m_ahead->begin(m_facts.processId, m_facts.processStartTime, m_facts.erasureKind, m_facts.processMode,
+                        m_items, &m_refusal)) {
+        refuseStart();
+        return;
+    }
     m_workerStarted = true;
     WipeRunContext context;
+    context.ahead = m_ahead;
     context.folders = m_folders;
     context.outcomesTaken = m_outcomesTaken;
     if (m_facts.cloud)
@@ -250,6 +259,41 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     m_itemsRecorded.resize(int(m_items.size()));
     WipeWorkerLink::setRun(m_worker, context, &m_items);
     m_worker->start(QThread::HighestPriority);
+}
+
+void RunController::refuseStart()
+{
+    m_ahead.reset();
+    m_nothingErased = true;
+    qWarning().noquote() << QStringLiteral("Erasure %1 not started: %2; nothing was erased.")
+                                .arg(m_facts.processId, m_refusal);
+    const QString now = VantorApp::OnChangeDateTime();
+    int refused = 0;
+    for (int i = 0; i < m_items.size(); ++i)
+        refused += m_items.type(i) == APPWIPINGINFO::PlistTrace ? 0 : 1;
+    m_resultStatus = MainWipeThread::outcomeText(MainWipeThread::Failed);
+    // The run's own status first, on its own: where room is short, it is the
+    // one row that has to get in.
+    m_writer.write(RecordRows::processEnd(m_facts.processId, refused, 0, refused, now, m_resultStatus, 0));
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items.type(i) == APPWIPINGINFO::PlistTrace)
+            continue;
+        APPWIPINGINFO item = m_items.at(i);
+        item.status = MainWipeThread::outcomeText(MainWipeThread::Failed);
+        item.note = NoteRejected;
+        item.noteSubject = m_refusal;
+        item.noteBytes = 0;
+        m_items.replace(i, item);
+        WipeItemOutcome outcome{i, item, now, now, MainWipeThread::sizeText(0), item.path, 0};
+        if (item.type == APPWIPINGINFO::UnusedSpace)
+            outcome.fileName.clear();
+        recordItem(outcome);
+    }
+    m_facts.total = refused;
+    m_facts.completed = 0;
+    m_facts.failed = refused;
+    m_facts.processEndTime = now;
+    QMetaObject::invokeMethod(this, &RunController::finishRun, Qt::QueuedConnection);
 }
 
 void RunController::post(const QString& operation, const QString& json)
@@ -281,6 +325,11 @@ void RunController::onItemsFinished(const WipeOutcomeBatch& outcomes)
 
 void RunController::recordItem(const WipeItemOutcome& outcome)
 {
+    // An item erased after all, later in the run: its row says so now.
+    if (outcome.revised) {
+        m_writer.add(RecordRows::itemRevision(m_facts.processId, outcome));
+        return;
+    }
     // Each item once: an outcome still queued when the worker was released has
     // been written from the worker's own list already.
     if (outcome.index >= 0) {
@@ -323,6 +372,11 @@ void RunController::releaseWorker()
         // The rows of items whose report had not arrived yet, then the process's end.
         for (const WipeItemOutcome& outcome : qAsConst(outcomes))
             recordItem(outcome);
+        // A run some of whose rows are lost is no completed run, whatever its items did.
+        m_writer.flush();
+        if (m_writer.rowsLost() > 0 &&
+            result.status == MainWipeThread::outcomeText(MainWipeThread::Completed))
+            result.status = MainWipeThread::outcomeText(MainWipeThread::Failed);
         m_writer.add(RecordRows::runEnd(m_facts.processId, result));
         m_writer.flush();
         m_items = std::move(items);
@@ -375,11 +429,16 @@ void RunController::finishRun()
         if (aborted)
             m_outcome = Outcome::Aborted;
         else
-            m_outcome = everyItemCompleted() ? Outcome::Completed : Outcome::Failed;
+            m_outcome =
+                everyItemCompleted() && m_writer.rowsLost() == 0 ? Outcome::Completed : Outcome::Failed;
     }
 
     // Every row of the run is stored (or kept aside) before anyone hears the run is over.
     m_writer.flush();
+    // The items kept ahead go once every row is stored; otherwise the next
+    // start records them from there.
+    if (m_ahead)
+        m_ahead->end(m_writer.rowsLost() == 0);
     VantorApp::GetInstance()->m_bErasureRunning = false;
     if (g_active == this)
         g_active = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "records/ErasingList.h"
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
 #include "run/RunFacts.h"
@@ -90,6 +91,9 @@ public:
     bool cloudSettled() const { return m_settled; }
     // The writer of the run's rows.
     const RecordsWriter& records() const { return m_writer; }
+    // Why the run did not start although it was asked to (in English, as
+    // the records keep it); empty when it started or another cause kept it.
+    QString refusal() const { return m_refusal; }
 
     // Deletes the controller once the cloud has answered every post of its run
     // (at once when it already has); for an owner that goes away first.
@@ -120,6 +124,8 @@ private:
     void onItemsFinished(const WipeOutcomeBatch& outcomes);
     void recordItem(const WipeItemOutcome& outcome);
     void releaseWorker();
+    // The run cannot keep its records: every item fails untouched, with the reason.
+    void refuseStart();
     void checkSettled();
 
     JobList m_items;
@@ -127,6 +133,9 @@ private:
     bool m_aborted = false;
     RunFacts m_facts;
     RecordsWriter m_writer;
+    // The run's items, kept ahead of their erasure for the next start.
+    std::shared_ptr<ErasingList> m_ahead;
+    QString m_refusal;
     QBitArray m_itemsRecorded; // indexes whose row was handed to the writer
     int m_outcomesReceived = 0; // item reports that arrived from the worker, in its order
     // The same count, for the worker: what arrived it need not keep.

@@ -194,6 +194,9 @@ void ScheduleErasingDialog::startRun()
         finish();
         return;
     }
+    // A run refused before anything was erased says so when it ends, never that it started.
+    if (!m_run->refusal().isEmpty())
+        return;
     if (!m_run->isContactingCloud())
         logStarted();
     else
@@ -202,7 +205,7 @@ void ScheduleErasingDialog::startRun()
 
 void ScheduleErasingDialog::onCloudContact(bool contacting)
 {
-    if (!contacting && m_run)
+    if (!contacting && m_run && m_run->refusal().isEmpty())
         logStarted();
 }
 
@@ -232,10 +235,14 @@ void ScheduleErasingDialog::logEnded()
             how = QStringLiteral("Aborted");
         break;
     case RunController::Outcome::NothingErased:
-        how = QStringLiteral("Failed (the erasure could not start)");
+        how = m_run->refusal().isEmpty()
+                  ? QStringLiteral("Failed (the erasure could not start)")
+                  : QStringLiteral("Failed (the erasure could not start: %1)").arg(m_run->refusal());
         break;
     default:
-        how = QStringLiteral("Failed (some items could not be erased)");
+        how = m_run->records().rowsLost() > 0
+                  ? QStringLiteral("Failed (not every record of it could be stored)")
+                  : QStringLiteral("Failed (some items could not be erased)");
         break;
     }
     SchedulerTask::logRunEnd(facts.processId, how, facts.completed, facts.failed, facts.total);

@@ -10,6 +10,7 @@
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
 #include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
 #include "run/RunController.h"
 
 #include <QBuffer>
@@ -431,13 +432,18 @@ QString recordRefusedRun(bool traces, const QString& why, int* items, int settle
 
 void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total)
 {
+    // Where the rows are now: while the journal holds rows, the run's rows wait there too.
+    const QString where = RecordsJournal::isPending()
+                              ? QStringLiteral("records kept in %1 until they can be written to %2")
+                                    .arg(RecordsJournal::path(), LocalDb::databasePath())
+                              : QStringLiteral("records in %1").arg(LocalDb::databasePath());
     Logging::event(QStringLiteral("Run %1 ended %2: %3 erased, %4 failed, %5 in all. Its report: the Reports "
-                                  "page of Vantor File Eraser, process %1 (records in %6).")
+                                  "page of Vantor File Eraser, process %1 (%6).")
                        .arg(processId, how)
                        .arg(erased)
                        .arg(failed)
                        .arg(total)
-                       .arg(LocalDb::databasePath()));
+                       .arg(where));
 }
 
 JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, int verification)

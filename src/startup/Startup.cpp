@@ -15,6 +15,7 @@
 #include "platform/UserTempFolder.h"
 #include "run/CloudPoster.h"
 #include "run/SignalStop.h"
+#include "records/DamagedRecords.h"
 #include "records/UnendedRuns.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
@@ -864,6 +865,13 @@ int start(const QString& taskName, const QString& applicationDir)
     }
     if (!settingsNotice.isEmpty())
         tell(unattended, QCoreApplication::translate("Startup", "Settings"), settingsNotice);
+    // A records database set aside is told once: by the home screen when
+    // the splash made the records ready, here for every other start.
+    if (!splashLoads) {
+        const QString recordsNotice = DamagedRecords::takeNotice();
+        if (!recordsNotice.isEmpty())
+            tell(unattended, QCoreApplication::translate("Startup", "Records"), recordsNotice);
+    }
     // A run the program did not live to end is closed honestly before any
     // window lists it; only by the one instance, never under a live run.
     if (onlyInstance && !splashLoads)

@@ -603,6 +603,46 @@ private slots:
         QCOMPARE(process.value("ProcessStartTime").toString(), facts.processStartTime);
         QCOMPARE(process.value("ProcessEndTime").toString(), result.processEndTime);
     }
+
+    // What was done through an opened folder decides an item's outcome: a
+    // file whose path failed (its folder was moved away meanwhile) and that
+    // the walk of the chosen folder erased later is "Completed", and a file
+    // the listing never saw gets a row of its own.
+    void itemsErasedByALaterWalkAreCompleted()
+    {
+        const QString sel = m_docs + QStringLiteral("/sel");
+        QVERIFY(TestRoot::writeFile(sel + "/sub/f1.txt", QByteArray(1000, '1')));
+        QVERIFY(TestRoot::writeFile(sel + "/sub/f2.txt", QByteArray(1000, '2')));
+        QVERIFY(TestRoot::writeFile(sel + "/top.txt", QByteArray(1000, 't')));
+        EraseRequestBuilder builder(0, 0);
+        QVERIFY(builder.addChosenPath(sel));
+        EraseRequest request = builder.finish();
+        // After the confirmation: the folder is moved within the selection, and a file comes in.
+        QVERIFY(QDir().rename(sel + "/sub", sel + "/moved"));
+        QVERIFY(TestRoot::writeFile(sel + "/new.txt", QByteArray(10, 'n')));
+        RunController::Options options;
+        options.processType = 2;
+        options.page = PageFilesFolders;
+        RunController run(std::move(request), options);
+        QSignalSpy finished(&run, &RunController::finished);
+        QVERIFY(run.start());
+        QVERIFY(finished.wait(20000));
+        QVERIFY(!QFileInfo::exists(sel));
+        const QString id = run.processId();
+        // No reason is left on a row that ended "Completed" (a volume note may be there).
+        QCOMPARE(dbRows(QStringLiteral("SELECT FilePath, FileStatus, Error IS NULL OR Error LIKE 'Names %' "
+                                       "FROM VantorFileData WHERE ProcessID = '%1' ORDER BY FilePath")
+                            .arg(id)),
+                 (QList<QStringList>{{sel, "Completed", "1"},
+                                     {sel + "/new.txt", "Completed", "1"},
+                                     {sel + "/sub", "Completed", "1"},
+                                     {sel + "/sub/f1.txt", "Completed", "1"},
+                                     {sel + "/sub/f2.txt", "Completed", "1"},
+                                     {sel + "/top.txt", "Completed", "1"}}));
+        QCOMPARE(processRow(id).mid(4, 2), (QStringList{"6", "0"}));
+        QCOMPARE(processRow(id).first(), QStringLiteral("Completed"));
+        QCOMPARE(run.outcome(), RunController::Outcome::Completed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunController)

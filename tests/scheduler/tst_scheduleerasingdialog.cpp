@@ -663,9 +663,9 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself_data()
     QTest::addColumn<QString>("logged"); // what the run says to the log instead of asking
     QTest::newRow("records database locked") << "locked"
                                              << "^Erasure Records: The records database could not be written";
-    QTest::newRow("records database damaged")
-        << "damaged"
-        << "^Erasure Records: The records database could not be written";
+    QTest::newRow("records database damaged") << "damaged"
+                                              << "^Records: The records database .* could not be read: it is "
+                                                 "not a database\\. It was kept unchanged as";
     QTest::newRow("settings damaged") << "settings"
                                       << "^Settings: ";
 }
@@ -713,8 +713,14 @@ void TestScheduleErasingDialog::unattendedRunEndsByItself()
         lock.reset();
         holder.reset();
     } else if (damage == "damaged") {
-        QVERIFY(QFile::remove(database));
-        QVERIFY(QFile::rename(database + ".kept", database));
+        // Set aside at the start, never deleted; the run's rows went to the new database.
+        const QFileInfo base(database);
+        const QStringList kept =
+            QDir(base.absolutePath()).entryList({base.fileName() + ".damaged-*"}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(TestRoot::readFile(base.absolutePath() + '/' + kept.first()), QByteArray(8192, 'x'));
+        QVERIFY(QFile::remove(base.absolutePath() + '/' + kept.first()));
+        QVERIFY(QFile::remove(database + ".kept"));
     }
     QVERIFY(RecordsJournal::replay());
     // The rows kept aside are now the newest in the records.

@@ -1,0 +1,128 @@
+#include "app/VantorApp.h"
+#include "records/DamagedRecords.h"
+#include "records/LocalDb.h"
+#include "records/RecordsJournal.h"
+#include "records/RecordsWriter.h"
+#include "support/DbRows.h"
+#include "support/TestRoot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QtTest>
+
+// A records database SQLite cannot read is set aside at the next start, never
+// deleted; a new one takes the rows the journal kept meanwhile, and the user
+// is told once where the old file is.
+class TestDamagedRecords : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestRoot m_root;
+
+    static QStringList setAside()
+    {
+        const QFileInfo base(LocalDb::databasePath());
+        return QDir(base.absolutePath())
+            .entryList({base.fileName() + QStringLiteral(".damaged-*")}, QDir::Files);
+    }
+
+    // A run written through the records writer, as the run controller writes it.
+    static void writeRun(const QString& id, int files)
+    {
+        RecordsWriter writer;
+        writer.add(RecordRows::processStart(id, 0, 0, 0, "2026-01-02 10:00:00", "2026-01-02 10:00:00", 2, 1,
+                                            QString(), 0));
+        for (int i = 0; i < files; ++i)
+            writer.add(RecordRows::fileItem(id, QStringLiteral("f%1").arg(i), QStringLiteral("/x/f%1").arg(i),
+                                            "Completed", "s", "e", "1", QString()));
+        writer.add(RecordRows::processEnd(id, files, files, 0, "2026-01-02 10:01:00", "Completed", 0));
+        writer.flush();
+    }
+
+private slots:
+    void init()
+    {
+        for (const QString& name : setAside())
+            QFile::remove(QFileInfo(LocalDb::databasePath()).absolutePath() + QLatin1Char('/') + name);
+        QFile::remove(RecordsJournal::path());
+        QFile::remove(LocalDb::databasePath());
+        DamagedRecords::takeNotice();
+        LocalDb db;
+        QCOMPARE(db.initDb().type(), QSqlError::NoError);
+    }
+
+    void damagedDatabaseIsSetAsideAndMended_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("setAsideExpected");
+        QTest::newRow("random bytes") << "random" << true;
+        QTest::newRow("cut to half its size") << "half" << true;
+        QTest::newRow("sound, rows waiting for a lock") << "locked" << false;
+    }
+
+    void damagedDatabaseIsSetAsideAndMended()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, setAsideExpected);
+        // Earlier runs, enough of them to fill many pages.
+        writeRun(QStringLiteral("Local1"), 2000);
+        const QString path = LocalDb::databasePath();
+        QByteArray bytes = TestRoot::readFile(path);
+        QVERIFY(bytes.size() > 16 * 4096);
+        std::unique_ptr<LocalDb::Connection> holder;
+        std::unique_ptr<QSqlQuery> lock;
+        if (damage == QLatin1String("random")) {
+            for (char& c : bytes)
+                c = char(QRandomGenerator::global()->generate());
+            QVERIFY(TestRoot::writeFile(path, bytes));
+        } else if (damage == QLatin1String("half")) {
+            QVERIFY(QFile::resize(path, bytes.size() / 2));
+            bytes.truncate(bytes.size() / 2);
+        } else {
+            LocalDb::setBusyTimeout(100);
+            holder = std::make_unique<LocalDb::Connection>(QStringLiteral("holder"));
+            lock = std::make_unique<QSqlQuery>(holder->db());
+            QVERIFY(lock->exec("BEGIN EXCLUSIVE"));
+        }
+        // Runs made while the database is damaged: their rows wait in the journal.
+        writeRun(QStringLiteral("Local2"), 3);
+        QVERIFY(RecordsJournal::isPending());
+        lock.reset();
+        holder.reset();
+
+        // The next start.
+        VantorApp* app = VantorApp::GetInstance();
+        app->setDefaultPaths();
+        QVERIFY(app->InitSettings(false));
+        QVERIFY(!RecordsJournal::isPending());
+        const QStringList kept = setAside();
+        const QString notice = DamagedRecords::takeNotice();
+        if (!setAsideExpected) {
+            QCOMPARE(kept, QStringList());
+            QCOMPARE(notice, QString());
+            QCOMPARE(dbRows("SELECT count(*) FROM ProcessInfo"), (QList<QStringList>{{"2"}}));
+            return;
+        }
+        // Kept as it was, under a name that says so.
+        QCOMPARE(kept.size(), 1);
+        const QString keptPath = QFileInfo(path).absolutePath() + QLatin1Char('/') + kept.first();
+        QCOMPARE(TestRoot::readFile(keptPath), bytes);
+        QVERIFY2(notice.contains(keptPath) && notice.contains(path), qPrintable(notice));
+        // Told once.
+        QCOMPARE(DamagedRecords::takeNotice(), QString());
+        // The new database holds the runs the journal kept, whole.
+        QCOMPARE(dbRows("SELECT ProcessID, TotalFiles, SuccesfullErased, Status FROM ProcessInfo"),
+                 (QList<QStringList>{{"Local2", "3", "3", "Completed"}}));
+        QCOMPARE(dbRows("SELECT count(*) FROM VantorFileData WHERE ProcessID = 'Local2'"),
+                 (QList<QStringList>{{"3"}}));
+        // The next start finds nothing wrong.
+        QVERIFY(app->InitSettings(false));
+        QCOMPARE(setAside().size(), 1);
+        QCOMPARE(DamagedRecords::takeNotice(), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDamagedRecords)
+#include "tst_damagedrecords.moc"
