@@ -291,14 +291,14 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
     return true;
 }
 
-void EraseRequestBuilder::addRefused(const QString& path, const QString& why)
+void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bool asWritten)
 {
     APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
     if (!why.isEmpty()) {
         item.note = NoteRejected;
         item.noteSubject = why;
     }
-    append(item);
+    append(item, asWritten);
 }
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)
