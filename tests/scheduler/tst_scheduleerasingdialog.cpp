@@ -25,6 +25,7 @@
 #include "traces/SchedulerList.h"
 #include "theme/Theme.h"
 
+#include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QProcess>
@@ -35,6 +36,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,6 +72,7 @@ private slots:
     void unreadableListFails_data();
     void unreadableListFails();
     void entriesThatAreNoFullPath();
+    void fiftyThousandEntries();
     void missingTraceIsLeftOut();
 
 private:
@@ -959,6 +962,54 @@ void TestScheduleErasingDialog::entriesThatAreNoFullPath()
     QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
     QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+}
+
+// A task far past the 4 MiB the reader once took (some 45,000 entries),
+// saved as the scheduler page saves it, runs whole: each of its 50,000
+// entries is erased and has its row. The files lie on a memory file system,
+// so the test measures the list and the run, not the disk's flushes.
+void TestScheduleErasingDialog::fiftyThousandEntries()
+{
+    static const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    VantorApp* app = VantorApp::GetInstance();
+    const QString many = m_root.base() + "/many";
+    QVERIFY(QDir().mkpath(many));
+    QCOMPARE(::mount("tmpfs", QFile::encodeName(many).constData(), "tmpfs", 0, "size=256m,mode=0700"), 0);
+    const auto unmount = qScopeGuard([many] { ::umount2(QFile::encodeName(many).constData(), MNT_DETACH); });
+    QStringList entries;
+    for (int i = 0; i < 50000; ++i)
+        entries << QStringLiteral("%1/folder-%2/a-file-the-user-chose-%3.txt").arg(many).arg(i / 1000).arg(i);
+    for (const QString& entry : qAsConst(entries)) {
+        QFile file(entry);
+        if (!file.open(QIODevice::WriteOnly)) {
+            QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(file.write("x"), qint64(1));
+    }
+    QString problem;
+    QVERIFY2(SchedulerTask::writeList(app->m_fileSchedulerPath, entries, &problem), qPrintable(problem));
+    QVERIFY(QFileInfo(app->m_fileSchedulerPath).size() > 4 * 1024 * 1024);
+
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run, TimeBounds::kNeverMs * 2));
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
+    const ProcessDataInfo row = db().m_processDataInfo.first();
+    QCOMPARE(row.Status, QStringLiteral("Completed"));
+    QCOMPARE(row.TotalFiles, QString::number(entries.size()));
+    QCOMPARE(row.FailedToErase, QStringLiteral("0"));
+    QStringList rows = fileRows(run.run()->processId());
+    QCOMPARE(rows.size(), entries.size());
+    rows.sort();
+    entries.sort();
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY2(rows.at(i).startsWith(entries.at(i) + "|Completed|"), qPrintable(rows.at(i)));
+    QDirIterator left(many, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
 }
 
 // The catalog names traces that may not be there (the Trash's
