@@ -267,8 +267,12 @@ void TestScheduledUsers::twoTasksOfOneUserAtTheSameMoment()
                               qPrintable(whereProcessesOfRootWait(m_root.root())), 120000);
 
     QStringList files;
-    QCOMPARE(runsOf(data + QStringLiteral("/VantorFile"), &files),
-             QStringList({QStringLiteral("Completed|2"), QStringLiteral("Completed|2")}));
+    const QStringList runs = runsOf(data + QStringLiteral("/VantorFile"), &files);
+    // Rows the database could not take wait in the journal for the next start: say so when a run is missing.
+    QVERIFY2(runs == QStringList({QStringLiteral("Completed|2"), QStringLiteral("Completed|2")}),
+             qPrintable(runs.join(QLatin1Char(',')) + QStringLiteral("; rows kept aside for the next start: ") +
+                        (QFileInfo::exists(data + QStringLiteral("/VantorFile.unwritten")) ? QStringLiteral("yes")
+                                                                                            : QStringLiteral("none"))));
     files.sort();
     QCOMPARE(files, QStringList({QStringLiteral("chosen.txt|Completed"), QStringLiteral("trace.log|Completed")}));
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/chosen.txt")));
