@@ -3,10 +3,10 @@
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
-#include "platform/FileNames.h"
-#include "platform/FolderWalk.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
+#include "platform/FileNames.h"
+#include "platform/FolderWalk.h"
 #include "platform/LaunchAgentCron.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
@@ -174,17 +174,17 @@ bool writeList(const QString& path, const QStringList& entries, QString* why)
     const SchedulerList::Document doc = SchedulerList::document(entries);
     if (doc.problem == SchedulerList::Document::TooLarge) {
         if (why)
-            *why = QCoreApplication::translate("SchedulerTask",
-                                               "the task list would be larger than %1 MB, the most a task list can "
-                                               "hold. Choose fewer items, or folders that hold them")
+            *why = QCoreApplication::translate(
+                       "SchedulerTask", "the task list would be larger than %1 MB, the most a task list can "
+                                        "hold. Choose fewer items, or folders that hold them")
                        .arg(SchedulerList::kMaxBytes / (1024 * 1024));
         return false;
     }
     if (doc.problem == SchedulerList::Document::UnwritableName) {
         if (why)
-            *why = QCoreApplication::translate("SchedulerTask",
-                                               "the name of %1 holds a control character, which a task list cannot "
-                                               "keep. Rename it, or choose the folder that holds it")
+            *why = QCoreApplication::translate(
+                       "SchedulerTask", "the name of %1 holds a control character, which a task list cannot "
+                                        "keep. Rename it, or choose the folder that holds it")
                        .arg(FileNames::shown(entries.at(doc.entry)));
         return false;
     }
@@ -203,13 +203,13 @@ QStringList readList(const QString& path, QString* problem)
     // Read whole or not at all: a list that cannot be read is never taken for
     // an empty one, nor for one with some entries cut short. A task whose list
     // is gone has nothing it could run: that is said, never taken for an
-    // empty list.
-    // Never blocks on a FIFO planted there, never reads through a link.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    // empty list. Never blocks on a FIFO planted there, never reads through a link.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
-        say(QCoreApplication::translate("SchedulerTask",
-                                        "the task list is missing: it was removed or moved after the task was "
-                                        "scheduled. Schedule the task again"));
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list is missing: it was removed or moved after the task was "
+                             "scheduled. Schedule the task again"));
         return entries;
     }
     if (fd < 0) {
@@ -219,22 +219,24 @@ QStringList readList(const QString& path, QString* problem)
     }
     struct stat st;
     QFile file;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        say(QCoreApplication::translate("SchedulerTask",
-                                        "the task list could not be read: it is damaged or is not a task list"));
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
         return entries;
     }
-    const SchedulerList::Reading reading =
-        st.st_size > SchedulerList::kMaxBytes ? SchedulerList::Reading::TooLarge : SchedulerList::read(file, &entries);
+    const SchedulerList::Reading reading = st.st_size > SchedulerList::kMaxBytes
+                                               ? SchedulerList::Reading::TooLarge
+                                               : SchedulerList::read(file, &entries);
     if (reading == SchedulerList::Reading::TooLarge) {
         say(QCoreApplication::translate("SchedulerTask",
                                         "the task list is larger than %1 MB, the most a task list can hold. "
                                         "Schedule the task again with fewer items")
                 .arg(SchedulerList::kMaxBytes / (1024 * 1024)));
     } else if (reading == SchedulerList::Reading::Damaged) {
-        say(QCoreApplication::translate("SchedulerTask",
-                                        "the task list could not be read: it is damaged or is not a task list"));
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
     }
     if (reading != SchedulerList::Reading::Read)
         entries.clear();
@@ -361,11 +363,12 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         // "srv/x" would be "/srv/x", and "", "." and ".." the whole file system.
         // It is not erased; its row shows it as written, an empty one as "".
         if (!entry.startsWith(QLatin1Char('/'))) {
-            const QString shown = entry.trimmed().isEmpty() ? QLatin1Char('"') + entry + QLatin1Char('"') : entry;
+            const QString shown =
+                entry.trimmed().isEmpty() ? QLatin1Char('"') + entry + QLatin1Char('"') : entry;
             builder.addRefused(shown,
-                               refusal.isEmpty()
-                                   ? QCoreApplication::translate("SchedulerTask", "this entry is not a full path")
-                                   : refusal,
+                               refusal.isEmpty() ? QCoreApplication::translate(
+                                                       "SchedulerTask", "this entry is not a full path")
+                                                 : refusal,
                                true);
             continue;
         }

@@ -173,7 +173,8 @@ bool writeHandOffRecords(bool fileFolder, QString* why)
     }
     const QString name = launcherNamePath(fileFolder);
     const QString request = launchRequestPath(fileFolder);
-    const bool named = writeRecord(name, fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
+    const bool named =
+        writeRecord(name, fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
     removeFile(request);
     // Without its kind the request would run nothing; it is not left pending.
     if (named && writeRecord(request, kPendingRecord, kLaunchRequestLength, why))
@@ -800,11 +801,10 @@ int start(const QString& taskName, const QString& applicationDir)
     // the hand-off before it does: nobody is there to answer a question.
     bool requestOfFiles = false;
     bFileEraserLauncher =
-        role == Role::Privileged &&
-        takeLaunchRequest(handedOff.isEmpty() ? RequestKind::Any
-                          : handedOffFiles    ? RequestKind::FileFolder
-                                              : RequestKind::Traces,
-                          &requestOfFiles);
+        role == Role::Privileged && takeLaunchRequest(handedOff.isEmpty() ? RequestKind::Any
+                                                      : handedOffFiles    ? RequestKind::FileFolder
+                                                                          : RequestKind::Traces,
+                                                      &requestOfFiles);
     // A scheduled start whose request is gone (taken or removed by another
     // start of this user) records that its task did not run; it never becomes
     // a start that waits for a window.
@@ -924,8 +924,9 @@ int start(const QString& taskName, const QString& applicationDir)
     if (requestGone) {
         QString why = UserTempFolder::make();
         if (why.isEmpty())
-            why = QCoreApplication::translate("Startup", "the hand-off record %1 was not there to be taken (another "
-                                                         "start of the program took or removed it)")
+            why = QCoreApplication::translate("Startup",
+                                              "the hand-off record %1 was not there to be taken (another "
+                                              "start of the program took or removed it)")
                       .arg(launchRequestPath(handedOffFiles));
         return refuseScheduledStart(handedOffFiles, why);
     }

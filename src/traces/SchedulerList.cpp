@@ -233,8 +233,9 @@ Reading read(QIODevice& device, QStringList* entries)
                         const int number = entryNumber(key);
                         if (number >= 0)
                             found.emplace_back(number, isTrue ? QStringLiteral("true")
-                                                       : valueName == QLatin1String("false") ? QStringLiteral("false")
-                                                                                               : text);
+                                                       : valueName == QLatin1String("false")
+                                                           ? QStringLiteral("false")
+                                                           : text);
                     }
                 }
                 collecting = false;

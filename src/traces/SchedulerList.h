@@ -22,9 +22,9 @@ constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 struct Document
 {
     enum Problem { None, TooLarge, UnwritableName };
-    QByteArray bytes;       // empty unless problem is None
+    QByteArray bytes; // empty unless problem is None
     Problem problem = None;
-    int entry = -1;         // UnwritableName: the entry a property list cannot carry
+    int entry = -1; // UnwritableName: the entry a property list cannot carry
 };
 // A carriage return in a name is written as a character reference, so it
 // comes back as itself (a reader turns a plain one into a line end); other

@@ -259,7 +259,8 @@ void TestScheduledUsers::twoTasksOfOneUserAtTheSameMoment()
     for (QProcess* start : qAsConst(starts))
         start->start();
     for (QProcess* start : qAsConst(starts)) {
-        QVERIFY2(start->waitForFinished(TimeBounds::kNeverMs), qPrintable(whereProcessesOfRootWait(m_root.root())));
+        QVERIFY2(start->waitForFinished(TimeBounds::kNeverMs),
+                 qPrintable(whereProcessesOfRootWait(m_root.root())));
         QCOMPARE(start->exitCode(), 0);
     }
     // The second run waits for the first to end: generous, only to stop a hang.
@@ -270,16 +271,20 @@ void TestScheduledUsers::twoTasksOfOneUserAtTheSameMoment()
     const QStringList runs = runsOf(data + QStringLiteral("/VantorFile"), &files);
     // Rows the database could not take wait in the journal for the next start: say so when a run is missing.
     QVERIFY2(runs == QStringList({QStringLiteral("Completed|2"), QStringLiteral("Completed|2")}),
-             qPrintable(runs.join(QLatin1Char(',')) + QStringLiteral("; rows kept aside for the next start: ") +
-                        (QFileInfo::exists(data + QStringLiteral("/VantorFile.unwritten")) ? QStringLiteral("yes")
-                                                                                            : QStringLiteral("none"))));
+             qPrintable(runs.join(QLatin1Char(',')) +
+                        QStringLiteral("; rows kept aside for the next start: ") +
+                        (QFileInfo::exists(data + QStringLiteral("/VantorFile.unwritten"))
+                             ? QStringLiteral("yes")
+                             : QStringLiteral("none"))));
     files.sort();
-    QCOMPARE(files, QStringList({QStringLiteral("chosen.txt|Completed"), QStringLiteral("trace.log|Completed")}));
+    QCOMPARE(files,
+             QStringList({QStringLiteral("chosen.txt|Completed"), QStringLiteral("trace.log|Completed")}));
     QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/chosen.txt")));
     QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.cache/app/trace.log")));
     QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));
     // Both requests were taken: nothing is left to run at the next start.
-    const QString own = m_root.path(QStringLiteral("/var/tmp")) + QStringLiteral("/VantorFileEraser-%1").arg(::geteuid());
+    const QString own =
+        m_root.path(QStringLiteral("/var/tmp")) + QStringLiteral("/VantorFileEraser-%1").arg(::geteuid());
     QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 

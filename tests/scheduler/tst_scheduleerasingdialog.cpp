@@ -1,4 +1,3 @@
-#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
@@ -6,15 +5,16 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
-#include "reports/ReportData.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/UnendedRuns.h"
+#include "reports/ReportData.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "run/WipeWorkerLink.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
+#include "startup/Startup.h"
 #include "support/CloudLimits.h"
 #include "support/IdleWorker.h"
 #include "support/LaunchRecorder.h"
@@ -22,8 +22,8 @@
 #include "support/ModalAnswerer.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
-#include "traces/SchedulerList.h"
 #include "theme/Theme.h"
+#include "traces/SchedulerList.h"
 
 #include <QDirIterator>
 #include <QFrame>
@@ -937,8 +937,9 @@ void TestScheduleErasingDialog::entriesThatAreNoFullPath()
     VantorApp* app = VantorApp::GetInstance();
     // The test's own file, named without its leading "/": read from "/" it would be erased.
     const QString fromRoot = (m_docs + "/a.txt").mid(1);
-    const QStringList entries{fromRoot, "", ".", "..", "~", "~/Docs/keep.txt", "./a.txt", "Docs/../a.txt",
-                              " ", m_docs + "/folder", "."};
+    const QStringList entries{
+        fromRoot,           "", ".", "..", "~", "~/Docs/keep.txt", "./a.txt", "Docs/../a.txt", " ",
+        m_docs + "/folder", "."};
     QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
     ModalAnswerer answers;
     ScheduleErasingDialog run(ScheduledKind::FilesFolders);
@@ -953,9 +954,9 @@ void TestScheduleErasingDialog::entriesThatAreNoFullPath()
     }
     const QString why = "|Failed|Not erased: this entry is not a full path.";
     // Each as written (an empty or blank one between quotes); a repeat of one is one row.
-    QCOMPARE(refused, QStringList({fromRoot + why, "\"\"" + why, "." + why, ".." + why, "~" + why,
-                                   "~/Docs/keep.txt" + why, "./a.txt" + why, "Docs/../a.txt" + why,
-                                   "\" \"" + why}));
+    QCOMPARE(refused,
+             QStringList({fromRoot + why, "\"\"" + why, "." + why, ".." + why, "~" + why,
+                          "~/Docs/keep.txt" + why, "./a.txt" + why, "Docs/../a.txt" + why, "\" \"" + why}));
     QCOMPARE(erased, QStringList({"Completed", "Completed", "Completed", "Completed"}));
     QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
     QCOMPARE(TestRoot::readFile(m_docs + "/keep.txt"), QByteArray("keep"));

@@ -7,12 +7,12 @@
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
-#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
-#include "support/RecordingCommandRunner.h"
 #include "support/ModalAnswerer.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -378,15 +378,17 @@ void TestScheduler::tracesTask()
 void TestScheduler::failedWriteIsReported_data()
 {
     QTest::addColumn<bool>("files");
-    QTest::addColumn<QString>("item"); // the files task's one item
+    QTest::addColumn<QString>("item");   // the files task's one item
     QTest::addColumn<QString>("reason"); // what the message says after "could not be scheduled: "
-    QTest::newRow("traces task, cron refuses") << false << QString() << "cron is not installed on this system.";
+    QTest::newRow("traces task, cron refuses")
+        << false << QString() << "cron is not installed on this system.";
     QTest::newRow("files task, list cannot be written") << true << "a.txt"
                                                         << "%1 could not be written (%2)";
     // Saved, the list would not be the one its run reads: it is refused now, not when the task is due.
     QTest::newRow("files task, a name no list can keep")
         << true << "a\x1b[31m.txt"
-        << "the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the "
+        << "the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose "
+           "the "
            "folder that holds it";
 }
 
@@ -478,8 +480,8 @@ void TestScheduler::typedTimeDigits()
     QFETCH(bool, minutes);
     QFETCH(QString, typed);
     QFETCH(QTime, time);
-    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
-                                                                                 QStringList{"x/y"});
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format())
+        .setValue("selectedItems", QStringList{"x/y"});
     TracesMain* window = openPage();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

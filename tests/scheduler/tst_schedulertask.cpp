@@ -588,7 +588,8 @@ void TestSchedulerTask::listNames_data()
     QTest::newRow("line end, tab, carriage return at the end") << QStringLiteral("a\nb\tc\r") << true;
     QTest::newRow("markup characters") << QStringLiteral("a&b<c>\"d'") << true;
     QTest::newRow("Japanese") << QStringLiteral("\u65e5\u672c\u8a9e") << true;
-    QTest::newRow("byte that is no UTF-8 (kept as a private-use character)") << QStringLiteral("top\uf7ff") << true;
+    QTest::newRow("byte that is no UTF-8 (kept as a private-use character)")
+        << QStringLiteral("top\uf7ff") << true;
     QTest::newRow("escape character") << QStringLiteral("a\x1b[31m") << false;
 }
 
@@ -611,9 +612,10 @@ void TestSchedulerTask::listNames()
         QCOMPARE(problem, QString());
     } else {
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(why, "the name of " + FileNames::shown(entries.first()) +
-                          " holds a control character, which a task list cannot keep. Rename it, or choose the "
-                          "folder that holds it");
+        QCOMPARE(why,
+                 "the name of " + FileNames::shown(entries.first()) +
+                     " holds a control character, which a task list cannot keep. Rename it, or choose the "
+                     "folder that holds it");
     }
 }
 
@@ -638,8 +640,9 @@ void TestSchedulerTask::listBoundShared()
 
     QString why;
     QVERIFY(!SchedulerTask::writeList(path, {entry + 'y'}, &why));
-    QCOMPARE(why, QStringLiteral("the task list would be larger than 32 MB, the most a task list can hold. Choose "
-                                 "fewer items, or folders that hold them"));
+    QCOMPARE(why,
+             QStringLiteral("the task list would be larger than 32 MB, the most a task list can hold. Choose "
+                            "fewer items, or folders that hold them"));
     QCOMPARE(QFileInfo(path).size(), SchedulerList::kMaxBytes);
 
     {
@@ -648,8 +651,9 @@ void TestSchedulerTask::listBoundShared()
         QCOMPARE(grown.write("\n"), qint64(1));
     }
     QVERIFY(SchedulerTask::readList(path, &problem).isEmpty());
-    QCOMPARE(problem, QStringLiteral("the task list is larger than 32 MB, the most a task list can hold. Schedule "
-                                     "the task again with fewer items"));
+    QCOMPARE(problem,
+             QStringLiteral("the task list is larger than 32 MB, the most a task list can hold. Schedule "
+                            "the task again with fewer items"));
     QFile::remove(path);
 }
 

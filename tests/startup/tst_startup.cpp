@@ -1029,7 +1029,8 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     const bool foreign = plant.startsWith(QLatin1String("other"));
     if (foreign && ::geteuid() != 0)
         QSKIP("needs root: files and folders of another user");
-    const QString path = agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath(false);
+    const QString path =
+        agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath(false);
     const QByteArray content = agreement ? QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                                                       "<key>VXF_AgreeMent</key><true/></dict></plist>")
                                          : QByteArray("YziveuDjhpscmczj-4\0", 19);
