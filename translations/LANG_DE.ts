@@ -1375,6 +1375,26 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>die Aufgabenliste konnte nicht gelesen werden: sie ist beschädigt oder keine Aufgabenliste</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>die Aufgabenliste wäre größer als %1 MB, mehr als eine Aufgabenliste aufnehmen kann. Wählen Sie weniger Elemente oder die Ordner, in denen sie liegen</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>der Name von %1 enthält ein Steuerzeichen, das eine Aufgabenliste nicht aufnehmen kann. Benennen Sie es um oder wählen Sie den Ordner, in dem es liegt</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>die Aufgabenliste fehlt: sie wurde entfernt oder verschoben, nachdem die Aufgabe geplant wurde. Planen Sie die Aufgabe erneut</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>die Aufgabenliste ist größer als %1 MB, mehr als eine Aufgabenliste aufnehmen kann. Planen Sie die Aufgabe erneut mit weniger Elementen</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

@@ -1375,6 +1375,26 @@ Deze map kan niet worden gewist.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>de takenlijst kon niet worden gelezen: ze is beschadigd of is geen takenlijst</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>de takenlijst zou groter worden dan %1 MB, het maximum dat een takenlijst kan bevatten. Kies minder items, of de mappen waarin ze staan</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>de naam van %1 bevat een stuurteken, dat een takenlijst niet kan bewaren. Geef het een andere naam, of kies de map waarin het staat</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>de takenlijst ontbreekt: deze is verwijderd of verplaatst nadat de taak werd gepland. Plan de taak opnieuw</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>de takenlijst is groter dan %1 MB, het maximum dat een takenlijst kan bevatten. Plan de taak opnieuw met minder items</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>dit item is geen volledig pad</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

@@ -1375,6 +1375,26 @@ Selected folder can't be erased.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>the task list could not be read: it is damaged or is not a task list</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>this entry is not a full path</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

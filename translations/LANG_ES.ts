@@ -1375,6 +1375,26 @@ Esta carpeta no se puede borrar.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>no se pudo leer la lista de tareas: está dañada o no es una lista de tareas</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>la lista de tareas superaría %1 MB, el máximo que puede contener una lista de tareas. Elija menos elementos, o las carpetas que los contienen</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>el nombre de %1 contiene un carácter de control, que una lista de tareas no puede guardar. Cámbiele el nombre, o elija la carpeta que lo contiene</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>falta la lista de tareas: se eliminó o se movió después de programar la tarea. Programe la tarea de nuevo</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>la lista de tareas supera %1 MB, el máximo que puede contener una lista de tareas. Programe la tarea de nuevo con menos elementos</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>esta entrada no es una ruta completa</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

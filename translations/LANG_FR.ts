@@ -1375,6 +1375,26 @@ Ce dossier ne peut pas être effacé.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>la liste de tâches n'a pas pu être lue : elle est endommagée ou n'est pas une liste de tâches</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>la liste de tâches dépasserait %1 Mo, le maximum qu'une liste de tâches peut contenir. Choisissez moins d'éléments, ou les dossiers qui les contiennent</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>le nom de %1 contient un caractère de contrôle, qu'une liste de tâches ne peut pas conserver. Renommez-le, ou choisissez le dossier qui le contient</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>la liste de tâches est introuvable : elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>la liste de tâches dépasse %1 Mo, le maximum qu'une liste de tâches peut contenir. Planifiez de nouveau la tâche avec moins d'éléments</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>cette entrée n'est pas un chemin complet</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

@@ -1375,6 +1375,26 @@ Questa cartella non può essere cancellata.</translation>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>non è stato possibile leggere l'elenco delle attività: è danneggiato o non è un elenco di attività</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>l'elenco delle attività supererebbe %1 MB, il massimo che un elenco delle attività può contenere. Scegli meno elementi, o le cartelle che li contengono</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>il nome di %1 contiene un carattere di controllo, che un elenco delle attività non può conservare. Rinominalo, o scegli la cartella che lo contiene</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>l'elenco delle attività non c'è più: è stato rimosso o spostato dopo la pianificazione dell'attività. Pianifica di nuovo l'attività</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>l'elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l'attività con meno elementi</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>questa voce non è un percorso completo</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

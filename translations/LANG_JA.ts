@@ -1375,6 +1375,26 @@ Selected folder can't be erased.</source>
             <source>the task list could not be read: it is damaged or is not a task list</source>
             <translation>タスクリストを読み取れませんでした: 破損しているか、タスクリストではありません</translation>
         </message>
+        <message>
+            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+            <translation>タスクリストが %1 MB を超えます。これはタスクリストに保存できる上限です。項目を減らすか、項目を含むフォルダーを選択してください</translation>
+        </message>
+        <message>
+            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+            <translation>%1 の名前には制御文字が含まれており、タスクリストに保存できません。名前を変更するか、それを含むフォルダーを選択してください</translation>
+        </message>
+        <message>
+            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+            <translation>タスクリストがありません: タスクのスケジュール後に削除または移動されました。タスクをもう一度スケジュールしてください</translation>
+        </message>
+        <message>
+            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+            <translation>タスクリストが %1 MB を超えています。これはタスクリストに保存できる上限です。項目を減らしてタスクをもう一度スケジュールしてください</translation>
+        </message>
+        <message>
+            <source>this entry is not a full path</source>
+            <translation>この項目は完全なパスではありません</translation>
+        </message>
     </context>
     <context>
         <name>Search_erase</name>

@@ -333,14 +333,14 @@ QStringList EraseRequestBuilder::mountPointsLeft(const JobList& items)
     return paths;
 }
 
-void EraseRequestBuilder::addRefused(const QString& path, const QString& why)
+void EraseRequestBuilder::addRefused(const QString& path, const QString& why, bool asWritten)
 {
     APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
     if (!why.isEmpty()) {
         item.note = NoteRejected;
         item.noteSubject = why;
     }
-    append(item);
+    append(item, asWritten);
 }
 
 void EraseRequestBuilder::addTracePath(const PATHINFO& node, const QString& home)

@@ -55,8 +55,10 @@ public:
     // a file, folder or link (nothing is added then).
     bool addChosenPath(const QString& path);
     // An entry that may not be erased (why says so), or that is gone (why is
-    // empty): a file item that fails without being touched.
-    void addRefused(const QString& path, const QString& why);
+    // empty): a file item that fails without being touched. An entry that is
+    // no path at all (asWritten) is known by its text as it is: never cleaned
+    // into another entry's path and never taken for a repeat of one.
+    void addRefused(const QString& path, const QString& why, bool asWritten = false);
     // One path entry of a checked trace: a path or pattern, and/or a property list.
     // home is the user's home folder, for the preferences two applications keep aside.
     void addTracePath(const PATHINFO& node, const QString& home);

@@ -128,8 +128,11 @@ void ScheduleErasingDialog::InitScheduleProcess()
                        .arg(m_request.items.size())
                        .arg(m_request.totalBytes));
 
-    if (RunLock::busy()) {
-        // The open program is erasing: wait for it, but never for a person.
+    // The mark is taken here and kept until the run is over, not only looked
+    // at: two scheduled runs of this user due in the same minute would both
+    // find it free and erase side by side, under one process number.
+    if (!m_runMark.tryAcquire()) {
+        // Another erasure is running: wait for it, but never for a person.
         Logging::event(
             QStringLiteral("Another erasure is running; the scheduled erasure waits for it to end."));
         m_waited.start();
@@ -142,7 +145,7 @@ void ScheduleErasingDialog::InitScheduleProcess()
 
 void ScheduleErasingDialog::pollBusy()
 {
-    if (!RunLock::busy()) {
+    if (m_runMark.tryAcquire()) {
         m_busyTimer.stop();
         startRun();
         return;
@@ -342,6 +345,7 @@ void ScheduleErasingDialog::finish()
         return;
     m_finished = true;
     m_complete = true;
+    m_runMark.release();
     VantorApp::GetInstance()->m_bErasureRunning = false;
     if (isVisible())
         hide();

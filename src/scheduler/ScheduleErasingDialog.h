@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "platform/RunLock.h"
 #include "records/RecordsJournal.h"
 #include "run/EraseRequest.h"
 #include "widgets/FramelessWindow.h"
@@ -99,6 +100,7 @@ private:
     QPointer<MessageBox> m_stopPrompt;
     WindowDrag m_drag;
     RecordsJournal::Mark m_recordsMark; // rows kept aside before this run
+    RunLock m_runMark;                  // held from the start of the run to its end
     QTimer m_busyTimer;
     QElapsedTimer m_waited;
     bool m_stopRequested = false;

@@ -5,6 +5,7 @@
 #include "pages/EraseTraces.h"
 #include "pages/FileFolder.h"
 #include "widgets/PageFormat.h"
+#include "widgets/TypedSections.h"
 #include "platform/SystemFacts.h"
 #include "platform/PlistFormat.h"
 #include "run/EraseRequest.h"
@@ -161,6 +162,7 @@ void Scheduler::buildForm()
         t->setAccelerated(false);
         t->setDisplayFormat(QStringLiteral("hh:mm"));
         t->setFont(PageFormat::pageFont(13));
+        TypedSections::selectOnClick(t);
     }
     for (QComboBox* c : {comboBox, comboBox_2})
         c->setFont(PageFormat::pageFont(13));

@@ -3,15 +3,17 @@
 #include "app/VantorApp.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
-#include "platform/FolderWalk.h"
 #include "platform/DataFolder.h"
 #include "platform/FileModes.h"
+#include "platform/FileNames.h"
+#include "platform/FolderWalk.h"
 #include "platform/LaunchAgentCron.h"
 #include "platform/Logging.h"
 #include "platform/PlistFormat.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "run/RunController.h"
+#include "traces/SchedulerList.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -170,17 +172,24 @@ bool reloadAgents(Kind kind, QString* why)
 
 bool writeList(const QString& path, const QStringList& entries, QString* why)
 {
-    QSettings::SettingsMap map;
-    map.insert(QStringLiteral("TotalFiles"), entries.size());
-    for (int i = 0; i < entries.size(); ++i)
-        map.insert(QStringLiteral("SchedulerFilePath") + QString::number(i), entries.at(i));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!PlistFormat::write(buffer, map)) {
-        tellWhy(why, path, EIO);
+    const SchedulerList::Document doc = SchedulerList::document(entries);
+    if (doc.problem == SchedulerList::Document::TooLarge) {
+        if (why)
+            *why = QCoreApplication::translate(
+                       "SchedulerTask", "the task list would be larger than %1 MB, the most a task list can "
+                                        "hold. Choose fewer items, or folders that hold them")
+                       .arg(SchedulerList::kMaxBytes / (1024 * 1024));
         return false;
     }
-    return writeFileAtomically(path, buffer.data(), 0644, why);
+    if (doc.problem == SchedulerList::Document::UnwritableName) {
+        if (why)
+            *why = QCoreApplication::translate(
+                       "SchedulerTask", "the name of %1 holds a control character, which a task list cannot "
+                                        "keep. Rename it, or choose the folder that holds it")
+                       .arg(FileNames::shown(entries.at(doc.entry)));
+        return false;
+    }
+    return writeFileAtomically(path, doc.bytes, 0644, why);
 }
 
 QStringList readList(const QString& path, QString* problem)
@@ -188,28 +197,50 @@ QStringList readList(const QString& path, QString* problem)
     QStringList entries;
     if (problem)
         problem->clear();
-    if (!QFileInfo(path).isFile())
-        return entries; // no list: nothing to run
+    auto say = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+    };
     // Read whole or not at all: a list that cannot be read is never taken for
-    // an empty one, nor for one with some entries cut short.
-    QFile file(path);
-    QSettings::SettingsMap map;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (problem)
-            *problem = QCoreApplication::translate("SchedulerTask", "the task list could not be read (%1)")
-                           .arg(file.errorString());
+    // an empty one, nor for one with some entries cut short. A task whose list
+    // is gone has nothing it could run: that is said, never taken for an
+    // empty list. Never blocks on a FIFO planted there, never reads through a link.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list is missing: it was removed or moved after the task was "
+                             "scheduled. Schedule the task again"));
         return entries;
     }
-    if (!PlistFormat::read(file, map)) {
-        if (problem)
-            *problem = QCoreApplication::translate(
-                "SchedulerTask", "the task list could not be read: it is damaged or is not a task list");
+    if (fd < 0) {
+        say(QCoreApplication::translate("SchedulerTask", "the task list could not be read (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
         return entries;
     }
-    // No more entries than the list holds keys, whatever its count says.
-    const int total = qBound(0, PlistFormat::toInt(map.value(QStringLiteral("TotalFiles"))), int(map.size()));
-    for (int i = 0; i < total; ++i)
-        entries << map.value(QStringLiteral("SchedulerFilePath") + QString::number(i)).toString();
+    struct stat st;
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
+        return entries;
+    }
+    const SchedulerList::Reading reading = st.st_size > SchedulerList::kMaxBytes
+                                               ? SchedulerList::Reading::TooLarge
+                                               : SchedulerList::read(file, &entries);
+    if (reading == SchedulerList::Reading::TooLarge) {
+        say(QCoreApplication::translate("SchedulerTask",
+                                        "the task list is larger than %1 MB, the most a task list can hold. "
+                                        "Schedule the task again with fewer items")
+                .arg(SchedulerList::kMaxBytes / (1024 * 1024)));
+    } else if (reading == SchedulerList::Reading::Damaged) {
+        say(QCoreApplication::translate(
+            "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
+    }
+    if (reading != SchedulerList::Reading::Read)
+        entries.clear();
     return entries;
 }
 
@@ -260,10 +291,10 @@ namespace {
 
 // The entry as the file system knows it: the folder it lies in resolved
 // through its links and "..", its own name kept (a link there is removed,
-// never followed). A name that is itself "." or ".." stands for the folder it leads to.
-QString canonicalEntry(const QString& entry)
+// never followed). A name that is itself "." or ".." stands for the folder it
+// leads to. Only full paths come here.
+QString canonicalEntry(const QString& absolute)
 {
-    const QString absolute = QDir::isAbsolutePath(entry) ? entry : QDir::root().absoluteFilePath(entry);
     const int slash = absolute.lastIndexOf(QLatin1Char('/'));
     const QString name = absolute.mid(slash + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -317,7 +348,7 @@ QString listRefusal(const QString& listPath)
 {
     struct stat st;
     if (::lstat(QFile::encodeName(listPath).constData(), &st) != 0)
-        return QString(); // no list: nothing to run
+        return QString(); // no list: readList says so
     if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)))
         return QCoreApplication::translate("SchedulerTask",
                                            "the task list is not the user's own or others may change it");
@@ -329,8 +360,19 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
 {
     EraseRequestBuilder builder(algorithm, verification);
     for (QString entry : entries) {
-        if (entry.isEmpty())
+        // An entry that is no full path names nothing for sure: read from "/",
+        // "srv/x" would be "/srv/x", and "", "." and ".." the whole file system.
+        // It is not erased; its row shows it as written, an empty one as "".
+        if (!entry.startsWith(QLatin1Char('/'))) {
+            const QString shown =
+                entry.trimmed().isEmpty() ? QLatin1Char('"') + entry + QLatin1Char('"') : entry;
+            builder.addRefused(shown,
+                               refusal.isEmpty() ? QCoreApplication::translate(
+                                                       "SchedulerTask", "this entry is not a full path")
+                                                 : refusal,
+                               true);
             continue;
+        }
         // A list that may not be run is not even expanded: each entry is recorded as refused.
         if (!refusal.isEmpty()) {
             builder.addRefused(entry, refusal);

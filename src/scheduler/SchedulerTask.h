@@ -44,11 +44,13 @@ bool writeAgent(Kind kind, int frequency, const QTime& time, const QDate& today,
 bool reloadAgents(Kind kind, QString* why = nullptr);
 
 // An item list: "TotalFiles" and "SchedulerFilePath"<n>. Written to a
-// temporary file and renamed over the old list, so a run never reads half of one.
+// temporary file and renamed over the old list, so a run never reads half of
+// one. A list its run could not read (past SchedulerList::kMaxBytes, or a
+// name no property list can carry) is not written: why says so, for the user.
 bool writeList(const QString& path, const QStringList& entries, QString* why = nullptr);
-// The entries of a list; none when there is no list. A list that is there but
-// cannot be read (damaged, refused by the property-list reader) gives none
-// and problem says why, for the user.
+// The entries of a list. A list that is missing, or is there but cannot be
+// read (damaged, refused by the reader, past the bound) gives none and
+// problem says why, for the user.
 QStringList readList(const QString& path, QString* problem = nullptr);
 
 // A task runs from the user's own crontab, as the user: it needs no password
@@ -57,7 +59,9 @@ QStringList readList(const QString& path, QString* problem = nullptr);
 bool removeSavedPassword();
 
 // The job items of a scheduled run from its saved list, repeats dropped by
-// the request builder's rule. A traces entry for the contents of a Trash
+// the request builder's rule. An entry that is no full path (empty, relative,
+// "~...") is a failed item of its own, shown as written, never resolved
+// against any folder. A traces entry for the contents of a Trash
 // folder names the folder itself; other wildcard entries are expanded to what
 // they match now. Each path is then taken as the file system knows it (its
 // folder's links and ".." resolved) and checked as a choice on the files page

@@ -78,14 +78,16 @@ QString dataFile(const char* name)
 
 } // namespace
 
-QString launcherNamePath()
+QString launcherNamePath(bool fileFolder)
 {
-    return UserTempFolder::path() + QStringLiteral("/.LauncherName");
+    return UserTempFolder::path() + QStringLiteral("/.LauncherName") +
+           (fileFolder ? QStringLiteral("-FileFolder") : QString());
 }
 
-QString launchRequestPath()
+QString launchRequestPath(bool fileFolder)
 {
-    return UserTempFolder::path() + QStringLiteral("/.VantorLauncherSettings");
+    return UserTempFolder::path() + QStringLiteral("/.VantorLauncherSettings") +
+           (fileFolder ? QStringLiteral("-FileFolder") : QString());
 }
 
 QString taskNameFromArgument(const char* argument)
@@ -170,35 +172,57 @@ bool writeHandOffRecords(bool fileFolder, QString* why)
             *why = folderProblem;
         return false;
     }
+    const QString name = launcherNamePath(fileFolder);
+    const QString request = launchRequestPath(fileFolder);
     const bool named =
-        writeRecord(launcherNamePath(), fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
-    removeFile(launchRequestPath());
+        writeRecord(name, fileFolder ? kFileFolderRecord : kTracesRecord, kLauncherNameLength, why);
+    removeFile(request);
     // Without its kind the request would run nothing; it is not left pending.
-    if (named && writeRecord(launchRequestPath(), kPendingRecord, kLaunchRequestLength, why))
+    if (named && writeRecord(request, kPendingRecord, kLaunchRequestLength, why))
         return true;
-    removeFile(launcherNamePath());
-    removeFile(launchRequestPath());
+    removeFile(name);
+    removeFile(request);
     return false;
 }
 
-bool takeLaunchRequest()
+namespace {
+
+bool takeRequestAt(const QString& path)
+{
+    const bool pending = readRecord(path, kLaunchRequestLength) == kPendingRecord;
+    if (pending)
+        writeRecord(path, kTakenRecord, kLaunchRequestLength);
+    removeFile(path);
+    return pending;
+}
+
+} // namespace
+
+bool takeLaunchRequest(RequestKind kind, bool* fileFolder)
 {
     // Records are looked at only in the user's own folder: one that someone
     // else made, or a link at its name, holds nothing of ours.
     if (!UserTempFolder::make().isEmpty())
         return false;
-    const bool pending = readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
-    if (pending)
-        writeRecord(launchRequestPath(), kTakenRecord, kLaunchRequestLength);
-    removeFile(launchRequestPath());
-    return pending;
+    // A start that a hand-off opened takes its own kind's request only: the
+    // other kind's may be waiting for the start its own hand-off opened.
+    for (const bool files : {false, true}) {
+        if ((files && kind == RequestKind::Traces) || (!files && kind == RequestKind::FileFolder))
+            continue;
+        if (takeRequestAt(launchRequestPath(files))) {
+            if (fileFolder)
+                *fileFolder = files;
+            return true;
+        }
+    }
+    return false;
 }
 
-void readLauncherKind()
+void readLauncherKind(bool fileFolder)
 {
     if (!UserTempFolder::make().isEmpty())
         return;
-    const QByteArray kind = readRecord(launcherNamePath(), kLauncherNameLength);
+    const QByteArray kind = readRecord(launcherNamePath(fileFolder), kLauncherNameLength);
     if (kind == kFileFolderRecord) {
         bFileFolderEraserLauncher = true;
         bTracesLauncher = false;
@@ -206,8 +230,8 @@ void readLauncherKind()
         bTracesLauncher = true;
         bFileFolderEraserLauncher = false;
     }
-    removeFile(launcherNamePath());
-    removeFile(launchRequestPath());
+    removeFile(launcherNamePath(fileFolder));
+    removeFile(launchRequestPath(fileFolder));
 }
 
 QString relaunchBundlePath(const QString& applicationDir)
@@ -591,8 +615,8 @@ int handOff(const QString& applicationDir, SingleInstance& instance)
     qunsetenv(kHandOffMark);
     if (!opened) {
         // The request is withdrawn: a later start by hand must not run the task unasked.
-        removeFile(launchRequestPath());
-        removeFile(launcherNamePath());
+        removeFile(launchRequestPath(files));
+        removeFile(launcherNamePath(files));
         return refuseScheduledStart(
             files, QCoreApplication::translate("Startup", "the program could not be started from %1").arg(bundle));
     }
@@ -600,9 +624,9 @@ int handOff(const QString& applicationDir, SingleInstance& instance)
     return QCoreApplication::exec();
 }
 
-int launcherMode(VantorApp* app)
+int launcherMode(VantorApp* app, bool fileFolder)
 {
-    readLauncherKind();
+    readLauncherKind(fileFolder);
     app->m_bLauncherMode = true;
     Logging::event(QStringLiteral("Vantor File Eraser %1 runs a scheduled task for user %2 (process %3).")
                        .arg(QLatin1String(VantorVersionText()), SystemFacts::userName())
@@ -722,7 +746,13 @@ int normalStart()
 
 bool launchRequestPending()
 {
-    return UserTempFolder::make().isEmpty() && readRecord(launchRequestPath(), kLaunchRequestLength) == kPendingRecord;
+    if (!UserTempFolder::make().isEmpty())
+        return false;
+    for (const bool files : {false, true}) {
+        if (readRecord(launchRequestPath(files), kLaunchRequestLength) == kPendingRecord)
+            return true;
+    }
+    return false;
 }
 
 // The warning in the language the settings name, read without writing them.
@@ -751,6 +781,7 @@ int start(const QString& taskName, const QString& applicationDir)
     // Whether a hand-off opened this start: then it is a scheduled one, even
     // when its request is not there to be taken.
     const QString handedOff = role == Role::Privileged ? takeHandOffMark() : QString();
+    const bool handedOffFiles = handedOff == QLatin1String("VantorLauncherFileFolder");
     VantorApp* app = VantorApp::GetInstance();
     app->setLanguageType(LangEnglish);
     // A data folder another user may change is not used, not even created in:
@@ -769,7 +800,12 @@ int start(const QString& taskName, const QString& applicationDir)
         return warnSecondInstance(app);
     // A privileged start that finds a launch request runs a scheduled task, as
     // the hand-off before it does: nobody is there to answer a question.
-    bFileEraserLauncher = role == Role::Privileged && takeLaunchRequest();
+    bool requestOfFiles = false;
+    bFileEraserLauncher =
+        role == Role::Privileged && takeLaunchRequest(handedOff.isEmpty() ? RequestKind::Any
+                                                      : handedOffFiles    ? RequestKind::FileFolder
+                                                                          : RequestKind::Traces,
+                                                      &requestOfFiles);
     // A scheduled start whose request is gone (taken or removed by another
     // start of this user) records that its task did not run; it never becomes
     // a start that waits for a window.
@@ -892,14 +928,15 @@ int start(const QString& taskName, const QString& applicationDir)
         removeLeftoverFills(instance);
 
     if (bFileEraserLauncher)
-        return launcherMode(app);
+        return launcherMode(app, requestOfFiles);
     if (requestGone) {
         QString why = UserTempFolder::make();
         if (why.isEmpty())
-            why = QCoreApplication::translate("Startup", "the hand-off record %1 was not there to be taken (another "
-                                                         "start of the program took or removed it)")
-                      .arg(launchRequestPath());
-        return refuseScheduledStart(handedOff == QLatin1String("VantorLauncherFileFolder"), why);
+            why = QCoreApplication::translate("Startup",
+                                              "the hand-off record %1 was not there to be taken (another "
+                                              "start of the program took or removed it)")
+                      .arg(launchRequestPath(handedOffFiles));
+        return refuseScheduledStart(handedOffFiles, why);
     }
     if (!onlyInstance)
         return warnSecondInstance(app);

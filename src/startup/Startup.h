@@ -38,9 +38,14 @@ const char* const kTakenRecord = "EtmlnpYmcjmtkmoo-5";
 // How long the hand-off process stays before it quits, in milliseconds.
 extern int handOffQuitDelayMs;
 
-// The two records keep their names in the user's own temporary folder (UserTempFolder).
-QString launcherNamePath();   // ".LauncherName"
-QString launchRequestPath();  // ".VantorLauncherSettings"
+// The two records keep their names and formats in the user's own temporary
+// folder (UserTempFolder), one pair for each kind of task: a traces task and
+// a files task due in the same minute each hand off through a pair of their
+// own, so neither takes or removes the other's request. The traces pair has
+// the names ".LauncherName" and ".VantorLauncherSettings"; the files pair
+// the same names ending in "-FileFolder".
+QString launcherNamePath(bool fileFolder);
+QString launchRequestPath(bool fileFolder);
 
 enum class Role { Relaunch, HandOff, Privileged };
 
@@ -57,16 +62,20 @@ bool writeRecord(const QString& path, const char* text, int length, QString* why
 // or cannot be read.
 QByteArray readRecord(const QString& path, int length);
 
-// The hand-off: both records for the next start, in the user's own
-// temporary folder. `fileFolder` selects the files-and-folders kind, else
+// The hand-off: both records of the kind for the next start, in the user's
+// own temporary folder. `fileFolder` selects the files-and-folders kind, else
 // traces. False when the request could not be left, and then why says so.
 bool writeHandOffRecords(bool fileFolder, QString* why = nullptr);
-// A privileged start: true when a launch request was pending in the user's
-// own folder. The request file is gone afterwards whatever it held.
-bool takeLaunchRequest();
+// Which pair a privileged start looks at: the kind its hand-off named, or,
+// for a start no hand-off opened, the traces pair and then the files pair.
+enum class RequestKind { Any, Traces, FileFolder };
+// A privileged start: true when a launch request of the kind was pending in
+// the user's own folder; fileFolder then says whose pair held it. The request
+// file looked at is gone afterwards whatever it held.
+bool takeLaunchRequest(RequestKind kind, bool* fileFolder = nullptr);
 // Launcher mode: sets bTracesLauncher / bFileFolderEraserLauncher from the
-// launcher-name record, then removes both marker files.
-void readLauncherKind();
+// launcher-name record of the kind's pair, then removes both its files.
+void readLauncherKind(bool fileFolder);
 
 // Outer bundle paths, relative to the application folder (six levels up).
 QString relaunchBundlePath(const QString& applicationDir);

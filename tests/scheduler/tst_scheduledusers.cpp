@@ -29,6 +29,7 @@ class TestScheduledUsers : public QObject
 
 private slots:
     void twoUsersAtTheSameMoment();
+    void twoTasksOfOneUserAtTheSameMoment();
 
 private:
     TestRoot m_root;
@@ -212,6 +213,79 @@ void TestScheduledUsers::twoUsersAtTheSameMoment()
         QCOMPARE(st.st_mode & 07777, mode_t(0700));
         QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
+}
+
+// One user's traces task and files task due in the same minute: both
+// scheduled starts hand off at the same moment, each through its own pair of
+// records, and both tasks run and are recorded "Completed".
+void TestScheduledUsers::twoTasksOfOneUserAtTheSameMoment()
+{
+    QVERIFY(m_root.isValid());
+    if (!QFileInfo(kProgram).isExecutable())
+        QSKIP("not built: the program");
+    const QString home = m_root.base() + QStringLiteral("/one-user");
+    const QString data = home + QStringLiteral("/.local/share/VantorFileEraser");
+    const QString docs = home + QStringLiteral("/Docs");
+    QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/chosen.txt"), QByteArray(3000, 'a')));
+    QVERIFY(TestRoot::writeFile(docs + QStringLiteral("/keep.txt"), "keep"));
+    QVERIFY(TestRoot::writeFile(home + QStringLiteral("/.cache/app/trace.log"), QByteArray(2000, 't')));
+    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_scheduler.plist"),
+                                     {docs + QStringLiteral("/chosen.txt")}));
+    QVERIFY(SchedulerTask::writeList(data + QStringLiteral("/vxf_tracesscheduler.plist"),
+                                     {home + QStringLiteral("/.cache/app/trace.log")}));
+    const QString tmp = m_root.base() + QStringLiteral("/one-user-tmp");
+    QVERIFY(QDir().mkpath(tmp));
+    QVERIFY(QDir().mkpath(m_root.path(QStringLiteral("/var/tmp"))));
+
+    QList<QProcess*> starts;
+    const auto stop = qScopeGuard([&starts, this] {
+        for (qint64 pid : processesOfRoot(m_root.root()))
+            ::kill(pid_t(pid), SIGKILL);
+        qDeleteAll(starts);
+    });
+    for (const char* word : {"VantorLauncher", "VantorLauncherFileFolder"}) {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/sbin:/usr/bin:/sbin:/bin"));
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("VANTOR_ROOT"), m_root.root());
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        auto* start = new QProcess;
+        start->setProcessEnvironment(env);
+        start->setProcessChannelMode(QProcess::ForwardedChannels);
+        start->setProgram(kProgram);
+        start->setArguments({QLatin1String(word)});
+        starts << start;
+    }
+    for (QProcess* start : qAsConst(starts))
+        start->start();
+    for (QProcess* start : qAsConst(starts)) {
+        QVERIFY2(start->waitForFinished(TimeBounds::kNeverMs),
+                 qPrintable(whereProcessesOfRootWait(m_root.root())));
+        QCOMPARE(start->exitCode(), 0);
+    }
+    // The second run waits for the first to end: generous, only to stop a hang.
+    QTRY_VERIFY2_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(),
+                              qPrintable(whereProcessesOfRootWait(m_root.root())), 120000);
+
+    QStringList files;
+    const QStringList runs = runsOf(data + QStringLiteral("/VantorFile"), &files);
+    // Rows the database could not take wait in the journal for the next start: say so when a run is missing.
+    QVERIFY2(runs == QStringList({QStringLiteral("Completed|2"), QStringLiteral("Completed|2")}),
+             qPrintable(runs.join(QLatin1Char(',')) +
+                        QStringLiteral("; rows kept aside for the next start: ") +
+                        (QFileInfo::exists(data + QStringLiteral("/VantorFile.unwritten"))
+                             ? QStringLiteral("yes")
+                             : QStringLiteral("none"))));
+    files.sort();
+    QCOMPARE(files,
+             QStringList({QStringLiteral("chosen.txt|Completed"), QStringLiteral("trace.log|Completed")}));
+    QVERIFY(!QFileInfo::exists(docs + QStringLiteral("/chosen.txt")));
+    QVERIFY(!QFileInfo::exists(home + QStringLiteral("/.cache/app/trace.log")));
+    QCOMPARE(TestRoot::readFile(docs + QStringLiteral("/keep.txt")), QByteArray("keep"));
+    // Both requests were taken: nothing is left to run at the next start.
+    const QString own =
+        m_root.path(QStringLiteral("/var/tmp")) + QStringLiteral("/VantorFileEraser-%1").arg(::geteuid());
+    QCOMPARE(QDir(own).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestScheduledUsers)

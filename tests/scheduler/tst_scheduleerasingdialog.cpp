@@ -1,4 +1,3 @@
-#include "startup/Startup.h"
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
 #include "engine/MainWipeThread.h"
@@ -6,15 +5,16 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "platform/RunLock.h"
-#include "reports/ReportData.h"
 #include "records/LocalDb.h"
 #include "records/RecordsJournal.h"
 #include "records/UnendedRuns.h"
+#include "reports/ReportData.h"
 #include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "run/WipeWorkerLink.h"
 #include "scheduler/ScheduleErasingDialog.h"
 #include "scheduler/SchedulerTask.h"
+#include "startup/Startup.h"
 #include "support/CloudLimits.h"
 #include "support/IdleWorker.h"
 #include "support/LaunchRecorder.h"
@@ -23,7 +23,9 @@
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
+#include "traces/SchedulerList.h"
 
+#include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QProcess>
@@ -34,6 +36,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +71,8 @@ private slots:
     void scheduledListChecked();
     void unreadableListFails_data();
     void unreadableListFails();
+    void entriesThatAreNoFullPath();
+    void fiftyThousandEntries();
     void missingTraceIsLeftOut();
 
 private:
@@ -861,24 +866,37 @@ void TestScheduleErasingDialog::scheduledListChecked()
 
 void TestScheduleErasingDialog::unreadableListFails_data()
 {
-    QTest::addColumn<QByteArray>("list"); // "~" stands for the test's documents folder
+    QTest::addColumn<QByteArray>("list"); // "~" stands for the test's documents folder; null: no list
+    QTest::addColumn<QString>("reason");
+    const QString damaged = "the task list could not be read: it is damaged or is not a task list";
     const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     const QByteArray entry = "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
                              "<key>SchedulerFilePath0</key><string>";
     const QByteArray tail = "</string></dict></plist>\n";
     QTest::newRow("external entity in an entry")
         << head + "<!DOCTYPE plist [<!ENTITY x SYSTEM \"file:///nonexistent\">]>\n" + entry + "~/folder/&x;" +
-               tail;
-    QTest::newRow("undeclared entity in an entry") << head + entry + "~/folder/&x;" + tail;
+               tail
+        << damaged;
+    QTest::newRow("undeclared entity in an entry") << head + entry + "~/folder/&x;" + tail << damaged;
     QByteArray bomb = "<!DOCTYPE plist [<!ENTITY a0 \"~/folder/\">";
     for (int i = 1; i < 8; ++i)
         bomb += "<!ENTITY a" + QByteArray::number(i) + " \"" +
                 ("&a" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
-    QTest::newRow("expansion bomb") << head + bomb + "]>\n" + entry + "&a7;" + tail;
+    QTest::newRow("expansion bomb") << head + bomb + "]>\n" + entry + "&a7;" + tail << damaged;
     QByteArray deep = head + "<plist version=\"1.0\"><dict><key>TotalFiles</key><integer>1</integer>"
                              "<key>SchedulerFilePath0</key><string>~/folder</string><key>x</key>";
     deep += QByteArray("<array>").repeated(100000) + QByteArray("</array>").repeated(100000);
-    QTest::newRow("nested 100000 deep") << deep + "</dict></plist>\n";
+    QTest::newRow("nested 100000 deep") << deep + "</dict></plist>\n" << damaged;
+    QTest::newRow("cut short") << head + entry + "~/folder" << damaged;
+    QTest::newRow("list gone") << QByteArray()
+                               << "the task list is missing: it was removed or moved after the task was "
+                                  "scheduled. Schedule the task again";
+    // Never saved by the scheduler, which refuses such a list: one put there otherwise.
+    QByteArray large = head + entry + "~/folder" + tail;
+    large += QByteArray(int(SchedulerList::kMaxBytes) + 1 - large.size(), '\n');
+    QTest::newRow("past the bound") << large
+                                    << "the task list is larger than 32 MB, the most a task list can hold. "
+                                       "Schedule the task again with fewer items";
 }
 
 // A list that cannot be read is a failed run that says why, in its records
@@ -887,11 +905,13 @@ void TestScheduleErasingDialog::unreadableListFails_data()
 void TestScheduleErasingDialog::unreadableListFails()
 {
     QFETCH(QByteArray, list);
+    QFETCH(QString, reason);
     VantorApp* app = VantorApp::GetInstance();
-    list.replace("~", QFile::encodeName(m_docs));
     QFile::remove(app->m_fileSchedulerPath); // made anew: the user's own, for the user only
-    QVERIFY(TestRoot::writeFile(app->m_fileSchedulerPath, list));
-    const QString reason = "the task list could not be read: it is damaged or is not a task list";
+    if (!list.isNull()) {
+        list.replace("~", QFile::encodeName(m_docs));
+        QVERIFY(TestRoot::writeFile(app->m_fileSchedulerPath, list));
+    }
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable("Scheduled erasure: " + app->m_fileSchedulerPath + ": " + reason +
                                     "; nothing of it is erased."));
@@ -912,6 +932,91 @@ void TestScheduleErasingDialog::unreadableListFails()
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/b.dat"), QByteArray(5000, 'b'));
     QCOMPARE(TestRoot::readFile(m_docs + "/folder/deep/c.dat"), QByteArray(700, 'c'));
     QCOMPARE(TestRoot::readFile(app->m_fileSchedulerPath), list);
+    QFile::remove(app->m_fileSchedulerPath);
+}
+
+// Entries that are no full path name nothing for sure: each is a failed row
+// of its own, shown as written, and nothing is looked for from "/" or from
+// the folder the program runs in; the entries that are full paths are erased.
+void TestScheduleErasingDialog::entriesThatAreNoFullPath()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    // The test's own file, named without its leading "/": read from "/" it would be erased.
+    const QString fromRoot = (m_docs + "/a.txt").mid(1);
+    const QStringList entries{
+        fromRoot,           "", ".", "..", "~", "~/Docs/keep.txt", "./a.txt", "Docs/../a.txt", " ",
+        m_docs + "/folder", "."};
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, entries));
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run));
+    QVERIFY(answers.messages().isEmpty());
+    QStringList refused, erased;
+    for (const QString& row : fileRows(run.run()->processId())) {
+        if (row.startsWith(m_docs + "/folder"))
+            erased << row.section('|', 1, 1);
+        else
+            refused << row;
+    }
+    const QString why = "|Failed|Not erased: this entry is not a full path.";
+    // Each as written (an empty or blank one between quotes); a repeat of one is one row.
+    QCOMPARE(refused,
+             QStringList({fromRoot + why, "\"\"" + why, "." + why, ".." + why, "~" + why,
+                          "~/Docs/keep.txt" + why, "./a.txt" + why, "Docs/../a.txt" + why, "\" \"" + why}));
+    QCOMPARE(erased, QStringList({"Completed", "Completed", "Completed", "Completed"}));
+    QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
+    QCOMPARE(TestRoot::readFile(m_docs + "/keep.txt"), QByteArray("keep"));
+    QVERIFY(!QFileInfo::exists(m_docs + "/folder"));
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
+    QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Failed"));
+}
+
+// A task far past the 4 MiB the reader once took (some 45,000 entries),
+// saved as the scheduler page saves it, runs whole: each of its 50,000
+// entries is erased and has its row. The files lie on a memory file system,
+// so the test measures the list and the run, not the disk's flushes.
+void TestScheduleErasingDialog::fiftyThousandEntries()
+{
+    static const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    VantorApp* app = VantorApp::GetInstance();
+    const QString many = m_root.base() + "/many";
+    QVERIFY(QDir().mkpath(many));
+    QCOMPARE(::mount("tmpfs", QFile::encodeName(many).constData(), "tmpfs", 0, "size=256m,mode=0700"), 0);
+    const auto unmount = qScopeGuard([many] { ::umount2(QFile::encodeName(many).constData(), MNT_DETACH); });
+    QStringList entries;
+    for (int i = 0; i < 50000; ++i)
+        entries << QStringLiteral("%1/folder-%2/a-file-the-user-chose-%3.txt").arg(many).arg(i / 1000).arg(i);
+    for (const QString& entry : qAsConst(entries)) {
+        QFile file(entry);
+        if (!file.open(QIODevice::WriteOnly)) {
+            QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(file.write("x"), qint64(1));
+    }
+    QString problem;
+    QVERIFY2(SchedulerTask::writeList(app->m_fileSchedulerPath, entries, &problem), qPrintable(problem));
+    QVERIFY(QFileInfo(app->m_fileSchedulerPath).size() > 4 * 1024 * 1024);
+
+    ModalAnswerer answers;
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run, TimeBounds::kNeverMs * 2));
+    QVERIFY(answers.messages().isEmpty());
+    QVERIFY(db().OnSelectFromProcessInfo(run.run()->processId()));
+    const ProcessDataInfo row = db().m_processDataInfo.first();
+    QCOMPARE(row.Status, QStringLiteral("Completed"));
+    QCOMPARE(row.TotalFiles, QString::number(entries.size()));
+    QCOMPARE(row.FailedToErase, QStringLiteral("0"));
+    QStringList rows = fileRows(run.run()->processId());
+    QCOMPARE(rows.size(), entries.size());
+    rows.sort();
+    entries.sort();
+    for (int i = 0; i < rows.size(); ++i)
+        QVERIFY2(rows.at(i).startsWith(entries.at(i) + "|Completed|"), qPrintable(rows.at(i)));
+    QDirIterator left(many, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
 }
 
 // The catalog names traces that may not be there (the Trash's

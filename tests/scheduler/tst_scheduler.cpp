@@ -2,16 +2,17 @@
 #include "pages/EraseTraces.h"
 #include "pages/FileFolder.h"
 #include "platform/CommandRunner.h"
+#include "platform/FileNames.h"
 #include "platform/PlistFormat.h"
 #include "scheduler/Scheduler.h"
 #include "scheduler/SchedulerTask.h"
 #include "settings/Setting.h"
-#include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
-#include "support/RecordingCommandRunner.h"
 #include "support/ModalAnswerer.h"
+#include "support/RecordingCommandRunner.h"
 #include "support/TestRoot.h"
 #include "ui_TracesMain.h"
+#include "widgets/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,6 +50,8 @@ private slots:
     void failedWriteIsReported();
     void lateMonthDayAsksFirst_data();
     void lateMonthDayAsksFirst();
+    void typedTimeDigits_data();
+    void typedTimeDigits();
     void rowsAndSizes();
     void sizesAsOnTheFilesPage();
     void languagePlaces_data();
@@ -375,9 +378,18 @@ void TestScheduler::tracesTask()
 void TestScheduler::failedWriteIsReported_data()
 {
     QTest::addColumn<bool>("files");
+    QTest::addColumn<QString>("item");   // the files task's one item
     QTest::addColumn<QString>("reason"); // what the message says after "could not be scheduled: "
-    QTest::newRow("traces task, cron refuses") << false << "cron is not installed on this system.";
-    QTest::newRow("files task, list cannot be written") << true << "%1 could not be written (%2)";
+    QTest::newRow("traces task, cron refuses")
+        << false << QString() << "cron is not installed on this system.";
+    QTest::newRow("files task, list cannot be written") << true << "a.txt"
+                                                        << "%1 could not be written (%2)";
+    // Saved, the list would not be the one its run reads: it is refused now, not when the task is due.
+    QTest::newRow("files task, a name no list can keep")
+        << true << "a\x1b[31m.txt"
+        << "the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose "
+           "the "
+           "folder that holds it";
 }
 
 // OK never leaves the user guessing: a task that could not be scheduled says
@@ -385,6 +397,7 @@ void TestScheduler::failedWriteIsReported_data()
 void TestScheduler::failedWriteIsReported()
 {
     QFETCH(bool, files);
+    QFETCH(QString, item);
     QFETCH(QString, reason);
     QSettings(EraseTraces::selectionFilePath(), PlistFormat::format()).setValue("selectedItems",
                                                                                  QStringList{"x/y"});
@@ -393,11 +406,16 @@ void TestScheduler::failedWriteIsReported()
     const QString list = VantorApp::GetInstance()->m_fileSchedulerPath;
     if (files) {
         page->OnBtnClickedEraseFilesFolders();
-        page->addItem(fixture("a.txt", 10));
+        const QString path = fixture(item, 10);
+        page->addItem(path);
         button(window, "pushButton_Next")->click();
-        // A folder where the list must go: not even the administrator can replace it by a file.
-        QVERIFY(QDir().mkpath(list + "/in the way"));
-        reason = reason.arg(list, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        if (reason.contains("%2")) {
+            // A folder where the list must go: not even the administrator can replace it by a file.
+            QVERIFY(QDir().mkpath(list + "/in the way"));
+            reason = reason.arg(list, QString::fromLocal8Bit(std::strerror(EISDIR)));
+        } else {
+            reason = reason.arg(FileNames::shown(path));
+        }
     } else {
         // The agent's own load is refused, and the system says why: the user reads it.
         m_commands.setAnswer("launchctl", 1, reason.toUtf8());
@@ -441,6 +459,57 @@ void TestScheduler::lateMonthDayAsksFirst()
                      .value("StartCalendarInterval/Day")
                      .toInt(),
                  31);
+}
+
+void TestScheduler::typedTimeDigits_data()
+{
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<bool>("minutes"); // clicked in the minutes, else in the hours
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("traces task, hours and minutes") << false << false << "0930" << QTime(9, 30);
+    QTest::newRow("files task, hours and minutes") << true << false << "2205" << QTime(22, 5);
+    QTest::newRow("files task, minutes") << true << true << "07" << QTime(12, 7);
+}
+
+// The time is typed where the field was clicked, as in any time field, and
+// the task is scheduled for it.
+void TestScheduler::typedTimeDigits()
+{
+    QFETCH(bool, files);
+    QFETCH(bool, minutes);
+    QFETCH(QString, typed);
+    QFETCH(QTime, time);
+    QSettings(EraseTraces::selectionFilePath(), PlistFormat::format())
+        .setValue("selectedItems", QStringList{"x/y"});
+    TracesMain* window = openPage();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Scheduler* page = window->schedulerPage();
+    if (files) {
+        page->OnBtnClickedEraseFilesFolders();
+        page->addItem(fixture("a.txt", 10));
+        button(window, "pushButton_Next")->click();
+    }
+    QTimeEdit* field = files ? page->filesTime() : page->tracesTime();
+    QVERIFY(field->isVisible());
+    field->setTime(QTime(12, 48));
+    auto* text = field->findChild<QLineEdit*>();
+    QVERIFY(text);
+    const QPoint place(minutes ? text->width() - 4 : 8, text->height() / 2);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, place);
+    // Typed keys go where the keyboard focus is: the field the click went into.
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->time().hour(), time.hour());
+    QCOMPARE(field->time().minute(), time.minute());
+    ModalAnswerer answers;
+    button(window, "pushButton_OK")->click();
+    QCOMPARE(answers.messages(), QStringList{"Schedule Erasure|Task scheduled successfully."});
+    QSettings agent(SchedulerTask::agentPath(files ? SchedulerTask::Files : SchedulerTask::Traces),
+                    PlistFormat::format());
+    QCOMPARE(agent.value("StartCalendarInterval/Hour").toInt(), time.hour());
+    QCOMPARE(agent.value("StartCalendarInterval/Minute").toInt(), time.minute());
 }
 
 void TestScheduler::rowsAndSizes()

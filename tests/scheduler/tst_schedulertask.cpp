@@ -8,6 +8,7 @@
 #include "support/RecordingCommandRunner.h"
 #include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
+#include "traces/SchedulerList.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,6 +46,9 @@ private slots:
     void failedWriteSaysWhy();
     void folderNameBytesKept();
     void listReplacedWhole();
+    void listNames_data();
+    void listNames();
+    void listBoundShared();
     void scheduledItems_data();
     void scheduledItems();
 
@@ -574,6 +578,83 @@ void TestSchedulerTask::listReplacedWhole()
         QVERIFY(refused);
     if (refused)
         QCOMPARE(SchedulerTask::readList(path), QStringList({"/z"}));
+}
+
+void TestSchedulerTask::listNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("carriage return") << QStringLiteral("a\rb") << true;
+    QTest::newRow("line end, tab, carriage return at the end") << QStringLiteral("a\nb\tc\r") << true;
+    QTest::newRow("markup characters") << QStringLiteral("a&b<c>\"d'") << true;
+    QTest::newRow("Japanese") << QStringLiteral("\u65e5\u672c\u8a9e") << true;
+    QTest::newRow("byte that is no UTF-8 (kept as a private-use character)")
+        << QStringLiteral("top\uf7ff") << true;
+    QTest::newRow("escape character") << QStringLiteral("a\x1b[31m") << false;
+}
+
+// Whatever the scheduler saves comes back as it was when the task runs: a
+// name the list would change (a carriage return read as a line end names
+// another file) is written so it stays; one no list can carry is refused
+// when the task is saved, and says which.
+void TestSchedulerTask::listNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    const QString path = m_root.data("/vxf_scheduler.plist");
+    QFile::remove(path);
+    const QStringList entries{"/docs/" + name, "/docs/plain"};
+    QString why;
+    QCOMPARE(SchedulerTask::writeList(path, entries, &why), kept);
+    if (kept) {
+        QString problem;
+        QCOMPARE(SchedulerTask::readList(path, &problem), entries);
+        QCOMPARE(problem, QString());
+    } else {
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(why,
+                 "the name of " + FileNames::shown(entries.first()) +
+                     " holds a control character, which a task list cannot keep. Rename it, or choose the "
+                     "folder that holds it");
+    }
+}
+
+// One bound for the list the scheduler writes and the one its run reads: a
+// list at the bound is written and read whole; one byte more is refused when
+// it is saved, and a longer one found when the task runs is refused as too
+// large, not as damaged.
+void TestSchedulerTask::listBoundShared()
+{
+    const QString path = m_root.data("/vxf_scheduler.plist");
+    const int overhead = SchedulerList::document({"/"}).bytes.size() - 1;
+    QString entry = QStringLiteral("/");
+    entry += QString(int(SchedulerList::kMaxBytes) - overhead - 1, QLatin1Char('x'));
+    QVERIFY(SchedulerTask::writeList(path, {entry}));
+    QCOMPARE(QFileInfo(path).size(), SchedulerList::kMaxBytes);
+    QString problem = QStringLiteral("not read");
+    QStringList read = SchedulerTask::readList(path, &problem);
+    QCOMPARE(problem, QString());
+    QCOMPARE(read.size(), 1);
+    QVERIFY(read.first() == entry);
+    read.clear();
+
+    QString why;
+    QVERIFY(!SchedulerTask::writeList(path, {entry + 'y'}, &why));
+    QCOMPARE(why,
+             QStringLiteral("the task list would be larger than 32 MB, the most a task list can hold. Choose "
+                            "fewer items, or folders that hold them"));
+    QCOMPARE(QFileInfo(path).size(), SchedulerList::kMaxBytes);
+
+    {
+        QFile grown(path);
+        QVERIFY(grown.open(QIODevice::Append));
+        QCOMPARE(grown.write("\n"), qint64(1));
+    }
+    QVERIFY(SchedulerTask::readList(path, &problem).isEmpty());
+    QCOMPARE(problem,
+             QStringLiteral("the task list is larger than 32 MB, the most a task list can hold. Schedule "
+                            "the task again with fewer items"));
+    QFile::remove(path);
 }
 
 void TestSchedulerTask::scheduledItems_data()

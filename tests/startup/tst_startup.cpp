@@ -36,6 +36,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Startup::Role)
+Q_DECLARE_METATYPE(Startup::RequestKind)
 
 class tst_Startup : public QObject
 {
@@ -54,6 +55,8 @@ private slots:
     void launchRequest();
     void launcherKind_data();
     void launcherKind();
+    void requestOfEachKind_data();
+    void requestOfEachKind();
     void handOffThenPrivilegedStart();
     void relaunchTouchesNothing();
     void outerBundlePaths();
@@ -213,13 +216,15 @@ void tst_Startup::markerRecords()
     QFETCH(bool, fileFolder);
     QFETCH(QByteArray, kind);
     // A leftover longer file must not leave bytes behind the new record.
-    QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(), QByteArray(40, 'x')));
-    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), QByteArray(40, 'y')));
+    QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(fileFolder), QByteArray(40, 'x')));
+    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(fileFolder), QByteArray(40, 'y')));
     Startup::writeHandOffRecords(fileFolder);
-    QCOMPARE(fileBytes(Startup::launcherNamePath()), kind);
-    QCOMPARE(fileBytes(Startup::launchRequestPath()), QByteArray("YziveuDjhpscmczj-4\0", 19));
-    QCOMPARE(modeOf(Startup::launcherNamePath()), mode_t(0644));
-    QCOMPARE(modeOf(Startup::launchRequestPath()), mode_t(0644));
+    QCOMPARE(fileBytes(Startup::launcherNamePath(fileFolder)), kind);
+    QCOMPARE(fileBytes(Startup::launchRequestPath(fileFolder)), QByteArray("YziveuDjhpscmczj-4\0", 19));
+    QCOMPARE(modeOf(Startup::launcherNamePath(fileFolder)), mode_t(0644));
+    QCOMPARE(modeOf(Startup::launchRequestPath(fileFolder)), mode_t(0644));
+    // The other kind's pair is not touched.
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(!fileFolder)));
 }
 
 void tst_Startup::plantedLinkIsNotFollowed()
@@ -227,13 +232,13 @@ void tst_Startup::plantedLinkIsNotFollowed()
     const QString victim = m_root->base() + QStringLiteral("/victim.txt");
     QVERIFY(TestRoot::writeFile(victim, "keep me"));
     QCOMPARE(UserTempFolder::make(), QString());
-    QVERIFY(QFile::link(victim, Startup::launcherNamePath()));
-    QVERIFY(QFile::link(victim, Startup::launchRequestPath()));
+    QVERIFY(QFile::link(victim, Startup::launcherNamePath(false)));
+    QVERIFY(QFile::link(victim, Startup::launchRequestPath(false)));
     Startup::writeHandOffRecords(false);
     QCOMPARE(fileBytes(victim), QByteArray("keep me"));
-    QVERIFY(!QFileInfo(Startup::launcherNamePath()).isSymLink());
-    QVERIFY(!QFileInfo(Startup::launchRequestPath()).isSymLink());
-    QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("TracesErase\0", 12));
+    QVERIFY(!QFileInfo(Startup::launcherNamePath(false)).isSymLink());
+    QVERIFY(!QFileInfo(Startup::launchRequestPath(false)).isSymLink());
+    QCOMPARE(fileBytes(Startup::launcherNamePath(false)), QByteArray("TracesErase\0", 12));
 }
 
 void tst_Startup::linkedRequestIsNotTaken()
@@ -243,11 +248,11 @@ void tst_Startup::linkedRequestIsNotTaken()
     const QString planted = m_root->base() + QStringLiteral("/planted");
     QVERIFY(TestRoot::writeFile(planted, QByteArray("YziveuDjhpscmczj-4\0", 19)));
     QCOMPARE(UserTempFolder::make(), QString());
-    QVERIFY(QFile::link(planted, Startup::launchRequestPath()));
-    QVERIFY(!Startup::takeLaunchRequest());
+    QVERIFY(QFile::link(planted, Startup::launchRequestPath(false)));
+    QVERIFY(!Startup::takeLaunchRequest(Startup::RequestKind::Any));
     QCOMPARE(fileBytes(planted), QByteArray("YziveuDjhpscmczj-4\0", 19));
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()) &&
-            !QFileInfo(Startup::launchRequestPath()).isSymLink());
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)) &&
+            !QFileInfo(Startup::launchRequestPath(false)).isSymLink());
 }
 
 void tst_Startup::launchRequest_data()
@@ -271,9 +276,9 @@ void tst_Startup::launchRequest()
     QFETCH(QByteArray, content);
     QFETCH(bool, pending);
     if (present)
-        QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), content));
-    QCOMPARE(Startup::takeLaunchRequest(), pending);
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+        QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(false), content));
+    QCOMPARE(Startup::takeLaunchRequest(Startup::RequestKind::Any), pending);
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
 }
 
 void tst_Startup::launcherKind_data()
@@ -295,13 +300,47 @@ void tst_Startup::launcherKind()
     QFETCH(bool, traces);
     QFETCH(bool, fileFolder);
     if (present)
-        QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(), content));
-    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(), "x"));
-    Startup::readLauncherKind();
+        QVERIFY(TestRoot::writeFile(Startup::launcherNamePath(false), content));
+    QVERIFY(TestRoot::writeFile(Startup::launchRequestPath(false), "x"));
+    Startup::readLauncherKind(false);
     QCOMPARE(bTracesLauncher, traces);
     QCOMPARE(bFileFolderEraserLauncher, fileFolder);
-    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath(false)));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
+}
+
+void tst_Startup::requestOfEachKind_data()
+{
+    QTest::addColumn<Startup::RequestKind>("kind");
+    QTest::addColumn<bool>("files"); // the request taken first is the files task's
+    QTest::newRow("a start the traces hand-off opened") << Startup::RequestKind::Traces << false;
+    QTest::newRow("a start the files hand-off opened") << Startup::RequestKind::FileFolder << true;
+    QTest::newRow("a start no hand-off opened") << Startup::RequestKind::Any << false;
+}
+
+// A traces task and a files task due in the same minute hand off through a
+// pair of records each: the start one hand-off opened takes its own kind's
+// request, and the other's stays whole for the start its hand-off opened.
+void tst_Startup::requestOfEachKind()
+{
+    QFETCH(Startup::RequestKind, kind);
+    QFETCH(bool, files);
+    QVERIFY(Startup::writeHandOffRecords(false));
+    QVERIFY(Startup::writeHandOffRecords(true));
+    bool taken = !files;
+    QVERIFY(Startup::takeLaunchRequest(kind, &taken));
+    QCOMPARE(taken, files);
+    Startup::readLauncherKind(taken);
+    QCOMPARE(bFileFolderEraserLauncher, files);
+    QCOMPARE(bTracesLauncher, !files);
+    QCOMPARE(fileBytes(Startup::launchRequestPath(!files)), QByteArray("YziveuDjhpscmczj-4\0", 19));
+    QCOMPARE(fileBytes(Startup::launcherNamePath(!files)),
+             files ? QByteArray("TracesErase\0", 12) : QByteArray("FileFolderE\0", 12));
+    QVERIFY(Startup::takeLaunchRequest(Startup::RequestKind::Any, &taken));
+    QCOMPARE(taken, !files);
+    Startup::readLauncherKind(taken);
+    QCOMPARE(bFileFolderEraserLauncher, !files);
+    QVERIFY(!Startup::takeLaunchRequest(Startup::RequestKind::Any));
 }
 
 void tst_Startup::handOffThenPrivilegedStart()
@@ -319,7 +358,7 @@ void tst_Startup::handOffThenPrivilegedStart()
     QCOMPARE(m_launches.opened().first().toLocalFile(),
              QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../..")) +
                  QStringLiteral("/KestrelFileEraser.app/Contents/MacOS/KestrelFileEraser"));
-    QVERIFY(QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(QFileInfo::exists(Startup::launchRequestPath(true)));
 
     // Second process: the outer bundle's privileged start takes the request.
     QCOMPARE(Startup::start(QString::fromLatin1(Startup::privilegedMarker()), kMacOsDir), 0);
@@ -327,8 +366,8 @@ void tst_Startup::handOffThenPrivilegedStart()
     QVERIFY(bFileFolderEraserLauncher);
     QVERIFY(!bTracesLauncher);
     QVERIFY(VantorApp::GetInstance()->m_bLauncherMode);
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
-    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(true)));
+    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath(true)));
     QCOMPARE(m_launches.opened().size(), 1);
     VantorApp::GetInstance()->m_bLauncherMode = false;
 }
@@ -341,7 +380,8 @@ void tst_Startup::relaunchTouchesNothing()
              QDir::cleanPath(kMacOsDir + QStringLiteral("/../../../../../../KestrelFileEraser.app")) +
                  QStringLiteral("/Contents/MacOS/KestrelFileEraser"));
     QVERIFY(!QFileInfo::exists(VantorApp::dataFolder()));
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(false)));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(true)));
 }
 
 void tst_Startup::outerBundlePaths()
@@ -673,8 +713,10 @@ void tst_Startup::secondInstance()
     if (language == LangJapanese)
         shownText.remove(QLatin1Char('\n'));
     QCOMPARE(shownText, text);
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
-    QVERIFY(!QFileInfo::exists(Startup::launcherNamePath()));
+    for (const bool files : {false, true}) {
+        QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(files)));
+        QVERIFY(!QFileInfo::exists(Startup::launcherNamePath(files)));
+    }
     QVERIFY(m_launches.opened().isEmpty());
 }
 
@@ -987,7 +1029,8 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
     const bool foreign = plant.startsWith(QLatin1String("other"));
     if (foreign && ::geteuid() != 0)
         QSKIP("needs root: files and folders of another user");
-    const QString path = agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath();
+    const QString path =
+        agreement ? LicenseAgreement::agreementStorePath() : Startup::launchRequestPath(false);
     const QByteArray content = agreement ? QByteArray("<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
                                                       "<key>VXF_AgreeMent</key><true/></dict></plist>")
                                          : QByteArray("YziveuDjhpscmczj-4\0", 19);
@@ -1007,7 +1050,9 @@ void tst_Startup::sharedTempFilesOfOthersAreNotRead()
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(agreement ? LicenseAgreement::agreementAccepted() : Startup::takeLaunchRequest(), taken);
+    QCOMPARE(agreement ? LicenseAgreement::agreementAccepted()
+                       : Startup::takeLaunchRequest(Startup::RequestKind::Any),
+             taken);
     QVERIFY(timer.elapsed() < TimeBounds::kHangMs);
 }
 
@@ -1128,7 +1173,7 @@ void tst_Startup::dataFolderThatCannotBeMade()
         QVERIFY(answerer.messages().isEmpty());
     }
     QVERIFY(m_launches.opened().isEmpty());
-    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+    QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(true)));
 }
 
 // An ordinary user makes a data folder of their own, without any rights beyond their own.
@@ -1256,7 +1301,7 @@ void tst_Startup::scheduledStartLogsDamagedSettings()
     QCOMPARE(Startup::start(QStringLiteral("VantorLauncherFileFolder"), kMacOsDir), 0);
     QVERIFY(answerer.messages().isEmpty());
     QCOMPARE(m_launches.opened().size(), 1);
-    QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("FileFolderE\0", 12));
+    QCOMPARE(fileBytes(Startup::launcherNamePath(true)), QByteArray("FileFolderE\0", 12));
 }
 
 void tst_Startup::ownTempFolder_data()
@@ -1304,8 +1349,8 @@ void tst_Startup::ownTempFolder()
     QCOMPARE(recordProblem, problem);
     if (why.isEmpty()) {
         QCOMPARE(modeOf(folder), mode_t(0700));
-        QCOMPARE(fileBytes(Startup::launcherNamePath()), QByteArray("FileFolderE\0", 12));
-        QVERIFY(Startup::takeLaunchRequest());
+        QCOMPARE(fileBytes(Startup::launcherNamePath(true)), QByteArray("FileFolderE\0", 12));
+        QVERIFY(Startup::takeLaunchRequest(Startup::RequestKind::Any));
     }
     QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     if (found == "other")
@@ -1373,7 +1418,7 @@ void tst_Startup::scheduledStartThatCannotGoOn()
     QVERIFY(!qEnvironmentVariableIsSet("VANTOR_HANDED_OFF"));
     QCOMPARE(fileBytes(entry), QByteArray("still here"));
     if (trouble != "other" && trouble != "link")
-        QVERIFY(!QFileInfo::exists(Startup::launchRequestPath()));
+        QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(!traces)));
 
     // The run just made is the newest process in the records.
     QString processId;
