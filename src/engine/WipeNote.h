@@ -40,7 +40,17 @@ enum WipeNote {
     NoteLowerLayerHidden, // the same, with a lower layer the program cannot see
     NoteNamesKept,        // a volume note: names erased on it may still be readable there
     NoteNotReached,       // the run was stopped before it reached the item: nothing touched
+    NoteAttributesKept,   // overwritten, but extended attributes (named in noteSubject) stay
+    NoteInlineJournal,    // overwritten, but the contents lay in the inode, which the journal copies
+    NoteInodesLeft,       // free inodes the fill could not take; noteBytes holds how many
+    NoteFillRandom,       // the volume compresses: the fill wrote random data instead of the method's passes
+    NoteFillCompressed,   // the volume compresses and the method's last pass does not: never ran full
+    NoteFillNeverFull,    // the volume took more than it holds without running full, random data too
 };
+
+// True for a note that says why an item failed, false for one that says
+// what an overwrite that went through could not reach.
+bool isFailureNote(int note);
 
 // The note in the language of the interface, the item's volume note after
 // it on a line of its own; empty for NoteNone without a volume note.
