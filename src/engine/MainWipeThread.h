@@ -195,7 +195,7 @@ private:
     // Overwrites the value of every extended attribute of the open file that
     // this process may change with random bytes of its length, then removes
     // them all; gives the names of those that stay or could not be
-    // overwritten. *earlierCopy: a value's old block may keep it in the
+    // overwritten. *earlierCopy: their old places may keep them in the
     // unused space of the volume.
     QByteArrayList eraseAttributes(int fd, bool* earlierCopy);
     int namesAccounted(quint64 device, quint64 inode);

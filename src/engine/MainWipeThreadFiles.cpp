@@ -39,6 +39,7 @@ const int kGrowthRounds = 4;
 // The ext4 request that writes what waits in the journal to its home place.
 constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
 constexpr unsigned long kExtMagic = 0xEF53UL;
+constexpr unsigned long kXfsMagic = 0x58465342UL;
 
 // The namespaces of extended attributes that users and programs set; the
 // system. ones are the file system's own (access lists, inline data).
@@ -362,18 +363,23 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, bool* earlierCopy)
         return kept;
     // The random values reach the medium before the attributes go.
     ::fsync(fd);
-    // ext4 frees a block of attributes without ever writing the new value to
-    // its home place, which keeps the old one: the journal is written home
-    // first, which only the administrator may ask for. The file is empty by
-    // now, so any block it still has is one of attributes.
+    // ext4 frees a block of attributes without ever writing its new content
+    // to its home place, which keeps the old one: the journal is written home
+    // first (only the administrator may ask for that), so the values there
+    // are random; the names stay in the freed block all the same. The file
+    // is empty by now, so any block it still has is one of attributes.
+    // XFS writes a changed attribute beside the old one and frees the old
+    // place, in the inode or in a block of its own, as it was.
     struct statfs fs;
     struct stat st;
-    if (::fstatfs(fd, &fs) == 0 && static_cast<unsigned long>(fs.f_type) == kExtMagic && ::fstat(fd, &st) == 0 &&
-        st.st_blocks > 0) {
-        // Without a journal (ENODEV) the flush above wrote the block home.
+    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
+    if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
         quint32 flags = 0;
-        *earlierCopy = ::ioctl(fd, kExt4CheckpointRequest, &flags) != 0 && errno != ENODEV;
+        ::ioctl(fd, kExt4CheckpointRequest, &flags);
+        *earlierCopy = true;
     }
+    if (type == kXfsMagic)
+        *earlierCopy = true;
     for (const char* name : ours) {
         if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
             kept << QByteArray(name);
@@ -529,7 +535,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
     if (attributeCopy)
-        setNote(NoteCopyOnWrite, volumeOf(displayPath));
+        setNote(NoteAttributeCopies, volumeOf(displayPath));
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));

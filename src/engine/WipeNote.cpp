@@ -106,6 +106,10 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 took more data than it holds without running full "
                   "(its file system compresses or deduplicates what is written), so its unused space could not "
                   "be overwritten.");
+    case NoteAttributeCopies:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 may keep the extended attributes "
+                  "of the file (such as the address it was downloaded from) where they lay, now unused space. "
+                  "Erase the unused space of that volume to finish.");
     case NoteAttributesKept:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but these extended attributes could not be erased and may "
                   "still be read on its volume: %1.");
@@ -215,6 +219,7 @@ bool isFailureNote(int note)
     case NoteNamesKept:
     case NoteFolderNames:
     case NoteAttributesKept:
+    case NoteAttributeCopies:
     case NoteInlineJournal:
     case NoteFillRandom:
         return false;
@@ -236,7 +241,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteFillNeverFull;
+const int kLastNote = NoteAttributeCopies;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

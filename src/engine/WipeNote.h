@@ -46,6 +46,7 @@ enum WipeNote {
     NoteFillRandom,       // the volume compresses: the fill wrote random data instead of the method's passes
     NoteFillCompressed,   // the volume compresses and the method's last pass does not: never ran full
     NoteFillNeverFull,    // the volume took more than it holds without running full, random data too
+    NoteAttributeCopies,  // overwritten, but the old places of its extended attributes keep them
 };
 
 // True for a note that says why an item failed, false for one that says

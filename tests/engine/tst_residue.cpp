@@ -722,10 +722,35 @@ private slots:
                 left << mark;
         }
         qInfo() << "left outside the log:" << left;
-        // Only an ordinary user on ext4 cannot have a freed block of attributes
-        // written home first; the item then says so.
-        QVERIFY2(left.isEmpty() || (asUser && fs == QLatin1String("ext4") && item.note == NoteCopyOnWrite),
-                 qPrintable(QString::fromLatin1(left.join(' '))));
+        // Where the file system frees the old places of the attributes as they
+        // were (an ext4 block of attributes, XFS), the item says so; as the
+        // administrator the values in an ext4 block are written over first.
+        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies, qPrintable(QString::fromLatin1(left.join(' '))));
+        if (!asUser && fs == QLatin1String("ext4")) {
+            QVERIFY(!left.contains(shortValue));
+            QVERIFY(!left.contains(longValue.left(30)));
+        }
+        if (left.isEmpty())
+            return;
+        // What the note advises, done by the administrator, leaves nothing.
+        QVERIFY(mountAgain(volume));
+        MainWipeThread space;
+        space.setChunkSize(16 * 1024 * 1024);
+        const bool spaceOk = space.OnWipeUnusedSpace(volume.mnt, 0, 6, 0);
+        APPWIPINGINFO spaceItem;
+        spaceItem.note = space.note();
+        spaceItem.noteSubject = space.noteSubject();
+        spaceItem.noteBytes = space.noteBytes();
+        qInfo() << "unused space:" << spaceOk << wipeNoteRecordText(spaceItem);
+        QVERIFY(volume.unmount());
+        const QByteArray cleared = outsideTheLog(fs, volume.image);
+        QByteArrayList still;
+        for (const QByteArray& mark : markers) {
+            if (cleared.contains(mark))
+                still << mark;
+        }
+        QVERIFY2(still.isEmpty() || (!spaceOk && spaceItem.note != NoteNone),
+                 qPrintable(QString::fromLatin1(still.join(' '))));
     }
 
     // A file overwritten where the file system may keep what the overwrite
