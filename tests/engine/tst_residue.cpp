@@ -1035,6 +1035,7 @@ private slots:
         QTest::newRow("xfs: the log") << "xfs" << qint64(300) << "log";
         QTest::newRow("btrfs: the trees") << "btrfs" << qint64(128) << "trees";
         QTest::newRow("ntfs: the file table") << "ntfs" << qint64(32) << "table";
+        QTest::newRow("ext4: the free inodes") << "ext4" << qint64(32) << "inodes";
     }
 
     void progressMovesInEveryStep()
@@ -1159,8 +1160,10 @@ private slots:
         LoopVolume volume;
         const QString cannot =
             makeVolume(fs, megabytes, volume, options,
-                       setup == QLatin1String("inline") ? QStringList{QStringLiteral("-O"), QStringLiteral("inline_data")}
-                                                        : QStringList());
+                       setup == QLatin1String("inline")
+                           ? QStringList{QStringLiteral("-O"), QStringLiteral("inline_data"), QStringLiteral("-I"),
+                                         QStringLiteral("512")}
+                           : QStringList());
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QString mnt = volume.mnt;
