@@ -272,6 +272,7 @@ private:
     ReachCache m_reachCache;
     QSet<QByteArray> m_slotFolders;
     int m_note = 0;
+    qint64 m_fillReleased = 0; // bytes of the fill given back before its files are counted
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;

@@ -216,8 +216,9 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         const qint64 reported = unwrittenFreeBytes(volume);
         const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
         struct statvfs vfs;
+        // What the fill gave back for the steps after it is no room the user was kept from.
         const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
-                                   ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
+                                   ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
                                    : 0;
         qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
         if (left != 0) {
@@ -249,7 +250,10 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     if (!reserve.isEmpty())
         restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
+    // What the fill gave back on the way was written all the same.
+    m_fillReleased = fill.released;
     const bool removed = OnMakeandRemoveDir(volume, true);
+    m_fillReleased = 0;
     qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
@@ -466,6 +470,12 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     // file per free inode is enough; each is made by one call, none is
     // flushed on its own, and a single flush of the volume follows.
     *left = 0;
+    const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
+    const bool inodeTable = work >= 0 && hasInodeTable(work);
+    if (work >= 0)
+        ::close(work);
+    if (!inodeTable)
+        return 0;
     const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
     // A full volume may have no block left for the folder: the fill gives one back.
     bool made = ::mkdir(folder.constData(), 0700) == 0;
@@ -474,10 +484,6 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
     const int dir = made ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
     if (dir < 0) {
         *left = -1;
-        return 0;
-    }
-    if (!hasInodeTable(dir)) {
-        ::close(dir);
         return 0;
     }
     // The files are spread over folders of a few thousand each, whose
@@ -569,7 +575,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    const qint64 written = FolderWalk::folderBytes(m_workFolder);
+    const qint64 written = FolderWalk::folderBytes(m_workFolder) + m_fillReleased;
     qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.type(i) != APPWIPINGINFO::UnusedSpace)

@@ -639,6 +639,7 @@ private slots:
         space.status = worker.OnWipeUnusedSpace(volume.mnt, 0, 3, 0) ? QStringLiteral("Completed") : QStringLiteral("Failed");
         space.note = worker.note();
         space.noteSubject = worker.noteSubject();
+        space.noteBytes = worker.noteBytes();
         qInfo() << space.status << wipeNoteRecordText(space);
         const QByteArrayList left = leftOnMedium(volume, {deleted});
         if (space.status == QLatin1String("Completed")) {
