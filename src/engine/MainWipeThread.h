@@ -195,9 +195,9 @@ private:
     // Overwrites the value of every extended attribute of the open file that
     // this process may change with random bytes of its length, then removes
     // them all; gives the names of those that stay or could not be
-    // overwritten. *earlierCopy: their old places may keep them in the
-    // unused space of the volume.
-    QByteArrayList eraseAttributes(int fd, bool* earlierCopy);
+    // overwritten. *placeNote: the note that says where their old places
+    // may still keep them (NoteNone when nowhere).
+    QByteArrayList eraseAttributes(int fd, int* placeNote);
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one

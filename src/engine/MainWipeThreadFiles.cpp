@@ -321,9 +321,9 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
-QByteArrayList MainWipeThread::eraseAttributes(int fd, bool* earlierCopy)
+QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
 {
-    *earlierCopy = false;
+    *placeNote = NoteNone;
     // Most files carry none: one call tells, and nothing more is done.
     char listed[1024];
     QByteArray longer;
@@ -376,10 +376,12 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, bool* earlierCopy)
     if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
         quint32 flags = 0;
         ::ioctl(fd, kExt4CheckpointRequest, &flags);
-        *earlierCopy = true;
+        *placeNote = NoteAttributeCopies;
     }
+    // On XFS the old places lie in the freed inode, or in blocks its free
+    // list keeps: no unused-space fill reaches them.
     if (type == kXfsMagic)
-        *earlierCopy = true;
+        *placeNote = NoteAttributesStay;
     for (const char* name : ours) {
         if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
             kept << QByteArray(name);
@@ -529,13 +531,13 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath;
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
-    bool attributeCopy = false;
-    const QByteArrayList attributesKept = eraseAttributes(fd, &attributeCopy);
+    int attributePlaces = NoteNone;
+    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces);
     if (!attributesKept.isEmpty())
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
-    if (attributeCopy)
-        setNote(NoteAttributeCopies, volumeOf(displayPath));
+    if (attributePlaces != NoteNone)
+        setNote(attributePlaces, volumeOf(displayPath));
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));

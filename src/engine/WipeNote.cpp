@@ -110,6 +110,10 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 may keep the extended attributes "
                   "of the file (such as the address it was downloaded from) where they lay, now unused space. "
                   "Erase the unused space of that volume to finish.");
+    case NoteAttributesStay:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 may keep the extended attributes "
+                  "of the file (such as the address it was downloaded from) where they lay, in the freed inode or "
+                  "blocks it keeps for itself, which no erasure of this program reaches.");
     case NoteAttributesKept:
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but these extended attributes could not be erased and may "
                   "still be read on its volume: %1.");
@@ -220,6 +224,7 @@ bool isFailureNote(int note)
     case NoteFolderNames:
     case NoteAttributesKept:
     case NoteAttributeCopies:
+    case NoteAttributesStay:
     case NoteInlineJournal:
     case NoteFillRandom:
         return false;
@@ -241,7 +246,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteAttributeCopies;
+const int kLastNote = NoteAttributesStay;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

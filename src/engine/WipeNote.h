@@ -47,6 +47,7 @@ enum WipeNote {
     NoteFillCompressed,   // the volume compresses and the method's last pass does not: never ran full
     NoteFillNeverFull,    // the volume took more than it holds without running full, random data too
     NoteAttributeCopies,  // overwritten, but the old places of its extended attributes keep them
+    NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
 };
 
 // True for a note that says why an item failed, false for one that says

@@ -726,7 +726,11 @@ private slots:
         // Where the file system frees the old places of the attributes as they
         // were (an ext4 block of attributes, XFS), the item says so; as the
         // administrator the values in an ext4 block are written over first.
-        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies, qPrintable(QString::fromLatin1(left.join(' '))));
+        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies || item.note == NoteAttributesStay,
+                 qPrintable(QString::fromLatin1(left.join(' '))));
+        // A note that advises no erasure has no advice to follow.
+        if (item.note == NoteAttributesStay)
+            return;
         if (!asUser && fs == QLatin1String("ext4")) {
             QVERIFY(!left.contains(shortValue));
             QVERIFY(!left.contains(longValue.left(30)));
@@ -750,6 +754,7 @@ private slots:
             if (cleared.contains(mark))
                 still << mark;
         }
+        qInfo() << "left after the unused-space erasure:" << still;
         QVERIFY2(still.isEmpty() || (!spaceOk && spaceItem.note != NoteNone),
                  qPrintable(QString::fromLatin1(still.join(' '))));
     }
