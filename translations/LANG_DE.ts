@@ -2294,6 +2294,10 @@ Bitte schreiben Sie an:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Überschrieben, aber das Dateisystem von %1 kann die erweiterten Attribute der Datei (etwa die Adresse, von der sie heruntergeladen wurde) dort bewahren, wo sie lagen, im freigegebenen Inode oder in Blöcken, die es für sich behält; keine Löschung dieses Programms erreicht sie.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2294,6 +2294,10 @@ Schrijf naar:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Wis de vrije ruimte van dat volume om het af te maken.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, in de vrijgegeven inode of in blokken die het voor zichzelf houdt, die geen enkele wisbewerking van dit programma bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

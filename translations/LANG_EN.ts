@@ -2294,6 +2294,10 @@ Please write to:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Erase the unused space of that volume to finish.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2294,6 +2294,10 @@ Escriba a:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Borre el espacio libre de ese volumen para terminar.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Sobrescrito, pero el sistema de archivos de %1 puede conservar los atributos extendidos del archivo (como la dirección desde la que se descargó) donde estaban, en el inodo liberado o en bloques que reserva para sí, que ningún borrado de este programa alcanza.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2294,6 +2294,10 @@ Veuillez écrire à :
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Effacez l&apos;espace libre de ce volume pour terminer.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Écrasé, mais le système de fichiers de %1 peut conserver les attributs étendus du fichier (comme l&apos;adresse d&apos;où il a été téléchargé) là où ils se trouvaient, dans l&apos;inode libéré ou dans des blocs qu&apos;il garde pour lui, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

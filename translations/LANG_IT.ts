@@ -2294,6 +2294,10 @@ Scrivere a:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>Cancella lo spazio libero di quel volume per completare.</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l&apos;indirizzo da cui è stato scaricato) dove si trovavano, nell&apos;inode liberato o in blocchi che tiene per sé, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

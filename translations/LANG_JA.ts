@@ -2294,6 +2294,10 @@ Please write to:
         <source>Erase the unused space of that volume to finish.</source>
         <translation>完了するには、そのボリュームの空き領域を消去してください。</translation>
     </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>上書きしましたが、%1 のファイルシステムは、ファイルの拡張属性 (ダウンロード元のアドレスなど) を元の場所 (解放された inode や、ファイルシステムが自身のために保持するブロック) に残している可能性があり、このプログラムのどの消去もそこには届きません。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>
