@@ -186,6 +186,17 @@ QByteArray utf16(const QByteArray& latin1)
     return wide;
 }
 
+// An item as the worker left it: the status its erasure gave, and its note.
+APPWIPINGINFO outcomeOf(const MainWipeThread& worker, bool ok)
+{
+    APPWIPINGINFO item;
+    item.status = ok ? QStringLiteral("Completed") : QStringLiteral("Failed");
+    item.note = worker.note();
+    item.noteSubject = worker.noteSubject();
+    item.noteBytes = worker.noteBytes();
+    return item;
+}
+
 // The image's bytes with the file system's journal or log blanked: what a
 // file erasure must leave clean by itself (what the log keeps is the volume
 // note's to say). Empty when the log cannot be found.
@@ -562,12 +573,7 @@ private slots:
             QVERIFY(user.becomeNobody());
         MainWipeThread worker;
         worker.setChunkSize(16 * 1024 * 1024);
-        APPWIPINGINFO space;
-        space.type = APPWIPINGINFO::UnusedSpace;
-        space.status = worker.OnWipeUnusedSpace(mnt, 0, 6, 0) ? QStringLiteral("Completed") : QStringLiteral("Failed");
-        space.note = worker.note();
-        space.noteSubject = worker.noteSubject();
-        space.noteBytes = worker.noteBytes();
+        const APPWIPINGINFO space = outcomeOf(worker, worker.OnWipeUnusedSpace(mnt, 0, 6, 0));
         user.becomeRoot();
         qInfo() << (asUser ? "user" : "root") << space.status << wipeNoteRecordText(space);
         const QByteArrayList left = leftOnMedium(volume, markers);
@@ -602,11 +608,7 @@ private slots:
                     swapped = QFile::rename(path, path + QStringLiteral(".moved")) && writeAt(path, "new", 0);
             },
             Qt::DirectConnection);
-        APPWIPINGINFO item;
-        item.path = path;
-        item.status = worker.OnFileWipeNow(path, 6, 0) ? QStringLiteral("Completed") : QStringLiteral("Failed");
-        item.note = worker.note();
-        item.noteSubject = worker.noteSubject();
+        const APPWIPINGINFO item = outcomeOf(worker, worker.OnFileWipeNow(path, 6, 0));
         QVERIFY(swapped);
         QCOMPARE(item.status, QStringLiteral("Failed"));
         QCOMPARE(item.note, int(NotePathChanged));
@@ -633,13 +635,8 @@ private slots:
         ::sync();
         MainWipeThread worker;
         worker.setChunkSize(16 * 1024 * 1024);
-        APPWIPINGINFO space;
-        space.type = APPWIPINGINFO::UnusedSpace;
         // "00 01 00 01": constant patterns only.
-        space.status = worker.OnWipeUnusedSpace(volume.mnt, 0, 3, 0) ? QStringLiteral("Completed") : QStringLiteral("Failed");
-        space.note = worker.note();
-        space.noteSubject = worker.noteSubject();
-        space.noteBytes = worker.noteBytes();
+        const APPWIPINGINFO space = outcomeOf(worker, worker.OnWipeUnusedSpace(volume.mnt, 0, 3, 0));
         qInfo() << space.status << wipeNoteRecordText(space);
         const QByteArrayList left = leftOnMedium(volume, {deleted});
         if (space.status == QLatin1String("Completed")) {
@@ -700,16 +697,11 @@ private slots:
         for (const QByteArray& mark : markers)
             QVERIFY2(before.contains(mark) || fs != QLatin1String("btrfs"), mark.constData());
 
-        APPWIPINGINFO item;
-        item.path = path;
         ActingUser user;
         if (asUser)
             QVERIFY(user.becomeNobody());
         MainWipeThread worker;
-        const bool ok = worker.OnFileWipeNow(path, 6, 0);
-        item.status = ok ? QStringLiteral("Completed") : QStringLiteral("Failed");
-        item.note = worker.note();
-        item.noteSubject = worker.noteSubject();
+        const APPWIPINGINFO item = outcomeOf(worker, worker.OnFileWipeNow(path, 6, 0));
         user.becomeRoot();
         qInfo() << fs << (asUser ? "user" : "root") << item.status << wipeNoteRecordText(item);
         QCOMPARE(item.status, QStringLiteral("Completed"));
@@ -742,10 +734,7 @@ private slots:
         MainWipeThread space;
         space.setChunkSize(16 * 1024 * 1024);
         const bool spaceOk = space.OnWipeUnusedSpace(volume.mnt, 0, 6, 0);
-        APPWIPINGINFO spaceItem;
-        spaceItem.note = space.note();
-        spaceItem.noteSubject = space.noteSubject();
-        spaceItem.noteBytes = space.noteBytes();
+        const APPWIPINGINFO spaceItem = outcomeOf(space, spaceOk);
         qInfo() << "unused space:" << spaceOk << wipeNoteRecordText(spaceItem);
         QVERIFY(volume.unmount());
         const QByteArray cleared = outsideTheLog(fs, volume.image);
