@@ -2310,6 +2310,42 @@ Bitte schreiben Sie an:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>Das Programm wurde beendet, während es %1 löschte; es ist möglicherweise teilweise überschrieben.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Überschrieben, aber das Dateisystem von %1 hat den Inhalt dieser kleinen Datei in ihrem Inode abgelegt, und sein Journal bewahrt Kopien davon. Löschen Sie den freien Speicher dieses Volumes mit Administratorrechten, um den Vorgang abzuschließen.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%1 freie Inodes von %2, die noch kleine gelöschte Dateien und ihre Attribute enthalten können, konnten nicht überschrieben werden: Auf dem Volume war kein Platz mehr für die Dateien, die sie belegen.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>Das Dateisystem von %1 komprimiert, was geschrieben wird, daher würden die Durchgänge der gewählten Methode seinen freien Speicher nie füllen: Er wurde mit Zufallsdaten gefüllt, die sich nicht komprimieren lassen.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>Nicht gelöscht: Das Dateisystem von %1 komprimiert, was geschrieben wird, daher hat die gewählte Methode seinen freien Speicher nie gefüllt. Löschen Sie ihn erneut mit einer Methode, deren letzter Durchgang Zufallsdaten schreibt.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>Nicht gelöscht: %1 hat mehr Daten aufgenommen, als es fasst, ohne voll zu werden (sein Dateisystem komprimiert oder dedupliziert, was geschrieben wird), daher konnte sein freier Speicher nicht überschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Überschrieben, aber das Dateisystem von %1 kann die erweiterten Attribute der Datei (etwa die Adresse, von der sie heruntergeladen wurde) dort bewahren, wo sie lagen, jetzt freier Speicher. Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Überschrieben, aber diese erweiterten Attribute konnten nicht gelöscht werden und sind auf dem Volume womöglich noch lesbar: %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Löschen Sie den freien Speicher dieses Volumes, um den Vorgang abzuschließen.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Überschrieben, aber das Dateisystem von %1 kann die erweiterten Attribute der Datei (etwa die Adresse, von der sie heruntergeladen wurde) dort bewahren, wo sie lagen, im freigegebenen Inode oder in Blöcken, die es für sich behält; keine Löschung dieses Programms erreicht sie.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

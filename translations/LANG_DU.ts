@@ -2310,6 +2310,42 @@ Schrijf naar:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>Het programma stopte tijdens het wissen van %1; het is mogelijk gedeeltelijk overschreven.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Overschreven, maar het bestandssysteem van %1 bewaarde de inhoud van dit kleine bestand in de inode, en het journaal bewaart er kopieën van. Wis de vrije ruimte van dat volume met beheerdersrechten om het af te maken.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%1 vrije inodes van %2, die nog kleine verwijderde bestanden en hun attributen kunnen bevatten, konden niet worden overschreven: het volume had geen ruimte meer voor de bestanden die ze innemen.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>Het bestandssysteem van %1 comprimeert wat wordt geschreven, dus de passen van de gekozen methode zouden de vrije ruimte nooit vullen: die is gevuld met willekeurige gegevens, die niet comprimeren.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>Niet gewist: het bestandssysteem van %1 comprimeert wat wordt geschreven, dus de gekozen methode vulde de vrije ruimte nooit. Wis die opnieuw met een methode waarvan de laatste pas willekeurige gegevens schrijft.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>Niet gewist: %1 nam meer gegevens op dan het bevat zonder vol te raken (het bestandssysteem comprimeert of dedupliceert wat wordt geschreven), dus de vrije ruimte kon niet worden overschreven.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, nu vrije ruimte. Wis de vrije ruimte van dat volume om het af te maken.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Overschreven, maar deze uitgebreide attributen konden niet worden gewist en zijn mogelijk nog leesbaar op het volume: %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Wis de vrije ruimte van dat volume om het af te maken.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, in de vrijgegeven inode of in blokken die het voor zichzelf houdt, die geen enkele wisbewerking van dit programma bereikt.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

@@ -2310,6 +2310,42 @@ Please write to:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>The program ended while erasing %1; it may be partly overwritten.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Erase the unused space of that volume to finish.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

@@ -2310,6 +2310,42 @@ Escriba a:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>El programa terminó mientras borraba %1; puede estar sobrescrito en parte.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Sobrescrito, pero el sistema de archivos de %1 guardó el contenido de este archivo pequeño dentro de su inodo, y su diario conserva copias. Borre el espacio libre de ese volumen con derechos de administrador para terminar.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>No se pudieron sobrescribir %1 inodos libres de %2, que aún pueden contener archivos pequeños eliminados y sus atributos: el volumen no tenía espacio para los archivos que los ocupan.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>El sistema de archivos de %1 comprime lo que se escribe, así que las pasadas del método elegido nunca llenarían su espacio libre: se llenó con datos aleatorios, que no se comprimen.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>No borrado: el sistema de archivos de %1 comprime lo que se escribe, así que el método elegido nunca llenó su espacio libre. Bórrelo de nuevo con un método cuya última pasada escriba datos aleatorios.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>No borrado: %1 aceptó más datos de los que cabe sin llenarse (su sistema de archivos comprime o deduplica lo que se escribe), así que su espacio libre no se pudo sobrescribir.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Sobrescrito, pero el sistema de archivos de %1 puede conservar los atributos extendidos del archivo (como la dirección desde la que se descargó) donde estaban, ahora espacio libre. Borre el espacio libre de ese volumen para terminar.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Sobrescrito, pero estos atributos extendidos no se pudieron borrar y aún pueden leerse en su volumen: %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Borre el espacio libre de ese volumen para terminar.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Sobrescrito, pero el sistema de archivos de %1 puede conservar los atributos extendidos del archivo (como la dirección desde la que se descargó) donde estaban, en el inodo liberado o en bloques que reserva para sí, que ningún borrado de este programa alcanza.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

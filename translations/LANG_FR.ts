@@ -2310,6 +2310,42 @@ Veuillez écrire à :
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>Le programme s'est arrêté pendant l'effacement de %1 ; il est peut-être partiellement écrasé.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Écrasé, mais le système de fichiers de %1 a gardé le contenu de ce petit fichier dans son inode, et son journal en conserve des copies. Effacez l'espace libre de ce volume avec les droits d'administrateur pour terminer.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%1 inodes libres de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs attributs, n'ont pas pu être écrasés : le volume n'avait plus de place pour les fichiers qui les occupent.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>Le système de fichiers de %1 compresse ce qui est écrit, les passes de la méthode choisie n'auraient donc jamais rempli son espace libre : il a été rempli de données aléatoires, qui ne se compressent pas.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>Non effacé : le système de fichiers de %1 compresse ce qui est écrit, la méthode choisie n'a donc jamais rempli son espace libre. Effacez-le de nouveau avec une méthode dont la dernière passe écrit des données aléatoires.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>Non effacé : %1 a accepté plus de données qu'il n'en contient sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n'a donc pas pu être écrasé.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Écrasé, mais le système de fichiers de %1 peut conserver les attributs étendus du fichier (comme l'adresse d'où il a été téléchargé) là où ils se trouvaient, désormais espace libre. Effacez l'espace libre de ce volume pour terminer.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Écrasé, mais ces attributs étendus n'ont pas pu être effacés et peuvent encore être lus sur son volume : %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Effacez l'espace libre de ce volume pour terminer.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Écrasé, mais le système de fichiers de %1 peut conserver les attributs étendus du fichier (comme l'adresse d'où il a été téléchargé) là où ils se trouvaient, dans l'inode libéré ou dans des blocs qu'il garde pour lui, qu'aucun effacement de ce programme n'atteint.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

@@ -2310,6 +2310,42 @@ Scrivere a:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>Il programma è terminato durante la cancellazione di %1; potrebbe essere parzialmente sovrascritto.</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>Sovrascritto, ma il file system di %1 ha tenuto il contenuto di questo piccolo file nel suo inode, e il suo journal ne conserva copie. Cancella lo spazio libero di quel volume con i diritti di amministratore per completare.</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%1 inode liberi di %2, che possono ancora contenere piccoli file eliminati e i loro attributi, non sono stati sovrascritti: sul volume non restava spazio per i file che li occupano.</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>Il file system di %1 comprime ciò che viene scritto, quindi i passaggi del metodo scelto non avrebbero mai riempito il suo spazio libero: è stato riempito con dati casuali, che non si comprimono.</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>Non cancellato: il file system di %1 comprime ciò che viene scritto, quindi il metodo scelto non ha mai riempito il suo spazio libero. Cancellalo di nuovo con un metodo il cui ultimo passaggio scrive dati casuali.</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>Non cancellato: %1 ha accettato più dati di quanti ne contenga senza riempirsi (il suo file system comprime o deduplica ciò che viene scritto), quindi il suo spazio libero non è stato sovrascritto.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l'indirizzo da cui è stato scaricato) dove si trovavano, ora spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>Sovrascritto, ma questi attributi estesi non sono stati cancellati e potrebbero essere ancora leggibili sul suo volume: %1.</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>Cancella lo spazio libero di quel volume per completare.</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l'indirizzo da cui è stato scaricato) dove si trovavano, nell'inode liberato o in blocchi che tiene per sé, che nessuna cancellazione di questo programma raggiunge.</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

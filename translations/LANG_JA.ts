@@ -2310,6 +2310,42 @@ Please write to:
             <source>The program ended while erasing %1; it may be partly overwritten.</source>
             <translation>%1 の消去中にプログラムが終了しました。一部が上書きされている可能性があります。</translation>
         </message>
+        <message>
+            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+            <translation>上書きしましたが、%1 のファイルシステムはこの小さなファイルの内容を inode 内に保持しており、そのジャーナルにコピーが残っています。完了するには、管理者権限でそのボリュームの空き領域を消去してください。</translation>
+        </message>
+        <message>
+            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+            <translation>%2 の空き inode %1 個 (削除された小さなファイルとその属性が残っている可能性があります) を上書きできませんでした: それらを使うファイルのための空きがボリュームに残っていませんでした。</translation>
+        </message>
+        <message>
+            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+            <translation>%1 のファイルシステムは書き込まれるデータを圧縮するため、選択した方式のパスでは空き領域を埋められません。圧縮されないランダムデータで埋めました。</translation>
+        </message>
+        <message>
+            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+            <translation>消去されていません: %1 のファイルシステムは書き込まれるデータを圧縮するため、選択した方式では空き領域を埋められませんでした。最後のパスでランダムデータを書き込む方式でもう一度消去してください。</translation>
+        </message>
+        <message>
+            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+            <translation>消去されていません: %1 は容量を超えるデータを受け入れても満杯になりませんでした (ファイルシステムが書き込まれるデータを圧縮または重複排除しています)。そのため空き領域を上書きできませんでした。</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+            <translation>上書きしましたが、%1 のファイルシステムは、ファイルの拡張属性 (ダウンロード元のアドレスなど) を元の場所 (現在は空き領域) に残している可能性があります。完了するには、そのボリュームの空き領域を消去してください。</translation>
+        </message>
+        <message>
+            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+            <translation>上書きしましたが、次の拡張属性は消去できず、ボリューム上でまだ読み取れる可能性があります: %1。</translation>
+        </message>
+        <message>
+            <source>Erase the unused space of that volume to finish.</source>
+            <translation>完了するには、そのボリュームの空き領域を消去してください。</translation>
+        </message>
+        <message>
+            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+            <translation>上書きしましたが、%1 のファイルシステムは、ファイルの拡張属性 (ダウンロード元のアドレスなど) を元の場所 (解放された inode や、ファイルシステムが自身のために保持するブロック) に残している可能性があり、このプログラムのどの消去もそこには届きません。</translation>
+        </message>
     </context>
     <context>
         <name>WipingWizard</name>

@@ -162,6 +162,7 @@ private:
         QString largest; // the fill file that took the most
         qint64 largestSize = 0;
         qint64 released = 0; // bytes of the fill given back before the end
+        bool neverFull = false; // the volume took more than it holds without running full
     };
 
     bool prepareBuffers();
@@ -194,6 +195,12 @@ private:
     bool overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int algorithm, int verification,
                        const QString& displayPath, bool& stopped);
     void setNote(int note, const QString& subject, qint64 bytes = 0);
+    // Overwrites the value of every extended attribute of the open file that
+    // this process may change with random bytes of its length, then removes
+    // them all; gives the names of those that stay or could not be
+    // overwritten. *placeNote: the note that says where their old places
+    // may still keep them (NoteNone when nowhere).
+    QByteArrayList eraseAttributes(int fd, int* placeNote);
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one
@@ -221,6 +228,11 @@ private:
     // the work folder; the bytes they hold, and in *left how many free
     // records still hold a deleted file afterwards (-1: not known).
     qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
+    // ext2/3/4 keep a small file's contents and attributes inside its inode,
+    // and a freed inode keeps them: every free inode is given to an empty
+    // file of the fill's own, then freed again. *left: the free inodes it
+    // could not take (-1: the step could not start).
+    qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
     // Adds bytes an unused-space erasure wrote besides its fill files to the
     // progress, which shows them.
     void countWritten(const QString& volume, qint64 bytes);
@@ -278,6 +290,7 @@ private:
     ReachCache m_reachCache;
     QSet<QByteArray> m_slotFolders;
     int m_note = 0;
+    qint64 m_fillReleased = 0; // bytes of the fill given back before its files are counted
     QString m_noteSubject;
     qint64 m_noteBytes = 0;
     QHash<QPair<quint64, quint64>, QSet<QByteArray>> m_linkNames;

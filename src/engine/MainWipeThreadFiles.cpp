@@ -14,9 +14,13 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +37,19 @@ namespace {
 // How often a file that grows during its erasure is overwritten again
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
+
+// The ext4 request that writes what waits in the journal to its home place.
+constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
+constexpr unsigned long kExtMagic = 0xEF53UL;
+constexpr unsigned long kXfsMagic = 0x58465342UL;
+
+// The namespaces of extended attributes that users and programs set; the
+// system. ones are the file system's own (access lists, inline data).
+bool isSetByUsers(const char* name)
+{
+    return std::strncmp(name, "user.", 5) == 0 || std::strncmp(name, "trusted.", 8) == 0 ||
+           std::strncmp(name, "security.", 9) == 0;
+}
 
 // The anchor of a path: the deepest folder the user chose that holds it.
 QByteArray anchorOf(const QStringList& folders, const QByteArray& path)
@@ -65,8 +82,9 @@ void MainWipeThread::clearNote()
 void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
 {
     // The first reason of an item stands; only a stop, which ends the item,
-    // speaks louder (the user has to know what was left half done).
-    if (m_note != NoteNone && note != NoteLeftPartly)
+    // speaks louder (the user has to know what was left half done), and the
+    // reason an item failed goes before what an overwrite could not reach.
+    if (m_note != NoteNone && note != NoteLeftPartly && !(isFailureNote(note) && !isFailureNote(m_note)))
         return;
     m_note = note;
     m_noteSubject = subject;
@@ -322,6 +340,74 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
+QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
+{
+    *placeNote = NoteNone;
+    // Most files carry none: one call tells, and nothing more is done.
+    char listed[1024];
+    QByteArray longer;
+    const char* names = listed;
+    ssize_t length = ::flistxattr(fd, listed, sizeof listed);
+    if (length < 0 && errno == ERANGE) {
+        const ssize_t needed = ::flistxattr(fd, nullptr, 0);
+        if (needed > 0) {
+            longer.resize(int(needed));
+            length = ::flistxattr(fd, longer.data(), size_t(needed));
+            names = longer.constData();
+        }
+    }
+    QByteArrayList kept;
+    if (length <= 0)
+        return kept;
+    std::vector<const char*> ours;
+    QByteArray value;
+    for (const char* name = names; name < names + length; name += std::strlen(name) + 1) {
+        if (!isSetByUsers(name))
+            continue;
+        ours.push_back(name);
+        // A value of the same length takes the place of the old one, where
+        // the file system keeps it (inside the inode or in its own block).
+        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+        if (size == 0)
+            continue;
+        if (size > 0) {
+            value.resize(int(size));
+            m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), size);
+            if (::fsetxattr(fd, name, value.constData(), size_t(size), XATTR_REPLACE) == 0)
+                continue;
+        }
+        kept << QByteArray(name);
+    }
+    if (ours.empty())
+        return kept;
+    // The random values reach the medium before the attributes go.
+    ::fsync(fd);
+    // ext4 frees a block of attributes without ever writing its new content
+    // to its home place, which keeps the old one: the journal is written home
+    // first (only the administrator may ask for that), so the values there
+    // are random; the names stay in the freed block all the same. The file
+    // is empty by now, so any block it still has is one of attributes.
+    // XFS writes a changed attribute beside the old one and frees the old
+    // place, in the inode or in a block of its own, as it was.
+    struct statfs fs;
+    struct stat st;
+    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
+    if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
+        quint32 flags = 0;
+        ::ioctl(fd, kExt4CheckpointRequest, &flags);
+        *placeNote = NoteAttributeCopies;
+    }
+    // On XFS the old places lie in the freed inode, or in blocks its free
+    // list keeps: no unused-space fill reaches them.
+    if (type == kXfsMagic)
+        *placeNote = NoteAttributesStay;
+    for (const char* name : ours) {
+        if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
+            kept << QByteArray(name);
+    }
+    return kept;
+}
+
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                                 int verification, bool listedRegular, quint64 device,
                                 quint64 inode)
@@ -452,6 +538,9 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     case OverwriteReach::JournalCopies:
         setNote(NoteJournalData, volumeOf(displayPath));
         break;
+    case OverwriteReach::InlineJournalCopies:
+        setNote(NoteInlineJournal, volumeOf(displayPath));
+        break;
     case OverwriteReach::LowerLayer:
         if (reach.lowerFile.isEmpty())
             setNote(NoteLowerLayerHidden, volumeOf(displayPath));
@@ -467,6 +556,15 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // can see any of the old size.
     if (::ftruncate(fd, 0) != 0)
         qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath;
+    // What programs noted about the file (the address it was downloaded
+    // from, a comment) goes with it.
+    int attributePlaces = NoteNone;
+    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces);
+    if (!attributesKept.isEmpty())
+        setNote(NoteAttributesKept,
+                displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
+    if (attributePlaces != NoteNone)
+        setNote(attributePlaces, volumeOf(displayPath));
     OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));

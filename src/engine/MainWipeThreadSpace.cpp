@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -181,13 +182,31 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // The log goes round first, while there is still room for the changes
     // that move it.
     const bool logRewritten = rewriteJournal(volume);
-    FillResult fill = FillDataInFile(volume, size, algorithm, verification);
+    // A file system that compresses what it is given never runs full on
+    // constant patterns, and its free blocks would keep what they held: the
+    // fill is random data then, which does not compress.
+    int fillAlgorithm = algorithm;
+    {
+        const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
+        if (work >= 0 && compressesWrites(work) && !lastPassIsRandom(algorithm))
+            fillAlgorithm = kOneRandomPass;
+        if (work >= 0)
+            ::close(work);
+    }
+    FillResult fill = FillDataInFile(volume, size, fillAlgorithm, verification);
+    if (fill.neverFull)
+        setNote(lastPassIsRandom(fillAlgorithm) ? NoteFillNeverFull : NoteFillCompressed, volume);
+    else if (fillAlgorithm != algorithm)
+        setNote(NoteFillRandom, volume);
     if (!m_bStop.load() && !fill.failed && keepsSmallFilesInTrees(volume))
         fill.written += fillTrees(volume, fill);
     const bool fileTable = keepsSmallFilesInFileTable(volume);
     qint64 tableLeft = 0;
     if (!m_bStop.load() && !fill.failed && fileTable)
         fill.written += fillFileTable(volume, fill, &tableLeft);
+    qint64 inodesLeft = 0;
+    if (!m_bStop.load() && !fill.failed)
+        fill.written += fillFreeInodes(volume, fill, &inodesLeft);
     if (!m_bStop.load() && !fill.failed) {
         // While the fill holds every block a file can get, what is still
         // free is only what the file system keeps back.
@@ -197,8 +216,9 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
         const qint64 reported = unwrittenFreeBytes(volume);
         const qint64 left = reported < 0 ? reported : std::max<qint64>(0, reported - fill.released);
         struct statvfs vfs;
+        // What the fill gave back for the steps after it is no room the user was kept from.
         const qint64 forUser = ::statvfs(QFile::encodeName(volume).constData(), &vfs) == 0
-                                   ? qint64(vfs.f_bavail) * qint64(vfs.f_frsize)
+                                   ? std::max<qint64>(0, qint64(vfs.f_bavail) * qint64(vfs.f_frsize) - fill.released)
                                    : 0;
         qCDebug(lcVantor) << "MainWipeThread:" << left << "bytes left free after the fill of" << volume;
         if (left != 0) {
@@ -214,6 +234,9 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
             fill.failed = true;
             setNote(tableLeft < 0 ? NoteTableUnchecked : NoteTableLeft, volume,
                     std::max<qint64>(tableLeft, 0));
+        } else if (inodesLeft != 0) {
+            fill.failed = true;
+            setNote(inodesLeft < 0 ? NoteRefused : NoteInodesLeft, volume, inodesLeft < 0 ? EIO : inodesLeft);
         } else if (!logRewritten) {
             fill.failed = true;
             setNote(NoteJournalKept, volume);
@@ -227,7 +250,10 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     if (!reserve.isEmpty())
         restoreReserve(volume, reserve);
     // The temporary files go whatever happened, a stop or an error included.
+    // What the fill gave back on the way was written all the same.
+    m_fillReleased = fill.released;
     const bool removed = OnMakeandRemoveDir(volume, true);
+    m_fillReleased = 0;
     qCDebug(lcVantor) << "MainWipeThread: wrote" << fill.written << "bytes of unused space";
     return !m_bStop.load() && !fill.failed && fill.written > 0 && removed;
 }
@@ -436,6 +462,90 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
     return written;
 }
 
+qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, qint64* left)
+{
+    // Only a file system with a fixed inode table keeps what a freed inode
+    // held. ext4 clears the whole of an inode on the medium when it gives it
+    // to a new file, inline contents and attributes included, so an empty
+    // file per free inode is enough; each is made by one call, none is
+    // flushed on its own, and a single flush of the volume follows.
+    *left = 0;
+    const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
+    const bool inodeTable = work >= 0 && hasInodeTable(work);
+    if (work >= 0)
+        ::close(work);
+    if (!inodeTable)
+        return 0;
+    const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
+    // A full volume may have no block left for the folder: the fill gives one back.
+    bool made = ::mkdir(folder.constData(), 0700) == 0;
+    if (!made && errno == ENOSPC && releaseFillRoom(fill, kTableRoom) > 0)
+        made = ::mkdir(folder.constData(), 0700) == 0;
+    const int dir = made ? openFolderAt(AT_FDCWD, folder.constData()) : -1;
+    if (dir < 0) {
+        *left = -1;
+        return 0;
+    }
+    // The files are spread over folders of a few thousand each, whose
+    // listings stay small.
+    constexpr quint64 kFilesPerFolder = 4096;
+    // What the progress counts for each inode written: its usual size.
+    constexpr qint64 kInodeBytes = 256;
+    constexpr quint64 kFilesPerReport = 256;
+    quint64 files = 0;
+    quint64 number = 0;
+    int sub = -1;
+    qint64 written = 0;
+    struct statvfs vfs;
+    for (int round = 0; round < kTableRounds && !m_bStop.load(); ++round) {
+        while (!m_bStop.load()) {
+            if (sub < 0 || number % kFilesPerFolder == 0) {
+                if (sub >= 0)
+                    ::close(sub);
+                const QByteArray name = "d" + QByteArray::number(number / kFilesPerFolder);
+                sub = ::mkdirat(dir, name.constData(), 0700) == 0 || errno == EEXIST
+                          ? openFolderAt(dir, name.constData())
+                          : -1;
+                if (sub < 0)
+                    break;
+            }
+            char name[24];
+            std::snprintf(name, sizeof name, "%llu", static_cast<unsigned long long>(number));
+            if (::mknodat(sub, name, S_IFREG | 0600, 0) != 0) {
+                if (errno != EEXIST)
+                    break; // no free inode, or no room in the listing
+                ++number;
+                continue;
+            }
+            ++number;
+            ++files;
+            if (files % kFilesPerReport == 0) {
+                written += qint64(kFilesPerReport) * kInodeBytes;
+                countWritten(volume, qint64(kFilesPerReport) * kInodeBytes);
+            }
+        }
+        if (::fstatvfs(dir, &vfs) != 0) {
+            *left = -1;
+            break;
+        }
+        *left = qint64(vfs.f_ffree);
+        // Out of inodes is the end; out of room for the listings is met by
+        // giving back some of the fill.
+        if (*left == 0 || releaseFillRoom(fill, kTableRoom) == 0)
+            break;
+    }
+    if (sub >= 0)
+        ::close(sub);
+    ::syncfs(dir);
+    ::close(dir);
+    // The inodes are given back at once: nothing of the volume's later steps
+    // walks past the files again.
+    removeTreeAt(AT_FDCWD, folder.constData());
+    qCDebug(lcVantor) << "MainWipeThread:" << files << "files took the free inodes of" << volume << "-" << *left
+                      << "left";
+    return written;
+}
+
 bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
 {
     m_workFolder =
@@ -468,7 +578,7 @@ bool MainWipeThread::OnMakeandRemoveDir(const QString& volume, bool remove)
     }
     if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    const qint64 written = FolderWalk::folderBytes(m_workFolder);
+    const qint64 written = FolderWalk::folderBytes(m_workFolder) + m_fillReleased;
     qCDebug(lcVantor) << "MainWipeThread: work folder" << m_workFolder << "holds" << written << "bytes";
     for (int i = 0; i < m_items.size(); ++i) {
         if (m_items.type(i) != APPWIPINGINFO::UnusedSpace)
@@ -557,6 +667,7 @@ MainWipeThread::FillResult MainWipeThread::FillDataInFile(const QString& volume,
                 qWarning() << "MainWipeThread:" << volume << "took" << result.written
                            << "bytes without running full";
                 result.failed = true;
+                result.neverFull = true;
                 hardError = true;
                 break;
             }

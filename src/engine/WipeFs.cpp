@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 int openFolderAt(int dirFd, const char* name)
@@ -161,6 +162,8 @@ constexpr unsigned long kOverlayMagic = 0x794C7630UL;
 constexpr unsigned long kNtfs3Magic = 0x7366746EUL;
 constexpr unsigned long kExfatMagic = 0x2011BAB0UL;
 constexpr unsigned long kFatMagic = 0x4D44UL;
+constexpr unsigned long kF2fsMagic = 0xF2F52010UL;
+constexpr unsigned long kNilfsMagic = 0x3434UL;
 
 unsigned long fsTypeOf(int fd)
 {
@@ -431,6 +434,32 @@ bool keptInLowerLayer(int fd, QByteArray* lower)
     return !lower->isEmpty() || !layersSeen;
 }
 
+OverwriteReach reachByFileSystemType(unsigned long type)
+{
+    switch (type) {
+    case 0x6969UL:     // nfs
+    case 0x517BUL:     // smb
+    case 0xFF534D42UL: // cifs
+    case 0xFE534D42UL: // smb2
+    case kFuseMagic:
+    case 0x01021997UL: // 9p
+    case 0x00C36400UL: // ceph
+    case 0x6B414653UL: // afs
+    case 0x73757245UL: // coda
+        return OverwriteReach::Unknown;
+    case kBtrfsMagic:
+    case 0x2FC12FC1UL: // zfs
+    case 0xCA451A4EUL: // bcachefs
+    case kF2fsMagic:
+    case kNilfsMagic:
+        // Copy-on-write and log-structured file systems write every change
+        // to new blocks: the old ones keep the data until they are reused.
+        return OverwriteReach::EarlierCopies;
+    default:
+        return OverwriteReach::InPlace;
+    }
+}
+
 ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
 {
     ReachFacts facts;
@@ -450,27 +479,18 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
         return answer;
     };
     const unsigned long type = fsTypeOf(fd);
-    switch (type) {
-    case kOverlayMagic:
+    if (type == kOverlayMagic) {
         // Writing through the overlay copied the file up: the new bytes land
         // in the upper layer, the original below is never touched. A file
         // that only ever lived in the upper layer is overwritten where it is.
         if (keptInLowerLayer(fd, &facts.lowerFile))
             facts.reach = OverwriteReach::LowerLayer;
         return facts;
-    case 0x6969UL:     // nfs
-    case 0x517BUL:     // smb
-    case 0xFF534D42UL: // cifs
-    case 0xFE534D42UL: // smb2
-    case kFuseMagic:
-    case 0x01021997UL: // 9p
-    case 0x00C36400UL: // ceph
-    case 0x6B414653UL: // afs
-    case 0x73757245UL: // coda
-        facts.reach = OverwriteReach::Unknown;
+    }
+    const OverwriteReach byType = reachByFileSystemType(type);
+    if (byType == OverwriteReach::Unknown) {
+        facts.reach = byType;
         return facts;
-    default:
-        break;
     }
     // Extents shared with another file (a reflink copy, a snapshot): writing
     // through this file gives it new blocks and leaves the shared ones.
@@ -479,12 +499,11 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
         facts.reach = OverwriteReach::SharedBlocks;
         return facts;
     }
-    switch (type) {
-    case kBtrfsMagic:
-    case 0x2FC12FC1UL: // zfs
-    case 0xCA451A4EUL: // bcachefs
-        facts.reach = OverwriteReach::EarlierCopies;
+    if (byType == OverwriteReach::EarlierCopies) {
+        facts.reach = byType;
         return facts;
+    }
+    switch (type) {
     case kExtMagic: {
         // With data=journal (for the volume, or for this file by its own
         // flag) every write goes through the journal first, the old contents
@@ -495,11 +514,40 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
                 return optionValue(mountFactsOf(fd).superOptions, "data") == "journal";
             }))
             facts.reach = OverwriteReach::JournalCopies;
+        // Contents kept inside the inode are metadata, which the journal
+        // copies in every mode.
+        else if (flags & FS_INLINE_DATA_FL)
+            facts.reach = OverwriteReach::InlineJournalCopies;
         return facts;
     }
     default:
         return facts;
     }
+}
+
+bool compressesWrites(int dirFd)
+{
+    // A folder marked for compression passes the mark on to what is made in it.
+    int flags = 0;
+    if (::ioctl(dirFd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_COMPR_FL))
+        return true;
+    if (fsTypeOf(dirFd) != kBtrfsMagic)
+        return false;
+    // btrfs compresses by a mount option, or by a property of the folder.
+    char algorithm[16];
+    if (::fgetxattr(dirFd, "btrfs.compression", algorithm, sizeof algorithm) > 0)
+        return true;
+    const QByteArray options = mountFactsOf(dirFd).superOptions;
+    bool compress = false;
+    bool force = false;
+    const QByteArray chosen = optionValue(options, "compress", &compress);
+    const QByteArray forced = optionValue(options, "compress-force", &force);
+    return (compress && !chosen.startsWith("no")) || (force && !forced.startsWith("no"));
+}
+
+bool hasInodeTable(int fd)
+{
+    return fsTypeOf(fd) == kExtMagic;
 }
 
 bool keepsRemovedNames(int dirFd)
@@ -511,6 +559,8 @@ bool keepsRemovedNames(int dirFd)
     case kNtfs3Magic:
     case kExfatMagic:
     case kFatMagic:
+    case kF2fsMagic:
+    case kNilfsMagic:
         return true;
     case kFuseMagic:
         // A FUSE file system on a disk (ntfs-3g, exfat-fuse), not one on a network.

@@ -57,6 +57,7 @@ enum class OverwriteReach {
     SharedBlocks,  // another file or a snapshot shares the blocks: writing through
                    // this file gives it new ones and the shared ones keep the data
     JournalCopies, // the file system also wrote the contents into its journal (ext4 data=journal)
+    InlineJournalCopies, // the contents lie inside the inode (ext4 inline_data), which the journal copies
     LowerLayer,    // an overlay: the file is copied up, the original stays in a lower layer
     Unknown,       // the file system does not show it: a network or user-space
                    // (FUSE) file system decides where bytes go
@@ -67,6 +68,12 @@ struct ReachFacts
     OverwriteReach reach = OverwriteReach::InPlace;
     QByteArray lowerFile; // LowerLayer: the original in the lower layer, when it can be seen
 };
+
+// What overwriting a file in place does on a file system of this type (the
+// magic number statfs gives), as far as the type alone tells: InPlace for a
+// file system that may still keep copies for other reasons (shared blocks,
+// a journal of contents, an overlay's lower layer).
+OverwriteReach reachByFileSystemType(unsigned long type);
 
 // Where an overwrite of the open file would land, asked before the first
 // pass: once a pass has run, a file whose blocks were shared already lies in
@@ -96,6 +103,15 @@ struct MountFacts
     QByteArray superOptions;
 };
 MountFacts mountFactsOf(int fd);
+
+// True when the file system of the open folder compresses what is written
+// in it (a btrfs mount option or folder property, a compression mark): a
+// fill of constant patterns then never runs the volume full.
+bool compressesWrites(int dirFd);
+
+// True for a file system with a fixed table of inodes (ext2/3/4), whose
+// freed inodes keep small files' contents and attributes until reused.
+bool hasInodeTable(int fd);
 
 // True when names of removed entries may stay readable on the volume of the
 // open folder, in a journal or log that has not come round yet or in the

@@ -838,6 +838,18 @@ bool hasPassSequence(int algorithm)
     return !sequenceFor(algorithm).empty();
 }
 
+bool lastPassIsRandom(int algorithm)
+{
+    const std::vector<Step>& steps = sequenceFor(algorithm);
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->kind == Step::Current)
+            return false;
+        if (step->kind == Step::Pass)
+            return step->code == 'R' || step->code == 'H';
+    }
+    return false;
+}
+
 bool hasVerifyFlag(int algorithm)
 {
     return static_cast<unsigned>(algorithm) < 25u && ((0x1BD9003u >> algorithm) & 1u);

@@ -147,6 +147,11 @@ bool readFully(int fd, unsigned char* data, qint64 len, qint64 offset);
 
 // True for the algorithm ids that have a pass sequence (0..20, 23, 24).
 bool hasPassSequence(int algorithm);
+// True for the ids whose last write is a random stream, which no file
+// system's compression makes smaller.
+bool lastPassIsRandom(int algorithm);
+// The id of the method of one random pass.
+constexpr int kOneRandomPass = 6;
 // True for the ids whose sequence ends with its own check (and id 21).
 bool hasVerifyFlag(int algorithm);
 // Number of writes one chunk gets from the algorithm.

@@ -98,6 +98,37 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but its name could not be removed: %1 does not allow changes.");
     case NoteEndedWhileErasing:
         return QT_TRANSLATE_NOOP("WipeNote", "The program ended while erasing %1; it may be partly overwritten.");
+    case NoteInlineJournal:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 kept the contents of this small "
+                  "file inside its inode, and its journal keeps copies of them. Erase the unused space of that "
+                  "volume with administrator rights to finish.");
+    case NoteInodesLeft:
+        return QT_TRANSLATE_NOOP("WipeNote", "%1 free inodes of %2, which may still hold small deleted files and "
+                  "their attributes, could not be overwritten: the volume had no room left for the files that "
+                  "take them.");
+    case NoteFillRandom:
+        return QT_TRANSLATE_NOOP("WipeNote", "The file system of %1 compresses what is written, so the passes of "
+                  "the chosen method would never fill its unused space: it was filled with random data, which "
+                  "does not compress.");
+    case NoteFillCompressed:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the file system of %1 compresses what is written, so the "
+                  "chosen method never filled its unused space. Erase it again with a method whose last pass "
+                  "writes random data.");
+    case NoteFillNeverFull:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 took more data than it holds without running full "
+                  "(its file system compresses or deduplicates what is written), so its unused space could not "
+                  "be overwritten.");
+    case NoteAttributeCopies:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 may keep the extended attributes "
+                  "of the file (such as the address it was downloaded from) where they lay, now unused space. "
+                  "Erase the unused space of that volume to finish.");
+    case NoteAttributesStay:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but the file system of %1 may keep the extended attributes "
+                  "of the file (such as the address it was downloaded from) where they lay, in the freed inode or "
+                  "blocks it keeps for itself, which no erasure of this program reaches.");
+    case NoteAttributesKept:
+        return QT_TRANSLATE_NOOP("WipeNote", "Overwritten, but these extended attributes could not be erased and may "
+                  "still be read on its volume: %1.");
     default:
         return nullptr;
     }
@@ -137,7 +168,7 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.formattedDataSize(item.noteBytes, 1, QLocale::DataSizeSIFormat));
     }
-    if (item.note == NoteTableLeft) {
+    if (item.note == NoteTableLeft || item.note == NoteInodesLeft) {
         const QLocale locale = translated ? QLocale() : QLocale::c();
         return text.arg(locale.toString(item.noteBytes), item.noteSubject);
     }
@@ -156,7 +187,23 @@ QString noteText(const APPWIPINGINFO& item, const char* source, bool translated)
 
 namespace {
 
-// The item's own note and its volume note, joined.
+// The advice several notes end with; two notes of one item give it once.
+const char* const kSpaceAdvice = QT_TRANSLATE_NOOP("WipeNote", "Erase the unused space of that volume to finish.");
+
+QString spaceAdvice(bool translated)
+{
+    return translated ? QCoreApplication::translate("WipeNote", kSpaceAdvice) : QString::fromUtf8(kSpaceAdvice);
+}
+
+// The text without the advice at its end, when it ends with it.
+QString withoutAdvice(const QString& text, bool translated)
+{
+    const QString advice = spaceAdvice(translated);
+    return text.endsWith(advice) ? text.left(text.size() - advice.size()).trimmed() : text;
+}
+
+// The item's own note and its volume note, joined; advice both end with is
+// given once, at the end.
 QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
 {
     QStringList parts;
@@ -165,12 +212,38 @@ QString notesOf(const APPWIPINGINFO& item, bool translated, QChar between)
     if (const char* source = noteSource(item.volumeNote)) {
         const QString text =
             translated ? QCoreApplication::translate("WipeNote", source) : QString::fromUtf8(source);
-        parts << text.arg(item.volumeNoteSubject);
+        const QString volumeText = text.arg(item.volumeNoteSubject);
+        if (!parts.isEmpty() && volumeText.endsWith(spaceAdvice(translated)))
+            parts.last() = withoutAdvice(parts.last(), translated);
+        parts << volumeText;
     }
     return parts.join(between);
 }
 
 } // namespace
+
+bool isFailureNote(int note)
+{
+    switch (note) {
+    case NoteNone:
+    case NoteCopyOnWrite:
+    case NoteUnconfirmed:
+    case NoteSharedBlocks:
+    case NoteJournalData:
+    case NoteLowerLayer:
+    case NoteLowerLayerHidden:
+    case NoteNamesKept:
+    case NoteFolderNames:
+    case NoteAttributesKept:
+    case NoteAttributeCopies:
+    case NoteAttributesStay:
+    case NoteInlineJournal:
+    case NoteFillRandom:
+        return false;
+    default:
+        return true;
+    }
+}
 
 QString wipeNoteText(const APPWIPINGINFO& item)
 {
@@ -185,7 +258,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteEndedWhileErasing;
+const int kLastNote = NoteAttributesStay;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.
@@ -214,7 +287,12 @@ const QVector<NotePattern>& notePatterns()
             QStringList escaped;
             for (const QString& w : words)
                 escaped << QRegularExpression::escape(w);
-            const QString pattern = escaped.join(QLatin1String("(.*?)"));
+            QString pattern = escaped.join(QLatin1String("(.*?)"));
+            // A note followed by another that gives the same advice is kept without it.
+            const QString advice = QRegularExpression::escape(QLatin1Char(' ') + spaceAdvice(false));
+            if (pattern.endsWith(advice))
+                pattern = pattern.left(pattern.size() - advice.size()) + QStringLiteral("(?:") + advice +
+                          QStringLiteral(")?");
             NotePattern p;
             p.note = note;
             p.words = words.join(QString()).size();
@@ -274,6 +352,7 @@ QString localNote(const QString& recorded, int* words)
             text = words.arg(localNumbers(m.captured(1)));
             break;
         case NoteTableLeft:
+        case NoteInodesLeft:
             text = words.arg(localNumbers(m.captured(1)), m.captured(2));
             break;
         case NoteRefused:
@@ -283,6 +362,8 @@ QString localNote(const QString& recorded, int* words)
             text = m.lastCapturedIndex() >= 1 ? words.arg(m.captured(1)) : words;
             break;
         }
+        if (!recorded.endsWith(spaceAdvice(false)))
+            text = withoutAdvice(text, true);
     }
     *words = best;
     return text;

@@ -46,7 +46,19 @@ enum WipeNote {
     NoteSpecialFile,      // a pipe, socket or device node: only its name was removed
     NoteNameKept,         // overwritten, but its folder (noteSubject) kept the name
     NoteEndedWhileErasing, // the program ended (killed, power lost) while the item was being erased
+    NoteAttributesKept,   // overwritten, but extended attributes (named in noteSubject) stay
+    NoteInlineJournal,    // overwritten, but the contents lay in the inode, which the journal copies
+    NoteInodesLeft,       // free inodes the fill could not take; noteBytes holds how many
+    NoteFillRandom,       // the volume compresses: the fill wrote random data instead of the method's passes
+    NoteFillCompressed,   // the volume compresses and the method's last pass does not: never ran full
+    NoteFillNeverFull,    // the volume took more than it holds without running full, random data too
+    NoteAttributeCopies,  // overwritten, but the old places of its extended attributes keep them
+    NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
 };
+
+// True for a note that says why an item failed, false for one that says
+// what an overwrite that went through could not reach.
+bool isFailureNote(int note);
 
 // The note in the language of the interface, the item's volume note after
 // it on a line of its own; empty for NoteNone without a volume note.

@@ -559,8 +559,10 @@ void WipingWizard::showOutcome()
     const QString text = kind == 1 ? tr("Erasure process for free space of selected volume completed.")
                                    : tr("Erasure process for selected files & folders completed.");
     if (!noted.isEmpty()) {
+        // Each kind of run says what it erased, then the note.
         MessageBox(tr("Erasure Complete"),
-                   tr("Erasure process for selected files & folders completed, with a note:") + notedPart,
+                   (kind == 1 ? text : tr("Erasure process for selected files & folders completed, with a note:")) +
+                       notedPart,
                    MessageIcon::Warning, ButtonRole::Ok)
             .exec();
         return;

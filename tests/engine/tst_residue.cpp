@@ -33,6 +33,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 // What is left on the medium after an erasure, on small images of the file
@@ -185,6 +186,70 @@ QByteArray utf16(const QByteArray& latin1)
     return wide;
 }
 
+// An item as the worker left it: the status its erasure gave, and its note.
+APPWIPINGINFO outcomeOf(const MainWipeThread& worker, bool ok)
+{
+    APPWIPINGINFO item;
+    item.status = ok ? QStringLiteral("Completed") : QStringLiteral("Failed");
+    item.note = worker.note();
+    item.noteSubject = worker.noteSubject();
+    item.noteBytes = worker.noteBytes();
+    return item;
+}
+
+// The image's bytes with the file system's journal or log blanked: what a
+// file erasure must leave clean by itself (what the log keeps is the volume
+// note's to say). Empty when the log cannot be found.
+QByteArray outsideTheLog(const QString& fs, const QString& image)
+{
+    QFile raw(image);
+    if (!raw.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray medium = raw.readAll();
+    bool ran = false;
+    if (fs == QLatin1String("ext4")) {
+        const QByteArray header = toolOutput(QStringLiteral("dumpe2fs"), {QStringLiteral("-h"), image}, &ran);
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Block size:\\s+(\\d+)")).match(QString::fromLatin1(header));
+        const QByteArray blocks =
+            toolOutput(QStringLiteral("debugfs"), {QStringLiteral("-R"), QStringLiteral("blocks <8>"), image}, &ran);
+        const qint64 blockSize = size.captured(1).toLongLong();
+        const QList<QByteArray> numbers = blocks.simplified().split(' ');
+        if (blockSize <= 0 || numbers.size() < 2)
+            return QByteArray();
+        for (const QByteArray& n : numbers)
+            medium.replace(int(n.toLongLong() * blockSize), int(blockSize), QByteArray(int(blockSize), '\0'));
+        return medium;
+    }
+    if (fs == QLatin1String("xfs")) {
+        QStringList args{QStringLiteral("-r")};
+        for (const char* field : {"logstart", "logblocks", "blocksize", "agblocks", "agblklog"})
+            args << QStringLiteral("-c") << QStringLiteral("sb 0") << QStringLiteral("-c")
+                 << QStringLiteral("print %1").arg(QLatin1String(field));
+        const QString text = QString::fromLatin1(toolOutput(QStringLiteral("xfs_db"), args << image, &ran));
+        QHash<QString, qint64> sb;
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("(\\w+) = (\\d+)")).globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            sb.insert(m.captured(1), m.captured(2).toLongLong());
+        }
+        const qint64 start = sb.value(QStringLiteral("logstart"));
+        const qint64 agblklog = sb.value(QStringLiteral("agblklog"));
+        const qint64 block = (start >> agblklog) * sb.value(QStringLiteral("agblocks")) +
+                             (start & ((qint64(1) << agblklog) - 1));
+        const qint64 bytes = sb.value(QStringLiteral("logblocks")) * sb.value(QStringLiteral("blocksize"));
+        if (start <= 0 || bytes <= 0)
+            return QByteArray();
+        medium.replace(int(block * sb.value(QStringLiteral("blocksize"))), int(bytes), QByteArray(int(bytes), '\0'));
+        return medium;
+    }
+    // btrfs keeps no log of that kind; its earlier tree blocks are the
+    // copy-on-write note's to say: what counts is what its trees hold now.
+    return toolOutput(QStringLiteral("btrfs"), {QStringLiteral("inspect-internal"), QStringLiteral("dump-tree"), image},
+                      &ran);
+}
+
 } // namespace
 
 class TestResidue : public QObject
@@ -199,7 +264,8 @@ private:
 
     // A new file system in an image on a loop device that ignores discard,
     // mounted; empty when it is mounted, else why that cannot be done here.
-    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v, const QString& options = QString())
+    QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v, const QString& options = QString(),
+                       const QStringList& features = QStringList())
     {
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
         v.image = base + QStringLiteral("/volume.img");
@@ -220,8 +286,8 @@ private:
         const bool exfat = fs == QLatin1String("exfat");
         if (!runTool(QStringLiteral("mkfs.") + fs,
                      exfat ? QStringList{v.device}
-                           : QStringList{ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q"),
-                                         v.device}))
+                           : QStringList{ext4 ? QStringLiteral("-F") : QStringLiteral("-f"), QStringLiteral("-q")} +
+                                 features + QStringList{v.device}))
             return QStringLiteral("not installed: mkfs.%1 (or it fails here)").arg(fs);
         // NTFS and exFAT through their FUSE drivers: file systems that keep
         // to themselves where the bytes they are given go.
@@ -452,6 +518,234 @@ private slots:
                 qPrintable(
                     QStringLiteral("%1 left, its file says Completed").arg(QString::fromLatin1(f.mark))));
         }
+    }
+
+    // ext4 with inline_data keeps a small file's contents inside its inode,
+    // and an inode keeps its attributes there too; a file removed with rm
+    // leaves both in its freed inode. The unused-space erasure takes every
+    // free inode, so none of it is left; or it fails and says how many it
+    // could not reach.
+    void freedInodes_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("superuser") << false;
+        QTest::newRow("normal user") << true;
+    }
+
+    void freedInodes()
+    {
+        QFETCH(bool, asUser);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("ext4"), 32, volume, QString(),
+                                          {QStringLiteral("-O"), QStringLiteral("inline_data"), QStringLiteral("-I"),
+                                           QStringLiteral("512")});
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
+        QVERIFY(::chown(QFile::encodeName(mnt).constData(), kNobody, kNobody) == 0);
+        const QByteArray tiny = marker("TINY");
+        const QByteArray small = marker("INLINE");
+        const QByteArray comment = marker("COMMENT");
+        QStringList files;
+        for (int i = 0; i < 20; ++i) {
+            files << mnt + QStringLiteral("/f%1").arg(i);
+            QVERIFY(writeAt(files.last(), i % 2 ? tiny : repeated(small, 300).left(300), 0));
+            QVERIFY(::setxattr(QFile::encodeName(files.last()).constData(), "user.comment", comment.constData(),
+                               size_t(comment.size()), 0) == 0);
+        }
+        QVERIFY(volume.unmount());
+        QVERIFY(mountAgain(volume));
+        for (const QString& f : files)
+            QVERIFY(QFile::remove(f));
+        QVERIFY(volume.unmount());
+        QVERIFY(mountAgain(volume));
+        const QByteArrayList markers{tiny, small, comment};
+        QFile before(volume.image);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray old = before.readAll();
+        for (const QByteArray& mark : markers)
+            QVERIFY2(old.contains(mark), "the removed files are not on the medium: no test");
+
+        ActingUser user;
+        if (asUser)
+            QVERIFY(user.becomeNobody());
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        const APPWIPINGINFO space = outcomeOf(worker, worker.OnWipeUnusedSpace(mnt, 0, 6, 0));
+        user.becomeRoot();
+        qInfo() << (asUser ? "user" : "root") << space.status << wipeNoteRecordText(space);
+        const QByteArrayList left = leftOnMedium(volume, markers);
+        qInfo() << "left:" << left;
+        QVERIFY2(left.isEmpty() || (space.status == QLatin1String("Failed") && space.note != NoteNone),
+                 qPrintable(QString::fromLatin1(left.join(' '))));
+        if (!asUser)
+            QVERIFY2(left.isEmpty() || (space.note == NoteInodesLeft && space.noteBytes > 0),
+                     qPrintable(wipeNoteRecordText(space)));
+    }
+
+    // A file overwritten through FUSE (where the note says the driver
+    // decides) whose name was given to another file meanwhile: the item
+    // fails, and its note gives that reason, not the FUSE note.
+    void failedRowKeepsItsReason()
+    {
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeExfatVolume(32, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString path = volume.mnt + QStringLiteral("/report.txt");
+        QVERIFY(writeAt(path, QByteArray(4 * 1024 * 1024, 'r'), 0));
+        MainWipeThread worker;
+        worker.setChunkSize(1024 * 1024);
+        bool swapped = false;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64 done, const QString& shown) {
+                if (shown == path && done > 0 && !swapped)
+                    swapped = QFile::rename(path, path + QStringLiteral(".moved")) && writeAt(path, "new", 0);
+            },
+            Qt::DirectConnection);
+        const APPWIPINGINFO item = outcomeOf(worker, worker.OnFileWipeNow(path, 6, 0));
+        QVERIFY(swapped);
+        QCOMPARE(item.status, QStringLiteral("Failed"));
+        QCOMPARE(item.note, int(NotePathChanged));
+        QVERIFY(wipeNoteText(item).startsWith(QStringLiteral("Not erased: the path changed")));
+        QCOMPARE(TestRoot::readFile(path), QByteArray("new"));
+    }
+
+    // btrfs that compresses everything it is given never runs full on a
+    // fill of constant patterns: the fill writes random data instead, and
+    // the item says so; or it fails with the reason and what to do.
+    void fillThatCompresses()
+    {
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("btrfs"), 128, volume, QStringLiteral("compress-force=zstd"));
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QByteArray deleted = marker("PACKED");
+        const QString old = volume.mnt + QStringLiteral("/old");
+        QVERIFY(writeAt(old, repeated(deleted, 4 * 1024 * 1024), 0));
+        ::sync();
+        QVERIFY(QFile::remove(old));
+        ::sync();
+        MainWipeThread worker;
+        worker.setChunkSize(16 * 1024 * 1024);
+        // "00 01 00 01": constant patterns only.
+        const APPWIPINGINFO space = outcomeOf(worker, worker.OnWipeUnusedSpace(volume.mnt, 0, 3, 0));
+        qInfo() << space.status << wipeNoteRecordText(space);
+        const QByteArrayList left = leftOnMedium(volume, {deleted});
+        if (space.status == QLatin1String("Completed")) {
+            QCOMPARE(space.note, int(NoteFillRandom));
+            QVERIFY2(left.isEmpty(), left.join(' ').constData());
+        } else {
+            QVERIFY2(space.note == NoteFillCompressed || space.note == NoteFillNeverFull,
+                     qPrintable(wipeNoteText(space)));
+        }
+    }
+
+    // What programs note in a file's extended attributes (the address it
+    // was downloaded from, a comment) goes with the file: a short value
+    // that lies inside the inode and a long one in a block of its own.
+    // Afterwards neither value nor name is left outside the file system's
+    // log, or the item says where it may stay.
+    void attributesAreGone_data()
+    {
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<bool>("asUser");
+        for (bool user : {false, true}) {
+            const char* who = user ? "normal user" : "superuser";
+            QTest::newRow(qPrintable(QStringLiteral("ext4, %1").arg(QLatin1String(who)))) << "ext4" << qint64(32) << user;
+            QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who)))) << "xfs" << qint64(300) << user;
+            QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who)))) << "btrfs" << qint64(128) << user;
+        }
+    }
+
+    void attributesAreGone()
+    {
+        QFETCH(QString, fs);
+        QFETCH(qint64, megabytes);
+        QFETCH(bool, asUser);
+        if (!m_noNamespace.isEmpty())
+            QSKIP(qPrintable(m_noNamespace));
+        LoopVolume volume;
+        const QString cannot = makeVolume(fs, megabytes, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString path = volume.mnt + QStringLiteral("/download.pdf");
+        QVERIFY(writeAt(path, QByteArray(5000, 'c'), 0));
+        QVERIFY(::chown(QFile::encodeName(volume.mnt).constData(), kNobody, kNobody) == 0);
+        QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
+        const QByteArray shortValue = marker("SHORT");
+        const QByteArray longValue = repeated(marker("LONG"), 900).left(900);
+        const QByteArray shortName = "user." + marker("SNAME");
+        const QByteArray longName = "user." + marker("LNAME");
+        for (const auto& [name, value] : {std::pair{shortName, shortValue}, std::pair{longName, longValue}})
+            QVERIFY2(::setxattr(QFile::encodeName(path).constData(), name.constData(), value.constData(),
+                                size_t(value.size()), 0) == 0,
+                     ::strerror(errno));
+        // An old file: its attributes lie in their home places, not only in the log.
+        QVERIFY(volume.unmount());
+        QVERIFY(mountAgain(volume));
+        QByteArray before = outsideTheLog(fs, volume.image);
+        const QByteArrayList markers{shortValue, longValue.left(30), shortName.mid(5), longName.mid(5)};
+        for (const QByteArray& mark : markers)
+            QVERIFY2(before.contains(mark) || fs != QLatin1String("btrfs"), mark.constData());
+
+        ActingUser user;
+        if (asUser)
+            QVERIFY(user.becomeNobody());
+        MainWipeThread worker;
+        const APPWIPINGINFO item = outcomeOf(worker, worker.OnFileWipeNow(path, 6, 0));
+        user.becomeRoot();
+        qInfo() << fs << (asUser ? "user" : "root") << item.status << wipeNoteRecordText(item);
+        QCOMPARE(item.status, QStringLiteral("Completed"));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(volume.unmount());
+        const QByteArray after = outsideTheLog(fs, volume.image);
+        QVERIFY(!after.isEmpty());
+        QByteArrayList left;
+        for (const QByteArray& mark : markers) {
+            if (after.contains(mark))
+                left << mark;
+        }
+        qInfo() << "left outside the log:" << left;
+        // Where the file system frees the old places of the attributes as they
+        // were (an ext4 block of attributes, XFS), the item says so; as the
+        // administrator the values in an ext4 block are written over first.
+        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies || item.note == NoteAttributesStay,
+                 qPrintable(QString::fromLatin1(left.join(' '))));
+        // A note that advises no erasure has no advice to follow.
+        if (item.note == NoteAttributesStay)
+            return;
+        if (!asUser && fs == QLatin1String("ext4")) {
+            QVERIFY(!left.contains(shortValue));
+            QVERIFY(!left.contains(longValue.left(30)));
+        }
+        if (left.isEmpty())
+            return;
+        // What the note advises, done by the administrator, leaves nothing.
+        QVERIFY(mountAgain(volume));
+        MainWipeThread space;
+        space.setChunkSize(16 * 1024 * 1024);
+        const bool spaceOk = space.OnWipeUnusedSpace(volume.mnt, 0, 6, 0);
+        const APPWIPINGINFO spaceItem = outcomeOf(space, spaceOk);
+        qInfo() << "unused space:" << spaceOk << wipeNoteRecordText(spaceItem);
+        QVERIFY(volume.unmount());
+        const QByteArray cleared = outsideTheLog(fs, volume.image);
+        QByteArrayList still;
+        for (const QByteArray& mark : markers) {
+            if (cleared.contains(mark))
+                still << mark;
+        }
+        qInfo() << "left after the unused-space erasure:" << still;
+        QVERIFY2(still.isEmpty() || (!spaceOk && spaceItem.note != NoteNone),
+                 qPrintable(QString::fromLatin1(still.join(' '))));
     }
 
     // A file overwritten where the file system may keep what the overwrite
@@ -736,6 +1030,7 @@ private slots:
         QTest::newRow("xfs: the log") << "xfs" << qint64(300) << "log";
         QTest::newRow("btrfs: the trees") << "btrfs" << qint64(128) << "trees";
         QTest::newRow("ntfs: the file table") << "ntfs" << qint64(32) << "table";
+        QTest::newRow("ext4: the free inodes") << "ext4" << qint64(32) << "inodes";
     }
 
     void progressMovesInEveryStep()
@@ -843,6 +1138,7 @@ private slots:
         QTest::newRow("ntfs through FUSE: names") << "ntfs" << qint64(32) << QString() << "plain";
         QTest::newRow("exfat through FUSE: names") << "exfat" << qint64(32) << QString() << "plain";
         QTest::newRow("ext4 data=journal") << "ext4" << qint64(32) << "data=journal" << "plain";
+        QTest::newRow("ext4 inline_data") << "ext4" << qint64(32) << QString() << "inline";
         QTest::newRow("xfs: reflink copy") << "xfs" << qint64(300) << QString() << "reflink";
         QTest::newRow("btrfs: snapshot") << "btrfs" << qint64(128) << QString() << "snapshot";
         QTest::newRow("overlay, lower layer on ext4") << "ext4" << qint64(32) << QString() << "overlay";
@@ -857,7 +1153,12 @@ private slots:
         if (!m_noNamespace.isEmpty())
             QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
-        const QString cannot = makeVolume(fs, megabytes, volume, options);
+        const QString cannot =
+            makeVolume(fs, megabytes, volume, options,
+                       setup == QLatin1String("inline")
+                           ? QStringList{QStringLiteral("-O"), QStringLiteral("inline_data"), QStringLiteral("-I"),
+                                         QStringLiteral("512")}
+                           : QStringList());
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QString mnt = volume.mnt;
@@ -966,6 +1267,7 @@ private slots:
             switch (item.note) {
             case NoteCopyOnWrite:
             case NoteJournalData:
+            case NoteInlineJournal:
                 eraseSpace = true;
                 break;
             case NoteSharedBlocks:

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
 #include "platform/RunLock.h"
 #include "support/OtherProcessLock.h"
@@ -356,9 +357,10 @@ private slots:
         QCOMPARE(worker.items().at(1).status, QStringLiteral("Completed"));
     }
 
-    // A volume that takes zeros without running full ends the fill once a
-    // whole volume's worth is written; nothing is left behind and the item
-    // is not taken for an erased volume.
+    // A volume that compresses what it is given would take zeros without
+    // running full: its fill writes random data instead and says so, or,
+    // where it still does not run full, ends once a whole volume's worth is
+    // written and says why. Nothing is left behind either way.
     void volumeThatNeverFillsEndsAsFailed()
     {
         ScratchVolume volume(caseDir(), 128 * 1024 * 1024, false, true);
@@ -374,7 +376,11 @@ private slots:
         worker.start();
         QVERIFY(worker.wait(120000));
         QCOMPARE(complete.size(), 1);
-        QCOMPARE(worker.items().at(0).status, QStringLiteral("Failed"));
+        const APPWIPINGINFO done = worker.items().at(0);
+        if (done.status == QLatin1String("Completed"))
+            QCOMPARE(done.note, int(NoteFillRandom));
+        else
+            QVERIFY2(done.note == NoteFillCompressed || done.note == NoteFillNeverFull, qPrintable(wipeNoteText(done)));
         QVERIFY(leftovers(volume.path()).isEmpty());
     }
 

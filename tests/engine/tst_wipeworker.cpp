@@ -924,6 +924,57 @@ private slots:
         QCOMPARE(processRow(id), (QVariantList{0, 0, 0, QStringLiteral("Completed"), 0}));
     }
 
+    // Two notes of one row that end with the same advice give it once, at
+    // the end; the record's text reads back to the same notes.
+    void notesSayEachThingOnce_data()
+    {
+        QTest::addColumn<int>("note");
+        QTest::addColumn<int>("volumeNote");
+        QTest::newRow("copy-on-write and names") << int(NoteCopyOnWrite) << int(NoteNamesKept);
+        QTest::newRow("journal copies and names") << int(NoteJournalData) << int(NoteNamesKept);
+        QTest::newRow("copy-on-write alone") << int(NoteCopyOnWrite) << int(NoteNone);
+        QTest::newRow("names alone") << int(NoteNone) << int(NoteNamesKept);
+    }
+
+    void notesSayEachThingOnce()
+    {
+        QFETCH(int, note);
+        QFETCH(int, volumeNote);
+        APPWIPINGINFO row = item(APPWIPINGINFO::File, QStringLiteral("/mnt/vol/a.txt"));
+        row.status = QStringLiteral("Completed");
+        row.note = note;
+        row.noteSubject = QStringLiteral("/mnt/vol");
+        row.volumeNote = volumeNote;
+        row.volumeNoteSubject = QStringLiteral("/mnt/vol");
+        const QString advice = QStringLiteral("Erase the unused space of that volume to finish.");
+        const QString shown = wipeNoteText(row);
+        QCOMPARE(shown.count(advice), 1);
+        QVERIFY(shown.endsWith(advice));
+        QCOMPARE(wipeNoteRecordText(row).count(advice), 1);
+        QCOMPARE(recordNoteText(wipeNoteRecordText(row)), shown);
+    }
+
+    // The file systems that never overwrite in place are known by the
+    // magic number statfs gives, those the machine cannot mount included.
+    void reachByType_data()
+    {
+        QTest::addColumn<quint32>("magic");
+        QTest::addColumn<int>("reach");
+        QTest::newRow("f2fs") << quint32(0xF2F52010) << int(OverwriteReach::EarlierCopies);
+        QTest::newRow("nilfs2") << quint32(0x3434) << int(OverwriteReach::EarlierCopies);
+        QTest::newRow("btrfs") << quint32(0x9123683E) << int(OverwriteReach::EarlierCopies);
+        QTest::newRow("fuse") << quint32(0x65735546) << int(OverwriteReach::Unknown);
+        QTest::newRow("ext4") << quint32(0xEF53) << int(OverwriteReach::InPlace);
+        QTest::newRow("xfs") << quint32(0x58465342) << int(OverwriteReach::InPlace);
+    }
+
+    void reachByType()
+    {
+        QFETCH(quint32, magic);
+        QFETCH(int, reach);
+        QCOMPARE(int(reachByFileSystemType(magic)), reach);
+    }
+
     void sizeTexts_data()
     {
         QTest::addColumn<qint64>("bytes");

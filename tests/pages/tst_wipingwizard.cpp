@@ -21,6 +21,8 @@
 #include "support/IdleWorker.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RecordingCommandRunner.h"
+#include "support/TimeBounds.h"
+#include "support/ScratchMounts.h"
 #include "support/TestRoot.h"
 #include "theme/Theme.h"
 
@@ -72,6 +74,7 @@ private slots:
     void unansweredFirstPost();
     void tracesRestartThroughRunner();
     void volumeGoneBeforeStart();
+    void unusedSpaceNoteClosesAsItsKind();
     void lockedRecordsAreToldOnce();
     void titleAndProgressLine_data();
     void titleAndProgressLine();
@@ -829,6 +832,52 @@ void TestWipingWizard::volumeGoneBeforeStart()
     QVERIFY(wipeNoteText(wizard->run()->items().first()).contains(QStringLiteral("no longer exists")));
     QVERIFY(answers.lastText().contains("Nothing was erased."));
     QCOMPARE(processRows(), rowsBefore);
+}
+
+// An unused-space run whose volume keeps something no fill reaches (an
+// exFAT folder's unused entries) closes with the unused-space text, then the note.
+void TestWipingWizard::unusedSpaceNoteClosesAsItsKind()
+{
+    const QString noNamespace = enterOwnMountNamespace();
+    if (!noNamespace.isEmpty())
+        QSKIP(qPrintable(noNamespace));
+    const QString image = m_root.base() + "/exfat.img";
+    const QString mnt = m_root.base() + "/exfat";
+    QFile file(image);
+    QVERIFY(QDir().mkpath(mnt) && file.open(QIODevice::WriteOnly) && file.resize(32 * 1024 * 1024));
+    file.close();
+    QString discard;
+    const QString device = attachWithoutDiscard(image, &discard);
+    if (device.isEmpty())
+        QSKIP("not possible here: no loop device");
+    if (!runTool("mkfs.exfat", {device}) || !runTool("mount", {"-t", "exfat-fuse", device, mnt})) {
+        detachLoop(device);
+        QSKIP("not installed: mkfs.exfat or exfat-fuse");
+    }
+    if (!detachWhenUnused(device))
+        qWarning() << device << "stays attached until the end of the test";
+    const auto unmount = qScopeGuard([&] {
+        runTool("umount", {mnt});
+        detachLoop(device);
+    });
+    VantorApp* app = VantorApp::GetInstance();
+    app->ErasureKind = 1;
+    app->CurrentProcess = PageUnusedSpace;
+    APPWIPINGINFO volume;
+    volume.type = APPWIPINGINFO::UnusedSpace;
+    volume.path = mnt;
+    volume.size = 32 * 1024 * 1024;
+    volume.algorithmId = 6;
+    m_items = {volume};
+    DialogScript answers;
+    answers.answer(0);
+    const std::unique_ptr<WipingWizard> wizard(runToEnd(answers, 120000));
+    const APPWIPINGINFO done = wizard->run()->items().first();
+    QCOMPARE(done.status, QStringLiteral("Completed"));
+    QCOMPARE(done.note, int(NoteFolderNames));
+    QCOMPARE(answers.lastText(), QStringLiteral("Erasure Complete|Erasure process for free space of selected volume "
+                                                "completed.\n\n") +
+                                     wipeNoteText(done));
 }
 
 // The erasure runs while the records database stays locked; the user hears once
