@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
+        <translation type="vanished">Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
 Das Dokument liegt hier:
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ Das Dokument liegt hier:
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+        <translation type="vanished">Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
 Die Adresse lautet:
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ Die Adresse lautet:
 assigning Full Disk Access</source>
         <translation>Starten Sie „Vantor File Eraser“ neu, nachdem
 Sie den Festplattenvollzugriff erteilt haben</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+Bitte schreiben Sie an:
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>Die Seite konnte hier nicht geöffnet werden.
+Sie ist zu finden unter:
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>Das Dokument konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen gefunden.
+Das Dokument liegt hier:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren L
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+        <translation type="vanished">Es konnte kein E-Mail-Programm geöffnet werden.
 Bitte schreiben Sie an:
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Bitte schreiben Sie an:
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">Die Anwendung ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+        <translation type="vanished">De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
 Het document staat hier:
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ Het document staat hier:
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+        <translation type="vanished">De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
 Het adres is:
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ Het adres is:
 assigning Full Disk Access</source>
         <translation>Start &apos;Vantor File Eraser&apos; opnieuw na het
 toekennen van volledige schijftoegang</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>De pagina kon hier niet worden geopend.
+U vindt deze op:
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>Het document kon niet worden geopend: er is geen programma gevonden om het weer te geven.
+Het document staat hier:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</t
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>Er kon geen e-mailprogramma worden geopend.
+        <translation type="vanished">Er kon geen e-mailprogramma worden geopend.
 Schrijf naar:
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Schrijf naar:
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">De applicatie heeft alle nieuwste updates.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

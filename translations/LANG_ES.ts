@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+        <translation type="vanished">No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
 El documento está aquí:
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ El documento está aquí:
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+        <translation type="vanished">No se pudo abrir la página de soporte: no se encontró ningún navegador web.
 La dirección es:
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ La dirección es:
 assigning Full Disk Access</source>
         <translation>Reinicie &apos;Vantor File Eraser&apos; después de
 asignar acceso total al disco</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>No se ha podido abrir la página aquí.
+Se encuentra en:
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>No se ha podido abrir el documento: no se ha encontrado ningún programa para mostrarlo.
+El documento está aquí:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>No se pudo abrir ningún programa de correo.
+        <translation type="vanished">No se pudo abrir ningún programa de correo.
 Escriba a:
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Escriba a:
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">La aplicación tiene todas las actualizaciones más recientes.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
+        <translation type="vanished">La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
 Le document se trouve ici :
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ Le document se trouve ici :
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
+        <translation type="vanished">La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
 L&apos;adresse est :
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ L&apos;adresse est :
 assigning Full Disk Access</source>
         <translation>Redémarrez «&#xa0;Vantor File Eraser&#xa0;» après avoir
 accordé l&apos;accès complet au disque</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
+Veuillez écrire à :
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>La page n&apos;a pas pu être ouverte ici.
+Elle se trouve à l&apos;adresse :
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>Le document n&apos;a pas pu être ouvert : aucun programme permettant de l&apos;afficher n&apos;a été trouvé.
+Le document se trouve ici :
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un 
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
+        <translation type="vanished">Aucun programme de messagerie n&apos;a pu être ouvert.
 Veuillez écrire à :
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Veuillez écrire à :
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">L&apos;application dispose de toutes les dernières mises à jour.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+        <translation type="vanished">Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
 Il documento si trova qui:
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ Il documento si trova qui:
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
+        <translation type="vanished">Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
 L&apos;indirizzo è:
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ L&apos;indirizzo è:
 assigning Full Disk Access</source>
         <translation>Riavvia &apos;Vantor File Eraser&apos; dopo aver
 assegnato l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>Non è stato possibile aprire la pagina qui.
+Si trova all&apos;indirizzo:
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>Impossibile aprire il documento: non è stato trovato alcun programma per visualizzarlo.
+Il documento si trova qui:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</transl
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>Impossibile aprire un programma di posta.
+        <translation type="vanished">Impossibile aprire un programma di posta.
 Scrivere a:
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Scrivere a:
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
     </message>
 </context>
 <context>

@@ -51,7 +51,7 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
+        <translation type="vanished">ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
 文書の場所:
 %1</translation>
     </message>
@@ -63,7 +63,7 @@ The document is here:
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
+        <translation type="vanished">サポートページを開けませんでした。Webブラウザーが見つかりません。
 アドレス:
 %1</translation>
     </message>
@@ -483,6 +483,37 @@ The address is:
 assigning Full Disk Access</source>
         <translation>フルディスクアクセスを許可した後、
 「Vantor File Eraser」を再起動してください</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation>メールプログラムを開けませんでした。
+宛先:
+%1</translation>
+    </message>
+    <message>
+        <source>The page could not be opened here.
+It is at:
+%1</source>
+        <translation>ここではページを開けませんでした。
+ページの場所:
+%1</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+        <translation>ドキュメントを開けませんでした。表示できるプログラムが見つかりません。
+ドキュメントの場所:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1876,7 @@ Please wait until it ends, or stop it, before you start another erasure.</source
         <source>No mail program could be opened.
 Please write to:
 %1</source>
-        <translation>メールプログラムを開けませんでした。
+        <translation type="vanished">メールプログラムを開けませんでした。
 宛先:
 %1</translation>
     </message>
@@ -2126,6 +2157,10 @@ Please write to:
     <message>
         <source>Application has all latest updates.</source>
         <translation type="vanished">アプリケーションは最新の状態です。</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
