@@ -827,8 +827,16 @@ private slots:
     // rises with every report, shows the bytes of the small files gone by
     // while they go by (each takes longer than the updates are apart), and
     // reaches the whole only when the last item has ended.
+    void mixedRunProgressFollowsTheBytes_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("every block reported") << 0;
+        QTest::newRow("updates apart, items slower than that") << 5;
+    }
+
     void mixedRunProgressFollowsTheBytes()
     {
+        QFETCH(int, interval);
         const QString d = dir(QStringLiteral("mixed"));
         QList<APPWIPINGINFO> items;
         QList<qint64> doneAfter; // the bytes done once each item has ended
@@ -846,7 +854,6 @@ private slots:
         MainWipeThread worker;
         worker.setItems(items);
         tune(worker);
-        const int interval = 5;
         const ScopedSetting<int> pace(MainWipeThread::s_progressIntervalMs, interval);
         // What the worker said, in order: a byte count, or (negative) the end of item -1-n.
         QList<qint64> said;
