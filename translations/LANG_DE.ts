@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
+            <translation type="vanished">Die Lizenz konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen von PDF-Dokumenten gefunden.
 Das Dokument liegt hier:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ Das Dokument liegt hier:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
+            <translation type="vanished">Die Support-Seite konnte nicht geöffnet werden: Es wurde kein Webbrowser gefunden.
 Die Adresse lautet:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ Die Adresse lautet:
 assigning Full Disk Access</source>
             <translation>Starten Sie „Vantor File Eraser“ neu, nachdem
 Sie den Festplattenvollzugriff erteilt haben</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Bitte warten Sie, bis er endet, oder stoppen Sie ihn, bevor Sie einen weiteren L
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+            <translation type="vanished">Es konnte kein E-Mail-Programm geöffnet werden.
 Bitte schreiben Sie an:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Bitte schreiben Sie an:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">Die Anwendung ist auf dem neuesten Stand.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>Die Protokolldatenbank %1 konnte nicht gelesen werden: %2. Sie wurde unverändert als %3 aufbewahrt, und eine neue Protokolldatenbank wurde angelegt. Die Protokolle der Löschungen, die inzwischen beiseitegelegt worden waren, wurden in die neue geschrieben. Protokolle, die nur in der alten Datei stehen, werden nicht angezeigt; sie lassen sich mit den Werkzeugen von SQLite noch daraus lesen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>Es konnte kein E-Mail-Programm geöffnet werden.
+Bitte schreiben Sie an:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>Die Seite konnte hier nicht geöffnet werden.
+Sie ist zu finden unter:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>Das Dokument konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen gefunden.
+Das Dokument liegt hier:
+%1</translation>
         </message>
     </context>
 </TS>

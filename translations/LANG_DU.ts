@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
+            <translation type="vanished">De licentie kon niet worden geopend: er is geen programma gevonden om PDF-documenten te tonen.
 Het document staat hier:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ Het document staat hier:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
+            <translation type="vanished">De supportpagina kon niet worden geopend: er is geen webbrowser gevonden.
 Het adres is:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ Het adres is:
 assigning Full Disk Access</source>
             <translation>Start 'Vantor File Eraser' opnieuw na het
 toekennen van volledige schijftoegang</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Wacht tot het klaar is, of stop het, voordat u een nieuwe wisbewerking start.</t
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>Er kon geen e-mailprogramma worden geopend.
+            <translation type="vanished">Er kon geen e-mailprogramma worden geopend.
 Schrijf naar:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Schrijf naar:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">De applicatie heeft alle nieuwste updates.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>De registratiedatabase %1 kon niet worden gelezen: %2. Ze is ongewijzigd bewaard als %3 en er is een nieuwe registratiedatabase gemaakt. De registraties van wisacties die intussen apart waren bewaard, zijn in de nieuwe geschreven. Registraties die alleen in het oude bestand staan, worden niet getoond; ze kunnen er nog met de hulpmiddelen van SQLite uit worden gelezen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>Er kon geen e-mailprogramma worden geopend.
+Schrijf naar:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>De pagina kon hier niet worden geopend.
+U vindt deze op:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>Het document kon niet worden geopend: er is geen programma gevonden om het weer te geven.
+Het document staat hier:
+%1</translation>
         </message>
     </context>
 </TS>

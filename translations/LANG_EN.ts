@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>The license could not be opened: no program to show PDF documents was found.
+            <translation type="vanished">The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ The document is here:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>The support page could not be opened: no web browser was found.
+            <translation type="vanished">The support page could not be opened: no web browser was found.
 The address is:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ The address is:
 assigning Full Disk Access</source>
             <translation>Restart 'Vantor File Eraser' after
 assigning Full Disk Access</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Please wait until it ends, or stop it, before you start another erasure.</transl
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>No mail program could be opened.
+            <translation type="vanished">No mail program could be opened.
 Please write to:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Please write to:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">Application has all latest updates.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Restart system to allow changes to take effect.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>No mail program could be opened.
+Please write to:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>The page could not be opened here.
+It is at:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>The document could not be opened: no program to show it was found.
+The document is here:
+%1</translation>
         </message>
     </context>
 </TS>

@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
+            <translation type="vanished">No se pudo abrir la licencia: no se encontró ningún programa para mostrar documentos PDF.
 El documento está aquí:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ El documento está aquí:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>No se pudo abrir la página de soporte: no se encontró ningún navegador web.
+            <translation type="vanished">No se pudo abrir la página de soporte: no se encontró ningún navegador web.
 La dirección es:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ La dirección es:
 assigning Full Disk Access</source>
             <translation>Reinicie 'Vantor File Eraser' después de
 asignar acceso total al disco</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Espere a que termine, o deténgalo, antes de iniciar otro borrado.</translation>
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>No se pudo abrir ningún programa de correo.
+            <translation type="vanished">No se pudo abrir ningún programa de correo.
 Escriba a:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Escriba a:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">La aplicación tiene todas las actualizaciones más recientes.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>No se pudo leer la base de datos de registros %1: %2. Se conservó sin cambios como %3 y se creó una nueva base de datos de registros. Los registros de borrados guardados aparte mientras tanto se escribieron en la nueva. Los registros que solo están en el archivo antiguo no se muestran; aún pueden leerse de él con las herramientas de SQLite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>No se pudo abrir ningún programa de correo.
+Escriba a:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>No se ha podido abrir la página aquí.
+Se encuentra en:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>No se ha podido abrir el documento: no se ha encontrado ningún programa para mostrarlo.
+El documento está aquí:
+%1</translation>
         </message>
     </context>
 </TS>

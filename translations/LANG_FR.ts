@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>La licence n'a pas pu être ouverte : aucun programme d'affichage des documents PDF n'a été trouvé.
+            <translation type="vanished">La licence n'a pas pu être ouverte : aucun programme d'affichage des documents PDF n'a été trouvé.
 Le document se trouve ici :
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ Le document se trouve ici :
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>La page du support n'a pas pu être ouverte : aucun navigateur web n'a été trouvé.
+            <translation type="vanished">La page du support n'a pas pu être ouverte : aucun navigateur web n'a été trouvé.
 L'adresse est :
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ L'adresse est :
 assigning Full Disk Access</source>
             <translation>Redémarrez « Vantor File Eraser » après avoir
 accordé l'accès complet au disque</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Veuillez attendre qu'il se termine, ou l'arrêter, avant de lancer un autre effa
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>Aucun programme de messagerie n'a pu être ouvert.
+            <translation type="vanished">Aucun programme de messagerie n'a pu être ouvert.
 Veuillez écrire à :
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Veuillez écrire à :
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">L'application dispose de toutes les dernières mises à jour.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>La base de données des enregistrements %1 n'a pas pu être lue : %2. Elle a été conservée telle quelle sous %3, et une nouvelle base de données des enregistrements a été créée. Les enregistrements d'effacements mis de côté entre-temps y ont été écrits. Les enregistrements qui ne figurent que dans l'ancien fichier ne sont pas affichés ; ils peuvent encore y être lus avec les outils de SQLite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>Aucun programme de messagerie n'a pu être ouvert.
+Veuillez écrire à :
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>La page n'a pas pu être ouverte ici.
+Elle se trouve à l'adresse :
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>Le document n'a pas pu être ouvert : aucun programme permettant de l'afficher n'a été trouvé.
+Le document se trouve ici :
+%1</translation>
         </message>
     </context>
 </TS>

@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+            <translation type="vanished">Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
 Il documento si trova qui:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ Il documento si trova qui:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>Impossibile aprire la pagina dell'assistenza: non è stato trovato alcun browser web.
+            <translation type="vanished">Impossibile aprire la pagina dell'assistenza: non è stato trovato alcun browser web.
 L'indirizzo è:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ L'indirizzo è:
 assigning Full Disk Access</source>
             <translation>Riavvia 'Vantor File Eraser' dopo aver
 assegnato l'accesso completo al disco</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aiuto</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Attendere che termini, o interromperla, prima di avviarne un'altra.</translation
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>Impossibile aprire un programma di posta.
+            <translation type="vanished">Impossibile aprire un programma di posta.
 Scrivere a:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Scrivere a:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">L'applicazione ha tutti gli aggiornamenti più recenti.</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aiuto</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>Non è stato possibile leggere il database dei registri %1: %2. È stato conservato senza modifiche come %3 ed è stato creato un nuovo database dei registri. I registri delle cancellazioni messi da parte nel frattempo sono stati scritti nel nuovo. I registri presenti solo nel vecchio file non vengono mostrati; possono ancora essere letti da esso con gli strumenti di SQLite.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>Non è stato possibile aprire la pagina qui.
+Si trova all'indirizzo:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>Impossibile aprire il documento: non è stato trovato alcun programma per visualizzarlo.
+Il documento si trova qui:
+%1</translation>
         </message>
     </context>
 </TS>

@@ -51,7 +51,7 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation>ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
+            <translation type="vanished">ライセンスを開けませんでした。PDF文書を表示するプログラムが見つかりません。
 文書の場所:
 %1</translation>
         </message>
@@ -63,7 +63,7 @@ The document is here:
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation>サポートページを開けませんでした。Webブラウザーが見つかりません。
+            <translation type="vanished">サポートページを開けませんでした。Webブラウザーが見つかりません。
 アドレス:
 %1</translation>
         </message>
@@ -487,6 +487,10 @@ The address is:
 assigning Full Disk Access</source>
             <translation>フルディスクアクセスを許可した後、
 「Vantor File Eraser」を再起動してください</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
         </message>
     </context>
     <context>
@@ -1873,7 +1877,7 @@ Please wait until it ends, or stop it, before you start another erasure.</source
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation>メールプログラムを開けませんでした。
+            <translation type="vanished">メールプログラムを開けませんでした。
 宛先:
 %1</translation>
         </message>
@@ -2154,6 +2158,10 @@ Please write to:
         <message>
             <source>Application has all latest updates.</source>
             <translation type="vanished">アプリケーションは最新の状態です。</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
         </message>
     </context>
     <context>
@@ -2903,6 +2911,33 @@ Restart system to allow changes to take effect.</source>
         <message>
             <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
             <translation>記録データベース %1 を読み取れませんでした: %2。このファイルは変更せずに %3 として保存し、新しい記録データベースを作成しました。その間に別に保存されていた消去の記録は新しいデータベースに書き込まれました。古いファイルにだけある記録は表示されません。SQLite のツールで古いファイルから読み出すことができます。</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpLinks</name>
+        <message>
+            <source>No mail program could be opened.
+Please write to:
+%1</source>
+            <translation>メールプログラムを開けませんでした。
+宛先:
+%1</translation>
+        </message>
+        <message>
+            <source>The page could not be opened here.
+It is at:
+%1</source>
+            <translation>ここではページを開けませんでした。
+ページの場所:
+%1</translation>
+        </message>
+        <message>
+            <source>The document could not be opened: no program to show it was found.
+The document is here:
+%1</source>
+            <translation>ドキュメントを開けませんでした。表示できるプログラムが見つかりません。
+ドキュメントの場所:
+%1</translation>
         </message>
     </context>
 </TS>

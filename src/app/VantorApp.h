@@ -252,6 +252,8 @@ public:
     QString supportKey(const QString& base) const; // e.g. "SupportLink" -> "SupportLink_DE"
     bool OnOpenHelp();
     QString supportMailAddress() const; // the address OnSupportMail writes to
+    // The address a link key of the settings holds (helpKey(), supportKey(...)), trimmed.
+    QString linkAddress(const QString& key) const;
     bool OnSupportMail();
     bool OnSupportView();
     bool OnSubmitEnquiry();

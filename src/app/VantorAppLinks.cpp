@@ -100,7 +100,12 @@ bool VantorApp::OnOpenHelp()
 
 QString VantorApp::supportMailAddress() const
 {
-    return settingText(m_settingsPath, supportKey(QStringLiteral("EmailToSupport"))).trimmed();
+    return linkAddress(supportKey(QStringLiteral("EmailToSupport")));
+}
+
+QString VantorApp::linkAddress(const QString& key) const
+{
+    return settingText(m_settingsPath, key).trimmed();
 }
 
 bool VantorApp::OnSupportMail()

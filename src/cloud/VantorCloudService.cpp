@@ -1,6 +1,7 @@
 #include "cloud/VantorCloudService.h"
 
 #include "cloud/aes_class.h"
+#include "platform/Logging.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -114,12 +115,14 @@ QString replyOf(CURL* curl, CURLcode code, const QByteArray& response, long* sta
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &httpStatus);
     if (status)
         *status = httpStatus;
+    // The window that asked tells the user what failed, in its own words:
+    // the transfer's own account is for whoever turns the debug output on.
     if (code != CURLE_OK) {
-        std::fprintf(stderr, "%s failed: %s\n", what, curl_easy_strerror(code));
+        qCDebug(lcVantor, "%s failed: %s", what, curl_easy_strerror(code));
         return QString();
     }
     if (httpStatus >= 400) {
-        std::fprintf(stderr, "%s: the server answered with HTTP status %ld\n", what, httpStatus);
+        qCDebug(lcVantor, "%s: the server answered with HTTP status %ld", what, httpStatus);
         return QString();
     }
     const int nul = response.indexOf('\0');

@@ -164,6 +164,14 @@ void MainWipeThread::announceItem(const QString& path)
         return;
     m_lastProgressMs = now;
     emit WipingStart(path);
+    // The bytes of the items gone by come with it: this update may be the
+    // only one for a while, when each of many small items takes about as
+    // long as the updates are apart.
+    const qint64 bytes = m_bytesDone.load();
+    if (bytes != m_lastShownBytes) {
+        m_lastShownBytes = bytes;
+        emit WipingStatus(bytes, path);
+    }
 }
 
 void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool force, qint64 now)
@@ -176,7 +184,14 @@ void MainWipeThread::reportProgress(const QString& path, qint64 bytes, bool forc
         sendOutcomes();
     if (!force && m_lastProgressMs >= 0 && now - m_lastProgressMs < s_progressIntervalMs)
         return;
+    // No new bytes: the time slot stays free for the next change, and each
+    // figure shown is larger than the one before (a fill that ends short
+    // does not take the bar back). A new item is shown by its start
+    // (announceItem).
+    if (!force && bytes <= m_lastShownBytes)
+        return;
     m_lastProgressMs = now;
+    m_lastShownBytes = bytes;
     emit WipingStatus(bytes, path);
 }
 
@@ -198,17 +213,19 @@ bool MainWipeThread::runChunk(qint64 offset, qint64& length, int algorithm, int 
     } shown{this, progressPath, base, length, 0};
     // One pointer is all the callback holds, so setting it takes no room
     // from the heap, chunk after chunk.
+    // The chunk's last byte counts only once the chunk is done, and is shown
+    // by what follows it (the next chunk, or the end of the item): the whole
+    // of a run is shown only when its last item has ended.
     m_ctx.onBlockWritten = [state = &shown](double done) {
         state->share = std::max(state->share, done);
-        state->worker->reportProgress(
-            state->path, state->base + static_cast<qint64>(state->share * double(state->length)), false);
+        const qint64 part = static_cast<qint64>(state->share * double(state->length));
+        state->worker->reportProgress(state->path, state->base + std::min(part, std::max<qint64>(0, state->length - 1)),
+                                      false);
     };
     const bool counted = wipeChunk(m_ctx, offset, length, algorithm, verification, plan, sequenceOk);
     m_ctx.onBlockWritten = nullptr;
-    if (counted) {
+    if (counted)
         m_bytesDone += length;
-        reportProgress(progressPath, m_bytesDone.load(), false);
-    }
     return counted;
 }
 
@@ -218,6 +235,7 @@ void MainWipeThread::run()
     RunLock runningMark;
     runningMark.tryAcquire();
     m_result = WipeRunResult();
+    m_lastShownBytes = m_bytesDone.load();
     m_outcomes.clear();
     m_outcomesReported = 0;
     m_sentBatches.clear();

@@ -265,6 +265,7 @@ private:
     WipeContext m_ctx;
     QElapsedTimer m_progressClock;
     qint64 m_lastProgressMs = -1;
+    qint64 m_lastShownBytes = 0; // the byte count the last progress signal carried
     QString m_currentPath;
     WipeRunContext m_run;
     // The file and folder items that failed, by the identity the listing saw.

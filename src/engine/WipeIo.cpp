@@ -404,6 +404,10 @@ void reportSweep(WipeContext& ctx, qint64 pos, qint64 length)
     ctx.onBlockWritten(std::min(1.0, share));
 }
 
+// How far the writes of a pass may run ahead of the medium: enough to keep
+// the disk busy, little enough to be written within a moment.
+constexpr qint64 kWritesInFlight = 32LL * 1024 * 1024;
+
 // Writes one pass over the range and flushes it to the medium.
 bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& pass)
 {
@@ -412,6 +416,7 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
     PassSource src(ctx, pass, length);
     const qint64 range = length;
     qint64 pos = 0;
+    qint64 landed = 0; // the blocks up to here were waited for
     while (pos < length) {
         if (ctx.holdPoint)
             ctx.holdPoint();
@@ -447,8 +452,20 @@ bool writePass(WipeContext& ctx, qint64 offset, qint64& length, const WipePass& 
         // Start putting the block on the medium now, so the disk works while
         // the next block is made and the flush at the end of the pass finds
         // little left to do. The last block goes with the flush itself.
-        if (pos + len < length)
+        if (pos + len < length) {
             ::sync_file_range(ctx.fd, offset + pos, len, SYNC_FILE_RANGE_WRITE);
+            // The writes keep at most a few blocks ahead of the medium: the
+            // cache would otherwise take a whole file at once, the progress
+            // would stand at its end while the flush below writes all of it,
+            // and a stop would wait for that flush as well.
+            const qint64 behind = pos + len - kWritesInFlight;
+            if (behind > landed) {
+                ::sync_file_range(ctx.fd, offset + landed, behind - landed,
+                                  SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                      SYNC_FILE_RANGE_WAIT_AFTER);
+                landed = behind;
+            }
+        }
         if (pos == 0)
             dropPendingUnless(ctx, offset, range);
         pos += len;

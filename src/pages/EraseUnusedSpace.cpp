@@ -25,11 +25,6 @@
 
 namespace {
 
-QString canonicalMountPoint(const QString& path)
-{
-    return ErasableVolumes::canonicalMountPoint(path);
-}
-
 const char* const kScrollBar =
     "QScrollBar:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_bg.png); width: 14px; }"
     "QScrollBar::handle:vertical { border-image: url(:/images/images/Scroll_Bar/scrollbar_body.png); }"
@@ -185,16 +180,10 @@ void EraseUnusedSpace::ScanDiskInformation()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->FreeDiskInfo();
-    // The same volume can appear at several mount points and device names repeat;
-    // a volume is known by its canonical mount point, and each is offered once.
-    QSet<QString> seen;
-    for (const VolumeFacts& v : mountedVolumes()) {
-        if (!isErasable(v))
-            continue;
-        const QString mount = canonicalMountPoint(v.mountPoint);
-        if (seen.contains(mount))
-            continue;
-        seen.insert(mount);
+    // A file system mounted at several places (bind mounts among them) is
+    // offered once: its unused space is the same wherever it is seen.
+    for (const VolumeFacts& v : ErasableVolumes::oneCardPerFileSystem(mountedVolumes())) {
+        const QString& mount = v.mountPoint;
         // A card reads "<label> (<mount point>)"; a volume without a label is
         // named by its device ("vda1 (/)"), so no card shows empty brackets.
         const QString name = v.name.trimmed().isEmpty() ? QFileInfo(v.device).fileName() : v.name;

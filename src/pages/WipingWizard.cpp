@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -28,7 +27,6 @@
 #include <QTextLayout>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -206,9 +204,9 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("WipingWizard"));
     VantorApp* app = VantorApp::GetInstance();
     // The window's kind is set before its widgets exist; set later it would
-    // restyle them all again. Beside the working window it is a dialog kept
-    // with its owner; started from the launcher it stands alone.
-    setWindowFlags((app->m_bLauncherMode ? Qt::Window : Qt::Dialog) | Qt::FramelessWindowHint);
+    // restyle them all again. It is a dialog kept with the working window.
+    // (A scheduled run has a window of its own, ScheduleErasingDialog.)
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(450, 160);
     const bool dark = Theme::isDark();
     const Theme::Sheets sheet("WipingWizard", dark);
@@ -270,14 +268,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     Application_logo->hide();
     // Stop is the window's one button: it has the focus and answers Return.
     Frameless::setDefaultButton(StopButton);
-    if (app->m_bLauncherMode) {
-        // Started from the launcher there is no working window beside it: plainly centred.
-        showNormal();
-        const QRect desk = QGuiApplication::primaryScreen()->virtualGeometry();
-        setGeometry((desk.width() - 450) / 2, (desk.height() - 160) / 2, 450, 160);
-    } else {
-        Frameless::placeRightOfCentre(this);
-    }
+    Frameless::placeRightOfCentre(this);
 
     // One erasure at a time: a second window never starts a second worker.
     if (g_activeRun || RunController::active()) {
@@ -298,11 +289,7 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     connect(m_run, &RunController::finished, this, &WipingWizard::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &WipingWizard::showCloudContact);
     // The worker holds the items while it runs; the first one is shown from here.
-    if (!m_run->items().isEmpty()) {
-        const JobList& items = m_run->items();
-        const QString path = items.path(0);
-        m_firstItem = path.isEmpty() ? items.first().name : path;
-    }
+    m_firstItem = m_run->firstItemText();
     if (!m_run->start()) {
         StopButton->setEnabled(false);
         return;
@@ -489,14 +476,8 @@ void WipingWizard::CompleteWipingProcess()
     // Said once per run, before the outcome: rows of this run that the
     // records database did not take.
     const QString recordsNotice = RecordsJournal::noticeSince(m_recordsMark);
-    if (!recordsNotice.isEmpty()) {
-        // A scheduled run has nobody to click the message away: it goes to the
-        // log, and the rows it speaks of wait in the journal with the run's status.
-        if (VantorApp::GetInstance()->m_bLauncherMode)
-            qWarning().noquote() << tr("Erasure Records") + QStringLiteral(": ") + recordsNotice;
-        else
-            MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
-    }
+    if (!recordsNotice.isEmpty())
+        MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
     showOutcome();
     close();
     emit finished();
@@ -504,12 +485,11 @@ void WipingWizard::CompleteWipingProcess()
 
 void WipingWizard::showOutcome()
 {
-    const VantorApp* app = VantorApp::GetInstance();
     // The run's own kind: a help page opened during the run does not change what it was.
     const int kind = m_run->facts().erasureKind;
     const JobList& items = m_run->items();
-    // A scheduled run has nobody to answer: its records tell the outcome.
-    if (app->m_bLauncherMode || (kind != 0 && kind != 1 && kind != 2))
+    // Only the three erasure pages' runs have an outcome message.
+    if (kind != 0 && kind != 1 && kind != 2)
         return;
     if (m_run->outcome() == RunController::Outcome::NothingErased) {
         const QString text =

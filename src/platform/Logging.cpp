@@ -14,7 +14,8 @@ namespace {
 
 void writeLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    Q_UNUSED(context);
+    if (isHarmlessToolkitNote(context.category, message))
+        return;
     const QByteArray line = formatLine(type, message).toLocal8Bit() + '\n';
     // One write per line: the launcher and the run it hands off to append to
     // the same log, and their lines must not mix.
@@ -25,6 +26,17 @@ void writeLine(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 } // namespace
+
+bool isHarmlessToolkitNote(const char* category, const QString& message)
+{
+    // A dialog closes; the window manager takes down the frame it had put
+    // round it while the X11 plug-in still measures that frame (major code
+    // 40, TranslateCoords, on the frame's id). The plug-in learns the frame
+    // is gone and says so; the dialog is closed either way.
+    return category && qstrcmp(category, "qt.qpa.xcb") == 0 &&
+           message.contains(QLatin1String("XCB error: 3 (BadWindow)")) &&
+           message.contains(QLatin1String("major code: 40 (TranslateCoords)"));
+}
 
 QString timestamp()
 {

@@ -23,6 +23,12 @@ QString timestamp();
 // for warnings and worse, and the text on one line.
 QString formatLine(QtMsgType type, const QString& message);
 
+// Whether a message is the toolkit's account of a race it loses with the
+// window manager and that harms nothing: asked where a closing window's frame
+// lies, it finds that the window manager has already taken the frame down.
+// Such lines are not written.
+bool isHarmlessToolkitNote(const char* category, const QString& message);
+
 // From here on every message of the process is written as formatLine() says,
 // so a log several runs append to reads as one line per event.
 void useTimestamps();

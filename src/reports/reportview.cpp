@@ -270,13 +270,14 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
     if (column == ColPreview) {
         QString error;
         if (!Preview().OnCreateHTMLPreview(id, QString(), &error)) {
-            qWarning() << "Preview failed:" << error;
-            if (error.isEmpty()) // written; only showing it failed
+            if (error.isEmpty()) { // written; only showing it failed: the message says all there is
                 tellUser(tr("Preview Report"),
                          tr("The report preview was saved as %1, but no program could open it.")
                              .arg(FileNames::shown(QDir::toNativeSeparators(Preview::previewPath()))));
-            else
+            } else {
+                qWarning().noquote() << "Preview failed:" << error;
                 tellUser(tr("Preview Report"), tr("The report preview could not be created."));
+            }
         }
         return;
     }

@@ -74,6 +74,15 @@ public:
     // The items as handed in; after finished() each erased one carries its status.
     // While the worker runs it holds them, and the list is empty here.
     const JobList& items() const { return m_items; }
+    // What a window shows of the run before the worker reports: the first
+    // item's path (its name for a trace). Taken before start().
+    QString firstItemText() const
+    {
+        if (m_items.isEmpty())
+            return QString();
+        const QString path = m_items.path(0);
+        return path.isEmpty() ? m_items.first().name : path;
+    }
     Outcome outcome() const { return m_outcome; }
     // Whether the run ended by a stop (also one asked for before the worker began).
     bool aborted() const { return m_aborted; }

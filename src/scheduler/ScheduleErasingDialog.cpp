@@ -188,6 +188,8 @@ void ScheduleErasingDialog::startRun()
     connect(m_run, &RunController::finished, this, &ScheduleErasingDialog::CompleteWipingProcess);
     connect(m_run, &RunController::contactingCloudChanged, this, &ScheduleErasingDialog::onCloudContact);
     m_recordsMark = RecordsJournal::mark();
+    // The worker holds the items while it runs: the first one is taken now.
+    m_firstItem = m_run->firstItemText();
     if (!m_run->start()) {
         // Another window of this process holds the run: as with a busy erasure.
         delete m_run;
@@ -200,16 +202,29 @@ void ScheduleErasingDialog::startRun()
     // A run refused before anything was erased says so when it ends, never that it started.
     if (!m_run->refusal().isEmpty())
         return;
-    if (!m_run->isContactingCloud())
+    if (!m_run->isContactingCloud()) {
         logStarted();
-    else
+        showFirstItem();
+    } else {
         Logging::event(QStringLiteral("Waiting for the Vantor Cloud to number the run."));
+    }
 }
 
 void ScheduleErasingDialog::onCloudContact(bool contacting)
 {
-    if (!contacting && m_run && m_run->refusal().isEmpty())
+    if (!contacting && m_run && m_run->refusal().isEmpty()) {
         logStarted();
+        showFirstItem();
+    }
+}
+
+void ScheduleErasingDialog::showFirstItem()
+{
+    // From its first moment the window shows what the progress window of an
+    // erasure started by hand shows: the share done and the first item,
+    // before the worker reports anything.
+    if (!m_firstItem.isEmpty())
+        UpdateWipingStatus(m_doneBytes, m_firstItem);
 }
 
 void ScheduleErasingDialog::logStarted()

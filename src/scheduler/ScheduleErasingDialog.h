@@ -87,6 +87,7 @@ private:
     void logStarted();
     void logEnded();
     void onCloudContact(bool contacting);
+    void showFirstItem();
     void recordSkipped();
     void settleThenFinish();
     void finish();
@@ -97,6 +98,7 @@ private:
     RunController* m_run = nullptr;
     qint64 m_total = 0;
     qint64 m_doneBytes = 0; // the worker's last byte count, shown again with each new item
+    QString m_firstItem; // what the window shows before the worker reports
     QPointer<MessageBox> m_stopPrompt;
     WindowDrag m_drag;
     RecordsJournal::Mark m_recordsMark; // rows kept aside before this run

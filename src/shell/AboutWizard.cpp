@@ -7,6 +7,7 @@
 #include "platform/Launcher.h"
 #include "platform/PlistFormat.h"
 #include "platform/SystemFacts.h"
+#include "widgets/HelpLinks.h"
 #include "widgets/MessageBox.h"
 #include "ui_AboutWizard.h"
 #include "platform/Logging.h"
@@ -133,28 +134,12 @@ void AboutWizard::on_m_eula_btn_clicked()
 {
     const QString path = VantorApp::GetInstance()->m_agreementPath + agreementDocument();
     qCDebug(lcVantor) << "Licence document:" << path;
-    if (Launcher::openFile(path))
-        return;
-    // No viewer for PDF documents (or no document): say so, and where it is.
-    MessageBox box(tr("View License"),
-                   tr("The license could not be opened: no program to show PDF documents was found.\n"
-                      "The document is here:\n%1")
-                       .arg(FileNames::shown(QDir::toNativeSeparators(QDir::cleanPath(path)))),
-                   MessageIcon::Warning, ButtonRole::Ok, this);
-    box.exec();
+    HelpLinks::openDocument(this, tr("View License"), path);
 }
 
 void AboutWizard::BrowseForAbout(const QString& link)
 {
-    // Only a well-formed web address is opened, and never through a shell.
-    if (Launcher::openLink(QUrl(link, QUrl::TolerantMode)))
-        return;
-    MessageBox box(tr("Contact Support"),
-                   tr("The support page could not be opened: no web browser was found.\n"
-                      "The address is:\n%1")
-                       .arg(link),
-                   MessageIcon::Warning, ButtonRole::Ok, this);
-    box.exec();
+    HelpLinks::openPage(this, tr("Contact Support"), link);
 }
 
 void AboutWizard::changeEvent(QEvent* event)

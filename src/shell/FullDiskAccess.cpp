@@ -6,6 +6,7 @@
 #include "widgets/PageFormat.h"
 #include "platform/FullDiskAccessProbe.h"
 #include "platform/Launcher.h"
+#include "widgets/HelpLinks.h"
 #include "widgets/MessageBox.h"
 #include "ui_FullDiskAccess.h"
 #include "platform/Logging.h"
@@ -180,7 +181,7 @@ void FullDiskAccess::OnBtnClickedHelpWizard()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->ErasureKind = 12;
-    app->OnOpenHelp();
+    HelpLinks::openPage(this, tr("Help"), app->linkAddress(app->helpKey()));
 }
 
 void FullDiskAccess::OnBtnClickedOpenSecurityPrivacy()

@@ -20,6 +20,7 @@
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 #include "updates/UpdateWizard.h"
+#include "widgets/HelpLinks.h"
 #include "widgets/MessageBox.h"
 #include "shell/VantorMain.h"
 #include "ui_TracesMain.h"
@@ -289,9 +290,8 @@ TracesMain::TracesMain(QWidget* parent) : QMainWindow(parent), ui(new Ui::Traces
 
     Tooltip();
     ui->pushButton_OK->hide();
-    // The window itself holds the focus at first: no control shows a ring
-    // until the user presses Tab.
-    setFocus(Qt::OtherFocusReason);
+    // The page's main control holds the focus from the start.
+    placeFirstFocus();
 }
 
 TracesMain::~TracesMain()
@@ -393,6 +393,7 @@ void TracesMain::showPage(int page, int erasureKind)
         applyLeftStyles(true, page);
     else
         updateButtonStyles();
+    placeFirstFocus();
 }
 
 void TracesMain::updateLeftPanel(int page)
@@ -524,6 +525,28 @@ void TracesMain::applyTabOrder()
         order << b;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void TracesMain::placeFirstFocus()
+{
+    // Where the focus is nowhere yet, or went with a control that is gone,
+    // it goes to the page's main control: left to Qt it lands on the next
+    // control of the chain, from the bottom buttons round to the close
+    // button, and the first Return would ask to quit.
+    QWidget* focus = focusWidget();
+    const bool windowButton =
+        focus == ui->pushButton_close || focus == ui->pushButton_min || focus == ui->pushButton_max;
+    if (focus && focus != this && !windowButton && focus->isVisibleTo(this) && focus->isEnabled())
+        return;
+    // The page comes after the page buttons in the chain (applyTabOrder), the
+    // bottom buttons after it.
+    for (QWidget* w = ui->pushButton_setting->nextInFocusChain(); w && w != ui->pushButton_close;
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TracesMain::OnProcessCompleted()
@@ -1228,39 +1251,40 @@ void TracesMain::OnBtnClickedHelpMenu()
 {
     VantorApp* app = VantorApp::GetInstance();
     app->ErasureKind = 11;
-    app->OnOpenHelp();
+    HelpLinks::openPage(this, tr("Help topics"), app->linkAddress(app->helpKey()));
 }
 
 void TracesMain::OnBtnClickedHelpWizard()
 {
-    VantorApp::GetInstance()->OnOpenHelp();
+    const VantorApp* app = VantorApp::GetInstance();
+    HelpLinks::openPage(this, tr("Help"), app->linkAddress(app->helpKey()));
 }
 
 void TracesMain::OpenEmailSupport()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    if (app->OnSupportMail())
-        return;
-    // No mail program on this system: give the address to write to instead.
-    MessageBox box(tr("Email to Kestrel Support"),
-                   tr("No mail program could be opened.\nPlease write to:\n%1").arg(app->supportMailAddress()),
-                   MessageIcon::Warning, ButtonRole::Ok, this);
-    box.exec();
+    HelpLinks::openPage(this, tr("Email to Kestrel Support"),
+                        QStringLiteral("mailto:") + VantorApp::GetInstance()->supportMailAddress());
 }
 
 void TracesMain::OpenViewSupport()
 {
-    VantorApp::GetInstance()->OnSupportView();
+    const VantorApp* app = VantorApp::GetInstance();
+    HelpLinks::openPage(this, tr("View Support Section"),
+                        app->linkAddress(app->supportKey(QStringLiteral("SupportLink"))));
 }
 
 void TracesMain::OpenSubmitEnquiry()
 {
-    VantorApp::GetInstance()->OnSubmitEnquiry();
+    const VantorApp* app = VantorApp::GetInstance();
+    HelpLinks::openPage(this, tr("Submit Enquiry"),
+                        app->linkAddress(app->supportKey(QStringLiteral("SubmitEnquiryLink"))));
 }
 
 void TracesMain::OpenKnowledgeBase()
 {
-    VantorApp::GetInstance()->OnKnowledgeBase();
+    const VantorApp* app = VantorApp::GetInstance();
+    HelpLinks::openPage(this, tr("View Knowledgebase Articles"),
+                        app->linkAddress(app->supportKey(QStringLiteral("KBLink"))));
 }
 
 void TracesMain::OnCheckUpdate()

@@ -170,6 +170,9 @@ private:
     void showSchedulerButtons(bool filesMode);
     // Puts Tab through the window in reading order, the shown page included.
     void applyTabOrder();
+    // Gives the focus to the page's main control, unless the user has put it
+    // on a control that is still there.
+    void placeFirstFocus();
     void releaseFinishedRun();
 
     static TracesMain* Instance;

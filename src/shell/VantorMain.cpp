@@ -5,6 +5,7 @@
 #include "platform/PlistFormat.h"
 #include "settings/Setting.h"
 #include "shell/AboutWizard.h"
+#include "widgets/HelpLinks.h"
 #include "widgets/MessageBox.h"
 #include "shell/TracesMain.h"
 #include "shell/connecttocloud.h"
@@ -196,6 +197,11 @@ VantorMain::VantorMain(QWidget* parent, WidgetsOnly) : QWidget(parent)
     label_3->setMinimumWidth(label_3->width());
     label_8->setWordWrap(true);
     label_8->setMinimumWidth(filefoder_frame->width() - 16);
+
+    // The first control the keyboard meets is the first erasure tile: left
+    // to itself the window would give it to the first control in its chain,
+    // the close button, where the first Return would ask to quit.
+    pushButton_filefolder->setFocus(Qt::OtherFocusReason);
 
     Frameless::placeRightOfCentre(this);
 }
@@ -620,7 +626,8 @@ void VantorMain::on_pushButton_setting_clicked()
 
 void VantorMain::on_pushButton_help_clicked()
 {
-    VantorApp::GetInstance()->OnOpenHelp();
+    const VantorApp* app = VantorApp::GetInstance();
+    HelpLinks::openPage(this, tr("Help"), app->linkAddress(app->helpKey()));
 }
 
 void VantorMain::on_pushButton_update_clicked()

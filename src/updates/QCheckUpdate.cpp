@@ -1,4 +1,5 @@
 #include "updates/QCheckUpdate.h"
+#include "platform/Logging.h"
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
@@ -47,7 +48,9 @@ void QCheckUpdate::ConnectingServer()
         QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
     const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
     if (!url.isValid()) {
-        qWarning().noquote() << "Update check: no usable update address in \"UpdateLink\":" << base;
+        // Asked for, the check's own message says it failed; at start-up it
+        // says nothing: the terminal hears of it only with debug output on.
+        qCDebug(lcVantor).noquote() << "Update check: no usable update address in \"UpdateLink\":" << base;
         QMetaObject::invokeMethod(
             this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
         return;

@@ -1,7 +1,9 @@
 #include "volumes/ErasableVolumes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -72,7 +74,59 @@ QList<VolumeFacts> mountedVolumes()
         v.readOnly = info.isReadOnly();
         volumes << v;
     }
+    QFile mountInfo(DiskTool::defaultMountInfoPath());
+    if (mountInfo.open(QIODevice::ReadOnly))
+        describeFileSystems(volumes, DiskTool::parseMountInfo(mountInfo.readAll()));
     return volumes;
+}
+
+void describeFileSystems(QList<VolumeFacts>& volumes, const QList<DiskTool::MountEntry>& mounts)
+{
+    QHash<QString, const DiskTool::MountEntry*> seenAt;
+    for (const DiskTool::MountEntry& mount : mounts)
+        seenAt.insert(canonicalMountPoint(mount.mountPoint), &mount);
+    for (VolumeFacts& v : volumes) {
+        const DiskTool::MountEntry* mount = seenAt.value(canonicalMountPoint(v.mountPoint));
+        if (!mount)
+            continue;
+        v.fileSystemRoot = mount->root;
+        // A device under two names (/dev/mapper/x and /dev/dm-0) is one device.
+        const QString device = mount->source.startsWith(QLatin1String("/dev/"))
+                                   ? canonicalMountPoint(mount->source)
+                                   : QString();
+        v.fileSystemKey = device.isEmpty() ? QStringLiteral("numbers ") + mount->majorMinor : device;
+    }
+}
+
+QList<VolumeFacts> oneCardPerFileSystem(const QList<VolumeFacts>& volumes)
+{
+    QList<VolumeFacts> cards;
+    QHash<QString, int> cardOf; // by mount point, and by file system where it is known
+    for (const VolumeFacts& v : volumes) {
+        if (!isErasable(v))
+            continue;
+        const QString mount = canonicalMountPoint(v.mountPoint);
+        if (cardOf.contains(QStringLiteral("mount ") + mount))
+            continue;
+        const QString key = v.fileSystemKey.isEmpty() ? QString() : QStringLiteral("fs ") + v.fileSystemKey;
+        VolumeFacts card = v;
+        card.mountPoint = mount;
+        const int existing = key.isEmpty() ? -1 : cardOf.value(key, -1);
+        if (existing < 0) {
+            cardOf.insert(QStringLiteral("mount ") + mount, cards.size());
+            if (!key.isEmpty())
+                cardOf.insert(key, cards.size());
+            cards << card;
+            continue;
+        }
+        cardOf.insert(QStringLiteral("mount ") + mount, existing);
+        // The card goes to a mount that shows the whole file system, where
+        // the one it has shows only a part of it.
+        const bool whole = v.fileSystemRoot == QLatin1String("/");
+        if (whole && cards.at(existing).fileSystemRoot != QLatin1String("/"))
+            cards[existing] = card;
+    }
+    return cards;
 }
 
 bool findErasableVolume(const QString& mountPoint, VolumeFacts* found)

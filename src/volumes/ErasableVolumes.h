@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DiskTool.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,6 +19,12 @@ struct VolumeFacts
     bool valid = true;
     bool ready = true;
     bool readOnly = false;
+    // What tells one file system from another: the block device it lives on
+    // (one device holds one mounted file system, whatever is mounted from
+    // it), else its device numbers; empty when not known.
+    QString fileSystemKey;
+    // The folder of the file system this mount shows ("/" for the whole of it).
+    QString fileSystemRoot;
 };
 
 // The mounted volumes whose unused space may be erased. The free-space page
@@ -29,6 +37,14 @@ bool isErasable(const VolumeFacts& volume);
 // The erasable volume mounted at a path (canonical compare), if it still is.
 bool findErasableVolume(const QString& mountPoint, VolumeFacts* found = nullptr);
 QList<VolumeFacts> mountedVolumes();
+// Gives each volume the file system it shows, from mountinfo lines (the last
+// line for a mount point is the mount that is seen there).
+void describeFileSystems(QList<VolumeFacts>& volumes, const QList<DiskTool::MountEntry>& mounts);
+// The erasable volumes, each file system once: a bind mount or another mount
+// of a file system already listed folds into the card of its main mount
+// point (one that shows the whole file system, the first mounted among them).
+// Its unused space is the same wherever it is mounted.
+QList<VolumeFacts> oneCardPerFileSystem(const QList<VolumeFacts>& volumes);
 // The path a volume is known by: its canonical form where it exists.
 QString canonicalMountPoint(const QString& path);
 

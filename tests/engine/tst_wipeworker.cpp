@@ -834,6 +834,81 @@ private slots:
         QVERIFY2(risesReading >= 5, qPrintable(QString::number(risesReading)));
     }
 
+    // Many small files, then a large one: the figure follows the bytes. It
+    // rises with every report, shows the bytes of the small files gone by
+    // while they go by (each takes longer than the updates are apart), and
+    // reaches the whole only when the last item has ended.
+    void mixedRunProgressFollowsTheBytes_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::newRow("every block reported") << 0;
+        QTest::newRow("updates apart, items slower than that") << 5;
+    }
+
+    void mixedRunProgressFollowsTheBytes()
+    {
+        QFETCH(int, interval);
+        const QString d = dir(QStringLiteral("mixed"));
+        QList<APPWIPINGINFO> items;
+        QList<qint64> doneAfter; // the bytes done once each item has ended
+        qint64 total = 0;
+        for (int i = 0; i < 40; ++i) {
+            const QString path = d + QStringLiteral("/small%1").arg(i);
+            QVERIFY(TestRoot::writeFile(path, QByteArray(1000 + i, 's')));
+            items << item(APPWIPINGINFO::File, path, 6, 2);
+            doneAfter << (total += 1000 + i);
+        }
+        const QString big = d + QStringLiteral("/big");
+        QVERIFY(TestRoot::writeFile(big, QByteArray(2 * 1024 * 1024, 'b')));
+        items << item(APPWIPINGINFO::File, big, 6, 2);
+        doneAfter << (total += 2 * 1024 * 1024);
+        MainWipeThread worker;
+        worker.setItems(items);
+        tune(worker);
+        const ScopedSetting<int> pace(MainWipeThread::s_progressIntervalMs, interval);
+        // What the worker said, in order: a byte count, or (negative) the end of item -1-n.
+        QList<qint64> said;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker, [&said](qint64 done, const QString&) { said << done; },
+            Qt::DirectConnection);
+        connect(
+            &worker, &MainWipeThread::ItemFinished, &worker,
+            [&said, interval](const WipeItemOutcome& outcome) {
+                said << -1 - outcome.index;
+                QThread::msleep(2 * interval); // each item takes longer than the updates are apart
+            },
+            Qt::DirectConnection);
+        worker.start();
+        QVERIFY(worker.wait(60000));
+        QCOMPARE(worker.items().last().status, QStringLiteral("Completed"));
+
+        qint64 shown = 0;
+        int ended = -1;
+        QList<qint64> shownAtEnd; // what had been shown when each item ended
+        for (const qint64 event : said) {
+            if (event < 0) {
+                ended = int(-1 - event);
+                shownAtEnd << shown;
+                continue;
+            }
+            // Only the run's closing report may say the whole again.
+            QVERIFY2(event > shown || (event == total && ended == items.size() - 1),
+                     qPrintable(QStringLiteral("%1 after %2").arg(event).arg(shown)));
+            QVERIFY2(event < total || ended == items.size() - 1,
+                     qPrintable(QStringLiteral("the whole shown before the last item ended, at %1").arg(ended)));
+            shown = event;
+        }
+        QCOMPARE(shown, total);
+        QCOMPARE(shownAtEnd.size(), items.size());
+        // By the time an item ends, what was shown counts every item before it.
+        for (int i = 1; i < items.size(); ++i)
+            QVERIFY2(shownAtEnd.at(i) >= doneAfter.at(i - 1),
+                     qPrintable(QStringLiteral("item %1 ended with %2 shown of %3")
+                                    .arg(i)
+                                    .arg(shownAtEnd.at(i))
+                                    .arg(doneAfter.at(i - 1))));
+    }
+
     // Items that go by faster than the window's updates are not each sent to
     // it: the first is shown, then only the end of the run, with every byte
     // and the last item. Each item still gets its own outcome and record.

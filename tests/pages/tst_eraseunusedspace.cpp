@@ -1,9 +1,16 @@
 #include "app/VantorApp.h"
 #include "pages/EraseUnusedSpace.h"
 #include "support/TestRoot.h"
+#include "support/TimeBounds.h"
+#include "support/ScratchMounts.h"
 #include "theme/Theme.h"
+#include "volumes/ErasableVolumes.h"
 
+#include <QScopeGuard>
+#include <QStorageInfo>
 #include <QtTest>
+
+#include <sys/mount.h>
 
 class TestEraseUnusedSpace : public QObject
 {
@@ -25,6 +32,8 @@ private slots:
     void tenVolumes_data();
     void tenVolumes();
     void volumeGoneAtStart();
+    void oneCardPerFileSystem();
+    void bindMountGivesNoSecondCard();
 
 private:
     TestRoot m_root;
@@ -413,6 +422,59 @@ void TestEraseUnusedSpace::volumeGoneAtStart()
     QVERIFY(EraseUnusedSpace::findErasableVolume(m_a + "/"));
     mounted = false;
     QVERIFY(!EraseUnusedSpace::findErasableVolume(m_a));
+}
+
+// Mounts as mountinfo lists them: each file system gets one card, at the
+// mount that shows the whole of it.
+void TestEraseUnusedSpace::oneCardPerFileSystem()
+{
+    const QByteArray mountInfo = "27 1 254:0 / / rw,relatime - ext4 /dev/vda rw\n"
+                                 "30 27 8:17 /data/part /mnt/part rw - ext4 /dev/sdb1 rw\n"
+                                 "31 27 8:17 / /mnt/whole rw - ext4 /dev/sdb1 rw\n"
+                                 "32 27 254:0 / /srv/root\\040again rw - ext4 /dev/vda rw\n"
+                                 "33 27 0:45 / /home rw - btrfs /dev/sdc1 rw\n"
+                                 "34 27 0:46 / /var/snap rw - btrfs /dev/sdc1 rw\n"
+                                 "35 27 8:33 / /media/usb rw - vfat /dev/sdd1 rw\n"
+                                 "36 27 254:0 /home/me/Docs /media/usb/docs rw - ext4 /dev/vda rw\n";
+    QList<VolumeFacts> volumes;
+    for (const DiskTool::MountEntry& mount : DiskTool::parseMountInfo(mountInfo))
+        volumes << volume(mount.mountPoint, QString(), 1, 2, mount.fsType, mount.source);
+    ErasableVolumes::describeFileSystems(volumes, DiskTool::parseMountInfo(mountInfo));
+    QStringList cards;
+    for (const VolumeFacts& card : ErasableVolumes::oneCardPerFileSystem(volumes))
+        cards << card.mountPoint + QLatin1Char('|') + card.device;
+    QCOMPARE(cards, (QStringList{"/|/dev/vda", "/mnt/whole|/dev/sdb1", "/home|/dev/sdc1", "/media/usb|/dev/sdd1"}));
+}
+
+// A bind mount of a folder of a volume shows the same file system again: it
+// gets no card of its own.
+void TestEraseUnusedSpace::bindMountGivesNoSecondCard()
+{
+    const QString why = enterOwnMountNamespace();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString source = m_root.base() + "/BindSource";
+    const QString target = m_root.base() + "/BindTarget";
+    QVERIFY(QDir().mkpath(source) && QDir().mkpath(target));
+    VolumeFacts home;
+    for (const VolumeFacts& v : EraseUnusedSpace::mountedVolumes()) {
+        if (v.mountPoint == ErasableVolumes::canonicalMountPoint(QStorageInfo(source).rootPath()))
+            home = v;
+    }
+    if (!EraseUnusedSpace::isErasable(home))
+        QSKIP("not possible here: the test folder is on no volume whose unused space may be erased");
+    QCOMPARE(::mount(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), nullptr,
+                     MS_BIND, nullptr),
+             0);
+    const auto unmount = qScopeGuard([&target] { ::umount2(QFile::encodeName(target).constData(), MNT_DETACH); });
+    QCOMPARE(QStorageInfo(target).rootPath(), target); // the system lists the bind mount
+    EraseUnusedSpace page;
+    page.OnShowRightPanel();
+    QStringList ids;
+    for (QWidget* card : page.cards())
+        ids << card->property("volumeId").toString();
+    QVERIFY2(!ids.contains(target), qPrintable(ids.join(QLatin1Char(' '))));
+    QVERIFY2(ids.contains(home.mountPoint), qPrintable(ids.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestEraseUnusedSpace)

@@ -79,7 +79,6 @@ private slots:
     void titleAndProgressLine_data();
     void titleAndProgressLine();
     void firstItemShownBeforeAnyReport();
-    void windowKind_data();
     void windowKind();
     void statusLinesOnTheField_data();
     void statusLinesOnTheField();
@@ -1005,28 +1004,14 @@ void TestWipingWizard::firstItemShownBeforeAnyReport()
     QVERIFY(!WipingWizard::runActive());
 }
 
-void TestWipingWizard::windowKind_data()
-{
-    QTest::addColumn<bool>("launcher");
-    QTest::addColumn<int>("kind");
-    // Beside the working window a dialog, so the window manager keeps it with
-    // its owner; from the launcher a window of its own.
-    QTest::newRow("beside the working window") << false << int(Qt::Dialog);
-    QTest::newRow("from the launcher") << true << int(Qt::Window);
-}
-
 void TestWipingWizard::windowKind()
 {
-    QFETCH(bool, launcher);
-    QFETCH(int, kind);
-    VantorApp* app = VantorApp::GetInstance();
-    app->setCloudConnected(0);
-    app->m_bLauncherMode = launcher;
-    auto restore = qScopeGuard([app] { app->m_bLauncherMode = false; });
+    // A dialog, so the window manager keeps it with the working window.
+    VantorApp::GetInstance()->setCloudConnected(0);
     queueOneIdleFile(QStringLiteral("/h/a.txt"));
     {
         WipingWizard wizard(queued());
-        QCOMPARE(int(wizard.windowType()), kind);
+        QCOMPARE(wizard.windowType(), Qt::Dialog);
         QVERIFY(wizard.windowFlags() & Qt::FramelessWindowHint);
     }
     WipeWorkerLink::setFactory(nullptr);

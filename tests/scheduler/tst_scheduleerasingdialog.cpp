@@ -54,6 +54,7 @@ private slots:
     void looks();
     void progressDisplay_data();
     void progressDisplay();
+    void firstFigureFromTheStart();
     void keysNeverCloseIt();
     void dragMovesIt();
     void runsSavedFilesTask();
@@ -367,6 +368,23 @@ void TestScheduleErasingDialog::progressDisplay()
     QCOMPARE(dialog.findChild<QLabel*>("TotalErasing_Label")->text(), percentText);
     QCOMPARE(dialog.findChild<QProgressBar*>("progressBar")->value(), bar);
     QCOMPARE(dialog.findChild<QLabel*>("Schedulewiping_label")->text(), shown);
+}
+
+// Before the worker reports anything (it pauses before its first item) the
+// window shows what the progress window of a run started by hand shows: 0 %
+// and the first item, never an empty bar with no figure.
+void TestScheduleErasingDialog::firstFigureFromTheStart()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
+    dialog.InitScheduleProcess();
+    QVERIFY(dialog.run() && !dialog.run()->isFinished());
+    QCOMPARE(dialog.findChild<QLabel*>("TotalErasing_Label")->text(), QStringLiteral("Erasing In Progress [ 0% ]"));
+    const QString path = dialog.findChild<QLabel*>("Schedulewiping_label")->text();
+    QVERIFY2(path.startsWith("Path: ") && path.endsWith("/a.txt"), qPrintable(path));
 }
 
 // Escape is left unhandled and every other key is swallowed: no key closes

@@ -82,17 +82,20 @@ void TestAboutWizard::supportLink_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("opens");
     QTest::newRow("english") << int(LangEnglish) << "SupportLink_EN"
-                             << "https://support.example/en" << true << true;
+                             << "https://support.example.com/en" << true << true;
     QTest::newRow("japanese") << int(LangJapanese) << "SupportLink_JP"
-                              << "https://support.example/jp?q=a&b=1" << true << true;
+                              << "https://support.example.com/jp?q=a&b=1" << true << true;
     // German reads its own key only: an English link does not stand in for it.
     QTest::newRow("german empty") << int(LangGerman) << "SupportLink_EN"
-                                  << "https://support.example/en" << false << false;
+                                  << "https://support.example.com/en" << false << false;
     // A link that is no web address is shown but never handed on.
     QTest::newRow("shell text") << int(LangEnglish) << "SupportLink_EN"
                                 << "x'; touch /tmp/owned; '" << true << false;
     QTest::newRow("local file") << int(LangSpanish) << "SupportLink_ES"
                                 << "file:///etc/passwd" << true << false;
+    // An address kept for examples has no page behind it: named, not opened.
+    QTest::newRow("stand-in address") << int(LangEnglish) << "SupportLink_EN"
+                                      << "https://www.vantorfileeraser.example/en/support" << true << false;
 }
 
 void TestAboutWizard::supportLink()

@@ -129,6 +129,8 @@ private slots:
     void themeClamped_data();
     void themeClamped();
     void menuBarAttached();
+    void helpEntriesSayWhereTheirPageIs_data();
+    void helpEntriesSayWhereTheirPageIs();
     void helpMenuFollowsLook_data();
     void helpMenuFollowsLook();
     void pointerFeedback_data();
@@ -988,6 +990,51 @@ void TestTracesMain::menuBarAttached()
     QCOMPARE(app->ErasureKind, 11);
 }
 
+void TestTracesMain::helpEntriesSayWhereTheirPageIs_data()
+{
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("nothing opens a page") << QStringLiteral("help.example.com") << false;
+    QTest::newRow("a stand-in address") << QStringLiteral("vantor.example") << true;
+}
+
+// The header's "?" and the five Help menu entries never do nothing: where
+// the page cannot be opened the user reads where it is.
+void TestTracesMain::helpEntriesSayWhereTheirPageIs()
+{
+    QFETCH(QString, domain);
+    QFETCH(bool, browser);
+    VantorApp* app = VantorApp::GetInstance();
+    const QString site = QStringLiteral("https://") + domain;
+    const QString mail = QStringLiteral("support@") + domain;
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue("OnHelp_EN", site + "/topics");
+        settings.setValue("OnHelp_EN_1", site + "/files");
+        settings.setValue("EmailToSupport_EN", mail);
+        settings.setValue("SupportLink_EN", site + "/support");
+        settings.setValue("SubmitEnquiryLink_EN", site + "/enquiry");
+        settings.setValue("KBLink_EN", site + "/kb");
+    }
+    m_launches.refuse(!browser);
+    const auto acceptAgain = qScopeGuard([this] { m_launches.refuse(false); });
+    TracesMain* window = freshWindow();
+    window->OnClickedFilesFolders();
+    flushDeletes();
+    ModalAnswerer answers;
+    QTest::mouseClick(window->form()->pushButton_help, Qt::LeftButton);
+    for (QAction* entry : window->menuBar()->actions().at(1)->menu()->actions())
+        entry->trigger();
+    const QStringList where{site + "/files", site + "/topics", mail, site + "/support", site + "/enquiry",
+                            site + "/kb"};
+    QCOMPARE(answers.messages().size(), where.size());
+    for (int i = 0; i < where.size(); ++i)
+        QVERIFY2(answers.messages().at(i).contains(where.at(i)), qPrintable(answers.messages().at(i)));
+    // A stand-in address is never handed to a browser.
+    if (browser)
+        QVERIFY(m_launches.opened().isEmpty());
+}
+
 void TestTracesMain::cloudCheckDoesNotBlock()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -1143,18 +1190,19 @@ void TestTracesMain::tabOrderOfFilesPage()
                                              "pushButton_Reports", "pushButton_setting"} +
                                  page + QStringList{"pushButton_EraseNow"};
     auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
-    // No control holds the focus before the first Tab, so no ring shows
-    // until the keyboard is used.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window));
+    // The page's main control holds the focus first, never the close button:
+    // the first Return does not ask to quit.
+    QCOMPARE(focused(), page.first());
+    const int start = expected.indexOf(page.first());
     QStringList seen;
-    for (int i = 0; i < expected.size() + 1; ++i) {
+    for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         seen << focused();
     }
-    // One more Tab than there are controls: round to the first again.
-    QCOMPARE(seen, expected + QStringList{expected.first()});
+    // As many Tabs as there are controls: on through the chain, round to the start again.
+    QCOMPARE(seen, expected.mid(start + 1) + expected.mid(0, start + 1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(focused(), expected.last());
+    QCOMPARE(focused(), expected.at(start - 1));
 }
 
 void TestTracesMain::focusIsVisible_data()

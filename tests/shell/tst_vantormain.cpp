@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void exitQuestion_data();
     void exitQuestion();
+    void firstFocusOnTheFirstTile();
     void themeFromSettingsAndSwitch_data();
     void themeFromSettingsAndSwitch();
     void cloudRelogin_data();
@@ -116,6 +117,18 @@ void TestVantorMain::exitQuestion()
     QCOMPARE(script.pending(), 0);
     QCOMPARE(script.texts().value(0), QStringLiteral("Exit|Are you sure you want to exit app?"));
     QCOMPARE(home.isVisible(), stillShown);
+}
+
+// The keyboard starts on the first erasure tile, never on the close button:
+// the first Return opens the files page and does not ask to quit.
+void TestVantorMain::firstFocusOnTheFirstTile()
+{
+    VantorMain home;
+    home.show();
+    QApplication::setActiveWindow(&home);
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pushButton_filefolder"));
 }
 
 void TestVantorMain::themeFromSettingsAndSwitch_data()
