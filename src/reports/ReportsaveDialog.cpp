@@ -52,6 +52,7 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     label_2 = makeChild<QLabel>(frame, "label_2", QRect(20, 49, 460, 16));
     label_3 = makeChild<QLabel>(frame, "label_3", QRect(20, 80, 82, 16));
     comboBox = makeChild<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
+    Theme::frameDropDownList(comboBox);
     label_4 = makeChild<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
     lineEdit = makeChild<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
     pushButton_browse = makeChild<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));

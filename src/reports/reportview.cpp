@@ -87,6 +87,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
         makeChild<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
     comboBox_Report = makeChild<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
     comboBox_Report->setFont(PageFormat::pageFont(13));
+    Theme::frameDropDownList(comboBox_Report);
     pushButton_Search =
         makeChild<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
     for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
