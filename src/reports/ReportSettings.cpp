@@ -305,27 +305,7 @@ QString ReportSettings::openCenteredFileDialog(const QString& title, const QStri
 {
     if (chooseImage)
         return chooseImage(title, filter);
-    QFileDialog dialog(nullptr, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilter(filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    auto* folders = new QCheckBox(tr("Select directory"), &dialog);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(folders, grid->rowCount(), 0, 1, -1);
-    connect(folders, &QCheckBox::toggled, &dialog, [&dialog](bool on) {
-        dialog.setFileMode(on ? QFileDialog::Directory : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::ShowDirsOnly, on);
-    });
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize size = dialog.sizeHint();
-    dialog.move((screen.width() - size.width()) / 2 + 52, (screen.height() - size.height() - 200) / 2 + 130);
-    DialogFolder::prepare(dialog);
-    Frameless::keepWithOwner(&dialog, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    DialogFolder::accepted(dialog);
-    return dialog.selectedFiles().first();
+    return DialogFolder::choose(title, DialogFolder::Pick::Files, filter, this).value(0);
 }
 
 void ReportSettings::browse(QLineEdit* field)

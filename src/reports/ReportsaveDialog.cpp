@@ -169,10 +169,12 @@ void ReportsaveDialog::OnButtonbrowseclicked()
     // It opens where the reports would go now: the folder of the field when
     // there is one, else where the program's dialogs open.
     const QString shown = chosenFolder();
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Please select a folder from the tree below:"),
-                                                       !shown.isEmpty() && QFileInfo(shown).isDir()
-                                                           ? shown
-                                                           : DialogFolder::start());
+    if (!shown.isEmpty() && QFileInfo(shown).isDir())
+        DialogFolder::remember(shown);
+    QString folder =
+        DialogFolder::choose(tr("Please select a folder from the tree below:"), DialogFolder::Pick::OnlyFolder,
+                             QString(), this)
+            .value(0);
     // Cancelled: the field keeps what it had.
     if (folder.isEmpty())
         return;
