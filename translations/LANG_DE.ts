@@ -87,6 +87,17 @@ Die Adresse lautet:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ Die Adresse lautet:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Ordner auswählen</translation>
+        <translation type="vanished">Ordner auswählen</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Ordner wählen</translation>
+        <translation type="vanished">Ordner wählen</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <message>
         <source>Saved:</source>
         <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Prozessmodus :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ Zeichen lang sein.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Ordner auswählen</translation>
+        <translation type="vanished">Ordner auswählen</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Bericht suchen</translation>
+        <translation type="vanished">Bericht suchen</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vorschau</translation>
+        <translation type="vanished">Vorschau</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>Der Löschbericht wurde mit der Vantor-Cloud synchronisiert.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Bericht suchen</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ Het adres is:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Map kiezen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ Het adres is:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Map kiezen</translation>
+        <translation type="vanished">Map kiezen</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ toekennen van volledige schijftoegang</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Map kiezen</translation>
+        <translation type="vanished">Map kiezen</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ toekennen van volledige schijftoegang</translation>
     <message>
         <source>Saved:</source>
         <translation>Opgeslagen:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Procesmodus :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ tekens.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Map kiezen</translation>
+        <translation type="vanished">Map kiezen</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Rapport zoeken</translation>
+        <translation type="vanished">Rapport zoeken</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Voorbeeld</translation>
+        <translation type="vanished">Voorbeeld</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>Het wisrapport is gesynchroniseerd met de Vantor-cloud.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Rapport zoeken</translation>
     </message>
 </context>
 <context>

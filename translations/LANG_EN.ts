@@ -87,6 +87,17 @@ The address is:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ The address is:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation type="vanished">Select directory</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ assigning Full Disk Access</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation type="vanished">Select directory</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ assigning Full Disk Access</translation>
     <message>
         <source>Saved:</source>
         <translation>Saved:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Process Mode :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ characters.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Select directory</translation>
+        <translation type="vanished">Select directory</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Restart system to allow changes to take effect.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Search report</translation>
+        <translation type="vanished">Search report</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Restart system to allow changes to take effect.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Preview</translation>
+        <translation type="vanished">Preview</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Restart system to allow changes to take effect.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>Erasure report successfully synced with Vantor cloud.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Search Report</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ La dirección es:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleccionar carpeta</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ La dirección es:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
+        <translation type="vanished">Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ asignar acceso total al disco</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
+        <translation type="vanished">Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ asignar acceso total al disco</translation>
     <message>
         <source>Saved:</source>
         <translation>Guardados:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Modo del proceso :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ caracteres.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleccionar carpeta</translation>
+        <translation type="vanished">Seleccionar carpeta</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Buscar informe</translation>
+        <translation type="vanished">Buscar informe</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation type="vanished">Vista previa</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>El informe de borrado se ha sincronizado con la nube de Vantor.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Buscar informe</translation>
     </message>
 </context>
 <context>

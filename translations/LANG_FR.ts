@@ -87,6 +87,17 @@ L&apos;adresse est :
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Choisir un dossier</translation>
+        <translation type="vanished">Choisir un dossier</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Choisir un dossier</translation>
+        <translation type="vanished">Choisir un dossier</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ accordé l&apos;accès complet au disque</translation>
     <message>
         <source>Saved:</source>
         <translation>Enregistrés :</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Mode du processus :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ caractères.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Choisir un dossier</translation>
+        <translation type="vanished">Choisir un dossier</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Rechercher un rapport</translation>
+        <translation type="vanished">Rechercher un rapport</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Aperçu</translation>
+        <translation type="vanished">Aperçu</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>Le rapport d&apos;effacement a été synchronisé avec le cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Rechercher un rapport</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ L&apos;indirizzo è:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
+        <translation type="vanished">Seleziona cartella</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ assegnato l&apos;accesso completo al disco</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
+        <translation type="vanished">Seleziona cartella</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ assegnato l&apos;accesso completo al disco</translation>
     <message>
         <source>Saved:</source>
         <translation>Salvati:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Modalità del processo :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ caratteri.</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Seleziona cartella</translation>
+        <translation type="vanished">Seleziona cartella</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Search report</source>
-        <translation>Cerca rapporto</translation>
+        <translation type="vanished">Cerca rapporto</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Anteprima</translation>
+        <translation type="vanished">Anteprima</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>Il rapporto di cancellazione è stato sincronizzato con il cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Cerca rapporto</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,17 @@ The address is:
     </message>
 </context>
 <context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+</context>
+<context>
     <name>DownloadUpdate</name>
     <message>
         <source>Update successfully installed</source>
@@ -360,7 +371,7 @@ The address is:
     </message>
     <message>
         <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
+        <translation type="vanished">フォルダーを選択</translation>
     </message>
     <message>
         <source>Search &amp; Erase</source>
@@ -836,7 +847,7 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
+        <translation type="vanished">フォルダーを選択</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1116,6 +1127,10 @@ assigning Full Disk Access</source>
     <message>
         <source>Saved:</source>
         <translation>保存済み:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>処理モード :</translation>
     </message>
 </context>
 <context>
@@ -1422,7 +1437,7 @@ characters.</source>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>フォルダーを選択</translation>
+        <translation type="vanished">フォルダーを選択</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
@@ -2664,7 +2679,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Search report</source>
-        <translation>レポートを検索</translation>
+        <translation type="vanished">レポートを検索</translation>
     </message>
     <message>
         <source>Report Settings</source>
@@ -2700,7 +2715,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>プレビュー</translation>
+        <translation type="vanished">プレビュー</translation>
     </message>
     <message>
         <source>Upload</source>
@@ -2721,6 +2736,10 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Erasure report successfully synced with Vantor cloud.</source>
         <translation>消去レポートを Vantor クラウドと同期しました。</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>レポートを検索</translation>
     </message>
 </context>
 <context>
