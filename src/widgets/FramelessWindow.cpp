@@ -227,7 +227,7 @@ QRegion drawnShape(QWidget* window)
     for (int y = 0; y < size.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
         for (int x = 0; x < size.width(); ++x)
-            if (qAlpha(line[x]) >= 128)
+            if (qAlpha(line[x]) >= 250)
                 bits.setPixel(x, y, 1);
     }
     return QRegion(QBitmap::fromImage(bits));

@@ -79,8 +79,8 @@ void placeRightOfCentre(QWidget* window);
 // is cut to the shape it draws each time it is shown or resized, on the X11
 // desktop. A cut window looks the same under a compositor.
 void cutRoundedWindows();
-// The part of `window` that its drawing covers: the pixels drawn at least
-// half opaque.
+// The part of `window` that its drawing covers: the pixels drawn opaque. A
+// pixel of a soft edge is left out: without a compositor it would show dark.
 QRegion drawnShape(QWidget* window);
 
 } // namespace Frameless
