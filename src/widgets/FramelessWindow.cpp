@@ -243,13 +243,22 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() != QEvent::Show && event->type() != QEvent::Resize)
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Paint)
             return false;
         auto* window = qobject_cast<QWidget*>(object);
         if (!window || !window->isWindow() || !window->testAttribute(Qt::WA_TranslucentBackground) ||
             !(window->windowFlags() & Qt::FramelessWindowHint))
             return false;
-        // Once the window has laid itself out and drawn its first frame's worth.
+        // The shape is taken from the first frame the window paints after it
+        // was shown or resized: by then it has laid itself out as it shows.
+        if (type != QEvent::Paint) {
+            window->setProperty(kPending, true);
+            return false;
+        }
+        if (!window->property(kPending).toBool())
+            return false;
+        window->setProperty(kPending, false);
         QPointer<QWidget> guarded(window);
         QTimer::singleShot(0, window, [guarded] {
             if (!guarded || !guarded->isVisible())
@@ -260,6 +269,9 @@ protected:
         });
         return false;
     }
+
+private:
+    static constexpr const char* kPending = "vantorShapePending";
 };
 
 } // namespace
