@@ -364,7 +364,7 @@ Die Adresse lautet:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Ordner auswählen</translation>
+            <translation type="vanished">Ordner auswählen</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Ordner wählen</translation>
+            <translation type="vanished">Ordner wählen</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <message>
             <source>Saved:</source>
             <translation>Gespeichert:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Prozessmodus :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ Zeichen lang sein.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Ordner auswählen</translation>
+            <translation type="vanished">Ordner auswählen</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Bericht suchen</translation>
+            <translation type="vanished">Bericht suchen</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Vorschau</translation>
+            <translation type="vanished">Vorschau</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>Der Löschbericht wurde mit der Vantor-Cloud synchronisiert.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Bericht suchen</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>Das Dokument konnte nicht geöffnet werden: Es wurde kein Programm zum Anzeigen gefunden.
 Das Dokument liegt hier:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Ordner auswählen</translation>
         </message>
     </context>
 </TS>

@@ -364,7 +364,7 @@ Het adres is:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Map kiezen</translation>
+            <translation type="vanished">Map kiezen</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ toekennen van volledige schijftoegang</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Map kiezen</translation>
+            <translation type="vanished">Map kiezen</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ toekennen van volledige schijftoegang</translation>
         <message>
             <source>Saved:</source>
             <translation>Opgeslagen:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Procesmodus :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ tekens.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Map kiezen</translation>
+            <translation type="vanished">Map kiezen</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Rapport zoeken</translation>
+            <translation type="vanished">Rapport zoeken</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Voorbeeld</translation>
+            <translation type="vanished">Voorbeeld</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>Het wisrapport is gesynchroniseerd met de Vantor-cloud.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Rapport zoeken</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>Het document kon niet worden geopend: er is geen programma gevonden om het weer te geven.
 Het document staat hier:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>Alle bestanden (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Map kiezen</translation>
         </message>
     </context>
 </TS>

@@ -364,7 +364,7 @@ The address is:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Select directory</translation>
+            <translation type="vanished">Select directory</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ assigning Full Disk Access</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Select directory</translation>
+            <translation type="vanished">Select directory</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ assigning Full Disk Access</translation>
         <message>
             <source>Saved:</source>
             <translation>Saved:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Process Mode :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ characters.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Select directory</translation>
+            <translation type="vanished">Select directory</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Restart system to allow changes to take effect.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Search report</translation>
+            <translation type="vanished">Search report</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Restart system to allow changes to take effect.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Preview</translation>
+            <translation type="vanished">Preview</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Restart system to allow changes to take effect.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>Erasure report successfully synced with Vantor cloud.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Search Report</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>The document could not be opened: no program to show it was found.
 The document is here:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>All files (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Select directory</translation>
         </message>
     </context>
 </TS>

@@ -364,7 +364,7 @@ La dirección es:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleccionar carpeta</translation>
+            <translation type="vanished">Seleccionar carpeta</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ asignar acceso total al disco</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleccionar carpeta</translation>
+            <translation type="vanished">Seleccionar carpeta</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ asignar acceso total al disco</translation>
         <message>
             <source>Saved:</source>
             <translation>Guardados:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Modo del proceso :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ caracteres.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleccionar carpeta</translation>
+            <translation type="vanished">Seleccionar carpeta</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Buscar informe</translation>
+            <translation type="vanished">Buscar informe</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Vista previa</translation>
+            <translation type="vanished">Vista previa</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>El informe de borrado se ha sincronizado con la nube de Vantor.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Buscar informe</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>No se ha podido abrir el documento: no se ha encontrado ningún programa para mostrarlo.
 El documento está aquí:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Seleccionar carpeta</translation>
         </message>
     </context>
 </TS>

@@ -364,7 +364,7 @@ L'adresse est :
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Choisir un dossier</translation>
+            <translation type="vanished">Choisir un dossier</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Choisir un dossier</translation>
+            <translation type="vanished">Choisir un dossier</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ accordé l'accès complet au disque</translation>
         <message>
             <source>Saved:</source>
             <translation>Enregistrés :</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Mode du processus :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ caractères.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Choisir un dossier</translation>
+            <translation type="vanished">Choisir un dossier</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Rechercher un rapport</translation>
+            <translation type="vanished">Rechercher un rapport</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Aperçu</translation>
+            <translation type="vanished">Aperçu</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>Le rapport d'effacement a été synchronisé avec le cloud Vantor.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Rechercher un rapport</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>Le document n'a pas pu être ouvert : aucun programme permettant de l'afficher n'a été trouvé.
 Le document se trouve ici :
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Choisir un dossier</translation>
         </message>
     </context>
 </TS>

@@ -364,7 +364,7 @@ L'indirizzo è:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleziona cartella</translation>
+            <translation type="vanished">Seleziona cartella</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ assegnato l'accesso completo al disco</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleziona cartella</translation>
+            <translation type="vanished">Seleziona cartella</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ assegnato l'accesso completo al disco</translation>
         <message>
             <source>Saved:</source>
             <translation>Salvati:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>Modalità del processo :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ caratteri.</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>Seleziona cartella</translation>
+            <translation type="vanished">Seleziona cartella</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         </message>
         <message>
             <source>Search report</source>
-            <translation>Cerca rapporto</translation>
+            <translation type="vanished">Cerca rapporto</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation>Anteprima</translation>
+            <translation type="vanished">Anteprima</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>Il rapporto di cancellazione è stato sincronizzato con il cloud Vantor.</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>Cerca rapporto</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>Impossibile aprire il documento: non è stato trovato alcun programma per visualizzarlo.
 Il documento si trova qui:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>Seleziona cartella</translation>
         </message>
     </context>
 </TS>

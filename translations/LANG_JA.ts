@@ -364,7 +364,7 @@ The address is:
         </message>
         <message>
             <source>Select directory</source>
-            <translation>フォルダーを選択</translation>
+            <translation type="vanished">フォルダーを選択</translation>
         </message>
         <message>
             <source>Search &amp; Erase</source>
@@ -844,7 +844,7 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>フォルダーを選択</translation>
+            <translation type="vanished">フォルダーを選択</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1124,6 +1124,10 @@ assigning Full Disk Access</source>
         <message>
             <source>Saved:</source>
             <translation>保存済み:</translation>
+        </message>
+        <message>
+            <source>Process Mode :</source>
+            <translation>処理モード :</translation>
         </message>
     </context>
     <context>
@@ -1450,7 +1454,7 @@ characters.</source>
         </message>
         <message>
             <source>Select directory</source>
-            <translation>フォルダーを選択</translation>
+            <translation type="vanished">フォルダーを選択</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
@@ -2760,7 +2764,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Search report</source>
-            <translation>レポートを検索</translation>
+            <translation type="vanished">レポートを検索</translation>
         </message>
         <message>
             <source>Report Settings</source>
@@ -2796,7 +2800,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Preview</source>
-            <translation>プレビュー</translation>
+            <translation type="vanished">プレビュー</translation>
         </message>
         <message>
             <source>Upload</source>
@@ -2817,6 +2821,10 @@ Restart system to allow changes to take effect.</source>
         <message>
             <source>Erasure report successfully synced with Vantor cloud.</source>
             <translation>消去レポートを Vantor クラウドと同期しました。</translation>
+        </message>
+        <message>
+            <source>Search Report</source>
+            <translation>レポートを検索</translation>
         </message>
     </context>
     <context>
@@ -2938,6 +2946,17 @@ The document is here:
             <translation>ドキュメントを開けませんでした。表示できるプログラムが見つかりません。
 ドキュメントの場所:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DialogFolder</name>
+        <message>
+            <source>All files (*)</source>
+            <translation>すべてのファイル (*)</translation>
+        </message>
+        <message>
+            <source>Select directory</source>
+            <translation>フォルダーを選択</translation>
         </message>
     </context>
 </TS>

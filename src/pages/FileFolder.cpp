@@ -446,26 +446,8 @@ void FileFolder::addChosenPaths(const QStringList& paths)
 
 QStringList FileFolder::chooseFileOrDirectory()
 {
-    QFileDialog dialog(nullptr, tr("Select File or Directory"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilter(QStringLiteral("All files (*)"));
-    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    auto* directory = new QCheckBox(tr("Select directory"), &dialog);
-    if (dialog.layout())
-        dialog.layout()->addWidget(directory);
-    QObject::connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
-        dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
-    });
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize hint = dialog.sizeHint();
-    dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - hint.height() - 200) / 2 + 130);
-    DialogFolder::prepare(dialog);
-    Frameless::keepWithOwner(&dialog); // over the window it is opened from
-    if (dialog.exec() != QDialog::Accepted)
-        return QStringList();
-    DialogFolder::accepted(dialog);
-    return dialog.selectedFiles();
+    // Files or folders, as chosen in the list; "Select directory" shows folders only.
+    return DialogFolder::choose(tr("Select File or Directory"), DialogFolder::Pick::FilesOrFolders);
 }
 
 void FileFolder::OnClickedAddItems()

@@ -248,26 +248,15 @@ void Search_erase::on_SF_Location_TextEdit_textChanged()
 void Search_erase::on_Browse_btn_clicked()
 {
     Log_Browse_Btn->setEnabled(false);
-    QFileDialog dialog(nullptr, tr("Select File or Directory"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilter(QStringLiteral("All files (*)"));
-    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    auto* directory = new QCheckBox(tr("Select directory"), &dialog);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(directory, 4, 0, 1, 2);
-    connect(directory, &QCheckBox::stateChanged, &dialog, [&dialog](int state) {
-        dialog.setFileMode(state == Qt::Checked ? QFileDialog::Directory : QFileDialog::ExistingFiles);
-    });
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize hint = dialog.sizeHint();
-    dialog.move((area.width() - hint.width()) / 2 + 52, (area.height() - 200 - hint.height()) / 2 + 130);
+    // The search looks inside a folder: the dialog opens asking for one. A
+    // file chosen with "Select directory" unticked stands for its folder.
+    bool folder = true;
+    const QStringList picked =
+        DialogFolder::choose(tr("Select File or Directory"), DialogFolder::Pick::Folder, QString(), this, &folder);
     QString chosen;
-    DialogFolder::prepare(dialog);
-    Frameless::keepWithOwner(&dialog, this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        DialogFolder::accepted(dialog);
-        const QFileInfo info(dialog.selectedFiles().first());
-        chosen = directory->isChecked() ? info.absoluteFilePath() : info.absolutePath();
+    if (!picked.isEmpty()) {
+        const QFileInfo info(picked.first());
+        chosen = folder ? info.absoluteFilePath() : info.absolutePath();
     }
     setChosenLocation(chosen);
     Log_Browse_Btn->setEnabled(true);

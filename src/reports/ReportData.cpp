@@ -140,16 +140,22 @@ QString safeFileName(const QString& name)
     return safe;
 }
 
-QString freePath(const QString& folder, const QString& base, const QString& extension)
+QString reportPath(const QString& folder, const QString& base, const QString& extension)
 {
     const QDir dir(folder);
     QString path = dir.filePath(base + QLatin1Char('.') + extension);
-    for (int n = 2; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
+    // A report of the same name is replaced; anything else under that name (a
+    // folder, a link that would carry the write elsewhere) is left alone.
+    auto replaceable = [](const QString& candidate) {
+        const QFileInfo info(candidate);
+        return !info.isSymLink() && (!info.exists() || info.isFile());
+    };
+    for (int n = 2; !replaceable(path); ++n)
         path = dir.filePath(base + QStringLiteral(" (%1).").arg(n) + extension);
     return path;
 }
 
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error)
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -305,6 +311,11 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
     auto piece = [&x, &end](const char* open, const QString& value) {
         x += QLatin1String(open) + xmlText(value) + end;
     };
+    // Names, paths, the method and the people carry "and" for "&", as
+    // readers of these reports expect; the rest stays escaped.
+    auto spelledPiece = [&piece](const char* open, QString value) {
+        piece(open, value.replace(QLatin1Char('&'), QLatin1String("and")));
+    };
 
     x += QLatin1Char('<') + root + QLatin1Char('>');
     piece("<Component name = \"Process Status :\" type = \"string\">", p.Status);
@@ -356,17 +367,17 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
     piece("<Component name = \"Start Time:\" type =\"string\">", p.ProcessStartTime);
     piece("<Component name = \"End Time:\" type =\"string\">", p.ProcessEndTime);
     if (input.hasUser) {
-        piece("<Component name = \"Method:\" type =\"string\">", input.methodName);
+        spelledPiece("<Component name = \"Method:\" type =\"string\">", input.methodName);
         piece("<Component name = \"Verification:\" type =\"string\">", input.verificationName);
     }
     x += end;
 
     x += QLatin1String("<Component name = \"Erasure_Validator_Details\" >");
     if (input.hasUser) {
-        piece("<Component name = \"Erased By:\" type =\"string\">", u.ErasurePerson);
-        piece("<Component name = \"Department:\" type =\"string\">", u.DepartmentName);
-        piece("<Component name = \"Validated By:\" type =\"string\">", u.ValidatorPerson);
-        piece("<Component name = \"Department:\" type =\"string\">", u.DepartmentAddress);
+        spelledPiece("<Component name = \"Erased By:\" type =\"string\">", u.ErasurePerson);
+        spelledPiece("<Component name = \"Department:\" type =\"string\">", u.DepartmentName);
+        spelledPiece("<Component name = \"Validated By:\" type =\"string\">", u.ValidatorPerson);
+        spelledPiece("<Component name = \"Department:\" type =\"string\">", u.DepartmentAddress);
     }
     x += end;
 
@@ -375,8 +386,8 @@ QString xmlReport(const ReportInput& input, const QString& header, const QString
         for (int k = 0; k < input.files.size(); ++k) {
             const FileDataInfo& f = input.files.at(k);
             x += QStringLiteral("<Component name = \"File%1\" >").arg(k);
-            piece("<Component name = \"File Name:\" type =\"string\">", FileNames::shown(f.FileName));
-            piece("<Component name = \"File Path:\" type =\"string\">", FileNames::shown(f.FilePath));
+            spelledPiece("<Component name = \"File Name:\" type =\"string\">", FileNames::shown(f.FileName));
+            spelledPiece("<Component name = \"File Path:\" type =\"string\">", FileNames::shown(f.FilePath));
             piece("<Component name = \"File Size:\" type =\"string\">", f.FileSize + QStringLiteral("KB"));
             piece("<Component name = \"File Status:\" type =\"string\">", f.FileStatus);
             if (!f.Error.isEmpty())
@@ -463,7 +474,7 @@ QString htmlPreview(const ReportInput& input, const QString& title, const Previe
     h += QStringLiteral("<td class=\"width-4 heading ") +
          (p.Status == QLatin1String("Completed") ? QStringLiteral("green-text") : QStringLiteral("red-text")) +
          QStringLiteral("\">") + html(statusText(p.Status)) + QStringLiteral("</td>");
-    h += QStringLiteral("<td class=\"width-4 heading\"><b>") + html(text("Process Mode:")) +
+    h += QStringLiteral("<td class=\"width-4 heading\"><b>") + html(text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Process Mode :"))) +
          QStringLiteral(" </b></td>");
     const QString mode = modeText(p.EraserType);
     if (!mode.isEmpty())

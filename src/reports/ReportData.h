@@ -43,12 +43,14 @@ QString searchTo(const QDate& to);
 QString fileBaseName(const ProcessDataInfo& process, const QDateTime& now, const QLocale& locale);
 // The text with every "/", "\" and control character replaced by "_".
 QString safeFileName(const QString& name);
-// folder/base.ext, or folder/base (2).ext and so on when a file of that name
-// is already there: an earlier report is never replaced.
-QString freePath(const QString& folder, const QString& base, const QString& extension);
-// Writes the bytes to a new file at path through a temporary file. False, with
-// the reason, when the file could not be written; nothing is left behind then.
-bool writeNewFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// folder/base.ext: a report saved again under its name replaces the earlier
+// one. Only when that name is taken by something that is not a plain file (a
+// folder, a link) is a number added: folder/base (2).ext and so on.
+QString reportPath(const QString& folder, const QString& base, const QString& extension);
+// Writes the bytes to path through a temporary file renamed over it, so a file
+// replaced is never left half-written. False, with the reason, when the file
+// could not be written; the earlier file is untouched then.
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // ---- shared texts ----
 // A label of the reports in the interface language (the PDF's context).

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QSettings>
 
 namespace {
@@ -102,7 +103,7 @@ bool readReport(const QString& reportId, const QString& folder, const char* exte
         return false;
     }
     *path =
-        ReportData::freePath(folder, ReportsaveDialog::getFileName(input->process), QLatin1String(extension));
+        ReportData::reportPath(folder, ReportsaveDialog::getFileName(input->process), QLatin1String(extension));
     return true;
 }
 
@@ -415,7 +416,16 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     // Page coordinates are 72 per inch on the whole sheet, the same on every
     // machine. Qt Gui's own PDF writer: the printing module (and the print
     // system behind it) is not loaded into every start for the reports.
-    QPdfWriter printer(path);
+    // Drawn into a temporary file that replaces a report of the same name only
+    // once it is whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Cannot write the report" << path << file.errorString();
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    QPdfWriter printer(&file);
     printer.setResolution(72);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4Plus), QPageLayout::Portrait, QMarginsF(),
                                       QPageLayout::Point));
@@ -425,7 +435,7 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
     QPainter painter;
     if (!painter.begin(&printer)) {
         qWarning() << "Cannot write the report" << path;
-        QFile::remove(path);
+        file.cancelWriting();
         return false;
     }
     const QRect viewport = painter.viewport();
@@ -449,16 +459,19 @@ bool ReportsaveDialog::OnCreateReportsinPdf(const QString& reportId, const QStri
             ok = false;
             break;
         }
-        // Every detail page carries the head of the second page.
+        // The logos head the second page, the other way round from the first;
+        // later pages carry the watermark alone.
         drawFitted(painter, QRectF(165, 250, 275, 300), watermark);
-        drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
-        drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
+        if (pageCount == 0) {
+            drawFitted(painter, QRectF(right, 0, 121, 38), QImage(QLatin1String(kRightLogo)));
+            drawFitted(painter, QRectF(0, 0, 175, 39), topLogoPage2);
+        }
         ++pageCount;
     }
     ok = painter.end() && ok;
-    if (!ok || QFileInfo(path).size() == 0) {
-        qWarning() << "The report could not be written completely" << path;
-        QFile::remove(path);
+    if (!ok || file.size() == 0 || !file.commit()) {
+        qWarning() << "The report could not be written completely" << path << file.errorString();
+        file.cancelWriting();
         return false;
     }
     if (written)
@@ -477,7 +490,7 @@ bool ReportsaveDialog::OnCreateReportsinXML(const QString& reportId, const QStri
     const QString document =
         ReportData::xmlReport(input, app->m_reportHeaderCopy, ReportData::reportDate(input.process));
     QString error;
-    if (!ReportData::writeNewFile(path, document.toUtf8(), &error)) {
+    if (!ReportData::writeFile(path, document.toUtf8(), &error)) {
         qWarning() << "Cannot write the report" << path << error;
         return false;
     }

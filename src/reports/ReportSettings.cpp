@@ -164,8 +164,8 @@ QList<QLineEdit*> ReportSettings::fields() const
 
 void ReportSettings::retranslateUi()
 {
-    // The task bar and the window switcher show the program's name.
-    setWindowTitle(QStringLiteral("Vantor File Eraser"));
+    // The task bar and the window switcher name the window by what it does.
+    setWindowTitle(tr("Customize Report"));
     label_5->setText(tr("Report Settings"));
     label_3->setText(tr("Customize Report"));
     // Names and departments are stored with each erasure; the header and the
@@ -305,35 +305,34 @@ QString ReportSettings::openCenteredFileDialog(const QString& title, const QStri
 {
     if (chooseImage)
         return chooseImage(title, filter);
-    QFileDialog dialog(nullptr, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilter(filter);
-    dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setFilter(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    auto* folders = new QCheckBox(tr("Select directory"), &dialog);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(folders, grid->rowCount(), 0, 1, -1);
-    connect(folders, &QCheckBox::toggled, &dialog, [&dialog](bool on) {
-        dialog.setFileMode(on ? QFileDialog::Directory : QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::ShowDirsOnly, on);
-    });
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize size = dialog.sizeHint();
-    dialog.move((screen.width() - size.width()) / 2 + 52, (screen.height() - size.height() - 200) / 2 + 130);
-    DialogFolder::prepare(dialog);
-    Frameless::keepWithOwner(&dialog, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    DialogFolder::accepted(dialog);
-    return dialog.selectedFiles().first();
+    return DialogFolder::choose(title, DialogFolder::Pick::Files, filter, this).value(0);
 }
 
 void ReportSettings::browse(QLineEdit* field)
 {
-    // The choice goes into the form only; Save is what keeps it.
+    // A picture chosen is kept at once, closed without Save or not; the
+    // values in use follow at Save.
     const QString path = openCenteredFileDialog(tr("Open Image"), tr("Image Files (*.png)"));
-    if (!path.isEmpty())
-        field->setText(path);
+    if (path.isEmpty())
+        return;
+    field->setText(path);
+    const int index = fields().indexOf(field);
+    writeSettings({{QLatin1String(kKeys[index]), path}});
+}
+
+bool ReportSettings::writeSettings(const QList<QPair<QString, QString>>& values)
+{
+    QSettings s(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format());
+    for (const auto& value : values)
+        s.setValue(value.first, value.second);
+    s.sync();
+    if (s.status() == QSettings::NoError)
+        return true;
+    MessageBox box(tr("Report Settings"),
+                   tr("The report settings could not be saved. Check that the settings file can be written."),
+                   MessageIcon::Information, ButtonRole::Ok, nullptr);
+    box.exec();
+    return false;
 }
 
 void ReportSettings::OnBrowseTechnician()
@@ -360,18 +359,11 @@ void ReportSettings::OnBtnClickedSave()
 {
     VantorApp* app = VantorApp::GetInstance();
     const QList<QLineEdit*> edits = fields();
-    QSettings s(app->m_settingsPath, PlistFormat::format());
+    QList<QPair<QString, QString>> written;
     for (int i = 0; i < 9; ++i)
-        s.setValue(QLatin1String(kKeys[i]), edits.at(i)->text());
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-        MessageBox box(
-            tr("Report Settings"),
-            tr("The report settings could not be saved. Check that the settings file can be written."),
-            MessageIcon::Information, ButtonRole::Ok, nullptr);
-        box.exec();
+        written.append({QLatin1String(kKeys[i]), edits.at(i)->text()});
+    if (!writeSettings(written))
         return;
-    }
     // The values in use and the copies the records and writers take.
     QString* values[9] = {&app->m_erasurePersonName,
                           &app->m_erasurePersonDepartment,
@@ -400,6 +392,11 @@ void ReportSettings::OnBtnClickedSave()
 
 void ReportSettings::OnBtnClickedReset()
 {
+    // The stored values are emptied at once; the values in use stay until Save.
+    QList<QPair<QString, QString>> emptied;
+    for (const char* key : kKeys)
+        emptied.append({QLatin1String(key), QString()});
+    writeSettings(emptied);
     for (QLineEdit* e : fields())
         e->clear();
     frame_2->show();

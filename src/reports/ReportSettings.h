@@ -2,6 +2,9 @@
 
 #include "widgets/FramelessWindow.h"
 
+#include <QList>
+#include <QPair>
+#include <QString>
 #include <QWidget>
 
 class QFrame;
@@ -96,6 +99,9 @@ private:
     void layOut();
     void applyTheme(bool dark);
     void browse(QLineEdit* field);
+    // Writes the keys into the settings file; tells the user and returns false
+    // when the file cannot be written.
+    bool writeSettings(const QList<QPair<QString, QString>>& values);
     // The nine fields in the order of kKeys.
     QList<QLineEdit*> fields() const;
 

@@ -52,6 +52,7 @@ ReportsaveDialog::ReportsaveDialog(QWidget* parent) : QDialog(parent)
     label_2 = makeChild<QLabel>(frame, "label_2", QRect(20, 49, 460, 16));
     label_3 = makeChild<QLabel>(frame, "label_3", QRect(20, 80, 82, 16));
     comboBox = makeChild<QComboBox>(frame, "comboBox", QRect(106, 79, 382, 25));
+    Theme::frameDropDownList(comboBox);
     label_4 = makeChild<QLabel>(frame, "label_4", QRect(20, 134, 88, 16));
     lineEdit = makeChild<QLineEdit>(frame, "lineEdit", QRect(111, 127, 282, 25));
     pushButton_browse = makeChild<QPushButton>(frame, "pushButton_browse", QRect(407, 128, 77, 21));
@@ -168,10 +169,12 @@ void ReportsaveDialog::OnButtonbrowseclicked()
     // It opens where the reports would go now: the folder of the field when
     // there is one, else where the program's dialogs open.
     const QString shown = chosenFolder();
-    QString folder = QFileDialog::getExistingDirectory(this, tr("Please select a folder from the tree below:"),
-                                                       !shown.isEmpty() && QFileInfo(shown).isDir()
-                                                           ? shown
-                                                           : DialogFolder::start());
+    if (!shown.isEmpty() && QFileInfo(shown).isDir())
+        DialogFolder::remember(shown);
+    QString folder =
+        DialogFolder::choose(tr("Please select a folder from the tree below:"), DialogFolder::Pick::OnlyFolder,
+                             QString(), this)
+            .value(0);
     // Cancelled: the field keeps what it had.
     if (folder.isEmpty())
         return;

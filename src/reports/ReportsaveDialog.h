@@ -34,8 +34,8 @@ public:
     static QString getFileName(const ProcessDataInfo& record);
 
     // Writes the report of one stored process into folder. False when there is
-    // no such process or the file could not be written; a file of the same
-    // name is never replaced (a number is added). The path written goes to *path.
+    // no such process or the file could not be written; a report of the same
+    // name is replaced, once the new one is whole. The path written goes to *path.
     static bool OnCreateReportsinPdf(const QString& reportId, const QString& folder, QString* path = nullptr);
     static bool OnCreateReportsinXML(const QString& reportId, const QString& folder, QString* path = nullptr);
 

@@ -87,6 +87,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
         makeChild<QDateEdit>(widget_Report_dateTime, "dateEdit_ReportTo", QRect(265, 8, 136, 25));
     comboBox_Report = makeChild<QComboBox>(widget_Report_dateTime, "comboBox_Report", QRect(433, 8, 164, 25));
     comboBox_Report->setFont(PageFormat::pageFont(13));
+    Theme::frameDropDownList(comboBox_Report);
     pushButton_Search =
         makeChild<QPushButton>(widget_Report_dateTime, "pushButton_Search", QRect(604, 12, 15, 15));
     for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
@@ -135,7 +136,8 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     applyLanguageLayout(false);
     m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"),  tr("Type"),           tr("Date"),
                                 tr("Total Files"),   tr("Successful"), tr("Failed"),         tr("Process Status"),
-                                tr("Preview"),       tr("Upload")};
+                                // These two headings name the columns' actions as they are in every language.
+                                QStringLiteral("Preview"), QStringLiteral("Upload")};
     table->setHorizontalHeaderLabels(m_headerTexts);
     // A cell's text takes a second line before it is cut; a heading keeps to
     // one line and is cut with an ellipsis here, measured in its own font.
@@ -147,7 +149,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
 
     pushButton_Search->setToolTip(
         QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
-        tr("Search report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
+        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 
     connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
     connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
@@ -181,7 +183,7 @@ void reportview::retranslateUi()
     label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
     label_From->setText(tr("  From"));
     label_To->setText(tr("  To"));
-    pushButton_Search->setToolTip(tr("Search report"));
+    pushButton_Search->setToolTip(tr("Search Report"));
     pushButton_Search->setText(QString());
     pushButton_ReportSetting->setText(tr("Report Settings"));
     pushButton_ReportSave->setText(tr("Save"));

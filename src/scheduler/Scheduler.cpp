@@ -154,6 +154,8 @@ void Scheduler::buildForm()
     comboBox_2->setObjectName(QStringLiteral("comboBox_2"));
     comboBox_2->setGeometry(130, 40, 150, 25);
     comboBox_2->setFocusPolicy(Qt::WheelFocus);
+    for (QComboBox* combo : {comboBox, comboBox_2})
+        Theme::frameDropDownList(combo);
     label_9 = makeLabel(groupBox, "label_9", QRect(20, 80, 60, 25));
     timeEdit_2 = new QTimeEdit(groupBox);
     timeEdit_2->setObjectName(QStringLiteral("timeEdit_2"));

@@ -139,6 +139,8 @@ void Ui_Setting::setupUi(QWidget* Setting)
     Verifcation_Lbl = makeChild<QLabel>(frame_2, "Verifcation_Lbl", QRect(10, 160, 93, 21));
     m_Verification_comboBox =
         makeChild<QComboBox>(frame_2, "m_Verification_comboBox", QRect(120, 160, 386, 25));
+    for (QComboBox* combo : {comboBox_Theme, comboBox_Language, m_Algo_comboBox, m_Verification_comboBox})
+        Theme::frameDropDownList(combo);
 
     pushButton_Reset = makeChild<QPushButton>(frame_3, "pushButton_Reset", QRect(24, 311, 84, 22));
     pushButton_Reset->setFlat(true);

@@ -23,6 +23,7 @@
 #include "theme/Images.h"
 #include "theme/Theme.h"
 #include "shell/LicenseAgreement.h"
+#include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
@@ -760,8 +761,10 @@ int warnSecondInstance(VantorApp* app)
 {
     const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
                              PlistFormat::format());
+    // Settings that name no language yet (a data folder the first instance
+    // has only begun to fill) mean the session's language, as the first start takes it.
     const QVariant type = settings.value(QStringLiteral("LanguageType"));
-    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : LangEnglish);
+    app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : systemLanguage());
     QString title, text;
     secondInstanceWarning(app, &title, &text);
     MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);
@@ -990,6 +993,8 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vantor File Eraser"));
     // The keyboard focus shows from the first window on, messages at start included.
     Theme::applyFocusRing();
+    // Rounded windows keep their corners where no compositor runs.
+    Frameless::cutRoundedWindows();
     const int result = start(taskName, QCoreApplication::applicationDirPath());
     // Ended by a signal, whichever loop saw the end first: the caller hears which.
     return SignalStop::pendingSignal() != 0 ? 128 + SignalStop::pendingSignal() : result;

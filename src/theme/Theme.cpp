@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QFocusEvent>
@@ -187,7 +188,34 @@ private:
     QPointer<QFocusFrame> m_frame;
 };
 
+// Frames a drop-down list in the current look each time it opens.
+class ListFramer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* frame = static_cast<QWidget*>(object);
+            const QString sheet = Theme::sheet(QStringLiteral("DropDownList/frame"));
+            if (frame->styleSheet() != sheet)
+                frame->setStyleSheet(sheet);
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void Theme::frameDropDownList(QComboBox* combo)
+{
+    // The list's window is made with the view and lives as long as the box.
+    QWidget* container = combo->view()->parentWidget();
+    static ListFramer* framer = new ListFramer(instance());
+    container->installEventFilter(framer);
+}
 
 Theme* Theme::instance()
 {

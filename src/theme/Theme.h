@@ -20,6 +20,8 @@ class QWidget;
 //     /* [title:light] */   used only in the light look
 //     /* [title:dark] */    used only in the dark look
 // and "Window/section" names one of them.
+class QComboBox;
+
 class Theme : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,11 @@ public:
     // The same for the look given, for a window that knows the look to come
     // before the flag is set.
     static void applyFocusRing(bool dark);
+
+    // The drop-down list of `combo` gets a frame of the current look each
+    // time it opens, not the platform's grey line, which stands out from
+    // neither look's list.
+    static void frameDropDownList(QComboBox* combo);
 
     // A palette colour in the current look, or in the look given.
     static QColor color(const QString& role);

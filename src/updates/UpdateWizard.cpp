@@ -60,6 +60,7 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
     UpdateSch_Combo->setGeometry(139, 20, 130, 28);
     UpdateSch_Combo->setFont(PageFormat::pageFont(12));
     UpdateSch_Combo->setFrame(true);
+    Theme::frameDropDownList(UpdateSch_Combo);
     label = new QLabel(groupBox);
     // Room for three lines: the two sentences wrap so in most languages.
     label->setGeometry(10, 55, 367, 80);
@@ -98,6 +99,8 @@ UpdateWizard::UpdateWizard(QWidget* parent) : QWidget(parent)
         label->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardText"), true));
         checkBox->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardCheck"), true));
     }
+    // Its own look: the platform's list would stay light in the dark look.
+    UpdateSch_Combo->setStyleSheet(Theme::sheet(QStringLiteral("Updates/wizardCombo"), Theme::isDark()));
     UpdateSch_Combo->addItems({tr("Daily"), tr("Weekly"), tr("Monthly")});
     UpdateSch_Combo->setCurrentIndex(app->m_updateSchedule);
     checkBox->setChecked(app->m_bCheckUpdate);

@@ -1,6 +1,9 @@
 #include "widgets/FramelessWindow.h"
 
 #include <QApplication>
+#include <QBitmap>
+#include <QImage>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -206,6 +209,83 @@ void minimize(QWidget* window)
     window->showMinimized();
     window->setWindowState(Qt::WindowMinimized);
     window->showMinimized();
+}
+
+QRegion drawnShape(QWidget* window)
+{
+    const QSize size = window->size();
+    if (size.isEmpty())
+        return QRegion();
+    QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    window->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage bits(size, QImage::Format_MonoLSB);
+    bits.setColorCount(2);
+    bits.setColor(0, qRgb(255, 255, 255));
+    bits.setColor(1, qRgb(0, 0, 0));
+    bits.fill(0);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            if (qAlpha(line[x]) >= 250)
+                bits.setPixel(x, y, 1);
+    }
+    return QRegion(QBitmap::fromImage(bits));
+}
+
+namespace {
+
+class ShapeCutter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Paint)
+            return false;
+        auto* window = qobject_cast<QWidget*>(object);
+        if (!window || !window->isWindow() || !window->testAttribute(Qt::WA_TranslucentBackground) ||
+            !(window->windowFlags() & Qt::FramelessWindowHint))
+            return false;
+        // The shape is taken from the first frame the window paints after it
+        // was shown or resized: by then it has laid itself out as it shows.
+        if (type != QEvent::Paint) {
+            window->setProperty(kPending, true);
+            return false;
+        }
+        if (!window->property(kPending).toBool())
+            return false;
+        window->setProperty(kPending, false);
+        QPointer<QWidget> guarded(window);
+        QTimer::singleShot(0, window, [guarded] {
+            if (!guarded || !guarded->isVisible())
+                return;
+            const QRegion shape = drawnShape(guarded);
+            if (!shape.isEmpty() && shape != guarded->mask())
+                guarded->setMask(shape);
+        });
+        return false;
+    }
+
+private:
+    static constexpr const char* kPending = "vantorShapePending";
+};
+
+} // namespace
+
+void cutRoundedWindows()
+{
+    // Only the X11 desktop runs without a compositor; Wayland always blends.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    static ShapeCutter* cutter = nullptr;
+    if (!cutter) {
+        cutter = new ShapeCutter(qApp);
+        qApp->installEventFilter(cutter);
+    }
 }
 
 void placeRightOfCentre(QWidget* window)

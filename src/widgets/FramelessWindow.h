@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -71,6 +72,16 @@ void minimize(QWidget* window);
 // Centres `window` on the whole desktop (all screens), 52 pixels right of the
 // centre, as the dialogs are placed.
 void placeRightOfCentre(QWidget* window);
+
+// Our rounded windows are drawn on a see-through ground; where no compositor
+// blends them with what lies behind, the see-through corners show black. From
+// this call on, every such window (frameless, with a translucent background)
+// is cut to the shape it draws each time it is shown or resized, on the X11
+// desktop. A cut window looks the same under a compositor.
+void cutRoundedWindows();
+// The part of `window` that its drawing covers: the pixels drawn opaque. A
+// pixel of a soft edge is left out: without a compositor it would show dark.
+QRegion drawnShape(QWidget* window);
 
 } // namespace Frameless
 

@@ -96,7 +96,7 @@ private slots:
     void xmlFilesReportByteForByte()
     {
         const VantorApp* app = VantorApp::GetInstance();
-        const QString people = QString::fromUtf8("R&amp;D &lt;Lab&gt; &quot;A&quot; &apos;B&apos; 日本語");
+        const QString people = QString::fromUtf8("RandD &lt;Lab&gt; &quot;A&quot; &apos;B&apos; 日本語");
         QString expected = QStringLiteral(
             "<Vantor_File_Report><Component name = \"Process Status :\" type = "
             "\"string\">Completed</Component>"
@@ -130,8 +130,8 @@ private slots:
         for (int k = 0; k < 3; ++k)
             expected +=
                 QStringLiteral("<Component name = \"File%1\" >"
-                               "<Component name = \"File Name:\" type =\"string\">f&amp;%1.txt</Component>"
-                               "<Component name = \"File Path:\" type =\"string\">/data/a&amp;b &lt;%1&gt;/"
+                               "<Component name = \"File Name:\" type =\"string\">fand%1.txt</Component>"
+                               "<Component name = \"File Path:\" type =\"string\">/data/aandb &lt;%1&gt;/"
                                "f%1.txt</Component>"
                                "<Component name = \"File Size:\" type =\"string\">4KB</Component>"
                                "<Component name = \"File Status:\" type =\"string\">%2</Component>"
@@ -140,7 +140,8 @@ private slots:
                     .arg(k == 1 ? QStringLiteral("Failed") : QStringLiteral("Completed"));
         expected += QStringLiteral("</Component></Vantor_File_Report>");
         expected.replace(QStringLiteral(">P<"), QLatin1Char('>') + people + QLatin1Char('<'));
-        expected.replace(QStringLiteral("METHOD"), ReportData::xmlText(app->OnGetAlgorithm(1)));
+        expected.replace(QStringLiteral("METHOD"),
+                         ReportData::xmlText(app->OnGetAlgorithm(1).replace(QLatin1Char('&'), QLatin1String("and"))));
 
         // The report is dated by the end of the run, as the PDF and the preview are.
         QCOMPARE(xmlOf(QStringLiteral("Local1")), expected);
@@ -227,9 +228,14 @@ private slots:
         const QString xml = ReportData::xmlReport(input, header, QStringLiteral("2026-03-05 10:00:00"));
         QVERIFY(xml.startsWith(QLatin1Char('<') + root + QLatin1Char('>')));
         QVERIFY(xml.endsWith(QStringLiteral("</") + root + QLatin1Char('>')));
-        // Nothing is rewritten: "&" stays an ampersand, escaped.
-        QVERIFY(xml.contains(QStringLiteral("Pseudo-random &amp; Zeroes (2 passes)")));
-        QVERIFY(xml.contains(QStringLiteral("&amp;amp;")));
+        // Names, paths, the method and the people say "and"; every other value
+        // keeps its ampersand, escaped.
+        QVERIFY(xml.contains(QStringLiteral("Pseudo-random and Zeroes (2 passes)")));
+        QVERIFY(xml.contains(QStringLiteral("<Component name = \"Process Status :\" type = \"string\">") +
+                             ReportData::xmlText(nasty) + QStringLiteral("</Component>")));
+        QVERIFY(xml.contains(QStringLiteral("<Component name = \"Erased By:\" type =\"string\">") +
+                             ReportData::xmlText(QString(nasty).replace(QLatin1Char('&'), QLatin1String("and"))) +
+                             QStringLiteral("</Component>")));
         QVERIFY(xmllintAccepts(xml.toUtf8()));
     }
 
@@ -296,17 +302,62 @@ private slots:
         QCOMPARE(ReportData::fileBaseName(p, at, QLocale(QLocale::English, QLocale::UnitedStates)), name);
     }
 
-    void existingReportNeverReplaced()
+    void secondSaveReplacesTheFirst_data()
     {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("there");
+        QTest::newRow("xml over a report") << "xml"
+                                           << "report";
+        QTest::newRow("pdf over a report") << "pdf"
+                                           << "report";
+        QTest::newRow("xml beside a folder") << "xml"
+                                             << "folder";
+        QTest::newRow("pdf beside a link") << "pdf"
+                                           << "link";
+    }
+
+    // A report saved again under the name of one already there replaces it,
+    // whole; a folder or a link under that name is left as it is.
+    void secondSaveReplacesTheFirst()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, there);
         QTemporaryDir dir;
-        QVERIFY(TestRoot::writeFile(dir.filePath("r.xml"), "old"));
-        const QString second = ReportData::freePath(dir.path(), QStringLiteral("r"), QStringLiteral("xml"));
-        QCOMPARE(QFileInfo(second).fileName(), QStringLiteral("r (2).xml"));
-        QVERIFY(ReportData::writeNewFile(second, "new"));
-        QCOMPARE(TestRoot::readFile(dir.filePath("r.xml")), QByteArray("old"));
-        QCOMPARE(QFileInfo(ReportData::freePath(dir.path(), QStringLiteral("r"), QStringLiteral("xml")))
-                     .fileName(),
-                 QStringLiteral("r (3).xml"));
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("kept"));
+        QVERIFY(TestRoot::writeFile(target, "kept"));
+        ProcessDataInfo process;
+        process.ProcessID = QStringLiteral("Local1");
+        process.ProcessType = QStringLiteral("2");
+        // The name holds the second of saving: every name the save may take is there already.
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 5; ++s) {
+            const QString path = dir.filePath(
+                ReportData::fileBaseName(process, now.addSecs(s), QLocale::system()) + QLatin1Char('.') + extension);
+            taken << path;
+            if (there == QLatin1String("report"))
+                QVERIFY(TestRoot::writeFile(path, "old"));
+            else if (there == QLatin1String("folder"))
+                QVERIFY(QDir().mkpath(path));
+            else
+                QVERIFY(QFile::link(target, path));
+        }
+        QString path;
+        QVERIFY(extension == QLatin1String("xml")
+                    ? ReportsaveDialog::OnCreateReportsinXML(QStringLiteral("Local1"), dir.path(), &path)
+                    : ReportsaveDialog::OnCreateReportsinPdf(QStringLiteral("Local1"), dir.path(), &path));
+        const QByteArray written = TestRoot::readFile(path);
+        QVERIFY(written.startsWith(extension == QLatin1String("xml") ? "<Vantor_File_Report>" : "%PDF"));
+        if (there == QLatin1String("report")) {
+            QVERIFY2(taken.contains(path), qPrintable(path));
+        } else {
+            QVERIFY2(!taken.contains(path) && path.contains(QStringLiteral(" (2).")), qPrintable(path));
+            QCOMPARE(TestRoot::readFile(target), QByteArray("kept"));
+        }
+        // Nothing else is left in the folder: no temporary file, no second copy.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot).size(),
+                 there == QLatin1String("report") ? 5 : 6);
     }
 
     void previewEscapesEveryValue()
@@ -317,6 +368,7 @@ private slots:
         QCOMPARE(launches.opened().first().toLocalFile(), Preview::previewPath());
         const QByteArray page = TestRoot::readFile(Preview::previewPath());
         QVERIFY(page.contains("<meta charset=\"utf-8\">"));
+        QVERIFY(page.contains("<b>Process Mode : </b>"));
         // Parsed back, the values are text with their characters intact and
         // no tag came from a value.
         QByteArray parsed;

@@ -414,7 +414,20 @@ private slots:
         QVERIFY(share(one, QRect(0, 0, 175, 39), Qt::white) < 0.95);            // product logo, top left
         const QImage two = render(pdf, 2);
         QVERIFY(share(two, QRect(5, 5, 165, 30), Qt::blue) > 0.9); // top logo moves to the left
+        QVERIFY(share(two, QRect(480, 5, 110, 28), Qt::white) < 0.95); // product logo, top right
         QVERIFY(share(two, QRect(200, 300, 150, 150), Qt::red) > 0.5);
+
+        // From the third page on the watermark is the only picture.
+        LocalDb db;
+        QVERIFY(ReportFixture::seed(db, 30));
+        const QString long_ = pdfOf(QStringLiteral("Local1"));
+        QCOMPARE(pages(long_), 3);
+        const QImage three = render(long_, 3);
+        QVERIFY(share(three, QRect(200, 300, 150, 150), Qt::red) > 0.5);
+        QVERIFY(share(three, QRect(5, 5, 165, 30), Qt::blue) < 0.01);
+        QVERIFY(share(three, QRect(0, 0, 175, 39), Qt::white) > 0.99);
+        QVERIFY(share(three, QRect(474, 0, 121, 38), Qt::white) > 0.99);
+        QVERIFY(ReportFixture::seed(db));
 
         // A folder and a damaged file are not pictures: the built-in ones stand in.
         QVERIFY(TestRoot::writeFile(m_out.filePath("broken.png"), "not a png"));

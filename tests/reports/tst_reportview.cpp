@@ -189,10 +189,13 @@ private slots:
         QCOMPARE(named.takeFirst(), QStringLiteral("Save Complete|Selected report saved successfully."));
         named.sort();
         QCOMPARE(named, written);
-        // A second save in the same second adds files, it never replaces one.
+        // A second save replaces the reports of the same name (the same
+        // second) or adds its own; it never numbers a copy.
         save();
         QTRY_COMPARE(answers.messages().size(), 2);
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files).size(), 6);
+        const QStringList after = QDir(out.path()).entryList(QDir::Files);
+        QVERIFY(after.size() == 3 || after.size() == 6);
+        QVERIFY2(after.filter(QStringLiteral(" (2).")).isEmpty(), qPrintable(after.join(QLatin1Char('\n'))));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -381,7 +384,10 @@ private slots:
                                         "Successful", "Failed",    "Process Status", "Preview", "Upload"};
         QStringList cut;
         for (int c = 1; c < reportview::ColumnCount; ++c) {
-            const QString full = QCoreApplication::translate("reportview", headings[c]);
+            // The Preview and Upload headings read the same in every language.
+            const QString full = c == reportview::ColPreview || c == reportview::ColUpload
+                                     ? QString::fromLatin1(headings[c])
+                                     : QCoreApplication::translate("reportview", headings[c]);
             const QTableWidgetItem* head = table->horizontalHeaderItem(c);
             // What the heading shows fits its section, less its padding and
             // divider; a heading may take two lines, each of which must fit.
@@ -579,7 +585,9 @@ private slots:
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '77'"), QStringLiteral("1"));
     }
 
-    void settingsFormOnlyUntilSave()
+    // A picture browsed and Reset are written at once; the values in use
+    // follow only at Save.
+    void settingsBrowseAndResetWrittenAtOnce()
     {
         VantorApp* app = VantorApp::GetInstance();
         ReportFixture::setSetting(QStringLiteral("TechnicianSignaturePath"), QStringLiteral("/old.png"));
@@ -592,18 +600,25 @@ private slots:
         window->textEdit_ErasurePersonName->setText(ReportFixture::hostile());
         window->OnBrowseTechnician();
         QCOMPARE(window->textEdit_SelectTechnician->text(), QStringLiteral("/new sig.png"));
-        QSettings s(app->m_settingsPath, PlistFormat::format());
-        QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/old.png"));
+        auto stored = [app](const char* key) {
+            return QSettings(app->m_settingsPath, PlistFormat::format()).value(QLatin1String(key)).toString();
+        };
+        QCOMPARE(stored("TechnicianSignaturePath"), QStringLiteral("/new sig.png"));
+        QCOMPARE(stored("ErasurePersonName"), QString()); // typed, not yet saved
+        QCOMPARE(app->m_technicianSignaturePath, QStringLiteral("/old.png"));
+        ReportFixture::setSetting(QStringLiteral("ReportHeader"), QStringLiteral("Old Header"));
         window->OnBtnClickedReset();
         QCOMPARE(window->textEdit_SelectTechnician->text(), QString());
-        QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/old.png"));
+        QCOMPARE(stored("TechnicianSignaturePath"), QString());
+        QCOMPARE(stored("ReportHeader"), QString());
+        QCOMPARE(app->m_technicianSignaturePath, QStringLiteral("/old.png"));
         QVERIFY(window->frame_2->isVisibleTo(window));
 
         window->textEdit_ErasurePersonName->setText(ReportFixture::hostile());
         window->textEdit_HeaderText->setText(QStringLiteral("Wipe Log"));
         window->OnBrowseTechnician();
         window->OnBtnClickedSave();
-        s.sync();
+        QSettings s(app->m_settingsPath, PlistFormat::format());
         // The literal keys, whatever the language.
         QCOMPARE(s.value("ErasurePersonName").toString(), ReportFixture::hostile());
         QCOMPARE(s.value("TechnicianSignaturePath").toString(), QStringLiteral("/new sig.png"));

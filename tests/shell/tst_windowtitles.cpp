@@ -27,7 +27,8 @@
 #include <memory>
 
 // The desktop shows a window's title in the task bar and the window switcher:
-// every window of the program must carry the program's name there, never a
+// every window of the program must carry the program's name there (the
+// report settings window its own), never a
 // placeholder of the form designer ("Form", "Dialog", "MainWindow"), in any
 // language.
 class TestWindowTitles : public QObject
@@ -101,11 +102,14 @@ private slots:
             owned.reset(new connecttocloud);
         if (!w)
             w = owned.get();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Vantor File Eraser"));
+        // The report settings window is named by what it does.
+        const QString expected = window == "report settings" ? QStringLiteral("Customize Report")
+                                                             : QStringLiteral("Vantor File Eraser");
+        QCOMPARE(w->windowTitle(), expected);
         // A language change translates the window again; its title stays.
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(w, &change);
-        QCOMPARE(w->windowTitle(), QStringLiteral("Vantor File Eraser"));
+        QCOMPARE(w->windowTitle(), expected);
         if (window == "working")
             TracesMain::DestroyInstance();
     }

@@ -671,6 +671,10 @@ void tst_Startup::secondInstance_data()
                            << "Er is al een andere instantie actief.";
     QTest::newRow("out of range") << 9 << "Warning"
                                   << "Another instance is already running.";
+    // The running instance's first start has not stored a language yet: the
+    // warning speaks the session's language, as that start does.
+    QTest::newRow("none stored, German session") << -1 << "Warnung"
+                                                 << "Eine andere Instanz läuft bereits.";
 }
 
 void tst_Startup::secondInstance()
@@ -678,7 +682,12 @@ void tst_Startup::secondInstance()
     QFETCH(int, language);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    writeSettings({{QStringLiteral("LanguageType"), language}});
+    if (language >= 0) {
+        writeSettings({{QStringLiteral("LanguageType"), language}});
+    } else {
+        writeSettings({{QStringLiteral("ThemeIndex"), 0}});
+        qputenv("LC_ALL", "de_DE.UTF-8");
+    }
 
     // The running instance, another process, holds the mark.
     OtherProcessLock running(Startup::SingleInstance::markPath());

@@ -1,5 +1,9 @@
 #include "app/VantorApp.h"
 #include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "reports/reportview.h"
+#include "scheduler/Scheduler.h"
+#include "updates/UpdateWizard.h"
 #include "settings/Setting.h"
 #include "shell/connecttocloud.h"
 #include "support/Contrast.h"
@@ -13,6 +17,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTimeEdit>
 #include <QtTest>
@@ -118,6 +124,8 @@ private slots:
     void progressTrackFollowsLook();
     void disabledBoxLooksDisabled_data();
     void disabledBoxLooksDisabled();
+    void listsReadable_data();
+    void listsReadable();
 
 private:
     TestRoot m_root;
@@ -513,6 +521,105 @@ void tst_Theme::disabledBoxLooksDisabled()
     const QRect inside(4, 4, size.width() - 8, size.height() - 8);
     QVERIFY2(groundOf(on, inside) != groundOf(off, inside),
              qPrintable(groundOf(on, inside).name() + QLatin1Char(' ') + groundOf(off, inside).name()));
+}
+
+void tst_Theme::listsReadable_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true})
+        for (const char* window : {"report save", "report list", "settings", "scheduler", "updates"})
+            QTest::addRow("%s %s", dark ? "dark" : "light", window) << window << dark;
+}
+
+// Every drop-down list of a window, opened as the user opens it: each entry
+// reads at 4.5:1 on its bar, the one under the pointer stands out from the
+// others, and the list has a frame of its own that stands out at 4.5:1 from
+// the list's ground. Measured on the drawn popup.
+void tst_Theme::listsReadable()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, dark);
+    Theme::apply(dark ? 1 : 0);
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("report save"))
+        w.reset(new ReportsaveDialog);
+    else if (window == QLatin1String("report list"))
+        w.reset(new reportview);
+    else if (window == QLatin1String("settings"))
+        w.reset(new Setting);
+    else if (window == QLatin1String("scheduler"))
+        w.reset(new Scheduler);
+    else
+        w.reset(new UpdateWizard(nullptr));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QList<QComboBox*> combos = w->findChildren<QComboBox*>();
+    QVERIFY(!combos.isEmpty());
+    int measured = 0;
+    for (QComboBox* combo : combos) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() < 2)
+            continue;
+        {
+            // The list opens with its first entry over the box, all of it on the screen.
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(0);
+        }
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QWidget* popup = view->window();
+        QTRY_VERIFY(popup->isVisible());
+        // The pointer on the second entry, as the user moves down the list.
+        const QModelIndex entry = view->model()->index(1, combo->modelColumn(), view->rootIndex());
+        const QRect rect = view->visualRect(entry);
+        QTest::mouseMove(view->viewport(), rect.center());
+        view->setCurrentIndex(entry);
+        QApplication::processEvents();
+        const QImage image = popup->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (qEnvironmentVariableIsSet("VANTOR_GRAB"))
+            image.save(qEnvironmentVariable("VANTOR_GRAB") + QStringLiteral("/list-%1-%2-%3.png")
+                                                                 .arg(window, combo->objectName(),
+                                                                      QLatin1String(dark ? "dark" : "light")));
+        const QString what = combo->objectName() + QLatin1Char(' ');
+        // Each entry: its bar, and the strongest of its letters on it.
+        QVector<QColor> bars;
+        for (int row = 0; row < combo->count(); ++row) {
+            const QRect r = view->visualRect(view->model()->index(row, combo->modelColumn(), view->rootIndex()));
+            const QRect letters =
+                QRect(view->viewport()->mapTo(popup, r.topLeft()), r.size()).adjusted(2, 1, -2, -1) & image.rect();
+            if (letters.isEmpty())
+                continue; // scrolled out of the list
+            const QColor bar = groundOf(image, letters);
+            bars << bar;
+            const double ratio = strongestContrast(image, letters, bar);
+            QVERIFY2(ratio >= 4.5, qPrintable(what + QStringLiteral("entry %1 on %2: %3:1")
+                                                         .arg(row)
+                                                         .arg(bar.name())
+                                                         .arg(ratio, 0, 'f', 2)));
+        }
+        // The entry under the pointer stands out from the others.
+        QVERIFY(bars.size() >= 2);
+        const double highlight = contrast(bars.at(1), bars.at(0));
+        QVERIFY2(highlight >= 3.0, qPrintable(what + QStringLiteral("highlight %1 beside %2: %3:1")
+                                                         .arg(bars.at(1).name(), bars.at(0).name())
+                                                         .arg(highlight, 0, 'f', 2)));
+        // The frame: the popup's outermost pixels, against the ground of an entry not highlighted.
+        const QColor ground = bars.at(0);
+        for (const QPoint& edge : {QPoint(image.width() / 2, 0), QPoint(0, image.height() / 2),
+                                   QPoint(image.width() - 1, image.height() / 2),
+                                   QPoint(image.width() / 2, image.height() - 1)}) {
+            const QColor frame(image.pixel(edge));
+            const double frameRatio = contrast(frame, ground);
+            QVERIFY2(frameRatio >= 4.5, qPrintable(what + QStringLiteral("frame %1 on %2: %3:1")
+                                                              .arg(frame.name(), ground.name())
+                                                              .arg(frameRatio, 0, 'f', 2)));
+        }
+        combo->hidePopup();
+        ++measured;
+    }
+    QVERIFY(measured > 0);
+    w->close();
+    Theme::apply(0);
 }
 
 QTEST_MAIN(tst_Theme)

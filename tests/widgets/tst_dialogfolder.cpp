@@ -2,10 +2,15 @@
 #include "pages/FileFolder.h"
 #include "pages/Search_erase.h"
 #include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "startup/Startup.h"
 #include "support/TestRoot.h"
 #include "widgets/DialogFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -38,6 +43,51 @@ private:
         poll.start();
         open();
         return folder;
+    }
+
+    // What the next file dialog shows, once its list is filled; then it is cancelled.
+    struct Shown
+    {
+        QFileDialog::FileMode mode = QFileDialog::AnyFile;
+        int folderBox = -1; // -1 none, else whether "Select directory" is ticked
+        QStringList filters;
+        QStringList cut; // columns after the name narrower than what they show
+    };
+
+    static Shown shownBy(const std::function<void()>& open, const QString& listed)
+    {
+        Shown shown;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (dialog->directory().absolutePath() != QDir(listed).absolutePath())
+                dialog->setDirectory(listed);
+            auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            if (!view || !view->isVisible() || view->model()->rowCount(view->rootIndex()) < 1)
+                return;
+            QApplication::processEvents();
+            shown.mode = dialog->fileMode();
+            if (auto* box = dialog->findChild<QCheckBox*>())
+                shown.folderBox = box->isChecked() ? 1 : 0;
+            shown.filters = dialog->nameFilters();
+            QHeaderView* header = view->header();
+            // The name takes the room that is left; size, kind and date are whole.
+            for (int c = 1; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                const int needed =
+                    qMax(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), header->sectionSizeHint(c));
+                if (header->sectionSize(c) < needed)
+                    shown.cut << QStringLiteral("%1: %2 < %3").arg(c).arg(header->sectionSize(c)).arg(needed);
+            }
+            dialog->reject();
+        });
+        poll.start();
+        open();
+        return shown;
     }
 
 private slots:
@@ -83,6 +133,81 @@ private slots:
         // Gone since: the home folder again, never the working directory.
         QVERIFY(QDir(used).removeRecursively());
         QCOMPARE(openedIn(open), home);
+    }
+    void modeAndColumnsPerCaller_data()
+    {
+        QTest::addColumn<int>("caller");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("folderBox");
+        QTest::addColumn<bool>("allFiles");
+        QTest::newRow("files page, Select File") << 0 << int(QFileDialog::ExistingFiles) << 0 << true;
+        QTest::newRow("name search, Browse: a folder") << 1 << int(QFileDialog::Directory) << 1 << true;
+        QTest::newRow("report settings, image") << 2 << int(QFileDialog::ExistingFiles) << 0 << false;
+        QTest::newRow("report save, folder") << 3 << int(QFileDialog::Directory) << -1 << true;
+    }
+
+    // Each dialog opens in the mode its caller needs, names its filter in the
+    // interface language and shows its columns whole.
+    void modeAndColumnsPerCaller()
+    {
+        QFETCH(int, caller);
+        QFETCH(int, mode);
+        QFETCH(int, folderBox);
+        QFETCH(bool, allFiles);
+        VantorApp* app = VantorApp::GetInstance();
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangJapanese);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        // A folder with a file of a size and a folder of a long name.
+        const QString listed = m_root.home() + QStringLiteral("/listed");
+        QVERIFY(QDir().mkpath(listed + QStringLiteral("/a folder with a rather long name indeed")));
+        QVERIFY(TestRoot::writeFile(listed + QStringLiteral("/size.bin"), QByteArray(220, 'x')));
+        Search_erase search;
+        ReportSettings settings;
+        ReportsaveDialog save;
+        const Shown shown = shownBy(
+            [&] {
+                if (caller == 0)
+                    FileFolder::chooseFileOrDirectory();
+                else if (caller == 1)
+                    search.findChild<QPushButton*>(QStringLiteral("Log_Browse_Btn"))->click();
+                else if (caller == 2)
+                    settings.openCenteredFileDialog(QStringLiteral("Open Image"), QStringLiteral("Image Files (*.png)"));
+                else
+                    save.OnButtonbrowseclicked();
+            },
+            listed);
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangEnglish);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        QCOMPARE(int(shown.mode), mode);
+        QCOMPARE(shown.folderBox, folderBox);
+        if (allFiles) {
+            QCOMPARE(shown.filters.size(), 1);
+            QVERIFY2(!shown.filters.first().startsWith(QStringLiteral("All files")), qPrintable(shown.filters.first()));
+            QVERIFY(shown.filters.first().endsWith(QStringLiteral("(*)")));
+        }
+        QVERIFY2(shown.cut.isEmpty(), qPrintable(shown.cut.join(QStringLiteral("; "))));
+    }
+
+    // The files page erases files or folders: a folder chosen in its list is
+    // taken as it is, without ticking "Select directory" first.
+    void filesPageTakesAFolder()
+    {
+        const QString folder = m_root.home() + QStringLiteral("/chosen folder");
+        QVERIFY(QDir().mkpath(folder));
+        DialogFolder::remember(m_root.home());
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->selectFile(folder);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        poll.start();
+        QCOMPARE(FileFolder::chooseFileOrDirectory(), QStringList{folder});
     }
 };
 

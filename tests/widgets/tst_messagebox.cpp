@@ -1,4 +1,5 @@
 #include "app/VantorApp.h"
+#include "widgets/FramelessWindow.h"
 #include "widgets/MessageBox.h"
 #include "theme/Theme.h"
 
@@ -31,6 +32,8 @@ private slots:
     void keptAboveItsOwner();
     void theme_data();
     void theme();
+    void cutToItsRoundedShape_data();
+    void cutToItsRoundedShape();
     void placedRightOfCentre();
     void dragMovesWindow();
     void longTextsAreShownWhole();
@@ -258,12 +261,44 @@ void tst_MessageBox::theme()
     auto* text = box.findChild<QLabel*>(QStringLiteral("MessageString"));
     QCOMPARE(text->text(), QStringLiteral("Message"));
     QCOMPARE(box.findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("Title"));
-    QCOMPARE(text->styleSheet().contains(Theme::name(QStringLiteral("pageDark"), true)), dark);
     QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(box.testAttribute(Qt::WA_TranslucentBackground));
+    // One box per message: the text sits on the ground of the box around it,
+    // not on a second box of its own.
+    const QImage drawn = box.grab().toImage();
+    const QPoint inside = text->mapTo(&box, QPoint(text->width() - 20, text->height() / 2));
+    const QPoint beside = text->mapTo(&box, QPoint(-3, text->height() / 2));
+    QCOMPARE(QColor(drawn.pixel(inside)).name(), QColor(drawn.pixel(beside)).name());
     // A theme change after construction leaves an open box as it is.
+    const QString sheet = text->styleSheet();
     VantorApp::GetInstance()->m_bDarkTheme = !dark;
-    QCOMPARE(text->styleSheet().contains(Theme::name(QStringLiteral("pageDark"), true)), dark);
+    QCOMPARE(text->styleSheet(), sheet);
+}
+
+void tst_MessageBox::cutToItsRoundedShape_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// Without a compositor the see-through corners of a rounded window would show
+// black: the window's shape leaves them out and keeps all it draws.
+void tst_MessageBox::cutToItsRoundedShape()
+{
+    QFETCH(bool, dark);
+    VantorApp::GetInstance()->m_bDarkTheme = dark;
+    MessageBox box(QStringLiteral("Title"), QStringLiteral("Message"), MessageIcon::Information, ButtonRole::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRegion shape = Frameless::drawnShape(&box);
+    const QRect r = box.rect();
+    for (const QPoint& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+        QVERIFY2(!shape.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (const QPoint& kept : {r.center(), QPoint(r.center().x(), 1), QPoint(1, r.center().y()),
+                               QPoint(r.center().x(), r.bottom() - 1), QPoint(r.right() - 1, r.center().y())})
+        QVERIFY2(shape.contains(kept), qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+    VantorApp::GetInstance()->m_bDarkTheme = false;
 }
 
 void tst_MessageBox::placedRightOfCentre()
