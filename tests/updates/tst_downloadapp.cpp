@@ -6,6 +6,7 @@
 #include "updates/QDownloadApp.h"
 #include "updates/UpdateFetch.h"
 #include "updates/UpdateInstaller.h"
+#include "updates/UpdateVersion.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -181,7 +182,7 @@ void TestDownloadApp::installsNewBundle()
     const QByteArray zip = makeZip(goodBundle());
     QVERIFY(!zip.isEmpty());
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
-    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"), "6.1.0.0"));
+    QVERIFY(TestRoot::writeFile(UpdateFiles::versionTxtPath(), "6.1.0.0"));
     // A copy left by an earlier attempt that was cut short.
     QVERIFY(TestRoot::writeFile(m_bundle + "/../.VantorFileEraser.app.new-1/Contents/half", "x"));
     std::unique_ptr<QDownloadApp> dialog(startDownload());
@@ -208,7 +209,7 @@ void TestDownloadApp::installsNewBundle()
     // Nothing beside the bundle: no staged copy, no old bundle.
     QCOMPARE(QDir(m_bundle + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("VantorFileEraser.app")});
-    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt")));
+    QVERIFY(!QFile::exists(UpdateFiles::versionTxtPath()));
 }
 
 void TestDownloadApp::refusedArchives_data()
