@@ -539,6 +539,16 @@ void TestUpdateCheck::offerButtons()
     QCOMPARE(launches.opened(), QList<QUrl>{QUrl(QStringLiteral("https://updates.example/major"))});
     QVERIFY(QFile::exists(versionFile));
 
+    // Where nothing opens web pages, the user is told where the page is.
+    launches.refuse();
+    ModalAnswerer answers;
+    major.show();
+    major.updateButton()->click();
+    QCOMPARE(answers.messages(),
+             QStringList{"Update|The page of the new version could not be opened on this computer. Open this "
+                         "address in a web browser to get it:\nhttps://updates.example/major"});
+    launches.refuse(false);
+
     // Cancel removes both version files.
     QVERIFY(TestRoot::writeFile(QString(ownFolder() + "/KestrelFileEraser.txt"), "x"));
     QMinorUpdate minor(nullptr);
