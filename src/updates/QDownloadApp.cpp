@@ -365,6 +365,11 @@ void QDownloadApp::showFailure(const QString& text)
     DownLoadLabel->setText(tr("Update failed"));
     DownLoadLabel->show();
     InfoLabel->setText(text);
+    // A reason with a path takes more lines than the label's usual two: it
+    // grows down to the OK button rather than cut the reason off.
+    InfoLabel->resize(InfoLabel->width(),
+                      qBound(InfoLabel->height(), InfoLabel->heightForWidth(InfoLabel->width()),
+                             OkButton->y() - InfoLabel->y() - 8));
     InfoLabel->show();
     OkButton->show();
     m_state = State::Failed;

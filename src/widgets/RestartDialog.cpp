@@ -60,7 +60,8 @@ void RestartDialog::fitMessage()
     message->resize(message->width(), message->height() + extra);
     for (QWidget* w : {ui->Footer_widget, ui->Left_Footer_Widget, ui->Right_Footer_widget}) {
         w->setMinimumHeight(w->minimumHeight() + extra);
-        w->setMaximumHeight(w->maximumHeight() + extra);
+        if (w->maximumHeight() < QWIDGETSIZE_MAX)
+            w->setMaximumHeight(w->maximumHeight() + extra);
         w->resize(w->width(), w->height() + extra);
     }
     ui->RF_Header_widget->setMinimumHeight(message->y() + message->height());
