@@ -85,6 +85,14 @@ Die Adresse lautet:
             <source>Checking for update...</source>
             <translation>Suche nach Aktualisierungen...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>Das Update konnte nicht vorbereitet werden: %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>Die Versionsangabe auf dem Update-Server ist ungültig.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>Die heruntergeladene Aktualisierung ist beschädigt oder ungültig. Vantor File Eraser wurde nicht verändert.</translation>
+            <translation type="vanished">Die heruntergeladene Aktualisierung ist beschädigt oder ungültig. Vantor File Eraser wurde nicht verändert.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>Die Aktualisierung konnte nicht installiert werden. Vantor File Eraser wurde nicht verändert.</translation>
+            <translation type="vanished">Die Aktualisierung konnte nicht installiert werden. Vantor File Eraser wurde nicht verändert.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser wurde nicht verändert.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>Sie dürfen den Ordner von Vantor File Eraser nicht ändern (%1): %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 MB bisher empfangen)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>Das heruntergeladene Update ist beschädigt oder ungültig.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>Es ist nicht genug freier Speicherplatz vorhanden, um das Update zu installieren.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>Sie dürfen den Ordner von Vantor File Eraser nicht ändern.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>Das Programm im heruntergeladenen Update kann auf diesem Computer nicht ausgeführt werden.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>Das Update konnte nicht installiert werden.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Bitte schreiben Sie an:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Wählen Sie Dateien/Ordner für die geplante Löschung aus.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>Datensätze einer Löschung werden noch an die Vantor Cloud gesendet. Warten, bis sie gesendet sind, oder jetzt beenden und sie später mit „Hochladen“ auf der Berichtsseite senden?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Warten</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Später senden</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Bitte schreiben Sie an:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Bitte prüfen Sie Ihre Internetverbindung und versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>Auf diesem Computer ist nicht genug freier Speicherplatz für das Update vorhanden.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>Der Update-Server hat unter der Update-Adresse keine Update-Dateien (nicht gefunden).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>Der Update-Server hat mit einem Fehler geantwortet.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>Die Protokolle dieser Löschung können nicht aufbewahrt werden: %1. Es wurde nichts gelöscht. Schaffen Sie Platz im Datenordner und starten Sie die Löschung erneut.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Vantor Cloud</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>Nicht alle Datensätze des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Bericht hochladen</translation>
+            <translation type="vanished">Bericht hochladen</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
         <message>
             <source>Search Report</source>
             <translation>Bericht suchen</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Mit der Vantor Cloud synchronisiert.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Nicht vollständig an die Vantor Cloud gesendet: zum Hochladen klicken.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ Das Dokument liegt hier:
         <message>
             <source>Select directory</source>
             <translation>Ordner auswählen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>Für diese Installation ist keine Seite der neuen Version eingerichtet.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>Die Seite der neuen Version konnte auf diesem Computer nicht geöffnet werden. Öffnen Sie diese Adresse in einem Webbrowser, um sie zu erhalten:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisierung</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>Es ist keine Update-Adresse festgelegt.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>Die Update-Adresse %1 ist keine gültige Webadresse.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>Die Update-Adresse %1 muss mit „/“ enden.</translation>
         </message>
     </context>
 </TS>

@@ -85,6 +85,14 @@ Het adres is:
             <source>Checking for update...</source>
             <translation>Controleren op updates...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>De update kon niet worden voorbereid: %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>De versie-informatie op de updateserver is ongeldig.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ toekennen van volledige schijftoegang</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>De gedownloade update is beschadigd of ongeldig. Vantor File Eraser is niet gewijzigd.</translation>
+            <translation type="vanished">De gedownloade update is beschadigd of ongeldig. Vantor File Eraser is niet gewijzigd.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>De update kon niet worden geïnstalleerd. Vantor File Eraser is niet gewijzigd.</translation>
+            <translation type="vanished">De update kon niet worden geïnstalleerd. Vantor File Eraser is niet gewijzigd.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ toekennen van volledige schijftoegang</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser is niet gewijzigd.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>U mag de map van Vantor File Eraser niet wijzigen (%1): %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 MB tot nu toe ontvangen)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>De gedownloade update is beschadigd of ongeldig.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>Er is niet genoeg vrije schijfruimte om de update te installeren.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>U mag de map van Vantor File Eraser niet wijzigen.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>Het programma in de gedownloade update kan niet op deze computer worden uitgevoerd.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>De update kon niet worden geïnstalleerd.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Schrijf naar:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Selecteer bestanden/mappen om het wissen te plannen.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>Gegevens van een wisbewerking worden nog naar de Vantor-cloud verzonden. Wachten tot ze verzonden zijn, of nu afsluiten en ze later verzenden met Uploaden op de pagina Rapporten?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Wachten</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Later verzenden</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Schrijf naar:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Controleer uw internetverbinding en probeer het later opnieuw.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>Er is op deze computer niet genoeg vrije schijfruimte voor de update.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>De updateserver heeft op het updateadres geen updatebestanden (niet gevonden).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>De updateserver antwoordde met een fout.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>De registraties van deze wisactie kunnen niet worden bewaard: %1. Er is niets gewist. Maak ruimte vrij in de gegevensmap en start het wissen opnieuw.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Vantor-cloud</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>Niet alle gegevens van wisbewerking %1 hebben de Vantor-cloud bereikt. Upload hem vanaf de pagina Rapporten om de rest te verzenden.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Rapport uploaden</translation>
+            <translation type="vanished">Rapport uploaden</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
         <message>
             <source>Search Report</source>
             <translation>Rapport zoeken</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Gesynchroniseerd met de Vantor-cloud.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Niet volledig naar de Vantor-cloud verzonden: klik om te uploaden.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ Het document staat hier:
         <message>
             <source>Select directory</source>
             <translation>Map kiezen</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>Voor deze installatie is geen pagina van de nieuwe versie ingesteld.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>De pagina van de nieuwe versie kon op deze computer niet worden geopend. Open dit adres in een webbrowser om hem te krijgen:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>Er is geen updateadres ingesteld.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>Het updateadres %1 is geen geldig webadres.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>Het updateadres %1 moet eindigen op "/".</translation>
         </message>
     </context>
 </TS>

@@ -85,6 +85,14 @@ The address is:
             <source>Checking for update...</source>
             <translation>Checking for update...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>The update could not be prepared: %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>The version information on the update server is not valid.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ assigning Full Disk Access</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</translation>
+            <translation type="vanished">The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>The update could not be installed. Vantor File Eraser was not changed.</translation>
+            <translation type="vanished">The update could not be installed. Vantor File Eraser was not changed.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ assigning Full Disk Access</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser was not changed.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>You may not change the folder of Vantor File Eraser (%1): %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 MB received so far)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>The downloaded update is damaged or not valid.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>There is not enough free disk space to install the update.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>You may not change the folder of Vantor File Eraser.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>The program in the downloaded update cannot run on this computer.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>The update could not be installed.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Please write to:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Select files/ folders for scheduling erasure.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Wait</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Send Later</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Please write to:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Please check your internet connection and try again later.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>There is not enough free disk space on this computer for the update.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>The update server does not have the update files at the update address (not found).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>The update server answered with an error.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Restart system to allow changes to take effect.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Vantor Cloud</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Restart system to allow changes to take effect.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Upload report</translation>
+            <translation type="vanished">Upload report</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Restart system to allow changes to take effect.</translation>
         <message>
             <source>Search Report</source>
             <translation>Search Report</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Synced with Vantor cloud.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Not fully sent to Vantor cloud: click to upload it.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ The document is here:
         <message>
             <source>Select directory</source>
             <translation>Select directory</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>No page of the new version is set up for this installation.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>No update address is set.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>The update address %1 is not a valid web address.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>The update address %1 must end with "/".</translation>
         </message>
     </context>
 </TS>

@@ -85,6 +85,14 @@ La dirección es:
             <source>Checking for update...</source>
             <translation>Buscando actualizaciones...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>No se pudo preparar la actualización: %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>La información de versión del servidor de actualizaciones no es válida.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ asignar acceso total al disco</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>La actualización descargada está dañada o no es válida. Vantor File Eraser no se ha modificado.</translation>
+            <translation type="vanished">La actualización descargada está dañada o no es válida. Vantor File Eraser no se ha modificado.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>No se pudo instalar la actualización. Vantor File Eraser no se ha modificado.</translation>
+            <translation type="vanished">No se pudo instalar la actualización. Vantor File Eraser no se ha modificado.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ asignar acceso total al disco</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser no se ha modificado.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>No tiene permiso para modificar la carpeta de Vantor File Eraser (%1): %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 MB recibidos hasta ahora)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>La actualización descargada está dañada o no es válida.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>No hay suficiente espacio libre en el disco para instalar la actualización.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>No tiene permiso para modificar la carpeta de Vantor File Eraser.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>El programa de la actualización descargada no puede ejecutarse en este equipo.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>No se pudo instalar la actualización.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Escriba a:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Seleccione archivos/carpetas para programar el borrado.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>Todavía se están enviando registros de un borrado a la nube de Vantor. ¿Esperar a que se envíen, o salir ahora y enviarlos más tarde con Cargar en la página de informes?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Esperar</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Enviar más tarde</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Escriba a:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Compruebe su conexión a Internet e inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>No hay suficiente espacio libre en el disco de este equipo para la actualización.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>El servidor de actualizaciones no tiene los archivos de actualización en la dirección indicada (no encontrados).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>El servidor de actualizaciones respondió con un error.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>No se pueden guardar los registros de este borrado: %1. No se ha borrado nada. Libere espacio en la carpeta de datos e inicie de nuevo el borrado.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Nube de Vantor</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Cárguelo desde la página de informes para enviar el resto.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Subir informe</translation>
+            <translation type="vanished">Subir informe</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <message>
             <source>Search Report</source>
             <translation>Buscar informe</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Sincronizado con la nube de Vantor.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>No se envió por completo a la nube de Vantor: haga clic para cargarlo.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ El documento está aquí:
         <message>
             <source>Select directory</source>
             <translation>Seleccionar carpeta</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>No hay ninguna página de la nueva versión configurada para esta instalación.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>No se pudo abrir la página de la nueva versión en este equipo. Abra esta dirección en un navegador web para obtenerla:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualización</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>No hay ninguna dirección de actualización configurada.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>La dirección de actualización %1 no es una dirección web válida.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>La dirección de actualización %1 debe terminar en "/".</translation>
         </message>
     </context>
 </TS>

@@ -85,6 +85,14 @@ L'adresse est :
             <source>Checking for update...</source>
             <translation>Recherche de mises à jour...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>La mise à jour n'a pas pu être préparée : %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>Les informations de version sur le serveur de mise à jour ne sont pas valides.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>La mise à jour téléchargée est endommagée ou non valide. Vantor File Eraser n'a pas été modifié.</translation>
+            <translation type="vanished">La mise à jour téléchargée est endommagée ou non valide. Vantor File Eraser n'a pas été modifié.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>La mise à jour n'a pas pu être installée. Vantor File Eraser n'a pas été modifié.</translation>
+            <translation type="vanished">La mise à jour n'a pas pu être installée. Vantor File Eraser n'a pas été modifié.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ accordé l'accès complet au disque</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser n'a pas été modifié.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>Vous n'êtes pas autorisé à modifier le dossier de Vantor File Eraser (%1) : %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 Mo reçus jusqu'ici)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>La mise à jour téléchargée est endommagée ou non valide.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>Il n'y a pas assez d'espace disque libre pour installer la mise à jour.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>Vous n'êtes pas autorisé à modifier le dossier de Vantor File Eraser.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>Le programme de la mise à jour téléchargée ne peut pas fonctionner sur cet ordinateur.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>La mise à jour n'a pas pu être installée.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Veuillez écrire à :
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Sélectionnez des fichiers/dossiers pour planifier l'effacement.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>Des enregistrements d'un effacement sont encore en cours d'envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec Envoyer sur la page Rapports ?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Attendre</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Envoyer plus tard</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Veuillez écrire à :
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Vérifiez votre connexion Internet et réessayez plus tard.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>Il n'y a pas assez d'espace disque libre sur cet ordinateur pour la mise à jour.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>Le serveur de mise à jour ne contient pas les fichiers de mise à jour à l'adresse indiquée (introuvables).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>Le serveur de mise à jour a répondu par une erreur.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Redémarrez le système pour appliquer les modifications.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>Les enregistrements de cet effacement ne peuvent pas être conservés : %1. Rien n'a été effacé. Libérez de l'espace dans le dossier de données et relancez l'effacement.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Cloud Vantor</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>Tous les enregistrements de l'effacement %1 ne sont pas parvenus au cloud Vantor. Envoyez-le depuis la page Rapports pour transmettre le reste.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Téléverser le rapport</translation>
+            <translation type="vanished">Téléverser le rapport</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Redémarrez le système pour appliquer les modifications.</translation>
         <message>
             <source>Search Report</source>
             <translation>Rechercher un rapport</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Synchronisé avec le cloud Vantor.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Pas entièrement envoyé au cloud Vantor : cliquez pour l'envoyer.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ Le document se trouve ici :
         <message>
             <source>Select directory</source>
             <translation>Choisir un dossier</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>Aucune page de la nouvelle version n'est configurée pour cette installation.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>La page de la nouvelle version n'a pas pu être ouverte sur cet ordinateur. Ouvrez cette adresse dans un navigateur web pour l'obtenir :
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mise à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>Aucune adresse de mise à jour n'est définie.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>L'adresse de mise à jour %1 n'est pas une adresse web valide.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>L'adresse de mise à jour %1 doit se terminer par « / ».</translation>
         </message>
     </context>
 </TS>

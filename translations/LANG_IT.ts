@@ -85,6 +85,14 @@ L'indirizzo è:
             <source>Checking for update...</source>
             <translation>Ricerca di aggiornamenti...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>Non è stato possibile preparare l'aggiornamento: %1.</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>Le informazioni sulla versione sul server di aggiornamento non sono valide.</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ assegnato l'accesso completo al disco</translation>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>L'aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
+            <translation type="vanished">L'aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>Impossibile installare l'aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+            <translation type="vanished">Impossibile installare l'aggiornamento. Vantor File Eraser non è stato modificato.</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ assegnato l'accesso completo al disco</translation>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser non è stato modificato.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>Non è consentito modificare la cartella di Vantor File Eraser (%1): %2.</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>%1 MB ricevuti finora)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>L'aggiornamento scaricato è danneggiato o non valido.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>Lo spazio libero su disco non è sufficiente per installare l'aggiornamento.</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>Non è consentito modificare la cartella di Vantor File Eraser.</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>Il programma dell'aggiornamento scaricato non può essere eseguito su questo computer.</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>Non è stato possibile installare l'aggiornamento.</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Scrivere a:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>I record di una cancellazione sono ancora in fase di invio al cloud Vantor. Attendere che vengano inviati, oppure uscire ora e inviarli più tardi con Carica nella pagina Report?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>Attendi</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>Invia più tardi</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Scrivere a:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>Su questo computer non c'è abbastanza spazio libero su disco per l'aggiornamento.</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>Il server di aggiornamento non contiene i file di aggiornamento all'indirizzo indicato (non trovati).</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>Il server di aggiornamento ha risposto con un errore.</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>Non è possibile conservare i registri di questa cancellazione: %1. Non è stato cancellato nulla. Libera spazio nella cartella dei dati e avvia di nuovo la cancellazione.</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Cloud Vantor</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>Carica rapporto</translation>
+            <translation type="vanished">Carica rapporto</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         <message>
             <source>Search Report</source>
             <translation>Cerca rapporto</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Sincronizzato con il cloud Vantor.</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Non inviato completamente al cloud Vantor: fai clic per caricarlo.</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ Il documento si trova qui:
         <message>
             <source>Select directory</source>
             <translation>Seleziona cartella</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>Per questa installazione non è configurata alcuna pagina della nuova versione.</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>Non è stato possibile aprire la pagina della nuova versione su questo computer. Apri questo indirizzo in un browser web per ottenerla:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiornamento</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>Non è impostato alcun indirizzo di aggiornamento.</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>L'indirizzo di aggiornamento %1 non è un indirizzo web valido.</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>L'indirizzo di aggiornamento %1 deve terminare con "/".</translation>
         </message>
     </context>
 </TS>

@@ -85,6 +85,14 @@ The address is:
             <source>Checking for update...</source>
             <translation>アップデートを確認しています...</translation>
         </message>
+        <message>
+            <source>The update could not be prepared: %1.</source>
+            <translation>アップデートを準備できませんでした: %1。</translation>
+        </message>
+        <message>
+            <source>The version information on the update server is not valid.</source>
+            <translation>アップデートサーバーのバージョン情報が正しくありません。</translation>
+        </message>
     </context>
     <context>
         <name>DownloadUpdate</name>
@@ -672,11 +680,11 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation>ダウンロードしたアップデートは破損しているか無効です。Vantor File Eraser は変更されていません。</translation>
+            <translation type="vanished">ダウンロードしたアップデートは破損しているか無効です。Vantor File Eraser は変更されていません。</translation>
         </message>
         <message>
             <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation>アップデートをインストールできませんでした。Vantor File Eraser は変更されていません。</translation>
+            <translation type="vanished">アップデートをインストールできませんでした。Vantor File Eraser は変更されていません。</translation>
         </message>
         <message>
             <source>Update failed</source>
@@ -689,6 +697,34 @@ assigning Full Disk Access</source>
         <message>
             <source>Vantor File Eraser was not changed.</source>
             <translation>Vantor File Eraser は変更されていません。</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+            <translation>Vantor File Eraser のフォルダーを変更する権限がありません (%1): %2。</translation>
+        </message>
+        <message>
+            <source>%1 MB received so far)</source>
+            <translation>これまでに %1 MB 受信)</translation>
+        </message>
+        <message>
+            <source>The downloaded update is damaged or not valid.</source>
+            <translation>ダウンロードしたアップデートは破損しているか、無効です。</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space to install the update.</source>
+            <translation>アップデートをインストールするための空きディスク容量が足りません。</translation>
+        </message>
+        <message>
+            <source>You may not change the folder of Vantor File Eraser.</source>
+            <translation>Vantor File Eraser のフォルダーを変更する権限がありません。</translation>
+        </message>
+        <message>
+            <source>The program in the downloaded update cannot run on this computer.</source>
+            <translation>ダウンロードしたアップデートのプログラムはこのコンピューターでは実行できません。</translation>
+        </message>
+        <message>
+            <source>The update could not be installed.</source>
+            <translation>アップデートをインストールできませんでした。</translation>
         </message>
     </context>
     <context>
@@ -1897,6 +1933,18 @@ Please write to:
             <source>Select files/ folders for scheduling erasure.</source>
             <translation>スケジュール消去するファイル/フォルダーを選択してください。</translation>
         </message>
+        <message>
+            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+            <translation>消去の記録をまだ Vantor クラウドに送信しています。送信が終わるまで待ちますか、それとも今すぐ終了して後でレポートページのアップロードで送信しますか?</translation>
+        </message>
+        <message>
+            <source>Wait</source>
+            <translation>待つ</translation>
+        </message>
+        <message>
+            <source>Send Later</source>
+            <translation>後で送信</translation>
+        </message>
     </context>
     <context>
         <name>TracesSummary</name>
@@ -1950,6 +1998,18 @@ Please write to:
         <message>
             <source>Please check your internet connection and try again later.</source>
             <translation>インターネット接続を確認して、後でもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>There is not enough free disk space on this computer for the update.</source>
+            <translation>このコンピューターにはアップデートに必要な空きディスク容量がありません。</translation>
+        </message>
+        <message>
+            <source>The update server does not have the update files at the update address (not found).</source>
+            <translation>アップデートサーバーのアップデートアドレスにアップデートファイルがありません (見つかりません)。</translation>
+        </message>
+        <message>
+            <source>The update server answered with an error.</source>
+            <translation>アップデートサーバーがエラーを返しました。</translation>
         </message>
     </context>
     <context>
@@ -2471,6 +2531,14 @@ Restart system to allow changes to take effect.</source>
             <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
             <translation>この消去の記録を保存できません: %1。何も消去されていません。データフォルダーの空き容量を増やしてから、もう一度消去を開始してください。</translation>
         </message>
+        <message>
+            <source>Vantor Cloud</source>
+            <translation>Vantor クラウド</translation>
+        </message>
+        <message>
+            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+            <translation>消去 %1 の記録の一部が Vantor クラウドに届きませんでした。残りを送信するには、レポートページからアップロードしてください。</translation>
+        </message>
     </context>
     <context>
         <name>connecttocloud</name>
@@ -2780,7 +2848,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Upload report</source>
-            <translation>レポートをアップロード</translation>
+            <translation type="vanished">レポートをアップロード</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>
@@ -2825,6 +2893,14 @@ Restart system to allow changes to take effect.</source>
         <message>
             <source>Search Report</source>
             <translation>レポートを検索</translation>
+        </message>
+        <message>
+            <source>Synced with Vantor cloud.</source>
+            <translation>Vantor クラウドと同期済みです。</translation>
+        </message>
+        <message>
+            <source>Not fully sent to Vantor cloud: click to upload it.</source>
+            <translation>Vantor クラウドへの送信が完了していません: クリックしてアップロードします。</translation>
         </message>
     </context>
     <context>
@@ -2957,6 +3033,38 @@ The document is here:
         <message>
             <source>Select directory</source>
             <translation>フォルダーを選択</translation>
+        </message>
+    </context>
+    <context>
+        <name>QMajorUpdate</name>
+        <message>
+            <source>No page of the new version is set up for this installation.</source>
+            <translation>このインストールには新しいバージョンのページが設定されていません。</translation>
+        </message>
+        <message>
+            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+%1</source>
+            <translation>このコンピューターでは新しいバージョンのページを開けませんでした。入手するには、次のアドレスを Web ブラウザーで開いてください:
+%1</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>アップデート</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateFiles</name>
+        <message>
+            <source>No update address is set.</source>
+            <translation>アップデートアドレスが設定されていません。</translation>
+        </message>
+        <message>
+            <source>The update address %1 is not a valid web address.</source>
+            <translation>アップデートアドレス %1 は有効な Web アドレスではありません。</translation>
+        </message>
+        <message>
+            <source>The update address %1 must end with "/".</source>
+            <translation>アップデートアドレス %1 は「/」で終わる必要があります。</translation>
         </message>
     </context>
 </TS>

@@ -479,8 +479,34 @@ void WipingWizard::CompleteWipingProcess()
     if (!recordsNotice.isEmpty())
         MessageBox(tr("Erasure Records"), recordsNotice, MessageIcon::Warning, ButtonRole::Ok).exec();
     showOutcome();
+    tellUnsentRecords();
     close();
     emit finished();
+}
+
+void WipingWizard::tellUnsentRecords()
+{
+    if (VantorApp::GetInstance()->m_bLauncherMode || !m_run->cloudIncomplete())
+        return;
+    const QString id = m_run->processId();
+    auto tell = [id] {
+        MessageBox(tr("Vantor Cloud"),
+                   tr("Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports "
+                      "page to send the rest.")
+                       .arg(id),
+                   MessageIcon::Warning, ButtonRole::Ok)
+            .exec();
+    };
+    if (m_run->cloudSettled()) {
+        tell();
+        return;
+    }
+    // The last documents are still on their way: said when the cloud's answers
+    // show that some did not arrive. The controller outlives this window until then.
+    connect(m_run, &RunController::cloudSettledChanged, qApp, [tell](bool sent) {
+        if (!sent)
+            tell();
+    });
 }
 
 void WipingWizard::showOutcome()

@@ -71,6 +71,8 @@ protected:
 private:
     void retranslateUi();
     void applyTitle();
+    // A cloud run whose documents did not all arrive says so and how to send the rest.
+    void tellUnsentRecords();
     void showOutcome();
     // While the run waits for the cloud's first answer, the window says so.
     void showCloudContact(bool contacting);

@@ -22,7 +22,11 @@ QString path()
 
 QString make()
 {
-    const QString folder = path();
+    return make(path());
+}
+
+QString make(const QString& folder)
+{
     const QByteArray native = QFile::encodeName(folder);
     auto failed = [&folder](int error) {
         return QCoreApplication::translate("UserTempFolder", "the folder %1 could not be used (%2)")

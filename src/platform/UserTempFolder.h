@@ -17,5 +17,7 @@ QString path();
 // taken over from someone else. Empty when it is ready; otherwise why not, in
 // words for the log and the run's records.
 QString make();
+// The same for another folder of this user in a shared place (same policy).
+QString make(const QString& folder);
 
 } // namespace UserTempFolder

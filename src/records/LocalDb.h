@@ -121,11 +121,11 @@ public:
                              const QString& endTime, const QString& status, int sendData);
     // Marks whether a process was sent to the cloud whole (SendData 1) or not (0).
     bool OnUpdateSendData(const QString& processId, int sendData);
-    // Gives the process row (SendData 1), its file rows and its user-data row the
+    // Gives the process row (SendData as given), its file rows and its user-data row the
     // cloud's id, and with alsoDeletedData its free-space rows too, all in one
     // transaction: on any failure every row keeps the old id.
     bool OnUpdateFileDataInfo(const QString& oldProcessId, const QString& newProcessId,
-                              bool alsoDeletedData = false);
+                              bool alsoDeletedData = false, int sendData = 1);
     // Gives the free-space rows of a process the cloud's id.
     bool OnUpdateDeletedDataInfo(const QString& oldProcessId, const QString& newProcessId);
     // The cloud user of a process start; the password already scrambled.
@@ -198,8 +198,12 @@ public:
 
     // The whole upload of one stored process as the report list starts it,
     // without a word to the user, so it can run on a thread of its own: nothing
-    // is posted while logged out or for an id that is not local; the rows are
-    // renamed only when the cloud gave a well-formed id and accepted every post.
+    // is posted while logged out or for a process the cloud took whole
+    // (SendData 1). A local run gets the cloud's id when the cloud gave a
+    // well-formed one (SendData 1 once every post was accepted); a run the
+    // cloud numbered already sends its documents again under that number.
+    // When the cloud's id is held by another stored run, the run keeps its
+    // local id and is still marked as sent.
     enum class UploadOutcome { Synced, Failed, NotLoggedIn, AlreadySynced };
     struct UploadResult
     {
@@ -207,7 +211,7 @@ public:
         QString cloudId; // as taken from the reply to the initial post
         QString reply;   // of the last post, empty when nothing was posted
     };
-    UploadResult uploadStoredProcess(const QString& localId);
+    UploadResult uploadStoredProcess(const QString& processId);
 
     QVector<ProcessDataInfo> m_processDataInfo;
     QVector<UserDataInfo> m_userDataInfo;
@@ -243,7 +247,10 @@ public:
 private:
     // Posts the rows of each process of the process list under the cloud's id
     // and renames them on success; one outcome per process posted or refused.
-    QString postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes);
+    // Without rename only the outcomes are told; the caller renames.
+    QString postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes, bool rename);
+    // The upload of a run the cloud numbered whose documents did not all arrive.
+    UploadResult uploadNumberedProcess(const QString& processId);
 
     QMutex m_mutex;
     static std::atomic<int> s_connectionCounter;

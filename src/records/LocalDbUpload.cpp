@@ -104,10 +104,24 @@ QString LocalDb::OnCreateOfflineString(const QString& localId, const QString& cl
 {
     // One outcome per process is left in m_uploadSynced for the window to tell.
     QVector<bool> outcomes;
-    return postStoredRows(localId, cloudId, &outcomes);
+    return postStoredRows(localId, cloudId, &outcomes, true);
 }
 
-LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
+namespace {
+
+bool allTrue(const QVector<bool>& outcomes)
+{
+    return !outcomes.isEmpty() && std::all_of(outcomes.cbegin(), outcomes.cend(), [](bool b) { return b; });
+}
+
+bool acceptedReply(const QString& reply)
+{
+    return reply.trimmed().startsWith(QLatin1String("Success"));
+}
+
+} // namespace
+
+LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& processId)
 {
     UploadResult upload;
     const CloudLink* cloud = loggedInCloud();
@@ -115,21 +129,87 @@ LocalDb::UploadResult LocalDb::uploadStoredProcess(const QString& localId)
         upload.outcome = UploadOutcome::NotLoggedIn;
         return upload;
     }
-    if (!localId.startsWith(QLatin1String("Local"))) {
+    OnSelectFromProcessInfo(processId);
+    if (m_processDataInfo.isEmpty())
+        return upload;
+    // Only what the cloud took whole is left alone: a run whose posts failed
+    // after the cloud numbered it is sent again under that number.
+    if (m_processDataInfo.last().SendData == QLatin1String("1")) {
         upload.outcome = UploadOutcome::AlreadySynced;
         return upload;
     }
-    const QString reply = OnCreateInitialString(localId);
+    if (!processId.startsWith(QLatin1String("Local")))
+        return uploadNumberedProcess(processId);
+
+    const QString reply = OnCreateInitialString(processId);
     upload.cloudId = cloud->processIdFromInitialReply(reply);
     QVector<bool> outcomes;
-    upload.reply = postStoredRows(localId, upload.cloudId, &outcomes);
-    const bool allSynced =
-        !outcomes.isEmpty() && std::all_of(outcomes.cbegin(), outcomes.cend(), [](bool b) { return b; });
-    upload.outcome = allSynced ? UploadOutcome::Synced : UploadOutcome::Failed;
+    upload.reply = postStoredRows(processId, upload.cloudId, &outcomes, false);
+    if (upload.cloudId.isEmpty())
+        return upload;
+    const bool allSynced = allTrue(outcomes);
+    // The rows take the cloud's number even when a post failed: a retry then
+    // sends only the documents, never a second initial record.
+    if (OnUpdateFileDataInfo(processId, upload.cloudId, true, allSynced ? 1 : 0)) {
+        upload.outcome = allSynced ? UploadOutcome::Synced : UploadOutcome::Failed;
+        return upload;
+    }
+    // The number is held by another stored run (from another account or an
+    // earlier cloud): this run keeps its local id. The cloud has what it took.
+    qWarning().noquote() << "LocalDb: process" << processId << "keeps its id: the cloud's id" << upload.cloudId
+                         << "is already used by another stored run";
+    upload.cloudId = processId;
+    if (allSynced && OnUpdateSendData(processId, 1))
+        upload.outcome = UploadOutcome::Synced;
     return upload;
 }
 
-QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes)
+LocalDb::UploadResult LocalDb::uploadNumberedProcess(const QString& processId)
+{
+    UploadResult upload;
+    upload.cloudId = processId;
+    const CloudLink* cloud = loggedInCloud();
+    bool numeric = false;
+    const int number = processId.toInt(&numeric);
+    if (!cloud || !numeric || m_processDataInfo.isEmpty())
+        return upload;
+    const ProcessDataInfo process = m_processDataInfo.last();
+    OnSelectFromUserDataInfo(processId);
+    const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();
+
+    QVector<bool> outcomes;
+    upload.reply = postStoredRows(processId, processId, &outcomes, false);
+    // The process's final counts and the run's digital identifier, as the run
+    // itself sends them at its end.
+    const JsonCreate json;
+    QJsonObject final;
+    final.insert(QStringLiteral("ProcessInfo"),
+                 QJsonArray{json.OnCreateProcessInfoData(
+                     number, process.TotalFiles.toInt(), process.SuccesfullErased.toInt(),
+                     process.FailedToErase.toInt(), process.ProcessStartTime, process.ProcessEndTime,
+                     oneOf(process.ProcessType, {0, 1, 2, 4}), oneOf(process.EraserType, {0, 1, 2}),
+                     process.Status == QLatin1String("Completed") ? QStringLiteral("0") : QStringLiteral("1"))});
+    final.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
+    upload.reply = post(*cloud, QStringLiteral("VantorFinalData"), final);
+    outcomes.append(acceptedReply(upload.reply));
+    if (!user.DigitalSignature.isEmpty() || !user.DigitalSignatureBase64.isEmpty()) {
+        QJsonObject signature;
+        signature.insert(QStringLiteral("VantorUserData"),
+                         QJsonArray{json.OnCreateVantorUserData(
+                             number, 0, 0, 0, QString(), QString(), QString(), QString(), QString(), QString(),
+                             QString(), QString(), user.DigitalSignature, QString(), QString(), QString(),
+                             QString(), QString(), QString(), QString(), user.DigitalSignatureBase64)});
+        signature.insert(QStringLiteral("UserInfoData"), QJsonArray{cloudUser(*cloud)});
+        upload.reply = post(*cloud, QStringLiteral("UpdateVantorUserData"), signature);
+        outcomes.append(acceptedReply(upload.reply));
+    }
+    if (allTrue(outcomes) && OnUpdateSendData(processId, 1))
+        upload.outcome = UploadOutcome::Synced;
+    return upload;
+}
+
+QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, QVector<bool>* outcomes,
+                               bool rename)
 {
     const JsonCreate json;
     bool numeric = false;
@@ -184,7 +264,8 @@ QString LocalDb::postStoredRows(const QString& localId, const QString& cloudId, 
         result =
             post(*cloud, files ? QStringLiteral("VantorFileLiveData") : QStringLiteral("VantorDeletedData"),
                  document);
-        const bool synced = result == QLatin1String("Success") && OnUpdateFileDataInfo(localId, cloudId, freeSpace);
+        const bool synced = result == QLatin1String("Success") &&
+                            (!rename || OnUpdateFileDataInfo(localId, cloudId, freeSpace));
         outcomes->append(synced);
         m_uploadSynced << synced;
     }

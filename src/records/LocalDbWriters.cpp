@@ -148,7 +148,7 @@ bool LocalDb::OnUpdateSendData(const QString& processId, int sendData)
 }
 
 bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& newProcessId,
-                                   bool alsoDeletedData)
+                                   bool alsoDeletedData, int sendData)
 {
     Connection connection(kUpdateLiteral);
     if (!connectionReady(connection, "OnUpdateFileDataInfo"))
@@ -171,7 +171,7 @@ bool LocalDb::OnUpdateFileDataInfo(const QString& oldProcessId, const QString& n
             query, "OnUpdateFileDataInfo",
             QStringLiteral("UPDATE ProcessInfo SET ProcessID = :newProcessID, SendData = :sendData "
                            "WHERE ProcessID = :oldProcessID"),
-            ids + SqlBinds{named(":sendData", 1)}, &rows);
+            ids + SqlBinds{named(":sendData", sendData)}, &rows);
         if (ok && rows == 0) {
             qWarning().noquote() << "LocalDb: OnUpdateFileDataInfo found no process" << oldProcessId;
             ok = false;

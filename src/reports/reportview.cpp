@@ -42,6 +42,9 @@ QString reportImage(const char* name)
     return QLatin1String(kReportImages) + QLatin1String(name);
 }
 
+// The Upload cell of a run the cloud has whole.
+const int kSentRole = Qt::UserRole + 7;
+
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
                   "sync again.");
@@ -240,9 +243,16 @@ void reportview::fill(bool searchButton)
                 if (column == ColPreview)
                     item->setIcon(preview);
                 else
-                    item->setIcon(p.SendData == QLatin1String("0") ? notSent : sent);
-                if (searchButton)
-                    item->setToolTip(column == ColPreview ? tr("Preview Report") : tr("Upload report"));
+                    item->setIcon(p.SendData == QLatin1String("1") ? sent : notSent);
+                if (column == ColUpload) {
+                    // Whether the cloud has the whole run is said, not only drawn.
+                    item->setData(kSentRole, p.SendData == QLatin1String("1"));
+                    item->setToolTip(p.SendData == QLatin1String("1")
+                                         ? tr("Synced with Vantor cloud.")
+                                         : tr("Not fully sent to Vantor cloud: click to upload it."));
+                } else if (searchButton) {
+                    item->setToolTip(tr("Preview Report"));
+                }
             }
             table->setItem(row, column, item);
         }
@@ -287,7 +297,8 @@ void reportview::on_myTableWidgetWindow_cellClicked(int row, int column)
         tellUser(tr("Upload Report"), tr(kUploadFailed));
         return;
     }
-    if (!id.startsWith(QLatin1String("Local"))) {
+    const QTableWidgetItem* uploadItem = tableWidget_Report->item(row, ColUpload);
+    if (uploadItem && uploadItem->data(kSentRole).toBool()) {
         tellUser(tr("Upload Report"), tr("Erasure report already synced with Vantor cloud."));
         return;
     }

@@ -14,6 +14,7 @@ namespace {
 QMutex g_functionMutex;
 CloudPoster::PostFunction g_function;
 std::atomic<int> g_pending{0};
+std::atomic<bool> g_leave{false};
 
 QString send(const QString& operation, const QString& json)
 {
@@ -58,6 +59,8 @@ void CloudPoster::shutdown()
 {
     if (!m_thread)
         return;
+    if (g_leave)
+        return;
     waitForIdle(5000);
     m_thread->quit();
     m_thread->wait(5000);
@@ -94,6 +97,16 @@ bool CloudPoster::waitForIdle(int timeoutMs)
         QThread::msleep(5);
     }
     return true;
+}
+
+int CloudPoster::waiting()
+{
+    return g_pending;
+}
+
+void CloudPoster::leaveWaiting()
+{
+    g_leave = true;
 }
 
 void CloudPoster::setPostFunction(PostFunction function)

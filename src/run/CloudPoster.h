@@ -27,6 +27,11 @@ public:
     // Blocks until every queued post is done or the time is up; for shutting down and tests.
     // Static: asking must not start the poster's thread when nothing was ever posted.
     static bool waitForIdle(int timeoutMs);
+    // Posts waiting or running; asking starts nothing.
+    static int waiting();
+    // The program ends without waiting for the posts left: their runs stay
+    // marked as not sent, for the report list's Upload.
+    static void leaveWaiting();
 
     // Replaces how a document is sent (nullptr restores the cloud client).
     static void setPostFunction(PostFunction function);

@@ -195,10 +195,6 @@ void RunController::settleProcessAndStart(const QString& initialReply)
 {
     if (m_initialLimit)
         m_initialLimit->stop();
-    if (m_contactingCloud) {
-        m_contactingCloud = false;
-        emit contactingCloudChanged(false);
-    }
     VantorApp* app = VantorApp::GetInstance();
     const QString cloudId =
         app->cloudConnected() == 1 ? RunRecords::cloudIdFromReply(initialReply) : QString();
@@ -210,6 +206,11 @@ void RunController::settleProcessAndStart(const QString& initialReply)
     }
     m_facts.cloud = !cloudId.isEmpty();
     RunRecords::insertInitialRows(m_writer, m_facts);
+    // Told once the run has its id and knows whether the cloud takes its records.
+    if (m_contactingCloud) {
+        m_contactingCloud = false;
+        emit contactingCloudChanged(false);
+    }
     if (m_facts.cloud) {
         const RunDocuments::CloudUser user = RunRecords::cloudUser(m_facts);
         if (m_facts.page == PageFilesFolders || m_facts.page == PageTraces)
@@ -454,6 +455,7 @@ void RunController::checkSettled()
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;
+    m_sent = sent;
     if (sent)
         m_writer.write(RecordRows::sendData(m_facts.processId, 1));
     emit cloudSettledChanged(sent);

@@ -199,6 +199,8 @@ void ScheduleErasingDialog::startRun()
         finish();
         return;
     }
+    // The first line of the run names it: a run the cloud numbers is logged
+    // once the number came (or the wait for it ended).
     // A run refused before anything was erased says so when it ends, never that it started.
     if (!m_run->refusal().isEmpty())
         return;
@@ -229,10 +231,24 @@ void ScheduleErasingDialog::showFirstItem()
 
 void ScheduleErasingDialog::logStarted()
 {
-    Logging::event(QStringLiteral("Run %1 started%2.")
+    Logging::event(QStringLiteral("Run %1 started, %2.")
                        .arg(m_run->processId(),
-                            m_run->postsToCloud() ? QStringLiteral(", its records go to the Vantor Cloud too")
-                                                  : QString()));
+                            m_run->postsToCloud()
+                                ? QStringLiteral("its records go to the Vantor Cloud too")
+                                : QStringLiteral("its records stay on this computer (not sent to the Vantor Cloud)")));
+}
+
+void ScheduleErasingDialog::logCloudOutcome()
+{
+    if (!m_run || !m_run->cloudIncomplete())
+        return;
+    Logging::event(QStringLiteral("Run %1: %2 Upload it from the Reports page of Vantor File Eraser to send "
+                                  "the rest.")
+                       .arg(m_run->processId(),
+                            m_run->cloudSettled()
+                                ? QStringLiteral("the Vantor Cloud did not take all of its records.")
+                                : QStringLiteral("some of its records were still waiting for the Vantor Cloud "
+                                                 "when the run's program ended.")));
 }
 
 void ScheduleErasingDialog::logEnded()
@@ -361,6 +377,7 @@ void ScheduleErasingDialog::finish()
     m_finished = true;
     m_complete = true;
     m_runMark.release();
+    logCloudOutcome();
     VantorApp::GetInstance()->m_bErasureRunning = false;
     if (isVisible())
         hide();

@@ -85,6 +85,8 @@ private:
     void pollBusy();
     void startRun();
     void logStarted();
+    // A cloud run not wholly sent says so, and how to send the rest.
+    void logCloudOutcome();
     void logEnded();
     void onCloudContact(bool contacting);
     void showFirstItem();

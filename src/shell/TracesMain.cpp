@@ -13,6 +13,7 @@
 #include "pages/WipingWizard.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
+#include "run/CloudPoster.h"
 #include "run/RunController.h"
 #include "settings/Setting.h"
 #include "scheduler/Scheduler.h"
@@ -20,6 +21,7 @@
 #include "updates/QCheckUpdate.h"
 #include "updates/UpdateNotice.h"
 #include "updates/UpdateWizard.h"
+#include "widgets/AnimationWindow.h"
 #include "widgets/HelpLinks.h"
 #include "widgets/MessageBox.h"
 #include "shell/VantorMain.h"
@@ -34,6 +36,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
@@ -1362,6 +1365,25 @@ void TracesMain::keyPressEvent(QKeyEvent* event)
     Frameless::handleKey(this, event);
 }
 
+bool TracesMain::waitForCloudPosts()
+{
+    // The window stays live behind a busy sign; the posts have their own time
+    // limit, so the wait ends.
+    AnimationWindow busy(true, nullptr);
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.show();
+    QEventLoop loop;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (CloudPoster::waiting() == 0)
+            loop.quit();
+    });
+    poll.start(100);
+    if (CloudPoster::waiting() > 0)
+        loop.exec();
+    return CloudPoster::waiting() == 0;
+}
+
 void TracesMain::closeEvent(QCloseEvent* event)
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -1370,15 +1392,37 @@ void TracesMain::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (!app->bFullDiskAccess)
-        return;
-    if (app->m_exitCounter != 0)
-        return;
-    MessageBox question(tr("Exit"), tr("Are you sure you want to exit app? "), MessageIcon::Question,
-                        ButtonRole::YesNo, nullptr);
-    if (question.exec() != MessageBox::ResultYes) {
-        event->ignore();
-        return;
+    if (app->m_exitCounter == 0 && CloudPoster::waiting() > 0) {
+        // Records on their way to the cloud are never dropped without a word:
+        // the user waits for them or leaves them for a later Upload.
+        MessageBox question(tr("Exit"),
+                            tr("Records of an erasure are still being sent to Vantor cloud. Wait until they "
+                               "are sent, or exit now and send them later with Upload on the Reports page?"),
+                            MessageIcon::Question, ButtonRole::YesNoCancel, nullptr);
+        question.setAnswerTexts(tr("Wait"), tr("Send Later"));
+        const int answer = question.exec();
+        if (answer == MessageBox::ResultYes) {
+            if (!waitForCloudPosts()) {
+                event->ignore();
+                return;
+            }
+        } else if (answer == MessageBox::ResultNo) {
+            CloudPoster::leaveWaiting();
+        } else {
+            event->ignore();
+            return;
+        }
+    } else {
+        if (!app->bFullDiskAccess)
+            return;
+        if (app->m_exitCounter != 0)
+            return;
+        MessageBox question(tr("Exit"), tr("Are you sure you want to exit app? "), MessageIcon::Question,
+                            ButtonRole::YesNo, nullptr);
+        if (question.exec() != MessageBox::ResultYes) {
+            event->ignore();
+            return;
+        }
     }
     app->CreateLogFile(QStringLiteral("Vantor File Eraser Ends ") +
                        QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy|hh:mm:ss")));

@@ -128,6 +128,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Waits, behind a busy sign, until every cloud post has had its answer.
+    bool waitForCloudPosts();
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -46,23 +46,29 @@ void QCheckUpdate::ConnectingServer()
     const VantorApp* app = VantorApp::GetInstance();
     const QString base =
         QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
-    const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
-    if (!url.isValid()) {
-        // Asked for, the check's own message says it failed; at start-up it
-        // says nothing: the terminal hears of it only with debug output on.
+    const QString addressProblem = UpdateFiles::addressProblem(base);
+    if (!addressProblem.isEmpty()) {
         qCDebug(lcVantor).noquote() << "Update check: no usable update address in \"UpdateLink\":" << base;
-        QMetaObject::invokeMethod(
-            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+        failSoon(addressProblem);
         return;
     }
-    if (!UpdateFiles::ensurePrivateFolder(UpdateFiles::versionFolder())) {
-        qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder();
-        QMetaObject::invokeMethod(
-            this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
+    const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
+    const QString folderProblem = UpdateFiles::ensurePrivateFolder(UpdateFiles::versionFolder());
+    if (!folderProblem.isEmpty()) {
+        qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder() << folderProblem;
+        failSoon(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
+                     .arg(folderProblem));
         return;
     }
     m_filePath = UpdateFiles::versionTxtPath();
     m_fetch.start(url);
+}
+
+void QCheckUpdate::failSoon(const QString& reason)
+{
+    m_reason = reason;
+    QMetaObject::invokeMethod(
+        this, [this] { finish(UpdateOutcome::Failed); }, Qt::QueuedConnection);
 }
 
 void QCheckUpdate::downloadFinishedTxt(bool ok)
@@ -77,11 +83,21 @@ void QCheckUpdate::downloadFinishedTxt(bool ok)
     // The offer dialogs read the version again from this file.
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-        qWarning().noquote() << "Update check: cannot keep the version file" << m_filePath;
+        qWarning().noquote() << "Update check: cannot keep the version file" << m_filePath << file.errorString();
+        m_reason = QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
+                       .arg(file.errorString());
         finish(UpdateOutcome::Failed);
         return;
     }
-    finish(UpdateVersion::compare(QString::fromUtf8(body), QString::fromLatin1(VantorVersionText())));
+    const UpdateOutcome outcome =
+        UpdateVersion::compare(QString::fromUtf8(body), QString::fromLatin1(VantorVersionText()));
+    if (outcome == UpdateOutcome::Failed) {
+        qWarning().noquote() << "Update check: the version file does not start with a version:"
+                             << QString::fromUtf8(body.left(80));
+        m_reason = QCoreApplication::translate(
+            "CheckUpdate", "The version information on the update server is not valid.");
+    }
+    finish(outcome);
 }
 
 void QCheckUpdate::finish(UpdateOutcome outcome)
@@ -105,7 +121,7 @@ void QCheckUpdate::finish(UpdateOutcome outcome)
         return;
     case UpdateOutcome::Failed:
         UpdateFiles::removeVersionFiles();
-        emit CheckFailed(UpdateFetch::failureText(m_failure));
+        emit CheckFailed(m_reason.isEmpty() ? UpdateFetch::failureText(m_failure) : m_reason);
         return;
     }
 }

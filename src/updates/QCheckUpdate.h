@@ -44,6 +44,8 @@ private slots:
 
 private:
     void finish(UpdateOutcome outcome);
+    // Fails from the event loop with the reason given.
+    void failSoon(const QString& reason);
 
     QProgressBar* progressBar = nullptr;
     QLabel* label = nullptr;
@@ -52,5 +54,6 @@ private:
     UpdateOutcome m_outcome = UpdateOutcome::Failed;
     UpdateFetch::Failure m_failure = UpdateFetch::Failure::Connection;
     bool m_bDone = false;
+    QString m_reason; // set when the failure is not the fetch's own
     QPointer<QDialog> m_offer;
 };

@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
@@ -21,6 +23,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 QString QDownloadApp::bundlePathOverride;
 
@@ -173,6 +179,15 @@ void QDownloadApp::downloadExe()
         QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
     InfoLabel->setText(tr("Please wait as this process will take several ") + tr("seconds to few minutes "));
     const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::archiveFileName());
+    // Known before a byte is fetched: a folder this user may not change.
+    const QString refused = folderProblem();
+    if (!refused.isEmpty()) {
+        qWarning().noquote() << "Update download not started:" << refused;
+        QMetaObject::invokeMethod(
+            this, [this, refused] { showFailure(refused + QLatin1Char(' ') + tr("Vantor File Eraser was not changed.")); },
+            Qt::QueuedConnection);
+        return;
+    }
 
     // A folder of this run only, owner-only, so nobody can swap the archive or
     // the unpacked bundle between download and installation.
@@ -193,7 +208,26 @@ void QDownloadApp::downloadExe()
         return;
     }
     m_downloadTime.start();
+    m_tick = new QTimer(this);
+    connect(m_tick, &QTimer::timeout, this, &QDownloadApp::showProgressText);
+    m_tick->start(1000);
     m_fetch.start(url, m_file);
+}
+
+QString QDownloadApp::folderProblem() const
+{
+    const QString bundle = bundlePathOverride.isEmpty()
+                               ? UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath())
+                               : bundlePathOverride;
+    // The new bundle is put beside the old one and swapped in by rename: both
+    // the folder that holds it and the bundle itself must be this user's to change.
+    for (const QString& folder : {QFileInfo(bundle).absolutePath(), bundle}) {
+        const QByteArray native = QFile::encodeName(folder);
+        if (::access(native.constData(), W_OK | X_OK) != 0)
+            return tr("You may not change the folder of Vantor File Eraser (%1): %2.")
+                .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    return QString();
 }
 
 void QDownloadApp::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -205,11 +239,23 @@ void QDownloadApp::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
     } else {
         ExeDownLoadProgressBar->setRange(0, 0); // size not announced: a busy bar
     }
+    m_received = bytesReceived;
+    m_total = bytesTotal;
+    showProgressText();
+}
+
+void QDownloadApp::showProgressText()
+{
+    if (m_state != State::Downloading)
+        return;
+    const qint64 bytesReceived = m_received;
     const qint64 seconds = m_downloadTime.isValid() ? m_downloadTime.elapsed() / 1000 : 0;
-    const QString total = megabytes(bytesTotal > 0 ? bytesTotal : bytesReceived);
+    // Without an announced size only what has arrived is told, never a total.
+    const QString amount = m_total > 0 ? megabytes(bytesReceived) + tr(" MB of  ") + megabytes(m_total) +
+                                             tr(" MB copied) ")
+                                       : tr("%1 MB received so far)").arg(megabytes(bytesReceived));
     TimeElapsedLabel->setText(tr("Time Elapsed: ") + QString::number(seconds) + tr(" sec ") +
-                              QStringLiteral("(") + megabytes(bytesReceived) + tr(" MB of  ") + total +
-                              tr(" MB copied) "));
+                              QStringLiteral("(") + amount);
     TimeElapsedLabel->setStyleSheet(labelSheet());
     if (seconds >= 1) {
         const qint64 rate = (bytesReceived / 1048576) * 1024 / seconds;
@@ -222,6 +268,8 @@ void QDownloadApp::OnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 
 void QDownloadApp::downloadFinished(bool ok)
 {
+    if (m_tick)
+        m_tick->stop();
     if (m_file)
         m_file->close();
     if (!ok) {
@@ -274,10 +322,25 @@ void QDownloadApp::installFinished(const UpdateInstaller::Result& result)
     delete m_staging; // the archive and the unpacked bundle go with it
     m_staging = nullptr;
     if (!result.ok()) {
-        showFailure(
-            result.failure == UpdateInstaller::Failure::Archive
-                ? tr("The downloaded update is damaged or not valid. Vantor File Eraser was not changed.")
-                : tr("The update could not be installed. Vantor File Eraser was not changed."));
+        QString text;
+        switch (result.failure) {
+        case UpdateInstaller::Failure::Archive:
+            text = tr("The downloaded update is damaged or not valid.");
+            break;
+        case UpdateInstaller::Failure::NoSpace:
+            text = tr("There is not enough free disk space to install the update.");
+            break;
+        case UpdateInstaller::Failure::Permission:
+            text = tr("You may not change the folder of Vantor File Eraser.");
+            break;
+        case UpdateInstaller::Failure::Program:
+            text = tr("The program in the downloaded update cannot run on this computer.");
+            break;
+        default:
+            text = tr("The update could not be installed.");
+            break;
+        }
+        showFailure(text + QLatin1Char(' ') + tr("Vantor File Eraser was not changed."));
         return;
     }
     InfoLabel->hide();
@@ -302,6 +365,11 @@ void QDownloadApp::showFailure(const QString& text)
     DownLoadLabel->setText(tr("Update failed"));
     DownLoadLabel->show();
     InfoLabel->setText(text);
+    // A reason with a path takes more lines than the label's usual two: it
+    // grows down to the OK button rather than cut the reason off.
+    InfoLabel->resize(InfoLabel->width(),
+                      qBound(InfoLabel->height(), InfoLabel->heightForWidth(InfoLabel->width()),
+                             OkButton->y() - InfoLabel->y() - 8));
     InfoLabel->show();
     OkButton->show();
     m_state = State::Failed;

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QString>
 
 class QFile;
@@ -60,6 +61,9 @@ private:
     void installFinished(const UpdateInstaller::Result& result);
     void showFailure(const QString& text);
     QString labelSheet() const;
+    void showProgressText();
+    // Why the program's folder cannot be changed by this user; empty when it can.
+    QString folderProblem() const;
 
     QLabel* m_pTitleLabel = nullptr;
     QFrame* m_pBackgroundFrame = nullptr;
@@ -76,6 +80,9 @@ private:
     QLabel* m_titleLabel = nullptr;
 
     QElapsedTimer m_downloadTime;
+    QTimer* m_tick = nullptr; // moves the elapsed time while nothing arrives
+    qint64 m_received = 0;
+    qint64 m_total = 0;
     UpdateFetch m_fetch;
     QTemporaryDir* m_staging = nullptr;
     QFile* m_file = nullptr;

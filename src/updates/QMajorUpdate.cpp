@@ -2,12 +2,15 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
+#include "platform/PlistFormat.h"
+#include "widgets/MessageBox.h"
 #include "widgets/PageFormat.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 
 namespace {
@@ -87,5 +90,20 @@ QString QMajorUpdate::darkUpdateButtonSheet() const
 void QMajorUpdate::DownloadApp()
 {
     hide();
-    VantorApp::GetInstance()->OnMajorUpdate();
+    VantorApp* app = VantorApp::GetInstance();
+    if (app->OnMajorUpdate())
+        return;
+    // Nothing here opens web pages (or no page is set): the user is told
+    // where the new version is, so it can be fetched another way.
+    const QString page = QSettings(app->m_settingsPath, PlistFormat::format())
+                             .value(QStringLiteral("MajorUpdate"))
+                             .toString()
+                             .trimmed();
+    const QString text =
+        page.isEmpty()
+            ? tr("No page of the new version is set up for this installation.")
+            : tr("The page of the new version could not be opened on this computer. Open this address in a web "
+                 "browser to get it:\n%1")
+                  .arg(page);
+    MessageBox(tr("Update"), text, MessageIcon::Information, ButtonRole::Ok, nullptr).exec();
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QIODevice>
 
+#include <cerrno>
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -74,6 +76,15 @@ QString UpdateFetch::failureText(Failure failure)
     case Failure::Write:
         return QCoreApplication::translate("UpdateFetch",
                                            "The download could not be saved on this computer.");
+    case Failure::NoSpace:
+        return QCoreApplication::translate("UpdateFetch",
+                                           "There is not enough free disk space on this computer for the update.");
+    case Failure::NotFound:
+        return QCoreApplication::translate("UpdateFetch",
+                                           "The update server does not have the update files at the update "
+                                           "address (not found).");
+    case Failure::ServerError:
+        return QCoreApplication::translate("UpdateFetch", "The update server answered with an error.");
     case Failure::Connection:
     case Failure::Cancelled:
         break;
@@ -97,6 +108,18 @@ void UpdateFetch::finishAlone(Failure failure, const QString& why)
     QMetaObject::invokeMethod(
         this, [this] { emit finished(false); }, Qt::QueuedConnection);
 }
+
+namespace {
+
+// What a file takes is written through at once, so a full disk is found
+// while the bytes that filled it are known, not at the end.
+bool flushed(QIODevice* device)
+{
+    auto* file = qobject_cast<QFileDevice*>(device);
+    return !file || file->flush();
+}
+
+} // namespace
 
 void UpdateFetch::start(const QUrl& url, QIODevice* sink, qint64 memoryLimit)
 {
@@ -173,9 +196,12 @@ void UpdateFetch::fetchReadyRead()
     m_stall.start(stallTimeoutMs);
     const QByteArray chunk = m_request->readAll();
     if (m_sink) {
-        if (m_sink->write(chunk) != chunk.size())
-            fail(Failure::Write,
+        errno = 0;
+        if (m_sink->write(chunk) != chunk.size() || !flushed(m_sink)) {
+            const bool full = errno == ENOSPC || errno == EDQUOT;
+            fail(full ? Failure::NoSpace : Failure::Write,
                  QStringLiteral("The download could not be written: %1").arg(m_sink->errorString()));
+        }
         return;
     }
     if (m_body.size() + chunk.size() > m_memoryLimit) {
@@ -198,6 +224,12 @@ void UpdateFetch::fetchFinished()
     if (m_failure == Failure::None && error == NetworkFetchRequest::Error::InsecureRedirect) {
         m_failure = Failure::InsecureRedirect;
         m_error = request->errorString();
+    }
+    // A server that answered says what it answered; only no answer at all
+    // is a matter of the connection.
+    if (m_failure == Failure::None && status >= 300) {
+        m_failure = status == 404 || status == 410 ? Failure::NotFound : Failure::ServerError;
+        m_error = QStringLiteral("The server answered with status %1.").arg(status);
     }
     if (m_failure == Failure::None && error != NetworkFetchRequest::Error::None) {
         m_failure = Failure::Connection;

@@ -37,6 +37,9 @@ public:
         Connection,       // no answer, an error status, a dropped connection, too slow
         TooLarge,         // longer than the caller allows
         Write,            // the answer could not be stored
+        NoSpace,          // the disk filled up while the answer was stored
+        NotFound,         // the server has no such file (404)
+        ServerError,      // the server answered with another error status
         Cancelled,
     };
     // One sentence naming the reason, in the interface's language.

@@ -39,13 +39,31 @@ quint64 u64(const QByteArray& data, qint64 at)
     return qFromLittleEndian<quint64>(reinterpret_cast<const uchar*>(data.constData() + at));
 }
 
+// The error of the last step that failed, so a full disk is told as such.
+thread_local int t_lastErrno = 0;
+
 QString errnoText(const char* what, const QByteArray& path)
 {
+    t_lastErrno = errno;
     return QStringLiteral("%1 %2: %3")
         .arg(QLatin1String(what), QFile::decodeName(path), QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 bool copyEntry(const QByteArray& from, const QByteArray& to, QString* why);
+
+// What is installed can be used by its owner and changed by nobody else,
+// whatever the archive says: no set-id bits, nothing group- or world-writable,
+// folders at most 0755 and always open to their owner, files at most 0755
+// (programs) or 0644, always readable and writable by their owner.
+mode_t folderMode(mode_t archived)
+{
+    return (archived & 0755) | 0700;
+}
+
+mode_t fileMode(mode_t archived)
+{
+    return (archived & 0111) ? ((archived & 0755) | 0700) : ((archived & 0644) | 0600);
+}
 
 bool copyFolder(const QByteArray& from, const QByteArray& to, const struct stat& st, QString* why)
 {
@@ -79,7 +97,7 @@ bool copyFolder(const QByteArray& from, const QByteArray& to, const struct stat&
         return false;
     // Modes and times last: a read-only folder would refuse its own contents.
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (::chmod(to.constData(), st.st_mode & 07777) != 0 ||
+    if (::chmod(to.constData(), folderMode(st.st_mode)) != 0 ||
         ::utimensat(AT_FDCWD, to.constData(), times, AT_SYMLINK_NOFOLLOW) != 0) {
         *why = errnoText("chmod", to);
         return false;
@@ -126,7 +144,7 @@ bool copyFile(const QByteArray& from, const QByteArray& to, const struct stat& s
         }
     }
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    if (ok && (::fchmod(out, st.st_mode & 07777) != 0 || ::futimens(out, times) != 0 || ::fsync(out) != 0)) {
+    if (ok && (::fchmod(out, fileMode(st.st_mode)) != 0 || ::futimens(out, times) != 0 || ::fsync(out) != 0)) {
         *why = errnoText("finish", to);
         ok = false;
     }
@@ -168,6 +186,87 @@ bool copyEntry(const QByteArray& from, const QByteArray& to, QString* why)
     *why = QStringLiteral("not a file, folder or link: %1").arg(QFile::decodeName(from));
     return false;
 }
+
+UpdateInstaller::Failure installFailure()
+{
+    switch (t_lastErrno) {
+    case ENOSPC:
+    case EDQUOT:
+        return UpdateInstaller::Failure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return UpdateInstaller::Failure::Permission;
+    default:
+        return UpdateInstaller::Failure::Install;
+    }
+}
+
+// The ELF machine and class of this program: a new program must match them.
+bool ownElfKind(quint16* machine, quint8* elfClass)
+{
+    QFile self(QStringLiteral("/proc/self/exe"));
+    if (!self.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = self.read(20);
+    if (head.size() < 20 || !head.startsWith("\x7f" "ELF"))
+        return false;
+    *elfClass = quint8(head.at(4));
+    *machine = u16(head, 18);
+    return true;
+}
+
+} // namespace
+
+bool UpdateInstaller::programCanRun(const QString& program, QString* why)
+{
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("the new program cannot be read: %1").arg(file.errorString());
+        return false;
+    }
+    const QByteArray head = file.read(256);
+    if (head.startsWith("\x7f" "ELF")) {
+        quint16 machine = 0;
+        quint8 elfClass = 0;
+        if (head.size() < 20 || !ownElfKind(&machine, &elfClass) || quint8(head.at(4)) != elfClass ||
+            u16(head, 18) != machine) {
+            *why = QStringLiteral("the new program is not made for this computer");
+            return false;
+        }
+        return true;
+    }
+    if (head.startsWith("#!")) {
+        // A script runs when its interpreter is there.
+        const QByteArray line = head.mid(2).split('\n').value(0).trimmed();
+        const QByteArray interpreter = line.split(' ').value(0);
+        if (interpreter.startsWith('/') && ::access(interpreter.constData(), X_OK) == 0)
+            return true;
+        *why = QStringLiteral("the new program's interpreter is missing: %1").arg(QString::fromLocal8Bit(line));
+        return false;
+    }
+    *why = QStringLiteral("the new program is not a program for this computer");
+    return false;
+}
+
+bool UpdateInstaller::makeRunnable(const QString& program, QString* why)
+{
+    const QByteArray native = QFile::encodeName(program);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QStringLiteral("the new program is not a file: %1").arg(program);
+        return false;
+    }
+    if (!programCanRun(program, why))
+        return false;
+    if (::chmod(native.constData(), 0755) != 0) {
+        *why = errnoText("chmod", native);
+        return false;
+    }
+    return true;
+}
+
+namespace {
 
 bool insideOf(const QString& path, const QString& root)
 {
@@ -331,8 +430,10 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
     const CommandRunner::Result unpacked =
         runner->run(QStringLiteral("unzip"),
                     {QStringLiteral("-qq"), zipPath, QStringLiteral("-d"), unpackDir}, unzipTimeoutMs);
+    // unzip ends with 50 when the disk filled up while it wrote.
     if (!unpacked.ok())
-        return failed(Failure::Archive, QStringLiteral("unzip failed (%1)").arg(unpacked.status));
+        return failed(unpacked.status == 50 ? Failure::NoSpace : Failure::Archive,
+                      QStringLiteral("unzip failed (%1)").arg(unpacked.status));
     const QString newBundle = unpackDir + QLatin1Char('/') + bundle;
     const QFileInfo newInfo(newBundle);
     const QFileInfo newExecutable(newBundle + QStringLiteral("/Contents/MacOS/VantorFileEraser"));
@@ -356,9 +457,18 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
         QDir(parent + QLatin1Char('/') + left).removeRecursively();
     const QString incoming = parent + QLatin1Char('/') + prefix + suffix;
     const QString outgoing = parent + QStringLiteral("/.") + bundle + QStringLiteral(".old-") + suffix;
+    t_lastErrno = 0;
     if (!copyTree(newBundle, incoming, &why)) {
         QDir(incoming).removeRecursively();
-        return failed(Failure::Install, why);
+        return failed(installFailure(), why);
+    }
+    // The new program must be able to start before it replaces the old one:
+    // an archive without modes leaves it unrunnable, one for another machine
+    // leaves it useless.
+    const QString program = incoming + QStringLiteral("/Contents/MacOS/VantorFileEraser");
+    if (!makeRunnable(program, &why)) {
+        QDir(incoming).removeRecursively();
+        return failed(Failure::Program, why);
     }
 
     // 4. The swap. Where the file system can, both names are exchanged in one
@@ -376,7 +486,7 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
     if (errno != EINVAL && errno != ENOSYS) {
         why = errnoText("exchange", bundleNative);
         QDir(incoming).removeRecursively();
-        return failed(Failure::Install, why);
+        return failed(installFailure(), why);
     }
     // Otherwise two renames: the installed bundle stays until the new one has its name.
     if (::rename(bundleNative.constData(), QFile::encodeName(outgoing).constData()) != 0) {

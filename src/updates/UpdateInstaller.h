@@ -16,6 +16,9 @@ public:
         None,
         Archive, // not a zip, damaged, unsafe entries, no bundle inside
         Install, // the bundle could not be copied or swapped in
+        NoSpace,    // the disk filled up while unpacking or copying
+        Permission, // the program's folder may not be changed by this user
+        Program,    // the new program could not run on this computer
     };
 
     struct Result
@@ -43,6 +46,12 @@ public:
     // Copies a tree without following links: folders, files with their modes
     // and times, links as links. Fails on anything else (devices, pipes).
     static bool copyTree(const QString& from, const QString& to, QString* why);
+
+    // Whether a program file can run here: an ELF program of this machine's
+    // kind, or a script whose interpreter exists.
+    static bool programCanRun(const QString& program, QString* why);
+    // Checks the program and makes it runnable (0755); false with the reason otherwise.
+    static bool makeRunnable(const QString& program, QString* why);
 
     // The whole installation; stagingDir is a private folder of this run.
     static Result install(const QString& zipPath, const QString& stagingDir, const QString& bundlePath);

@@ -25,7 +25,8 @@ void showCheckFailed(const QString& reason)
     const QString base = QSettings(VantorApp::GetInstance()->m_settingsPath, PlistFormat::format())
                              .value(QStringLiteral("UpdateLink"))
                              .toString();
-    const bool configured = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName()).isValid();
+    // An address that is set but unusable is named by the reason.
+    const bool configured = !base.trimmed().isEmpty();
     const QString text =
         configured ? QCoreApplication::translate("UpdateNotice", "Could not check for updates.") +
                          QLatin1Char(' ') + reason

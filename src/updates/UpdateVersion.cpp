@@ -1,7 +1,9 @@
 #include "updates/UpdateVersion.h"
 
 #include "platform/Root.h"
+#include "platform/UserTempFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +33,9 @@ QString bundleName()
 
 QString versionFolder()
 {
-    return Root::path(QStringLiteral("/var/tmp/Kestrel"));
+    // Each user's own: /var/tmp outlives reboots, and a folder one user made
+    // owner-only would lock every other user out.
+    return Root::path(QStringLiteral("/var/tmp/Kestrel-%1").arg(::geteuid()));
 }
 
 QString versionTxtPath()
@@ -44,19 +48,9 @@ QString versionTxtPathKestrel()
     return versionFolder() + QStringLiteral("/KestrelFileEraser.txt");
 }
 
-bool ensurePrivateFolder(const QString& path)
+QString ensurePrivateFolder(const QString& path)
 {
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    // /var/tmp is shared: a folder or link someone else put there first must
-    // not receive what we write.
-    struct stat st;
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        return false;
-    if ((st.st_mode & 07777) != 0700 && ::chmod(native.constData(), 0700) != 0)
-        return false;
-    return true;
+    return UserTempFolder::make(path);
 }
 
 void removeVersionFiles()
@@ -75,6 +69,22 @@ QString publishedLine()
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     return stream.atEnd() ? QString() : stream.readLine();
+}
+
+QString addressProblem(const QString& base)
+{
+    if (base.trimmed().isEmpty())
+        return QCoreApplication::translate("UpdateFiles", "No update address is set.");
+    const QUrl url(base, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QCoreApplication::translate("UpdateFiles", "The update address %1 is not a valid web address.")
+            .arg(base);
+    // The file names are put after it: without its final "/" they would name other files.
+    if (!base.endsWith(QLatin1Char('/')))
+        return QCoreApplication::translate("UpdateFiles", "The update address %1 must end with \"/\".").arg(base);
+    return QString();
 }
 
 QUrl updateUrl(const QString& base, const QString& fileName)

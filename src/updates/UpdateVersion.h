@@ -19,7 +19,7 @@ QString versionFileName(); // "VantorFileEraser.txt"
 QString archiveFileName(); // "VantorFileEraser.zip"
 QString bundleName();      // "VantorFileEraser.app"
 
-// The folder that keeps the downloaded version file, and the file itself
+// The running user's folder ("/var/tmp/Kestrel-<uid>") that keeps the downloaded version file, and the file itself
 // under the program's name and the outer bundle's name (root-prefixed).
 QString versionFolder();
 QString versionTxtPath();
@@ -27,8 +27,9 @@ QString versionTxtPathKestrel();
 
 // Makes the version folder the program's own: created owner-only when
 // missing; an existing one is used only when it is a real folder (not a
-// link) of this user, and is narrowed to owner-only. False otherwise.
-bool ensurePrivateFolder(const QString& path);
+// link) of this user, and is narrowed to owner-only. Empty when ready, else
+// why not (in the interface's language).
+QString ensurePrivateFolder(const QString& path);
 
 // Removes both version files where they exist.
 void removeVersionFiles();
@@ -41,6 +42,10 @@ QString publishedLine();
 // the name appended. Invalid (empty) unless it is an http or https address
 // with a host.
 QUrl updateUrl(const QString& base, const QString& fileName);
+
+// Why a stored update address cannot be used (not set, not a web address,
+// without its final "/"), in the interface's language; empty when it can.
+QString addressProblem(const QString& base);
 
 } // namespace UpdateFiles
 

@@ -154,6 +154,18 @@ MessageBox::~MessageBox()
     delete ui;
 }
 
+void MessageBox::setAnswerTexts(const QString& yes, const QString& no)
+{
+    for (QPushButton* button : {m_pYes, m_pNo}) {
+        if (!button)
+            continue;
+        const QString& text = button == m_pYes ? yes : no;
+        button->setText(text);
+        const int needed = button->fontMetrics().horizontalAdvance(text) + kButtonPadding;
+        button->setFixedWidth(qMax(button->width(), needed));
+    }
+}
+
 QPushButton* MessageBox::addButton(QWidget* slot, const QString& text, const QSize& size,
                                    const QString& sheet, void (MessageBox::*handler)())
 {

@@ -38,6 +38,9 @@ public:
                QWidget* parent = nullptr);
     ~MessageBox() override;
 
+    // Names the Yes and No answers after what they do; each button grows to its text.
+    void setAnswerTexts(const QString& yes, const QString& no);
+
     // Closing the box from the window manager is a refusal: Cancel where the
     // box has one, No in a Yes/No question, OK in a box that only informs.
     void reject() override;

@@ -21,6 +21,7 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
     ui->MessageString->setFont(PageFormat::pageFont(12));
     ui->RS_Btn->setFont(PageFormat::pageFont(12));
     ui->RL_Btn->setFont(PageFormat::pageFont(12));
+    fitMessage();
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     // Kept above the window it is opened from, and minimised with it.
     Frameless::keepWithOwner(this);
@@ -45,6 +46,28 @@ RestartDialog::RestartDialog(const QString& message, QWidget* parent)
 
     // Return answers "Restart Later", the filled button: nothing restarts by a stray key.
     Frameless::setDefaultButton(ui->RL_Btn);
+}
+
+void RestartDialog::fitMessage()
+{
+    ensurePolished();
+    // A message with a note is longer than the three lines of the form: the
+    // dialog grows downwards so the whole note shows, keeping its width.
+    QLabel* message = ui->MessageString;
+    const int extra = message->heightForWidth(message->width()) - message->height();
+    if (extra <= 0)
+        return;
+    message->resize(message->width(), message->height() + extra);
+    for (QWidget* w : {ui->Footer_widget, ui->Left_Footer_Widget, ui->Right_Footer_widget}) {
+        w->setMinimumHeight(w->minimumHeight() + extra);
+        if (w->maximumHeight() < QWIDGETSIZE_MAX)
+            w->setMaximumHeight(w->maximumHeight() + extra);
+        w->resize(w->width(), w->height() + extra);
+    }
+    ui->RF_Header_widget->setMinimumHeight(message->y() + message->height());
+    setMinimumHeight(minimumHeight() + extra);
+    setMaximumHeight(maximumHeight() + extra);
+    resize(width(), height() + extra);
 }
 
 RestartDialog::~RestartDialog()

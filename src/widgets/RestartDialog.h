@@ -37,6 +37,8 @@ private slots:
     void on_RL_Btn_clicked();
 
 private:
+    // Grows the dialog to the whole message.
+    void fitMessage();
     Ui::RestartDialog* ui;
     WindowDrag m_drag;
 };

@@ -39,6 +39,8 @@ private:
     LoopbackHttpServer m_server;
     LocalDb m_db;
     const QByteArray m_base = "/api/VantorFileIn/";
+    const QString kFailed = QStringLiteral(
+        "Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.");
 
     static QStringList column(const reportview& page, int c)
     {
@@ -530,6 +532,65 @@ private slots:
         answers.clear();
         m_server.clearRequests();
         upload(page, QStringLiteral("4242"));
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    // Posts refused after the cloud numbered the run: the row takes the
+    // number, the list says it is not fully sent, and Upload then sends only
+    // its documents under that number.
+    void numberedButUnsentIsUploadedAgain()
+    {
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A4243");
+        m_server.setResponse(m_base + "VantorFileLiveData", 500, "Internal Server Error");
+        VantorApp::GetInstance()->setCloudConnected(1);
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        upload(page, QStringLiteral("Local1"));
+        QTRY_COMPARE(answers.messages(), QStringList{QStringLiteral("Upload Report|") + kFailed});
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4243'"), QStringLiteral("0"));
+        const int row = rowOf(page, "4243");
+        QVERIFY(row >= 0);
+        QCOMPARE(page.tableWidget_Report->item(row, reportview::ColUpload)->toolTip(),
+                 QStringLiteral("Not fully sent to Vantor cloud: click to upload it."));
+
+        answers.clear();
+        m_server.clearRequests();
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        m_server.setDefaultResponse(200, "Success");
+        upload(page, QStringLiteral("4243"));
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = '4243'"), QStringLiteral("1"));
+        for (const LoopbackHttpServer::Request& r : m_server.requests())
+            QVERIFY(!r.path.endsWith("VantorFileInitialData"));
+        QCOMPARE(page.tableWidget_Report->item(rowOf(page, "4243"), reportview::ColUpload)->toolTip(),
+                 QStringLiteral("Synced with Vantor cloud."));
+        m_server.setDefaultResponse(404, "Not Found");
+    }
+
+    // The cloud's number is held by another stored run: the upload the cloud
+    // accepted is still told as synced, the run keeps its local id and a
+    // second Upload posts nothing.
+    void cloudIdTakenLocallyStillSynced()
+    {
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A123456");
+        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
+        VantorApp::GetInstance()->setCloudConnected(1);
+        ModalAnswerer answers;
+        reportview page;
+        page.OnSearchReport();
+        upload(page, QStringLiteral("Local1"));
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report successfully synced with Vantor cloud."});
+        QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("1"));
+        QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
+
+        answers.clear();
+        m_server.clearRequests();
+        upload(page, QStringLiteral("Local1"));
         QTRY_COMPARE(answers.messages(),
                      QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
         QVERIFY(m_server.requests().isEmpty());

@@ -1,5 +1,6 @@
 #include "app/VantorApp.h"
 #include "cloud/VantorCloudService.h"
+#include "cloud/aes_class.h"
 #include "engine/MainWipeThread.h"
 #include "records/RecordsJournal.h"
 #include "run/CloudPoster.h"
@@ -46,6 +47,14 @@ private:
         item.type = APPWIPINGINFO::File;
         item.size = QFileInfo(path).size();
         return item;
+    }
+
+    // The document a request to the cloud carried, decrypted.
+    static QJsonObject documentOf(const LoopbackHttpServer::Request& request)
+    {
+        const QJsonObject wrapper = QJsonDocument::fromJson(request.body).object();
+        const QString json = aes_class().AES_128_CBC_decrypt(wrapper.value("SendLiveData").toString());
+        return QJsonDocument::fromJson(json.toUtf8()).object();
     }
 
     static QStringList processRow(const QString& id)
@@ -181,35 +190,55 @@ private slots:
         QCOMPARE(processRow(cloudId).value(1), sent ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
-    // A run whose later post was lost stays unsent, and the upload of stored
-    // records sends it and marks it then.
-    void unsentRunIsUploadedLater()
+    // A run the cloud numbered whose later posts failed stays unsent; the
+    // upload of stored records sends its documents under that number, without
+    // a second initial record, and marks it sent once each was accepted.
+    void numberedRunIsUploadedLater()
     {
+        LoopbackHttpServer server;
+        QVERIFY(server.isListening());
+        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("VANTOR_CLOUD_API"); });
         const QString cloudId = QString::number(7000 + m_case);
-        fakeCloud(cloudId, QStringLiteral("VantorFinalData"), QString());
+        server.setResponse("/api/VantorFileInitialData", 200, "Success|X" + cloudId.toLatin1());
+        // The service goes away after numbering the run.
+        server.setDefaultResponse(503, "Service Unavailable");
         VantorApp* app = VantorApp::GetInstance();
         app->setCloudConnected(1);
         RunController::Options options;
         options.page = PageFilesFolders;
-        RunController run({fileItem(m_docs + "/a.txt")}, options);
+        RunController run({fileItem(m_docs + "/a.txt"), fileItem(m_docs + "/b.txt")}, options);
         bool sent = true;
         QVERIFY(runToSettled(run, &sent));
         QVERIFY(!sent);
+        QVERIFY(run.cloudIncomplete());
+        QCOMPARE(run.processId(), cloudId);
         QCOMPARE(processRow(cloudId).value(1), QStringLiteral("0"));
 
-        LoopbackHttpServer server;
-        QVERIFY(server.isListening());
-        qputenv("VANTOR_CLOUD_API", server.url("/api/").toUtf8());
+        server.clearRequests();
         server.setDefaultResponse(200, "Success");
-        server.setResponse("/api/VantorFileInitialData", 200, "Success|X9" + cloudId.toLatin1());
-        LocalDb& db = app->m_localDb;
-        const QString reply = db.OnCreateInitialString(cloudId);
-        const QString newId = VantorCloudService::processIdFromInitialReply(reply);
-        QCOMPARE(newId, "9" + cloudId);
-        QCOMPARE(db.OnCreateOfflineString(cloudId, newId), QStringLiteral("Success"));
-        QCOMPARE(db.m_uploadSynced, QVector<bool>{true});
-        QCOMPARE(processRow(newId).value(1), QStringLiteral("1"));
-        qunsetenv("VANTOR_CLOUD_API");
+        LocalDb db;
+        const LocalDb::UploadResult upload = db.uploadStoredProcess(cloudId);
+        QCOMPARE(int(upload.outcome), int(LocalDb::UploadOutcome::Synced));
+        QCOMPARE(processRow(cloudId).value(1), QStringLiteral("1"));
+        QStringList operations;
+        for (const LoopbackHttpServer::Request& r : server.requests()) {
+            operations << QString::fromLatin1(r.path.mid(5));
+            const QJsonObject doc = documentOf(r);
+            for (const QString list : {"EraseFileData", "ProcessInfo", "VantorUserData"}) {
+                for (const QJsonValue& record : doc.value(list).toArray())
+                    QCOMPARE(record.toObject().value(list == "EraseFileData" ? "ProcessID" : "ProcessId").toInt(),
+                             cloudId.toInt());
+            }
+            if (doc.contains("EraseFileData"))
+                QCOMPARE(doc.value("EraseFileData").toArray().size(), 2);
+        }
+        QCOMPARE(operations, (QStringList{"VantorFileLiveData", "VantorFinalData", "UpdateVantorUserData"}));
+
+        // Sent whole: a second upload posts nothing.
+        server.clearRequests();
+        QCOMPARE(int(db.uploadStoredProcess(cloudId).outcome), int(LocalDb::UploadOutcome::AlreadySynced));
+        QVERIFY(server.requests().isEmpty());
     }
 
     // A failed item makes a failed run, whatever kind; nothing goes to the

@@ -32,6 +32,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlDatabase>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
     void stopAnswer();
     void cloudUnusable_data();
     void cloudUnusable();
+    void cloudRunLogsItsIdFirst();
     void waitsForRunningErasureThenSkips();
     void launcherThenPrivilegedStart();
     void schedulerLogReadable();
@@ -557,6 +559,42 @@ void TestScheduleErasingDialog::cloudUnusable()
     QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
 }
 
+namespace {
+
+QStringList g_scheduleLines;
+
+void keepScheduleLine(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (qstrcmp(context.category, "vantor.schedule") == 0)
+        g_scheduleLines << text;
+}
+
+} // namespace
+
+// A run the cloud numbers names itself and where its records go in its first
+// line; when the cloud takes none of its later documents, its end says so and
+// how to send them.
+void TestScheduleErasingDialog::cloudRunLogsItsIdFirst()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X81002");
+    m_server.setDefaultResponse(503, "Service Unavailable");
+    const auto restore = qScopeGuard([this] { m_server.setDefaultResponse(404, "not found"); });
+    app->setCloudConnected(1);
+    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
+    g_scheduleLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepScheduleLine);
+    const auto uninstall = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    ScheduleErasingDialog run(ScheduledKind::FilesFolders);
+    QVERIFY(runToEnd(run, TimeBounds::kHangMs));
+    const QStringList runLines = g_scheduleLines.filter(QRegularExpression("^Run "));
+    QVERIFY(!runLines.isEmpty());
+    QCOMPARE(runLines.first(), QStringLiteral("Run 81002 started, its records go to the Vantor Cloud too."));
+    QVERIFY2(g_scheduleLines.contains("Run 81002: the Vantor Cloud did not take all of its records. Upload it "
+                                      "from the Reports page of Vantor File Eraser to send the rest."),
+             qPrintable(g_scheduleLines.join('\n')));
+}
+
 void TestScheduleErasingDialog::waitsForRunningErasureThenSkips()
 {
     VantorApp* app = VantorApp::GetInstance();
@@ -671,7 +709,9 @@ void TestScheduleErasingDialog::schedulerLogReadable()
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch end = ended.match(all);
     QVERIFY2(end.hasMatch(), qPrintable(all));
-    QVERIFY2(all.contains("Run " + end.captured(1) + " started."), qPrintable(all));
+    QVERIFY2(all.contains("Run " + end.captured(1) +
+                          " started, its records stay on this computer (not sent to the Vantor Cloud)."),
+             qPrintable(all));
     QVERIFY(db().OnSelectFromProcessInfo(end.captured(1)));
     QCOMPARE(db().m_processDataInfo.first().Status, QStringLiteral("Completed"));
     QCOMPARE(db().m_processDataInfo.first().TotalFiles, end.captured(2));

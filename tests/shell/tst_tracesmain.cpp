@@ -6,6 +6,7 @@
 #include "pages/FileFolder.h"
 #include "pages/ResultSummaries.h"
 #include "pages/WipingWizard.h"
+#include "run/CloudPoster.h"
 #include "run/EraseRequest.h"
 #include "platform/PlistFormat.h"
 #include "reports/reportview.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
@@ -126,6 +128,8 @@ private slots:
     void refusedWhileRunning();
     void refusalEndsWithRun();
     void closeAsksOnce();
+    void closeWithPostsWaiting_data();
+    void closeWithPostsWaiting();
     void themeClamped_data();
     void themeClamped();
     void menuBarAttached();
@@ -669,6 +673,51 @@ void TestTracesMain::closeAsksOnce()
     window->show();
     QVERIFY(window->close());
     QCOMPARE(answers.messages().size(), 2);
+}
+
+void TestTracesMain::closeWithPostsWaiting_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("waitingAfter");
+    QTest::newRow("cancel keeps the window") << int(MessageBox::ResultCancel) << false << 1;
+    QTest::newRow("wait until sent") << int(MessageBox::ResultYes) << true << 0;
+    QTest::newRow("send later") << int(MessageBox::ResultNo) << true << 1;
+}
+
+// Posts still waiting for the cloud when the user quits: the user is asked,
+// and waits for them or leaves them for a later Upload.
+void TestTracesMain::closeWithPostsWaiting()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(int, waitingAfter);
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    app->m_exitCounter = 0;
+    TracesMain* window = freshWindow();
+    LoopbackHttpServer cloud;
+    QVERIFY(cloud.isListening());
+    cloud.setDefaultResponse(200, "Success");
+    cloud.hold();
+    const auto release = qScopeGuard([&cloud] {
+        cloud.release();
+        QVERIFY(CloudPoster::waitForIdle(TimeBounds::kHangMs));
+    });
+    const QByteArray oldApi = qgetenv("VANTOR_CLOUD_API");
+    qputenv("VANTOR_CLOUD_API", cloud.url("/api/").toUtf8());
+    const auto restoreApi = qScopeGuard([oldApi] { qputenv("VANTOR_CLOUD_API", oldApi); });
+    CloudPoster::instance()->post(QStringLiteral("VantorFinalData"), QStringLiteral("{}"));
+    QVERIFY(cloud.waitForRequests(1));
+    if (answer == MessageBox::ResultYes)
+        QTimer::singleShot(300, &cloud, [&cloud] { cloud.release(); });
+    ModalAnswerer answers({answer});
+    QCOMPARE(window->close(), closed);
+    QCOMPARE(answers.messages(),
+             QStringList{"Exit|Records of an erasure are still being sent to Vantor cloud. Wait until they are "
+                         "sent, or exit now and send them later with Upload on the Reports page?"});
+    QCOMPARE(CloudPoster::waiting(), waitingAfter);
+    app->m_exitCounter = 0;
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "app/VantorApp.h"
 #include "platform/PlistFormat.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ScratchMounts.h"
 #include "support/TestCertificates.h"
 #include "support/TestRoot.h"
 #include "updates/QDownloadApp.h"
 #include "updates/UpdateFetch.h"
 #include "updates/UpdateInstaller.h"
+#include "updates/UpdateVersion.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -14,9 +16,12 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QProcess>
 #include <QtTest>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,7 +52,8 @@ QStringList snapshot(const QString& root)
 }
 
 // Writes a zip with python's zipfile. Each entry: name, unix mode (octal
-// text, "l" prefix for a link) and content (the target for links).
+// text, "l" prefix for a link, "-" for an entry without unix modes) and
+// content (the target for links; "zeros:N" or "random:N" for N such bytes).
 QByteArray makeZip(const QList<QStringList>& entries)
 {
     const QString code = QStringLiteral("import io, sys, zipfile\n"
@@ -57,11 +63,21 @@ QByteArray makeZip(const QList<QStringList>& entries)
                                         "    for i in range(0, len(args), 3):\n"
                                         "        name, mode, data = args[i:i+3]\n"
                                         "        info = zipfile.ZipInfo(name)\n"
+                                        "        if mode == '-':\n"
+                                        "            info.create_system = 0\n"
+                                        "            info.external_attr = 0x10 if name.endswith('/') else 0\n"
+                                        "            z.writestr(info, data)\n"
+                                        "            continue\n"
                                         "        info.create_system = 3\n"
                                         "        link = mode.startswith('l')\n"
                                         "        m = int(mode.lstrip('l'), 8) | (0o120000 if link else "
                                         "(0o040000 if name.endswith('/') else 0o100000))\n"
                                         "        info.external_attr = m << 16\n"
+                                        "        if data.startswith('zeros:'):\n"
+                                        "            data = bytes(int(data[6:]))\n"
+                                        "            info.compress_type = zipfile.ZIP_DEFLATED\n"
+                                        "        elif data.startswith('random:'):\n"
+                                        "            import os; data = os.urandom(int(data[7:]))\n"
                                         "        z.writestr(info, data)\n"
                                         "sys.stdout.buffer.write(buf.getvalue())\n");
     QStringList args;
@@ -104,6 +120,11 @@ private slots:
     void foreignBundleLeftAlone();
     void progressPast2GiB();
     void progressWhileTrickling();
+    void installedModesCapped_data();
+    void installedModesCapped();
+    void failureReasons_data();
+    void failureReasons();
+    void waitingDownloadShowsTime();
 
 private:
     QDownloadApp* startDownload();
@@ -181,7 +202,7 @@ void TestDownloadApp::installsNewBundle()
     const QByteArray zip = makeZip(goodBundle());
     QVERIFY(!zip.isEmpty());
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
-    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"), "6.1.0.0"));
+    QVERIFY(TestRoot::writeFile(UpdateFiles::versionTxtPath(), "6.1.0.0"));
     // A copy left by an earlier attempt that was cut short.
     QVERIFY(TestRoot::writeFile(m_bundle + "/../.VantorFileEraser.app.new-1/Contents/half", "x"));
     std::unique_ptr<QDownloadApp> dialog(startDownload());
@@ -208,7 +229,7 @@ void TestDownloadApp::installsNewBundle()
     // Nothing beside the bundle: no staged copy, no old bundle.
     QCOMPARE(QDir(m_bundle + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("VantorFileEraser.app")});
-    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt")));
+    QVERIFY(!QFile::exists(UpdateFiles::versionTxtPath()));
 }
 
 void TestDownloadApp::refusedArchives_data()
@@ -238,6 +259,9 @@ void TestDownloadApp::refusedArchives_data()
     QTest::newRow("link leading out") << 200 << makeZip(linkOut);
     QTest::newRow("absolute link") << 200 << makeZip(linkAbsolute);
     QTest::newRow("no program in the bundle") << 200 << makeZip(noProgram);
+    QList<QStringList> foreignProgram = goodBundle();
+    foreignProgram[3][2] = QStringLiteral("MZ a program of another system");
+    QTest::newRow("program that cannot run here") << 200 << makeZip(foreignProgram);
 }
 
 void TestDownloadApp::refusedArchives()
@@ -387,6 +411,155 @@ void TestDownloadApp::progressWhileTrickling()
     // Not a zip: the download ends in a failure the user can close, bundle untouched.
     QTRY_COMPARE_WITH_TIMEOUT(dialog->state(), QDownloadApp::State::Failed, TimeBounds::kHangMs);
     QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+}
+
+void TestDownloadApp::installedModesCapped_data()
+{
+    QTest::addColumn<QByteArray>("zip");
+    QList<QStringList> open = goodBundle();
+    for (QStringList& entry : open) {
+        if (!entry.at(1).startsWith('l'))
+            entry[1] = QStringLiteral("777");
+    }
+    open << QStringList{"VantorFileEraser.app/Contents/Resources/setuid", "4777", "x"};
+    open << QStringList{"VantorFileEraser.app/Contents/Resources/shared.txt", "666", "x"};
+    QTest::newRow("every entry 0777") << makeZip(open);
+    QList<QStringList> bare = goodBundle();
+    bare.removeLast(); // a link needs unix modes
+    for (QStringList& entry : bare)
+        entry[1] = QStringLiteral("-");
+    QTest::newRow("no unix modes") << makeZip(bare);
+}
+
+// What is installed can be run by its owner and changed by nobody else,
+// whatever modes the archive carries.
+void TestDownloadApp::installedModesCapped()
+{
+    QFETCH(QByteArray, zip);
+    QVERIFY(!zip.isEmpty());
+    m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() != QDownloadApp::State::Downloading &&
+                                 dialog->state() != QDownloadApp::State::Installing,
+                             TimeBounds::kHangMs);
+    QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+    QDirIterator it(m_bundle, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        if (S_ISLNK(st.st_mode))
+            continue;
+        QVERIFY2((st.st_mode & 07022) == 0, qPrintable(QString::number(st.st_mode, 8) + " " + path));
+        QCOMPARE(st.st_uid, ::geteuid());
+        // Its owner can always go on using and replacing it.
+        const mode_t owner = S_ISDIR(st.st_mode) ? 0700 : 0600;
+        QCOMPARE(st.st_mode & owner, owner);
+    }
+    const QString program = m_bundle + "/Contents/MacOS/VantorFileEraser";
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(program).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0755u);
+    // It starts.
+    QProcess run;
+    run.start(program, QStringList());
+    QVERIFY(run.waitForFinished(TimeBounds::kHangMs));
+    QCOMPARE(run.readAllStandardOutput(), QByteArray("new\n"));
+}
+
+void TestDownloadApp::failureReasons_data()
+{
+    QTest::addColumn<QString>("setting"); // what is made of the machine first
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("zip");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("asked"); // whether the archive was asked for
+    const QByteArray good = makeZip(goodBundle());
+    QList<QStringList> bulky = goodBundle();
+    bulky << QStringList{"VantorFileEraser.app/Contents/Resources/bulk", "644", "zeros:2097152"};
+    QList<QStringList> heavy = goodBundle();
+    heavy << QStringList{"VantorFileEraser.app/Contents/Resources/bulk", "644", "random:2097152"};
+    QTest::newRow("404") << QString() << 404 << good
+                         << "The update server does not have the update files at the update address (not "
+                            "found)."
+                         << true;
+    QTest::newRow("read-only program folder")
+        << "read-only" << 200 << good << "You may not change the folder of Vantor File Eraser" << false;
+    QTest::newRow("full disk while downloading") << "small /var/tmp" << 200 << makeZip(heavy)
+                                                 << "There is not enough free disk space on this computer "
+                                                    "for the update."
+                                                 << true;
+    QTest::newRow("full disk while unpacking") << "small /var/tmp" << 200 << makeZip(bulky)
+                                               << "There is not enough free disk space to install the update."
+                                               << true;
+    QTest::newRow("full disk while installing") << "small /Applications" << 200 << makeZip(bulky)
+                                                << "There is not enough free disk space to install the update."
+                                                << true;
+}
+
+// Each failure says its own reason, and the installed bundle stays as it was.
+void TestDownloadApp::failureReasons()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, status);
+    QFETCH(QByteArray, zip);
+    QFETCH(QString, reason);
+    QFETCH(bool, asked);
+    QVERIFY(!zip.isEmpty());
+    QString mounted;
+    const auto unmount = qScopeGuard([&mounted] {
+        if (!mounted.isEmpty())
+            ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
+    });
+    if (!setting.isEmpty()) {
+        if (::geteuid() != 0)
+            QSKIP("needs root: small and read-only file systems");
+        const QString why = enterOwnMountNamespace();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        // A small file system where the step writes: the download's and the
+        // unpacking's folder, or the program's own folder.
+        const QString where = setting == "small /var/tmp" ? m_root.path("/var/tmp") : m_root.path("/Applications");
+        QVERIFY(QDir().mkpath(where));
+        const QString size = setting == "small /var/tmp" ? "size=1m" : "size=600k";
+        QVERIFY(runTool("mount", {"-t", "tmpfs", "-o", size + ",mode=1777", "tmpfs", where}));
+        mounted = where;
+        init(); // the installed bundle, now on that file system
+        if (setting == "read-only")
+            QVERIFY(runTool("mount", {"-o", "remount,ro", where}));
+    }
+    m_server.clearRequests();
+    m_server.setResponse("/upd/VantorFileEraser.zip", status, zip, "application/zip");
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->state() != QDownloadApp::State::Downloading &&
+                                 dialog->state() != QDownloadApp::State::Installing,
+                             TimeBounds::kHangMs);
+    QCOMPARE(dialog->state(), QDownloadApp::State::Failed);
+    const QString shown = dialog->findChild<QLabel*>(QStringLiteral("InfoLabel"))->text();
+    QVERIFY2(shown.startsWith(reason) && shown.endsWith("Vantor File Eraser was not changed."), qPrintable(shown));
+    QVERIFY2(!shown.contains("internet"), qPrintable(shown));
+    QCOMPARE(!m_server.requests().isEmpty(), asked);
+    QCOMPARE(snapshot(m_root.path(kOuter)), m_before);
+    dialog.reset();
+    if (!mounted.isEmpty()) {
+        QCOMPARE(::umount2(QFile::encodeName(mounted).constData(), 0), 0);
+        mounted.clear();
+    }
+}
+
+// A download that waits still counts its time, and one of unknown size never
+// claims a total.
+void TestDownloadApp::waitingDownloadShowsTime()
+{
+    m_server.setMode(LoopbackHttpServer::Slow);
+    m_server.setDelay(TimeBounds::kNeverMs);
+    std::unique_ptr<QDownloadApp> dialog(startDownload());
+    auto* elapsed = dialog->findChild<QLabel*>(QStringLiteral("TimeElapsedLabel"));
+    QTRY_VERIFY_WITH_TIMEOUT(elapsed->text().startsWith("Time Elapsed: 2 sec"), 4000);
+    dialog->OnDownloadProgress(1310720, -1);
+    QVERIFY2(elapsed->text().contains("(1.25 MB received so far)") && !elapsed->text().contains(" of "),
+             qPrintable(elapsed->text()));
 }
 
 QTEST_MAIN(TestDownloadApp)

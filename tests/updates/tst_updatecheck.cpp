@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
@@ -27,13 +28,29 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(UpdateOutcome)
 
 namespace {
 
 const QByteArray kVersionPath = "/upd/VantorFileEraser.txt";
+
+// The running user's own folder of the check, and the version file in it.
+QString ownFolder()
+{
+    return UpdateFiles::versionFolder();
+}
+
+QString keptVersionFile()
+{
+    return UpdateFiles::versionTxtPath();
+}
 
 void setSetting(const QString& key, const QVariant& value)
 {
@@ -66,6 +83,8 @@ private slots:
     void insecureSourcesNamed();
     void windowsTellTheOutcome_data();
     void windowsTellTheOutcome();
+    void usersCheckOneAfterTheOther();
+    void unusableFolderNamed();
     void startupCheckFollowsSetting_data();
     void startupCheckFollowsSetting();
     void offerDetailsShowVersionAsText_data();
@@ -150,7 +169,7 @@ void TestUpdateCheck::versionLine()
     QCOMPARE(failed.count(), outcome == UpdateOutcome::Failed ? 1 : 0);
     QVERIFY(!check->isVisible());
 
-    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    const QString versionFile = keptVersionFile();
     QDialog* offer = check->offerDialog();
     switch (outcome) {
     case UpdateOutcome::Major:
@@ -170,7 +189,7 @@ void TestUpdateCheck::versionLine()
     if (outcome == UpdateOutcome::Failed)
         QVERIFY(!QFile::exists(versionFile));
     // Only the owner may put things into the folder of the version file.
-    QCOMPARE(QFileInfo(m_root.path("/var/tmp/Kestrel")).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(ownFolder()).permissions() & 0x0077, QFileDevice::Permissions());
 }
 
 void TestUpdateCheck::unreachable_data()
@@ -205,7 +224,7 @@ void TestUpdateCheck::unreachable()
     UpdateFetch::stallTimeoutMs = 600;
     const auto restore = qScopeGuard([] { UpdateFetch::stallTimeoutMs = TimeBounds::kHangMs; });
     m_server.setResponse(kVersionPath, 200, "7.0.0.0");
-    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    const QString versionFile = keptVersionFile();
     TestRoot::writeFile(versionFile, "7.0.0.0"); // a leftover of an earlier check
 
     auto* check = new QCheckUpdate(&m_starter);
@@ -300,7 +319,7 @@ void TestUpdateCheck::insecureSourcesNamed()
     QTRY_COMPARE(answerer.messages(), QStringList{message});
     for (const LoopbackHttpServer::Request& request : m_server.requests())
         QVERIFY2(request.path != kVersionPath, "the version file was asked for over plain http");
-    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt")));
+    QVERIFY(!QFile::exists(keptVersionFile()));
 }
 
 void TestUpdateCheck::windowsTellTheOutcome_data()
@@ -310,18 +329,37 @@ void TestUpdateCheck::windowsTellTheOutcome_data()
     QTest::addColumn<QString>("link"); // "server": the test server's update folder
     QTest::addColumn<QString>("message");
     const QString upToDate = QStringLiteral("Update|Application has all latest updates.");
-    const QString failed = QStringLiteral(
-        "Update|Could not check for updates. Please check your internet connection and try again later.");
+    const QString notFound = QStringLiteral(
+        "Update|Could not check for updates. The update server does not have the update files at the update "
+        "address (not found).");
     // Shipped without an address: the connection is not the reason.
     const QString noAddress =
         QStringLiteral("Update|Updates cannot be checked: no update address is set up for this installation.");
     for (int starter : {0, 1, 2}) {
         const char* name = starter == 0 ? "home screen" : starter == 1 ? "home command" : "working window";
         QTest::addRow("%s, up to date", name) << starter << 200 << "server" << upToDate;
-        QTest::addRow("%s, 404", name) << starter << 404 << "server" << failed;
+        QTest::addRow("%s, 404", name) << starter << 404 << "server" << notFound;
         QTest::addRow("%s, no address", name) << starter << 200 << "" << noAddress;
     }
-    QTest::addRow("not a web address") << 0 << 200 << "file:///etc/" << noAddress;
+    QTest::addRow("not a web address")
+        << 0 << 200 << "file:///etc/"
+        << "Update|Could not check for updates. The update address file:///etc/ is not a valid web address.";
+    const QString withoutSlash = m_server.secureUrl("/upd");
+    QTest::addRow("address without its final /")
+        << 0 << 200 << withoutSlash
+        << QStringLiteral("Update|Could not check for updates. The update address %1 must end with \"/\".")
+               .arg(withoutSlash);
+    QTest::addRow("malformed version line")
+        << 0 << 200 << "server"
+        << "Update|Could not check for updates. The version information on the update server is not valid.";
+    // Only a connection that failed is blamed on the connection.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const QString refused = QStringLiteral("https://127.0.0.1:%1/upd/").arg(probe.serverPort());
+    probe.close();
+    QTest::addRow("server down")
+        << 0 << 200 << refused
+        << "Update|Could not check for updates. Please check your internet connection and try again later.";
 }
 
 void TestUpdateCheck::windowsTellTheOutcome()
@@ -332,7 +370,8 @@ void TestUpdateCheck::windowsTellTheOutcome()
     QFETCH(QString, message);
     if (link != QLatin1String("server"))
         setSetting(QStringLiteral("UpdateLink"), link);
-    m_server.setResponse(kVersionPath, status, "6.0.0.0");
+    m_server.setResponse(kVersionPath, status,
+                         QByteArray(QTest::currentDataTag()).contains("malformed") ? "6.0.0.0.beta" : "6.0.0.0");
     VantorApp::GetInstance()->m_bCheckUpdate = false;
     ModalAnswerer answerer;
     std::unique_ptr<VantorMain> home;
@@ -348,6 +387,69 @@ void TestUpdateCheck::windowsTellTheOutcome()
         window->findChild<QPushButton*>(QStringLiteral("pushButton_update"))->click();
     }
     QTRY_COMPARE(answerer.messages(), QStringList{message});
+}
+
+// Two users of one computer check one after the other: each has a folder of
+// its own, so the second is not locked out by the first and reaches the server.
+void TestUpdateCheck::usersCheckOneAfterTheOther()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root: checking as another user");
+    const uid_t other = 65534;
+    // One computer: the shared temporary folder open to all, the settings
+    // readable by the other user (all inside this test's root).
+    QCOMPARE(::chmod(QFile::encodeName(m_root.path("/var/tmp")).constData(), 01777), 0);
+    const QString settings = VantorApp::GetInstance()->m_settingsPath;
+    for (QString dir = QFileInfo(settings).absolutePath(); dir.startsWith(m_root.base());
+         dir = QFileInfo(dir).absolutePath())
+        QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(settings, QFile::permissions(settings) | QFileDevice::ReadOther));
+    m_server.setResponse(kVersionPath, 200, "6.0.0.0");
+    for (const uid_t uid : {uid_t(0), other}) {
+        m_server.clearRequests();
+        // Who the other user is, without root's groups.
+        QVector<gid_t> groups(::getgroups(0, nullptr));
+        QCOMPARE(::getgroups(groups.size(), groups.data()), groups.size());
+        const auto back = qScopeGuard([&groups] {
+            ::seteuid(0);
+            ::setegid(0);
+            ::setgroups(size_t(groups.size()), groups.data());
+        });
+        if (uid != 0) {
+            QCOMPARE(::setgroups(0, nullptr), 0);
+            QCOMPARE(::setegid(gid_t(other)), 0);
+            QCOMPARE(::seteuid(uid), 0);
+        }
+        const QString folder = ownFolder();
+        auto* check = new QCheckUpdate(&m_starter);
+        QTRY_VERIFY_WITH_TIMEOUT(check->isDone(), TimeBounds::kHangMs);
+        QCOMPARE(::seteuid(0), 0);
+        QVERIFY2(check->outcome() == UpdateOutcome::None, qPrintable(QString::number(uid)));
+        QCOMPARE(m_server.requests().size(), 1);
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_uid, uid);
+        QCOMPARE(st.st_mode & 07777, 0700u);
+    }
+    QCOMPARE(ownFolder(), m_root.path("/var/tmp/Kestrel-0"));
+}
+
+// A folder of the check planted by someone else is refused, and said.
+void TestUpdateCheck::unusableFolderNamed()
+{
+    QDir(ownFolder()).removeRecursively();
+    QFile::remove(ownFolder());
+    QVERIFY(QFile::link(m_root.path("/var/tmp"), ownFolder()));
+    const auto unplant = qScopeGuard([] { QFile::remove(ownFolder()); });
+    m_server.setResponse(kVersionPath, 200, "7.0.0.0");
+    auto* check = new QCheckUpdate(&m_starter);
+    QSignalSpy failed(check, &QCheckUpdate::CheckFailed);
+    QTRY_VERIFY(check->isDone());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().first().toString(),
+             QStringLiteral("The update could not be prepared: the folder %1 could not be used (%2).")
+                 .arg(ownFolder(), QString::fromLocal8Bit(std::strerror(ENOTDIR))));
+    QVERIFY(m_server.requests().isEmpty());
 }
 
 void TestUpdateCheck::startupCheckFollowsSetting_data()
@@ -408,7 +510,7 @@ void TestUpdateCheck::offerDetailsShowVersionAsText()
         QCoreApplication::installTranslator(&translator);
     }
     // The first line as published, markup included, must reach the user as text.
-    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt"),
+    QVERIFY(TestRoot::writeFile(keptVersionFile(),
                                 "6.2.0.0 <b>x</b><img src=\"y\">\n9.9.9.9\n"));
     std::unique_ptr<UpdateOffer> offer;
     if (major)
@@ -422,7 +524,7 @@ void TestUpdateCheck::offerDetailsShowVersionAsText()
 
 void TestUpdateCheck::offerButtons()
 {
-    const QString versionFile = m_root.path("/var/tmp/Kestrel/VantorFileEraser.txt");
+    const QString versionFile = keptVersionFile();
     setSetting(QStringLiteral("MajorUpdate"), QStringLiteral("https://updates.example/major"));
     LaunchRecorder launches;
 
@@ -437,14 +539,24 @@ void TestUpdateCheck::offerButtons()
     QCOMPARE(launches.opened(), QList<QUrl>{QUrl(QStringLiteral("https://updates.example/major"))});
     QVERIFY(QFile::exists(versionFile));
 
+    // Where nothing opens web pages, the user is told where the page is.
+    launches.refuse();
+    ModalAnswerer answers;
+    major.show();
+    major.updateButton()->click();
+    QCOMPARE(answers.messages(),
+             QStringList{"Update|The page of the new version could not be opened on this computer. Open this "
+                         "address in a web browser to get it:\nhttps://updates.example/major"});
+    launches.refuse(false);
+
     // Cancel removes both version files.
-    QVERIFY(TestRoot::writeFile(m_root.path("/var/tmp/Kestrel/KestrelFileEraser.txt"), "x"));
+    QVERIFY(TestRoot::writeFile(QString(ownFolder() + "/KestrelFileEraser.txt"), "x"));
     QMinorUpdate minor(nullptr);
     minor.show();
     minor.cancelButton()->click();
     QVERIFY(!minor.isVisible());
     QVERIFY(!QFile::exists(versionFile));
-    QVERIFY(!QFile::exists(m_root.path("/var/tmp/Kestrel/KestrelFileEraser.txt")));
+    QVERIFY(!QFile::exists(QString(ownFolder() + "/KestrelFileEraser.txt")));
 }
 
 void TestUpdateCheck::wizardStoresChoicesOnClose()

@@ -23,6 +23,7 @@ private slots:
     void answers_data();
     void answers();
     void returnAnswersLater();
+    void longNoteShownWhole();
     void tracesRunRestartsThroughRunner_data();
     void tracesRunRestartsThroughRunner();
     void animationWithAndWithoutText();
@@ -89,6 +90,26 @@ void TestRestartDialog::returnAnswersLater()
     // A stray Return never restarts the machine; the focus ring is on the same button.
     QCOMPARE(dialog.exec(), 0);
     QCOMPARE(focused, static_cast<QWidget*>(dialog.findChild<QPushButton*>("RL_Btn")));
+}
+
+// The traces run's message with a note of several lines shows all of it.
+void TestRestartDialog::longNoteShownWhole()
+{
+    QString note = QStringLiteral("Process to erase traces completed.\nRestart system to allow changes to take "
+                                  "effect.\n\n");
+    for (int i = 0; i < 6; ++i)
+        note += QStringLiteral("/home/user/.cache/some/trace-%1 was overwritten where the file system may still "
+                               "be keeping earlier copies of it. ")
+                    .arg(i);
+    RestartDialog dialog(note, nullptr);
+    dialog.show();
+    auto* message = dialog.findChild<QLabel*>("MessageString");
+    QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    // Inside the dialog, above its buttons.
+    const QRect inDialog(message->mapTo(&dialog, QPoint(0, 0)), message->size());
+    QVERIFY(dialog.rect().contains(inDialog));
+    auto* later = dialog.findChild<QPushButton*>("RL_Btn");
+    QVERIFY(later->mapTo(&dialog, QPoint(0, 0)).y() >= inDialog.bottom());
 }
 
 void TestRestartDialog::tracesRunRestartsThroughRunner_data()
