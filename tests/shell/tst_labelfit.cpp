@@ -2,7 +2,9 @@
 #include "engine/MainWipeThread.h"
 #include "pages/ErasureSummary.h"
 #include "pages/ResultSummaries.h"
+#include "pages/Search_erase.h"
 #include "platform/PlistFormat.h"
+#include "reports/ReportSettings.h"
 #include "reports/ReportsaveDialog.h"
 #include "scheduler/Scheduler.h"
 #include "settings/Setting.h"
@@ -273,6 +275,10 @@ void TestLabelFit::walk(QWidget* window, const QString& name)
     QCoreApplication::processEvents();
     for (const QString& line : cutTexts(window))
         m_cut << name + QStringLiteral(": ") + line;
+    // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
+    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+    if (!grabs.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
 }
 
 void TestLabelFit::everyTextWhole_data()
@@ -364,6 +370,14 @@ void TestLabelFit::everyTextWhole()
     {
         ReportsaveDialog dialog;
         walk(&dialog, QStringLiteral("report save dialog"));
+    }
+    {
+        ReportSettings reportSettings;
+        walk(&reportSettings, QStringLiteral("report settings"));
+    }
+    {
+        Search_erase search;
+        walk(&search, QStringLiteral("search and erase"));
     }
     {
         RunSummary run;
