@@ -836,7 +836,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation>Ordner wählen</translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <source>Open Image</source>
@@ -1277,7 +1277,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
     <message>
         <source>You have selected an operating system folder.
 Selected folder can&apos;t be erased.</source>
-        <translation>Sie haben einen Ordner des Betriebssystems gewählt.
+        <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
 Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
@@ -1697,7 +1697,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>          Schedule Erasure</source>
-        <translation>          Geplante Löschung</translation>
+        <translation>          Löschung planen</translation>
     </message>
     <message>
         <source>          Reports</source>
@@ -2109,7 +2109,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Open Help Manual</source>
-        <translation>Hilfehandbuch öffnen</translation>
+        <translation>Handbuch öffnen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2117,7 +2117,7 @@ Bitte schreiben Sie an:
     </message>
     <message>
         <source>Are you sure you want to exit app?</source>
-        <translation>Möchten Sie die App wirklich beenden?</translation>
+        <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
     </message>
     <message>
         <source>Update</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source> Contact Support</source>
-        <translation> Contactar soporte</translation>
+        <translation> Contactar con soporte</translation>
     </message>
     <message>
         <source>View  License</source>
@@ -195,7 +195,7 @@ La dirección es:
     </message>
     <message>
         <source>    Browsing Activity     </source>
-        <translation>    Navegación     </translation>
+        <translation>    Actividad de navegación     </translation>
     </message>
     <message>
         <source>  System Traces     </source>
@@ -1278,7 +1278,7 @@ asignar acceso total al disco</translation>
         <source>You have selected an operating system folder.
 Selected folder can&apos;t be erased.</source>
         <translation>Ha seleccionado una carpeta del sistema operativo.
-Esta carpeta no se puede borrar.</translation>
+La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1447,7 +1447,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Erase Traces</source>
@@ -1491,7 +1491,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -1697,7 +1697,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>          Schedule Erasure</source>
-        <translation>          Borrado programado</translation>
+        <translation>          Programar borrado</translation>
     </message>
     <message>
         <source>          Reports</source>
@@ -1737,7 +1737,7 @@ La carpeta seleccionada no se puede borrar.</translation>
     </message>
     <message>
         <source>Connected to Vantor Cloud</source>
-        <translation>Conectado con Vantor Cloud</translation>
+        <translation>Conectado a Vantor Cloud</translation>
     </message>
     <message>
         <source>Cloud</source>
@@ -2085,7 +2085,7 @@ Escriba a:
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -2532,7 +2532,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Caches Files</source>
         <comment>Notes</comment>
-        <translation>Archivos caché</translation>
+        <translation>Archivos de caché</translation>
     </message>
     <message>
         <source>Recent Used Folder</source>
@@ -2604,7 +2604,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Report ID</source>
-        <translation>ID de informe</translation>
+        <translation>ID del informe</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2668,7 +2668,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     </message>
     <message>
         <source>Report Settings</source>
-        <translation>Configuración</translation>
+        <translation>Configuración del informe</translation>
     </message>
     <message>
         <source>Save</source>

@@ -51,8 +51,8 @@
         <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-        <translation>La licence n&apos;a pas pu être ouverte : aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
-Le document se trouve ici :
+        <translation>La licence n&apos;a pas pu être ouverte&#xa0;: aucun programme d&apos;affichage des documents PDF n&apos;a été trouvé.
+Le document se trouve ici&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -63,8 +63,8 @@ Le document se trouve ici :
         <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-        <translation>La page du support n&apos;a pas pu être ouverte : aucun navigateur web n&apos;a été trouvé.
-L&apos;adresse est :
+        <translation>La page du support n&apos;a pas pu être ouverte&#xa0;: aucun navigateur web n&apos;a été trouvé.
+L&apos;adresse est&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -195,15 +195,15 @@ L&apos;adresse est :
     </message>
     <message>
         <source>    Browsing Activity     </source>
-        <translation>    Navigation     </translation>
+        <translation>    Activité de navigation     </translation>
     </message>
     <message>
         <source>  System Traces     </source>
-        <translation>  Traces système     </translation>
+        <translation>  Traces du système     </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur «&#xa0;Effacer maintenant&#xa0;» pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -226,7 +226,7 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
-        <translation>Sélectionnez le volume et cliquez sur « Effacer maintenant » pour continuer.</translation>
+        <translation>Sélectionnez le volume et cliquez sur «&#xa0;Effacer maintenant&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source> Free of </source>
@@ -261,15 +261,15 @@ L&apos;adresse est :
     </message>
     <message>
         <source>Are you sure you want to proceed?</source>
-        <translation>Voulez-vous vraiment continuer ?</translation>
+        <translation>Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Selected volume:</source>
-        <translation>Volume sélectionné :</translation>
+        <translation>Volume sélectionné&#xa0;:</translation>
     </message>
     <message>
         <source>Selected volumes:</source>
-        <translation>Volumes sélectionnés :</translation>
+        <translation>Volumes sélectionnés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -304,11 +304,11 @@ L&apos;adresse est :
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Glissez-déposez des fichiers/dossiers dans la zone ci-dessous ou cliquez sur « Choisir un fichier » pour les ajouter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Glissez-déposez des fichiers/dossiers dans la zone ci-dessous ou cliquez sur «&#xa0;Choisir un fichier&#xa0;» pour les ajouter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez « Rechercher &amp;amp; effacer » pour trouver et effacer des fichiers précis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez «&#xa0;Rechercher &amp;amp; effacer&#xa0;» pour trouver et effacer des fichiers précis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Add Items</source>
@@ -377,7 +377,7 @@ L&apos;adresse est :
     <message>
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
-        <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement :
+        <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -489,11 +489,11 @@ accordé l&apos;accès complet au disque</translation>
     <name>LaunchAgentCron</name>
     <message>
         <source>crontab could not list the scheduled tasks: %1</source>
-        <translation>crontab n&apos;a pas pu lister les tâches planifiées : %1</translation>
+        <translation>crontab n&apos;a pas pu lister les tâches planifiées&#xa0;: %1</translation>
     </message>
     <message>
         <source>crontab did not take the new task: %1</source>
-        <translation>crontab n&apos;a pas accepté la nouvelle tâche : %1</translation>
+        <translation>crontab n&apos;a pas accepté la nouvelle tâche&#xa0;: %1</translation>
     </message>
     <message>
         <source>The task file %1 could not be read.</source>
@@ -632,7 +632,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Time Elapsed: </source>
-        <translation>Temps écoulé : </translation>
+        <translation>Temps écoulé&#xa0;: </translation>
     </message>
     <message>
         <source> sec </source>
@@ -648,7 +648,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Transfer Rate: </source>
-        <translation>Débit : </translation>
+        <translation>Débit&#xa0;: </translation>
     </message>
     <message>
         <source> KB/sec </source>
@@ -756,7 +756,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
-        <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les noms et services restent ceux enregistrés avec chaque effacement ; l&apos;en-tête et les images s&apos;appliquent à tout rapport enregistré désormais.</translation>
+        <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les noms et services restent ceux enregistrés avec chaque effacement&#xa0;; l&apos;en-tête et les images s&apos;appliquent à tout rapport enregistré désormais.</translation>
     </message>
     <message>
         <source>Erasure Person</source>
@@ -855,23 +855,23 @@ accordé l&apos;accès complet au disque</translation>
     <name>ReportsaveDialog</name>
     <message>
         <source>Report Information:</source>
-        <translation>Informations du rapport :</translation>
+        <translation>Informations du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Erasure Summary:</source>
-        <translation>Résumé de l&apos;effacement :</translation>
+        <translation>Résumé de l&apos;effacement&#xa0;:</translation>
     </message>
     <message>
         <source>Hardware/Software Information:</source>
-        <translation>Informations matériel/logiciel :</translation>
+        <translation>Informations matériel/logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Process Summary:</source>
-        <translation>Résumé du processus :</translation>
+        <translation>Résumé du processus&#xa0;:</translation>
     </message>
     <message>
         <source>Erasure &amp; Validation Details:</source>
-        <translation>Détails d&apos;effacement et de validation :</translation>
+        <translation>Détails d&apos;effacement et de validation&#xa0;:</translation>
     </message>
     <message>
         <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
@@ -879,7 +879,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Data Erasure Technician</source>
@@ -911,11 +911,11 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>File Type:</source>
-        <translation>Type de fichier :</translation>
+        <translation>Type de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation>Emplacement :</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -927,7 +927,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Please select a folder from the tree below:</source>
-        <translation>Veuillez choisir un dossier dans l&apos;arborescence ci-dessous :</translation>
+        <translation>Veuillez choisir un dossier dans l&apos;arborescence ci-dessous&#xa0;:</translation>
     </message>
     <message>
         <source>Invalid Location</source>
@@ -939,7 +939,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>These reports could not be saved in the chosen folder: %1</source>
-        <translation>Ces rapports n&apos;ont pas pu être enregistrés dans le dossier choisi : %1</translation>
+        <translation>Ces rapports n&apos;ont pas pu être enregistrés dans le dossier choisi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save Complete</source>
@@ -967,11 +967,11 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Erase File Folder:</source>
-        <translation>Effacer fichiers et dossiers :</translation>
+        <translation>Effacer fichiers et dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Erase Volume:</source>
-        <translation>Effacer le volume :</translation>
+        <translation>Effacer le volume&#xa0;:</translation>
     </message>
     <message>
         <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
@@ -983,131 +983,131 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Process Status:</source>
-        <translation>État du processus :</translation>
+        <translation>État du processus&#xa0;:</translation>
     </message>
     <message>
         <source>Process Mode:</source>
-        <translation>Mode du processus :</translation>
+        <translation>Mode du processus&#xa0;:</translation>
     </message>
     <message>
         <source>Report ID:</source>
-        <translation>ID du rapport :</translation>
+        <translation>ID du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Digital Identifier:</source>
-        <translation>Identifiant numérique :</translation>
+        <translation>Identifiant numérique&#xa0;:</translation>
     </message>
     <message>
         <source>Report Date:</source>
-        <translation>Date du rapport :</translation>
+        <translation>Date du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation>Version du logiciel :</translation>
+        <translation>Version du logiciel&#xa0;:</translation>
     </message>
     <message>
         <source>Erase File &amp; Folders:</source>
-        <translation>Effacer fichiers et dossiers :</translation>
+        <translation>Effacer fichiers et dossiers&#xa0;:</translation>
     </message>
     <message>
         <source>Erase Free Space:</source>
-        <translation>Effacer l&apos;espace libre :</translation>
+        <translation>Effacer l&apos;espace libre&#xa0;:</translation>
     </message>
     <message>
         <source>Erase Traces:</source>
-        <translation>Effacer les traces :</translation>
+        <translation>Effacer les traces&#xa0;:</translation>
     </message>
     <message>
         <source>Erased by Scheduler:</source>
-        <translation>Effacé par le planificateur :</translation>
+        <translation>Effacé par le planificateur&#xa0;:</translation>
     </message>
     <message>
         <source>Successful:</source>
-        <translation>Réussis :</translation>
+        <translation>Réussis&#xa0;:</translation>
     </message>
     <message>
         <source>Failed:</source>
-        <translation>Échoués :</translation>
+        <translation>Échoués&#xa0;:</translation>
     </message>
     <message>
         <source>OS:</source>
-        <translation>Système :</translation>
+        <translation>Système&#xa0;:</translation>
     </message>
     <message>
         <source>Computer Name:</source>
-        <translation>Nom de l&apos;ordinateur :</translation>
+        <translation>Nom de l&apos;ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>OS Version:</source>
-        <translation>Version du système :</translation>
+        <translation>Version du système&#xa0;:</translation>
     </message>
     <message>
         <source>Mac Address:</source>
-        <translation>Adresse MAC :</translation>
+        <translation>Adresse MAC&#xa0;:</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation>Fabricant :</translation>
+        <translation>Fabricant&#xa0;:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>End Time:</source>
-        <translation>Fin :</translation>
+        <translation>Fin&#xa0;:</translation>
     </message>
     <message>
         <source>Method:</source>
-        <translation>Méthode :</translation>
+        <translation>Méthode&#xa0;:</translation>
     </message>
     <message>
         <source>Verification:</source>
-        <translation>Vérification :</translation>
+        <translation>Vérification&#xa0;:</translation>
     </message>
     <message>
         <source>Erased By:</source>
-        <translation>Effacé par :</translation>
+        <translation>Effacé par&#xa0;:</translation>
     </message>
     <message>
         <source>Department:</source>
-        <translation>Service :</translation>
+        <translation>Service&#xa0;:</translation>
     </message>
     <message>
         <source>Validated By:</source>
-        <translation>Validé par :</translation>
+        <translation>Validé par&#xa0;:</translation>
     </message>
     <message>
         <source>Erase File &amp; Folders ( Total: </source>
-        <translation>Effacer fichiers et dossiers (Total : </translation>
+        <translation>Effacer fichiers et dossiers (Total&#xa0;: </translation>
     </message>
     <message>
         <source>Erase Free Space (Total: </source>
-        <translation>Effacer l&apos;espace libre (Total : </translation>
+        <translation>Effacer l&apos;espace libre (Total&#xa0;: </translation>
     </message>
     <message>
         <source>Erase Traces (Total: </source>
-        <translation>Effacer les traces (Total : </translation>
+        <translation>Effacer les traces (Total&#xa0;: </translation>
     </message>
     <message>
         <source>Erased by Scheduler (Total: </source>
-        <translation>Effacé par le planificateur (Total : </translation>
+        <translation>Effacé par le planificateur (Total&#xa0;: </translation>
     </message>
     <message>
         <source>Successful: </source>
-        <translation>Réussis : </translation>
+        <translation>Réussis&#xa0;: </translation>
     </message>
     <message>
         <source>Failed: </source>
-        <translation>Échoués : </translation>
+        <translation>Échoués&#xa0;: </translation>
     </message>
     <message>
         <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
-        <translation>%1, espace libre total : %2 octets, espace libre effacé : %3 octets,</translation>
+        <translation>%1, espace libre total&#xa0;: %2 octets, espace libre effacé&#xa0;: %3 octets,</translation>
     </message>
     <message>
         <source>Select location:</source>
-        <translation>Choisir l&apos;emplacement :</translation>
+        <translation>Choisir l&apos;emplacement&#xa0;:</translation>
     </message>
     <message>
         <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
@@ -1115,7 +1115,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation>Enregistrés :</translation>
+        <translation>Enregistrés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1161,7 +1161,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+        <translation>Voulez-vous arrêter le processus en cours&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1184,19 +1184,19 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Frequency:</source>
-        <translation>Fréquence :</translation>
+        <translation>Fréquence&#xa0;:</translation>
     </message>
     <message>
         <source>Time :</source>
-        <translation>Heure :</translation>
+        <translation>Heure&#xa0;:</translation>
     </message>
     <message>
         <source>Run :</source>
-        <translation>Exécuter :</translation>
+        <translation>Exécuter&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d&apos;effacement planifiée&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1208,11 +1208,11 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1220,7 +1220,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choisir les éléments :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choisir les éléments&#xa0;:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Click here to change traces Schedule Erasure settings</source>
@@ -1310,7 +1310,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The erasure task could not be scheduled: %1</source>
-        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée : %1</translation>
+        <translation>La tâche d&apos;effacement n&apos;a pas pu être planifiée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
@@ -1330,11 +1330,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compte de la tâche d&apos;effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compte de la tâche d&apos;effacement planifiée&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche s&apos;exécute à l&apos;heure choisie depuis la planification propre à votre compte, en votre nom. Elle ne nécessite aucun mot de passe : aucun n&apos;est demandé ni enregistré.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche s&apos;exécute à l&apos;heure choisie depuis la planification propre à votre compte, en votre nom. Elle ne nécessite aucun mot de passe&#xa0;: aucun n&apos;est demandé ni enregistré.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1369,7 +1369,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list could not be read: it is damaged or is not a task list</source>
-        <translation>la liste de tâches n&apos;a pas pu être lue : elle est endommagée ou n&apos;est pas une liste de tâches</translation>
+        <translation>la liste de tâches n&apos;a pas pu être lue&#xa0;: elle est endommagée ou n&apos;est pas une liste de tâches</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1384,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1392,11 +1392,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par «&#xa0;;&#xa0;» (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Searching...</source>
@@ -1427,7 +1427,7 @@ caractères.</translation>
     <message>
         <source>You have selected an operating system folder.
 Selected folder can&apos;t be erased.</source>
-        <translation>Vous avez choisi un dossier du système d&apos;exploitation.
+        <translation>Vous avez sélectionné un dossier du système d&apos;exploitation.
 Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
@@ -1447,7 +1447,7 @@ Ce dossier ne peut pas être effacé.</translation>
     <name>Setting</name>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Erase Traces</source>
@@ -1459,7 +1459,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>    Application Traces      </source>
-        <translation>    Traces des applications      </translation>
+        <translation>    Traces d&apos;applications      </translation>
     </message>
     <message>
         <source>   Browsing Activity    </source>
@@ -1554,7 +1554,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-        <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
+        <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version&#xa0;?</translation>
     </message>
     <message>
         <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
@@ -1623,7 +1623,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>Scheduled erasure not run: %1</source>
-        <translation type="vanished">Effacement planifié non exécuté : %1</translation>
+        <translation type="vanished">Effacement planifié non exécuté&#xa0;: %1</translation>
     </message>
     <message>
         <source>the program could not be started from %1</source>
@@ -1635,11 +1635,11 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Le dossier de données %1 ne peut pas être utilisé : le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Le dossier de données %1 ne peut pas être utilisé : d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
     <message>
         <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
@@ -1697,7 +1697,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>          Schedule Erasure</source>
-        <translation>          Effacement planifié</translation>
+        <translation>          Planifier l&apos;effacement</translation>
     </message>
     <message>
         <source>          Reports</source>
@@ -1797,7 +1797,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>Are you sure you want to exit app? </source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ? </translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;? </translation>
     </message>
     <message>
         <source>Select to Erase</source>
@@ -1846,7 +1846,7 @@ Veuillez attendre qu&apos;il se termine, ou l&apos;arrêter, avant de lancer un 
 Please write to:
 %1</source>
         <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
-Veuillez écrire à :
+Veuillez écrire à&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1932,7 +1932,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Updates cannot be checked: no update address is set up for this installation.</source>
-        <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
+        <translation>Impossible de rechercher des mises à jour&#xa0;: aucune adresse de mise à jour n&apos;est configurée pour cette installation.</translation>
     </message>
     <message>
         <source>Could not check for updates.</source>
@@ -1944,16 +1944,16 @@ Veuillez écrire à :
     <message>
         <source>New version details: 
 </source>
-        <translation>Détails de la nouvelle version : 
+        <translation>Détails de la nouvelle version&#xa0;: 
 </translation>
     </message>
     <message>
         <source>Update: Vantor File Eraser </source>
-        <translation>Mise à jour : Vantor File Eraser </translation>
+        <translation>Mise à jour&#xa0;: Vantor File Eraser </translation>
     </message>
     <message>
         <source>New version details:&lt;br&gt;</source>
-        <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
+        <translation>Détails de la nouvelle version&#xa0;:&lt;br&gt;</translation>
     </message>
     <message>
         <source>Update</source>
@@ -1984,7 +1984,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
-        <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
+        <translation>Cliquez sur «&#xa0;Rechercher des mises à jour&#xa0;» ci-dessous pour rechercher les nouvelles mises à jour de </translation>
     </message>
     <message>
         <source>Vantor File Eraser. An active internet connection is required.</source>
@@ -2022,11 +2022,11 @@ Veuillez écrire à :
     <name>VantorApp</name>
     <message>
         <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
-        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+        <translation>Le fichier de paramètres est endommagé et n&apos;a pas pu être lu. Il a été conservé sous &quot;%1&quot;&#xa0;; le programme démarre avec ses paramètres par défaut.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
-        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot; ; le programme démarre avec ses paramètres par défaut.</translation>
+        <translation>Le fichier de paramètres &quot;%1&quot; n&apos;est pas un fichier ordinaire. Il a été déplacé vers &quot;%2&quot;&#xa0;; le programme démarre avec ses paramètres par défaut.</translation>
     </message>
     <message>
         <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
@@ -2085,7 +2085,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Theme</source>
@@ -2117,7 +2117,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Are you sure you want to exit app?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2132,11 +2132,11 @@ Veuillez écrire à :
     <name>WipeNote</name>
     <message>
         <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-        <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
+        <translation>Non effacé&#xa0;: le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
     </message>
     <message>
         <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-        <translation>Non effacé : %1 a d&apos;autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
+        <translation>Non effacé&#xa0;: %1 a d&apos;autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
@@ -2144,15 +2144,15 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-        <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+        <translation>Arrêté&#xa0;: %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
     </message>
     <message>
         <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-        <translation>Non effacé : %1 n&apos;a cessé de grandir pendant l&apos;effacement et a été laissé en place.</translation>
+        <translation>Non effacé&#xa0;: %1 n&apos;a cessé de grandir pendant l&apos;effacement et a été laissé en place.</translation>
     </message>
     <message>
         <source>Not erased: the folder %1 still holds entries.</source>
-        <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
+        <translation>Non effacé&#xa0;: le dossier %1 contient encore des éléments.</translation>
     </message>
     <message>
         <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
@@ -2164,11 +2164,11 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Left in place, partly overwritten; erase again:</source>
-        <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
+        <translation>Laissés en place, partiellement écrasés&#xa0;; à effacer à nouveau&#xa0;:</translation>
     </message>
     <message>
         <source>Not erased: %1.</source>
-        <translation>Non effacé : %1.</translation>
+        <translation>Non effacé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
@@ -2208,19 +2208,19 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Not erased: %1: %2.</source>
-        <translation>Non effacé : %1 : %2.</translation>
+        <translation>Non effacé&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-        <translation>Non effacé : la méthode d&apos;effacement choisie pour %1 est inconnue ; rien n&apos;a été écrit.</translation>
+        <translation>Non effacé&#xa0;: la méthode d&apos;effacement choisie pour %1 est inconnue&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Not erased: %1 could not be erased completely.</source>
-        <translation>Non effacé : %1 n&apos;a pas pu être entièrement effacé.</translation>
+        <translation>Non effacé&#xa0;: %1 n&apos;a pas pu être entièrement effacé.</translation>
     </message>
     <message>
         <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
-        <translation>Non effacé : pas d&apos;autorisation d&apos;écrire sur %1. Effacez son espace libre avec les droits d&apos;administrateur.</translation>
+        <translation>Non effacé&#xa0;: pas d&apos;autorisation d&apos;écrire sur %1. Effacez son espace libre avec les droits d&apos;administrateur.</translation>
     </message>
     <message>
         <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
@@ -2236,7 +2236,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
-        <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint : effacez aussi les autres copies, ou supprimez l&apos;instantané puis effacez l&apos;espace libre de ce volume.</translation>
+        <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint&#xa0;: effacez aussi les autres copies, ou supprimez l&apos;instantané puis effacez l&apos;espace libre de ce volume.</translation>
     </message>
     <message>
         <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
@@ -2244,11 +2244,11 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
-        <translation>Écrasé dans la superposition seulement : l&apos;original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n&apos;atteint l&apos;un ou l&apos;autre : effacez l&apos;original lui-même là où il se trouve.</translation>
+        <translation>Écrasé dans la superposition seulement&#xa0;: l&apos;original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n&apos;atteint l&apos;un ou l&apos;autre&#xa0;: effacez l&apos;original lui-même là où il se trouve.</translation>
     </message>
     <message>
         <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
-        <translation>Écrasé dans la superposition %1 seulement : l&apos;original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
+        <translation>Écrasé dans la superposition %1 seulement&#xa0;: l&apos;original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
     </message>
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
@@ -2256,11 +2256,11 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
-        <translation>Non effacé : le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
+        <translation>Non effacé&#xa0;: le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
-        <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
+        <translation>Non effacé&#xa0;: le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2311,7 @@ Veuillez écrire à :
     </message>
     <message>
         <source>Do you want to stop the current process?</source>
-        <translation>Voulez-vous arrêter le processus en cours ?</translation>
+        <translation>Voulez-vous arrêter le processus en cours&#xa0;?</translation>
     </message>
     <message>
         <source>The selected volume is no longer available. Nothing was erased.</source>
@@ -2353,7 +2353,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Path: </source>
-        <translation>Chemin : </translation>
+        <translation>Chemin&#xa0;: </translation>
     </message>
     <message>
         <source>Erasure Records</source>
@@ -2365,7 +2365,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
+        <translation>L&apos;effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque&#xa0;:</translation>
     </message>
     <message>
         <source>Contacting Vantor Cloud...</source>
@@ -2444,7 +2444,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Are you sure you want to logout of your cloud account?</source>
-        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+        <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud&#xa0;?</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -2680,7 +2680,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Upload report</source>
-        <translation>Téléverser le rapport</translation>
+        <translation>Envoyer le rapport</translation>
     </message>
     <message>
         <source>The report preview could not be created.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source> Contact Support</source>
-        <translation> Contatta il supporto</translation>
+        <translation> Contatta l&apos;assistenza</translation>
     </message>
     <message>
         <source>View  License</source>
@@ -195,7 +195,7 @@ L&apos;indirizzo è:
     </message>
     <message>
         <source>    Browsing Activity     </source>
-        <translation>    Navigazione     </translation>
+        <translation>    Attività di navigazione     </translation>
     </message>
     <message>
         <source>  System Traces     </source>
@@ -1278,7 +1278,7 @@ assegnato l&apos;accesso completo al disco</translation>
         <source>You have selected an operating system folder.
 Selected folder can&apos;t be erased.</source>
         <translation>Hai selezionato una cartella del sistema operativo.
-Questa cartella non può essere cancellata.</translation>
+La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1459,7 +1459,7 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>    Application Traces      </source>
-        <translation>    Tracce delle applicazioni      </translation>
+        <translation>    Tracce applicazioni      </translation>
     </message>
     <message>
         <source>   Browsing Activity    </source>
@@ -1697,11 +1697,11 @@ La cartella selezionata non può essere cancellata.</translation>
     </message>
     <message>
         <source>          Schedule Erasure</source>
-        <translation>          Cancellazione pianificata</translation>
+        <translation>          Pianifica cancellazione</translation>
     </message>
     <message>
         <source>          Reports</source>
-        <translation>          Report</translation>
+        <translation>          Rapporti</translation>
     </message>
     <message>
         <source>          Settings</source>
@@ -2069,11 +2069,11 @@ Scrivere a:
     </message>
     <message>
         <source>Reports</source>
-        <translation>Report</translation>
+        <translation>Rapporti</translation>
     </message>
     <message>
         <source>View and download data erasure reports.</source>
-        <translation>Visualizza e scarica i report di cancellazione.</translation>
+        <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -2109,7 +2109,7 @@ Scrivere a:
     </message>
     <message>
         <source>Open Help Manual</source>
-        <translation>Apri il manuale di aiuto</translation>
+        <translation>Apri il manuale</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -2117,7 +2117,7 @@ Scrivere a:
     </message>
     <message>
         <source>Are you sure you want to exit app?</source>
-        <translation>Vuoi davvero uscire dall&apos;app?</translation>
+        <translation>Vuoi davvero uscire dall&apos;applicazione?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2628,7 +2628,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     </message>
     <message>
         <source>Process Status</source>
-        <translation>Stato processo</translation>
+        <translation>Stato del processo</translation>
     </message>
     <message>
         <source>Vantor File Eraser</source>

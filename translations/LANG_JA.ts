@@ -191,7 +191,7 @@ The address is:
     </message>
     <message>
         <source>    Application Traces     </source>
-        <translation>    アプリの履歴     </translation>
+        <translation>    アプリケーションの痕跡     </translation>
     </message>
     <message>
         <source>    Browsing Activity     </source>
@@ -199,7 +199,7 @@ The address is:
     </message>
     <message>
         <source>  System Traces     </source>
-        <translation>  システムの履歴     </translation>
+        <translation>  システムの痕跡     </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -687,7 +687,7 @@ assigning Full Disk Access</source>
     <name>QObject</name>
     <message>
         <source>Application Traces</source>
-        <translation>アプリケーショントレース</translation>
+        <translation>アプリケーションの痕跡</translation>
     </message>
     <message>
         <source>Mac Application</source>
@@ -703,11 +703,11 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Browsing Activity</source>
-        <translation>閲覧アクティビティ</translation>
+        <translation>閲覧履歴</translation>
     </message>
     <message>
         <source>System Traces</source>
-        <translation>システムトレース</translation>
+        <translation>システムの痕跡</translation>
     </message>
     <message>
         <source>Erase Now</source>
@@ -1015,7 +1015,7 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Erase Traces:</source>
-        <translation>トレースの消去:</translation>
+        <translation>痕跡の消去:</translation>
     </message>
     <message>
         <source>Erased by Scheduler:</source>
@@ -1228,7 +1228,7 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Erase Traces</source>
-        <translation>痕跡を消去</translation>
+        <translation>痕跡の消去</translation>
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
@@ -1272,13 +1272,13 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Search Files</source>
-        <translation>ファイルを検索</translation>
+        <translation>ファイルの検索</translation>
     </message>
     <message>
         <source>You have selected an operating system folder.
 Selected folder can&apos;t be erased.</source>
         <translation>オペレーティングシステムのフォルダーが選択されました。
-このフォルダーは消去できません。</translation>
+選択したフォルダーは消去できません。</translation>
     </message>
     <message>
         <source>Folder</source>
@@ -1677,7 +1677,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>ABout</source>
-        <translation>情報</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Vantor File Eraser</source>
@@ -1697,7 +1697,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>          Schedule Erasure</source>
-        <translation>          スケジュール消去</translation>
+        <translation>          消去のスケジュール</translation>
     </message>
     <message>
         <source>          Reports</source>
@@ -1745,7 +1745,7 @@ Selected folder can&apos;t be erased.</source>
     </message>
     <message>
         <source>Update Vantor File Eraser</source>
-        <translation>Vantor File Eraser を更新</translation>
+        <translation>Vantor File Eraser をアップデート</translation>
     </message>
     <message>
         <source>About Vantor File Eraser</source>
@@ -2117,7 +2117,7 @@ Please write to:
     </message>
     <message>
         <source>Are you sure you want to exit app?</source>
-        <translation>アプリを終了してもよろしいですか?</translation>
+        <translation>アプリケーションを終了しますか？</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2604,7 +2604,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Report ID</source>
-        <translation>レポートID</translation>
+        <translation>レポート ID</translation>
     </message>
     <message>
         <source>Type</source>
@@ -2628,7 +2628,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation>処理状態</translation>
+        <translation>処理状況</translation>
     </message>
     <message>
         <source>Vantor File Eraser</source>
@@ -2712,7 +2712,7 @@ Restart system to allow changes to take effect.</source>
     </message>
     <message>
         <source>Upload Report</source>
-        <translation>レポートのアップロード</translation>
+        <translation>レポートをアップロード</translation>
     </message>
     <message>
         <source>Erasure report already synced with Vantor cloud.</source>
