@@ -265,8 +265,7 @@ void TestLabelFit::cleanup()
     VantorApp* app = VantorApp::GetInstance();
     Startup::removeTranslators(app);
     app->setLanguageType(LangEnglish);
-    app->m_bDarkTheme = false;
-    app->m_themeState = app->m_themeIndex = 0;
+    Theme::apply(0);
 }
 
 void TestLabelFit::walk(QWidget* window, const QString& name)
@@ -307,8 +306,14 @@ void TestLabelFit::everyTextWhole()
     app->setLanguageType(language);
     Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
     Theme::applyInterfaceFont(language == LangJapanese);
-    app->m_bDarkTheme = dark;
-    app->m_themeState = app->m_themeIndex = dark ? 1 : 0;
+    // The look as a start would have it: the home screen takes it from the settings file.
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue(QStringLiteral("VXF_Theme"), dark);
+        settings.setValue(QStringLiteral("VXF_State"), dark ? 1 : 0);
+        settings.setValue(QStringLiteral("ThemeIndex"), dark ? 1 : 0);
+    }
+    Theme::apply(dark ? 1 : 0);
 
     {
         VantorMain home;
@@ -394,6 +399,7 @@ void TestLabelFit::everyTextWhole()
         summaries.updateTracesErasureSummary(run);
         walk(&summaries, QStringLiteral("traces summary"));
     }
+    QCOMPARE(Theme::isDark(), dark);
     QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
 }
 
