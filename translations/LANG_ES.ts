@@ -1224,7 +1224,7 @@ asignar acceso total al disco</translation>
     </message>
     <message>
         <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Haga clic aquí para cambiar los ajustes de borrado programado de rastros</translation>
+        <translation>Haga clic aquí para cambiar la configuración de borrado programado de rastros</translation>
     </message>
     <message>
         <source>Erase Traces</source>
@@ -1268,7 +1268,7 @@ asignar acceso total al disco</translation>
     </message>
     <message>
         <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatice una tarea de borrado periódica. El borrado sigue los ajustes.</translation>
+        <translation>Automatice una tarea de borrado periódica. El borrado sigue la configuración.</translation>
     </message>
     <message>
         <source>Search Files</source>

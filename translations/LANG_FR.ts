@@ -1224,7 +1224,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Click here to change traces Schedule Erasure settings</source>
-        <translation>Cliquez ici pour modifier les réglages d&apos;effacement planifié des traces</translation>
+        <translation>Cliquez ici pour modifier les paramètres d&apos;effacement planifié des traces</translation>
     </message>
     <message>
         <source>Erase Traces</source>
@@ -1268,7 +1268,7 @@ accordé l&apos;accès complet au disque</translation>
     </message>
     <message>
         <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-        <translation>Automatisez une tâche d&apos;effacement récurrente. L&apos;effacement suit les réglages.</translation>
+        <translation>Automatisez une tâche d&apos;effacement récurrente. L&apos;effacement suit les paramètres.</translation>
     </message>
     <message>
         <source>Search Files</source>
@@ -1322,7 +1322,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le système est nettoyé selon les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l&apos;heure prévue. Le système est nettoyé selon les paramètres définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
@@ -1615,7 +1615,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-        <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+        <translation>Le dossier de données %1 n&apos;a pas pu être créé (%2). Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
     </message>
     <message>
         <source>the hand-off record %1 could not be written (%2)</source>
@@ -1635,19 +1635,19 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
     <message>
         <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>Le dossier de données %1 ne peut pas être utilisé&#xa0;: d&apos;autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
     <message>
         <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>Le dossier de données %1 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>Le dossier de données %1 appartient à un autre utilisateur. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
     <message>
         <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-        <translation>D&apos;autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
+        <translation>D&apos;autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu&apos;un autre utilisateur peut les modifier.</translation>
     </message>
 </context>
 <context>
