@@ -465,6 +465,12 @@ private slots:
                              .arg(item.rect.width())
                              .arg(items[i + 1].rect.left());
         }
+        // The date line under the declaration, whatever its month is called.
+        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:");
+        for (const QPdfPlaceholder& item : items) {
+            if (item.text.startsWith(date) && item.rect.top() == 790 && item.pointSize != 10)
+                wrong << item.text + QStringLiteral(": size %1").arg(item.pointSize);
+        }
         useLanguage(LangEnglish);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
