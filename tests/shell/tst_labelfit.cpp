@@ -352,6 +352,17 @@ void TestLabelFit::everyTextWhole()
     {
         connecttocloud panel;
         walk(&panel, QStringLiteral("log-in panel"));
+        // Its field labels stand in one column, none indented further than another.
+        QStringList lefts;
+        QSet<int> edges;
+        for (const char* name : {"Cloud_URL", "Cloud_UserID", "Cloud_Pwd", "Cloud_Status"}) {
+            auto* label = panel.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            lefts << QStringLiteral("%1 at %2").arg(label->text()).arg(label->x());
+            edges << label->x();
+        }
+        if (edges.size() != 1)
+            m_cut << QStringLiteral("log-in panel: labels not in one column: ") + lefts.join(QStringLiteral(", "));
     }
     {
         AboutWizard about;
