@@ -300,7 +300,7 @@ L&apos;adresse est&#xa0;:
     </message>
     <message>
         <source>Erase Files &amp; Folders</source>
-        <translation>Effacer des fichiers et dossiers</translation>
+        <translation>Effacer fichiers et dossiers</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

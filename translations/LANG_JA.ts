@@ -1232,7 +1232,7 @@ assigning Full Disk Access</source>
     </message>
     <message>
         <source>Erase Files &amp;&amp; Folders</source>
-        <translation>ファイルとフォルダーを消去</translation>
+        <translation>ファイルとフォルダーの消去</translation>
     </message>
     <message>
         <source>Daily</source>
