@@ -880,7 +880,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         </message>
         <message>
             <source>Select directory</source>
-            <translation type="vanished">Ordner wählen</translation>
+            <translation>Ordner auswählen</translation>
         </message>
         <message>
             <source>Open Image</source>
@@ -1325,7 +1325,7 @@ Sie den Festplattenvollzugriff erteilt haben</translation>
         <message>
             <source>You have selected an operating system folder.
 Selected folder can't be erased.</source>
-            <translation>Sie haben einen Ordner des Betriebssystems gewählt.
+            <translation>Sie haben einen Ordner des Betriebssystems ausgewählt.
 Dieser Ordner kann nicht gelöscht werden.</translation>
         </message>
         <message>
@@ -1769,7 +1769,7 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          Geplante Löschung</translation>
+            <translation>          Löschung planen</translation>
         </message>
         <message>
             <source>          Reports</source>
@@ -2205,7 +2205,7 @@ Bitte schreiben Sie an:
         </message>
         <message>
             <source>Open Help Manual</source>
-            <translation>Hilfehandbuch öffnen</translation>
+            <translation>Handbuch öffnen</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -2213,7 +2213,7 @@ Bitte schreiben Sie an:
         </message>
         <message>
             <source>Are you sure you want to exit app?</source>
-            <translation>Möchten Sie die App wirklich beenden?</translation>
+            <translation>Möchten Sie die Anwendung wirklich beenden?</translation>
         </message>
         <message>
             <source>Update</source>

@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> Contact Support</source>
-            <translation> Contact met support</translation>
+            <translation> Contact opnemen met support</translation>
         </message>
         <message>
             <source>View  License</source>
@@ -203,7 +203,7 @@ Het adres is:
         </message>
         <message>
             <source>    Browsing Activity     </source>
-            <translation>    Surfgedrag     </translation>
+            <translation>    Browseractiviteit     </translation>
         </message>
         <message>
             <source>  System Traces     </source>
@@ -731,7 +731,7 @@ toekennen van volledige schijftoegang</translation>
         <name>QObject</name>
         <message>
             <source>Application Traces</source>
-            <translation>Applicatiesporen</translation>
+            <translation>Toepassingssporen</translation>
         </message>
         <message>
             <source>Mac Application</source>
@@ -1531,7 +1531,7 @@ Deze map kan niet worden gewist.</translation>
         </message>
         <message>
             <source>   Browsing Activity    </source>
-            <translation>   Surfactiviteit    </translation>
+            <translation>   Browseractiviteit    </translation>
         </message>
         <message>
             <source>   System Traces     </source>
@@ -1769,7 +1769,7 @@ Deze map kan niet worden gewist.</translation>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          Gepland wissen</translation>
+            <translation>          Wissen plannen</translation>
         </message>
         <message>
             <source>          Reports</source>
@@ -2205,7 +2205,7 @@ Schrijf naar:
         </message>
         <message>
             <source>Open Help Manual</source>
-            <translation>Helphandleiding openen</translation>
+            <translation>Handleiding openen</translation>
         </message>
         <message>
             <source>Exit</source>

@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> Contact Support</source>
-            <translation> Contactar soporte</translation>
+            <translation> Contactar con soporte</translation>
         </message>
         <message>
             <source>View  License</source>
@@ -203,7 +203,7 @@ La dirección es:
         </message>
         <message>
             <source>    Browsing Activity     </source>
-            <translation>    Navegación     </translation>
+            <translation>    Actividad de navegación     </translation>
         </message>
         <message>
             <source>  System Traces     </source>
@@ -1272,7 +1272,7 @@ asignar acceso total al disco</translation>
         </message>
         <message>
             <source>Click here to change traces Schedule Erasure settings</source>
-            <translation>Haga clic aquí para cambiar los ajustes de borrado programado de rastros</translation>
+            <translation>Haga clic aquí para cambiar la configuración de borrado programado de rastros</translation>
         </message>
         <message>
             <source>Erase Traces</source>
@@ -1316,7 +1316,7 @@ asignar acceso total al disco</translation>
         </message>
         <message>
             <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-            <translation>Automatice una tarea de borrado periódica. El borrado sigue los ajustes.</translation>
+            <translation>Automatice una tarea de borrado periódica. El borrado sigue la configuración.</translation>
         </message>
         <message>
             <source>Search Files</source>
@@ -1326,7 +1326,7 @@ asignar acceso total al disco</translation>
             <source>You have selected an operating system folder.
 Selected folder can't be erased.</source>
             <translation>Ha seleccionado una carpeta del sistema operativo.
-Esta carpeta no se puede borrar.</translation>
+La carpeta seleccionada no se puede borrar.</translation>
         </message>
         <message>
             <source>Folder</source>
@@ -1515,7 +1515,7 @@ La carpeta seleccionada no se puede borrar.</translation>
         <name>Setting</name>
         <message>
             <source>Settings</source>
-            <translation>Ajustes</translation>
+            <translation>Configuración</translation>
         </message>
         <message>
             <source>Erase Traces</source>
@@ -1559,7 +1559,7 @@ La carpeta seleccionada no se puede borrar.</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation>OK</translation>
+            <translation>Aceptar</translation>
         </message>
         <message>
             <source>Theme</source>
@@ -1769,7 +1769,7 @@ La carpeta seleccionada no se puede borrar.</translation>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          Borrado programado</translation>
+            <translation>          Programar borrado</translation>
         </message>
         <message>
             <source>          Reports</source>
@@ -1809,7 +1809,7 @@ La carpeta seleccionada no se puede borrar.</translation>
         </message>
         <message>
             <source>Connected to Vantor Cloud</source>
-            <translation>Conectado con Vantor Cloud</translation>
+            <translation>Conectado a Vantor Cloud</translation>
         </message>
         <message>
             <source>Cloud</source>
@@ -2181,7 +2181,7 @@ Escriba a:
         </message>
         <message>
             <source>Settings</source>
-            <translation>Ajustes</translation>
+            <translation>Configuración</translation>
         </message>
         <message>
             <source>Theme</source>
@@ -2700,7 +2700,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         <message>
             <source>Caches Files</source>
             <comment>Notes</comment>
-            <translation>Archivos caché</translation>
+            <translation>Archivos de caché</translation>
         </message>
         <message>
             <source>Recent Used Folder</source>
@@ -2772,7 +2772,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         </message>
         <message>
             <source>Report ID</source>
-            <translation>ID de informe</translation>
+            <translation>ID del informe</translation>
         </message>
         <message>
             <source>Type</source>
@@ -2836,7 +2836,7 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
         </message>
         <message>
             <source>Report Settings</source>
-            <translation>Configuración</translation>
+            <translation>Configuración del informe</translation>
         </message>
         <message>
             <source>Save</source>

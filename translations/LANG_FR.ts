@@ -51,8 +51,8 @@
             <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation type="vanished">La licence n'a pas pu être ouverte : aucun programme d'affichage des documents PDF n'a été trouvé.
-Le document se trouve ici :
+            <translation>La licence n'a pas pu être ouverte : aucun programme d'affichage des documents PDF n'a été trouvé.
+Le document se trouve ici :
 %1</translation>
         </message>
         <message>
@@ -63,8 +63,8 @@ Le document se trouve ici :
             <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation type="vanished">La page du support n'a pas pu être ouverte : aucun navigateur web n'a été trouvé.
-L'adresse est :
+            <translation>La page du support n'a pas pu être ouverte : aucun navigateur web n'a été trouvé.
+L'adresse est :
 %1</translation>
         </message>
     </context>
@@ -203,15 +203,15 @@ L'adresse est :
         </message>
         <message>
             <source>    Browsing Activity     </source>
-            <translation>    Navigation     </translation>
+            <translation>    Activité de navigation     </translation>
         </message>
         <message>
             <source>  System Traces     </source>
-            <translation>  Traces système     </translation>
+            <translation>  Traces du système     </translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click 'Erase Now' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez des éléments et cliquez sur « Effacer maintenant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -234,7 +234,7 @@ L'adresse est :
         </message>
         <message>
             <source>Select the volume and click 'Erase Now' to proceed.</source>
-            <translation>Sélectionnez le volume et cliquez sur « Effacer maintenant » pour continuer.</translation>
+            <translation>Sélectionnez le volume et cliquez sur « Effacer maintenant » pour continuer.</translation>
         </message>
         <message>
             <source> Free of </source>
@@ -269,15 +269,15 @@ L'adresse est :
         </message>
         <message>
             <source>Are you sure you want to proceed?</source>
-            <translation>Voulez-vous vraiment continuer ?</translation>
+            <translation>Voulez-vous vraiment continuer ?</translation>
         </message>
         <message>
             <source>Selected volume:</source>
-            <translation>Volume sélectionné :</translation>
+            <translation>Volume sélectionné :</translation>
         </message>
         <message>
             <source>Selected volumes:</source>
-            <translation>Volumes sélectionnés :</translation>
+            <translation>Volumes sélectionnés :</translation>
         </message>
         <message>
             <source>Mount points left untouched: %1</source>
@@ -312,15 +312,15 @@ L'adresse est :
         </message>
         <message>
             <source>Erase Files &amp; Folders</source>
-            <translation>Effacer des fichiers et dossiers</translation>
+            <translation>Effacer fichiers et dossiers</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click 'Select File' to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Glissez-déposez des fichiers/dossiers dans la zone ci-dessous ou cliquez sur « Choisir un fichier » pour les ajouter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Glissez-déposez des fichiers/dossiers dans la zone ci-dessous ou cliquez sur « Choisir un fichier » pour les ajouter.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use 'Search &amp;amp; Erase' to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez « Rechercher &amp;amp; effacer » pour trouver et effacer des fichiers précis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez « Rechercher &amp;amp; effacer » pour trouver et effacer des fichiers précis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Add Items</source>
@@ -389,7 +389,7 @@ L'adresse est :
         <message>
             <source>These items were not added, because their names cannot be read exactly:
 %1</source>
-            <translation>Ces éléments n'ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement :
+            <translation>Ces éléments n'ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement :
 %1</translation>
         </message>
     </context>
@@ -505,11 +505,11 @@ accordé l'accès complet au disque</translation>
         <name>LaunchAgentCron</name>
         <message>
             <source>crontab could not list the scheduled tasks: %1</source>
-            <translation>crontab n'a pas pu lister les tâches planifiées : %1</translation>
+            <translation>crontab n'a pas pu lister les tâches planifiées : %1</translation>
         </message>
         <message>
             <source>crontab did not take the new task: %1</source>
-            <translation>crontab n'a pas accepté la nouvelle tâche : %1</translation>
+            <translation>crontab n'a pas accepté la nouvelle tâche : %1</translation>
         </message>
         <message>
             <source>The task file %1 could not be read.</source>
@@ -648,7 +648,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Time Elapsed: </source>
-            <translation>Temps écoulé : </translation>
+            <translation>Temps écoulé : </translation>
         </message>
         <message>
             <source> sec </source>
@@ -664,7 +664,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Transfer Rate: </source>
-            <translation>Débit : </translation>
+            <translation>Débit : </translation>
         </message>
         <message>
             <source> KB/sec </source>
@@ -800,7 +800,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
-            <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les noms et services restent ceux enregistrés avec chaque effacement ; l'en-tête et les images s'appliquent à tout rapport enregistré désormais.</translation>
+            <translation>Veuillez saisir les informations dans les champs ci-dessous. Ces valeurs figureront dans les rapports générés désormais. Les noms et services restent ceux enregistrés avec chaque effacement ; l'en-tête et les images s'appliquent à tout rapport enregistré désormais.</translation>
         </message>
         <message>
             <source>Erasure Person</source>
@@ -899,23 +899,23 @@ accordé l'accès complet au disque</translation>
         <name>ReportsaveDialog</name>
         <message>
             <source>Report Information:</source>
-            <translation>Informations du rapport :</translation>
+            <translation>Informations du rapport :</translation>
         </message>
         <message>
             <source>Erasure Summary:</source>
-            <translation>Résumé de l'effacement :</translation>
+            <translation>Résumé de l'effacement :</translation>
         </message>
         <message>
             <source>Hardware/Software Information:</source>
-            <translation>Informations matériel/logiciel :</translation>
+            <translation>Informations matériel/logiciel :</translation>
         </message>
         <message>
             <source>Process Summary:</source>
-            <translation>Résumé du processus :</translation>
+            <translation>Résumé du processus :</translation>
         </message>
         <message>
             <source>Erasure &amp; Validation Details:</source>
-            <translation>Détails d'effacement et de validation :</translation>
+            <translation>Détails d'effacement et de validation :</translation>
         </message>
         <message>
             <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
@@ -923,7 +923,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Date:</source>
-            <translation>Date :</translation>
+            <translation>Date :</translation>
         </message>
         <message>
             <source>Data Erasure Technician</source>
@@ -955,11 +955,11 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>File Type:</source>
-            <translation>Type de fichier :</translation>
+            <translation>Type de fichier :</translation>
         </message>
         <message>
             <source>Location:</source>
-            <translation>Emplacement :</translation>
+            <translation>Emplacement :</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -971,7 +971,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Please select a folder from the tree below:</source>
-            <translation>Veuillez choisir un dossier dans l'arborescence ci-dessous :</translation>
+            <translation>Veuillez choisir un dossier dans l'arborescence ci-dessous :</translation>
         </message>
         <message>
             <source>Invalid Location</source>
@@ -983,7 +983,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>These reports could not be saved in the chosen folder: %1</source>
-            <translation>Ces rapports n'ont pas pu être enregistrés dans le dossier choisi : %1</translation>
+            <translation>Ces rapports n'ont pas pu être enregistrés dans le dossier choisi : %1</translation>
         </message>
         <message>
             <source>Save Complete</source>
@@ -1011,11 +1011,11 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Erase File Folder:</source>
-            <translation>Effacer fichiers et dossiers :</translation>
+            <translation>Effacer fichiers et dossiers :</translation>
         </message>
         <message>
             <source>Erase Volume:</source>
-            <translation>Effacer le volume :</translation>
+            <translation>Effacer le volume :</translation>
         </message>
         <message>
             <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
@@ -1027,131 +1027,131 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Process Status:</source>
-            <translation>État du processus :</translation>
+            <translation>État du processus :</translation>
         </message>
         <message>
             <source>Process Mode:</source>
-            <translation>Mode du processus :</translation>
+            <translation>Mode du processus :</translation>
         </message>
         <message>
             <source>Report ID:</source>
-            <translation>ID du rapport :</translation>
+            <translation>ID du rapport :</translation>
         </message>
         <message>
             <source>Digital Identifier:</source>
-            <translation>Identifiant numérique :</translation>
+            <translation>Identifiant numérique :</translation>
         </message>
         <message>
             <source>Report Date:</source>
-            <translation>Date du rapport :</translation>
+            <translation>Date du rapport :</translation>
         </message>
         <message>
             <source>Software Version:</source>
-            <translation>Version du logiciel :</translation>
+            <translation>Version du logiciel :</translation>
         </message>
         <message>
             <source>Erase File &amp; Folders:</source>
-            <translation>Effacer fichiers et dossiers :</translation>
+            <translation>Effacer fichiers et dossiers :</translation>
         </message>
         <message>
             <source>Erase Free Space:</source>
-            <translation>Effacer l'espace libre :</translation>
+            <translation>Effacer l'espace libre :</translation>
         </message>
         <message>
             <source>Erase Traces:</source>
-            <translation>Effacer les traces :</translation>
+            <translation>Effacer les traces :</translation>
         </message>
         <message>
             <source>Erased by Scheduler:</source>
-            <translation>Effacé par le planificateur :</translation>
+            <translation>Effacé par le planificateur :</translation>
         </message>
         <message>
             <source>Successful:</source>
-            <translation>Réussis :</translation>
+            <translation>Réussis :</translation>
         </message>
         <message>
             <source>Failed:</source>
-            <translation>Échoués :</translation>
+            <translation>Échoués :</translation>
         </message>
         <message>
             <source>OS:</source>
-            <translation>Système :</translation>
+            <translation>Système :</translation>
         </message>
         <message>
             <source>Computer Name:</source>
-            <translation>Nom de l'ordinateur :</translation>
+            <translation>Nom de l'ordinateur :</translation>
         </message>
         <message>
             <source>OS Version:</source>
-            <translation>Version du système :</translation>
+            <translation>Version du système :</translation>
         </message>
         <message>
             <source>Mac Address:</source>
-            <translation>Adresse MAC :</translation>
+            <translation>Adresse MAC :</translation>
         </message>
         <message>
             <source>Manufacturer:</source>
-            <translation>Fabricant :</translation>
+            <translation>Fabricant :</translation>
         </message>
         <message>
             <source>Start Time:</source>
-            <translation>Début :</translation>
+            <translation>Début :</translation>
         </message>
         <message>
             <source>End Time:</source>
-            <translation>Fin :</translation>
+            <translation>Fin :</translation>
         </message>
         <message>
             <source>Method:</source>
-            <translation>Méthode :</translation>
+            <translation>Méthode :</translation>
         </message>
         <message>
             <source>Verification:</source>
-            <translation>Vérification :</translation>
+            <translation>Vérification :</translation>
         </message>
         <message>
             <source>Erased By:</source>
-            <translation>Effacé par :</translation>
+            <translation>Effacé par :</translation>
         </message>
         <message>
             <source>Department:</source>
-            <translation>Service :</translation>
+            <translation>Service :</translation>
         </message>
         <message>
             <source>Validated By:</source>
-            <translation>Validé par :</translation>
+            <translation>Validé par :</translation>
         </message>
         <message>
             <source>Erase File &amp; Folders ( Total: </source>
-            <translation>Effacer fichiers et dossiers (Total : </translation>
+            <translation>Effacer fichiers et dossiers (Total : </translation>
         </message>
         <message>
             <source>Erase Free Space (Total: </source>
-            <translation>Effacer l'espace libre (Total : </translation>
+            <translation>Effacer l'espace libre (Total : </translation>
         </message>
         <message>
             <source>Erase Traces (Total: </source>
-            <translation>Effacer les traces (Total : </translation>
+            <translation>Effacer les traces (Total : </translation>
         </message>
         <message>
             <source>Erased by Scheduler (Total: </source>
-            <translation>Effacé par le planificateur (Total : </translation>
+            <translation>Effacé par le planificateur (Total : </translation>
         </message>
         <message>
             <source>Successful: </source>
-            <translation>Réussis : </translation>
+            <translation>Réussis : </translation>
         </message>
         <message>
             <source>Failed: </source>
-            <translation>Échoués : </translation>
+            <translation>Échoués : </translation>
         </message>
         <message>
             <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
-            <translation>%1, espace libre total : %2 octets, espace libre effacé : %3 octets,</translation>
+            <translation>%1, espace libre total : %2 octets, espace libre effacé : %3 octets,</translation>
         </message>
         <message>
             <source>Select location:</source>
-            <translation>Choisir l'emplacement :</translation>
+            <translation>Choisir l'emplacement :</translation>
         </message>
         <message>
             <source> MMMM' 'dd,' 'yyyy hh:mm:ss</source>
@@ -1159,7 +1159,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Saved:</source>
-            <translation>Enregistrés :</translation>
+            <translation>Enregistrés :</translation>
         </message>
         <message>
             <source>Process Mode :</source>
@@ -1209,7 +1209,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Do you want to stop the current process?</source>
-            <translation>Voulez-vous arrêter le processus en cours ?</translation>
+            <translation>Voulez-vous arrêter le processus en cours ?</translation>
         </message>
     </context>
     <context>
@@ -1232,19 +1232,19 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Frequency:</source>
-            <translation>Fréquence :</translation>
+            <translation>Fréquence :</translation>
         </message>
         <message>
             <source>Time :</source>
-            <translation>Heure :</translation>
+            <translation>Heure :</translation>
         </message>
         <message>
             <source>Run :</source>
-            <translation>Exécuter :</translation>
+            <translation>Exécuter :</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d'effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enregistrer le mot de passe pour la tâche d'effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -1256,11 +1256,11 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Username:</source>
-            <translation>Nom d'utilisateur :</translation>
+            <translation>Nom d'utilisateur :</translation>
         </message>
         <message>
             <source>Password:</source>
-            <translation>Mot de passe :</translation>
+            <translation>Mot de passe :</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1268,11 +1268,11 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Choisir les éléments :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Choisir les éléments :&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Click here to change traces Schedule Erasure settings</source>
-            <translation>Cliquez ici pour modifier les réglages d'effacement planifié des traces</translation>
+            <translation>Cliquez ici pour modifier les paramètres d'effacement planifié des traces</translation>
         </message>
         <message>
             <source>Erase Traces</source>
@@ -1316,7 +1316,7 @@ accordé l'accès complet au disque</translation>
         </message>
         <message>
             <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-            <translation>Automatisez une tâche d'effacement récurrente. L'effacement suit les réglages.</translation>
+            <translation>Automatisez une tâche d'effacement récurrente. L'effacement suit les paramètres.</translation>
         </message>
         <message>
             <source>Search Files</source>
@@ -1358,7 +1358,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>The erasure task could not be scheduled: %1</source>
-            <translation>La tâche d'effacement n'a pas pu être planifiée : %1</translation>
+            <translation>La tâche d'effacement n'a pas pu être planifiée : %1</translation>
         </message>
         <message>
             <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
@@ -1370,7 +1370,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l'heure prévue. Le système est nettoyé selon les réglages définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche démarre automatiquement à l'heure prévue. Le système est nettoyé selon les paramètres définis. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>To let the scheduler run automatically, it is advisable to save your account's password.</source>
@@ -1378,11 +1378,11 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compte de la tâche d'effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Compte de la tâche d'effacement planifiée :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account's own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche s'exécute à l'heure choisie depuis la planification propre à votre compte, en votre nom. Elle ne nécessite aucun mot de passe : aucun n'est demandé ni enregistré.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La tâche s'exécute à l'heure choisie depuis la planification propre à votre compte, en votre nom. Elle ne nécessite aucun mot de passe : aucun n'est demandé ni enregistré.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>
@@ -1417,7 +1417,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>the task list could not be read: it is damaged or is not a task list</source>
-            <translation>la liste de tâches n'a pas pu être lue : elle est endommagée ou n'est pas une liste de tâches</translation>
+            <translation>la liste de tâches n'a pas pu être lue : elle est endommagée ou n'est pas une liste de tâches</translation>
         </message>
         <message>
             <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
@@ -1452,7 +1452,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nom de fichier :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Browse</source>
@@ -1460,11 +1460,11 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by ' ; ' (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Séparez plusieurs noms de fichiers par « ; » (point-virgule)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Emplacement :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Searching...</source>
@@ -1495,7 +1495,7 @@ caractères.</translation>
         <message>
             <source>You have selected an operating system folder.
 Selected folder can't be erased.</source>
-            <translation>Vous avez choisi un dossier du système d'exploitation.
+            <translation>Vous avez sélectionné un dossier du système d'exploitation.
 Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
@@ -1515,7 +1515,7 @@ Ce dossier ne peut pas être effacé.</translation>
         <name>Setting</name>
         <message>
             <source>Settings</source>
-            <translation>Réglages</translation>
+            <translation>Paramètres</translation>
         </message>
         <message>
             <source>Erase Traces</source>
@@ -1527,7 +1527,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>    Application Traces      </source>
-            <translation>    Traces des applications      </translation>
+            <translation>    Traces d'applications      </translation>
         </message>
         <message>
             <source>   Browsing Activity    </source>
@@ -1622,7 +1622,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-            <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
+            <translation>Une nouvelle version majeure de Vantor File Eraser est disponible. Voulez-vous passer à la nouvelle version ?</translation>
         </message>
         <message>
             <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
@@ -1683,7 +1683,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-            <translation>Le dossier de données %1 n'a pas pu être créé (%2). Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
+            <translation>Le dossier de données %1 n'a pas pu être créé (%2). Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne peut pas démarrer sans lui.</translation>
         </message>
         <message>
             <source>the hand-off record %1 could not be written (%2)</source>
@@ -1691,7 +1691,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>Scheduled erasure not run: %1</source>
-            <translation type="vanished">Effacement planifié non exécuté : %1</translation>
+            <translation type="vanished">Effacement planifié non exécuté : %1</translation>
         </message>
         <message>
             <source>the program could not be started from %1</source>
@@ -1703,19 +1703,19 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>Le dossier de données %1 ne peut pas être utilisé : le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
+            <translation>Le dossier de données %1 ne peut pas être utilisé : le dossier %2 appartient à un autre utilisateur. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
         </message>
         <message>
             <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>Le dossier de données %1 ne peut pas être utilisé : d'autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
+            <translation>Le dossier de données %1 ne peut pas être utilisé : d'autres utilisateurs peuvent modifier le contenu du dossier %2. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
         </message>
         <message>
             <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>Le dossier de données %1 appartient à un autre utilisateur. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
+            <translation>Le dossier de données %1 appartient à un autre utilisateur. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
         </message>
         <message>
             <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>D'autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses réglages et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
+            <translation>D'autres utilisateurs peuvent modifier le contenu du dossier de données %1. Vantor File Eraser y conserve ses paramètres et les enregistrements de chaque effacement et ne démarre pas tant qu'un autre utilisateur peut les modifier.</translation>
         </message>
         <message>
             <source>Records</source>
@@ -1769,7 +1769,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          Effacement planifié</translation>
+            <translation>          Planifier l'effacement</translation>
         </message>
         <message>
             <source>          Reports</source>
@@ -1869,7 +1869,7 @@ Ce dossier ne peut pas être effacé.</translation>
         </message>
         <message>
             <source>Are you sure you want to exit app? </source>
-            <translation>Voulez-vous vraiment quitter l'application ? </translation>
+            <translation>Voulez-vous vraiment quitter l'application ? </translation>
         </message>
         <message>
             <source>Select to Erase</source>
@@ -1917,8 +1917,8 @@ Veuillez attendre qu'il se termine, ou l'arrêter, avant de lancer un autre effa
             <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation type="vanished">Aucun programme de messagerie n'a pu être ouvert.
-Veuillez écrire à :
+            <translation>Aucun programme de messagerie n'a pu être ouvert.
+Veuillez écrire à :
 %1</translation>
         </message>
         <message>
@@ -2028,7 +2028,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Updates cannot be checked: no update address is set up for this installation.</source>
-            <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n'est configurée pour cette installation.</translation>
+            <translation>Impossible de rechercher des mises à jour : aucune adresse de mise à jour n'est configurée pour cette installation.</translation>
         </message>
         <message>
             <source>Could not check for updates.</source>
@@ -2040,16 +2040,16 @@ Veuillez écrire à :
         <message>
             <source>New version details: 
 </source>
-            <translation>Détails de la nouvelle version : 
+            <translation>Détails de la nouvelle version : 
 </translation>
         </message>
         <message>
             <source>Update: Vantor File Eraser </source>
-            <translation>Mise à jour : Vantor File Eraser </translation>
+            <translation>Mise à jour : Vantor File Eraser </translation>
         </message>
         <message>
             <source>New version details:&lt;br&gt;</source>
-            <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
+            <translation>Détails de la nouvelle version :&lt;br&gt;</translation>
         </message>
         <message>
             <source>Update</source>
@@ -2080,7 +2080,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Click on 'Check for Updates' below to check for new updates for </source>
-            <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
+            <translation>Cliquez sur « Rechercher des mises à jour » ci-dessous pour rechercher les nouvelles mises à jour de </translation>
         </message>
         <message>
             <source>Vantor File Eraser. An active internet connection is required.</source>
@@ -2118,11 +2118,11 @@ Veuillez écrire à :
         <name>VantorApp</name>
         <message>
             <source>The settings file could not be read because it is damaged. It was kept as "%1"; the program starts with its default settings.</source>
-            <translation>Le fichier de paramètres est endommagé et n'a pas pu être lu. Il a été conservé sous "%1" ; le programme démarre avec ses paramètres par défaut.</translation>
+            <translation>Le fichier de paramètres est endommagé et n'a pas pu être lu. Il a été conservé sous "%1" ; le programme démarre avec ses paramètres par défaut.</translation>
         </message>
         <message>
             <source>The settings file "%1" is not a regular file. It was moved to "%2"; the program starts with its default settings.</source>
-            <translation>Le fichier de paramètres "%1" n'est pas un fichier ordinaire. Il a été déplacé vers "%2" ; le programme démarre avec ses paramètres par défaut.</translation>
+            <translation>Le fichier de paramètres "%1" n'est pas un fichier ordinaire. Il a été déplacé vers "%2" ; le programme démarre avec ses paramètres par défaut.</translation>
         </message>
         <message>
             <source>The settings file "%1" cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
@@ -2181,7 +2181,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Settings</source>
-            <translation>Réglages</translation>
+            <translation>Paramètres</translation>
         </message>
         <message>
             <source>Theme</source>
@@ -2213,7 +2213,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Are you sure you want to exit app?</source>
-            <translation>Voulez-vous vraiment quitter l'application ?</translation>
+            <translation>Voulez-vous vraiment quitter l'application ?</translation>
         </message>
         <message>
             <source>Update</source>
@@ -2232,11 +2232,11 @@ Veuillez écrire à :
         <name>WipeNote</name>
         <message>
             <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-            <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
+            <translation>Non effacé : le chemin a changé après avoir été choisi (un dossier sur ce chemin a été remplacé ou déplacé).</translation>
         </message>
         <message>
             <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-            <translation>Non effacé : %1 a d'autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
+            <translation>Non effacé : %1 a d'autres noms (liens physiques) hors de la sélection, qui perdraient aussi leur contenu.</translation>
         </message>
         <message>
             <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
@@ -2244,15 +2244,15 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-            <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
+            <translation>Arrêté : %1 a été laissé en place, partiellement écrasé. Effacez-le à nouveau.</translation>
         </message>
         <message>
             <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-            <translation>Non effacé : %1 n'a cessé de grandir pendant l'effacement et a été laissé en place.</translation>
+            <translation>Non effacé : %1 n'a cessé de grandir pendant l'effacement et a été laissé en place.</translation>
         </message>
         <message>
             <source>Not erased: the folder %1 still holds entries.</source>
-            <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
+            <translation>Non effacé : le dossier %1 contient encore des éléments.</translation>
         </message>
         <message>
             <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
@@ -2264,11 +2264,11 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Left in place, partly overwritten; erase again:</source>
-            <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
+            <translation>Laissés en place, partiellement écrasés ; à effacer à nouveau :</translation>
         </message>
         <message>
             <source>Not erased: %1.</source>
-            <translation>Non effacé : %1.</translation>
+            <translation>Non effacé : %1.</translation>
         </message>
         <message>
             <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
@@ -2308,19 +2308,19 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Not erased: %1: %2.</source>
-            <translation>Non effacé : %1 : %2.</translation>
+            <translation>Non effacé : %1 : %2.</translation>
         </message>
         <message>
             <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-            <translation>Non effacé : la méthode d'effacement choisie pour %1 est inconnue ; rien n'a été écrit.</translation>
+            <translation>Non effacé : la méthode d'effacement choisie pour %1 est inconnue ; rien n'a été écrit.</translation>
         </message>
         <message>
             <source>Not erased: %1 could not be erased completely.</source>
-            <translation>Non effacé : %1 n'a pas pu être entièrement effacé.</translation>
+            <translation>Non effacé : %1 n'a pas pu être entièrement effacé.</translation>
         </message>
         <message>
             <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
-            <translation>Non effacé : pas d'autorisation d'écrire sur %1. Effacez son espace libre avec les droits d'administrateur.</translation>
+            <translation>Non effacé : pas d'autorisation d'écrire sur %1. Effacez son espace libre avec les droits d'administrateur.</translation>
         </message>
         <message>
             <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
@@ -2336,7 +2336,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
-            <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint : effacez aussi les autres copies, ou supprimez l'instantané puis effacez l'espace libre de ce volume.</translation>
+            <translation>Écrasé, mais un autre fichier ou un instantané sur %1 partage ces blocs et conserve les données. Rien de ce qui est effacé ici ne les atteint : effacez aussi les autres copies, ou supprimez l'instantané puis effacez l'espace libre de ce volume.</translation>
         </message>
         <message>
             <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
@@ -2344,11 +2344,11 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
-            <translation>Écrasé dans la superposition seulement : l'original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n'atteint l'un ou l'autre : effacez l'original lui-même là où il se trouve.</translation>
+            <translation>Écrasé dans la superposition seulement : l'original reste dans sa couche inférieure, à %1, et la superposition garde son nom pour le masquer. Rien de ce qui est effacé à travers la superposition n'atteint l'un ou l'autre : effacez l'original lui-même là où il se trouve.</translation>
         </message>
         <message>
             <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
-            <translation>Écrasé dans la superposition %1 seulement : l'original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
+            <translation>Écrasé dans la superposition %1 seulement : l'original peut rester dans une couche inférieure que le programme ne voit pas.</translation>
         </message>
         <message>
             <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
@@ -2356,11 +2356,11 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
-            <translation>Non effacé : le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
+            <translation>Non effacé : le processus a été arrêté avant d’atteindre %1, qui a été laissé tel quel.</translation>
         </message>
         <message>
             <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
-            <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
+            <translation>Non effacé : le processus a été arrêté avant d’atteindre %1 éléments, qui ont été laissés tels quels.</translation>
         </message>
         <message>
             <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
@@ -2467,7 +2467,7 @@ Veuillez écrire à :
         </message>
         <message>
             <source>Do you want to stop the current process?</source>
-            <translation>Voulez-vous arrêter le processus en cours ?</translation>
+            <translation>Voulez-vous arrêter le processus en cours ?</translation>
         </message>
         <message>
             <source>The selected volume is no longer available. Nothing was erased.</source>
@@ -2509,7 +2509,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Path: </source>
-            <translation>Chemin : </translation>
+            <translation>Chemin : </translation>
         </message>
         <message>
             <source>Erasure Records</source>
@@ -2521,7 +2521,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-            <translation>L'effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
+            <translation>L'effacement des fichiers et dossiers sélectionnés est terminé, avec une remarque :</translation>
         </message>
         <message>
             <source>Contacting Vantor Cloud...</source>
@@ -2612,7 +2612,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Are you sure you want to logout of your cloud account?</source>
-            <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
+            <translation>Voulez-vous vraiment vous déconnecter de votre compte cloud ?</translation>
         </message>
         <message>
             <source>Connecting...</source>
@@ -2848,7 +2848,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
         </message>
         <message>
             <source>Upload report</source>
-            <translation type="vanished">Téléverser le rapport</translation>
+            <translation>Envoyer le rapport</translation>
         </message>
         <message>
             <source>The report preview could not be created.</source>

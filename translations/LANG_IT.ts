@@ -37,7 +37,7 @@
         </message>
         <message>
             <source> Contact Support</source>
-            <translation> Contatta il supporto</translation>
+            <translation> Contatta l'assistenza</translation>
         </message>
         <message>
             <source>View  License</source>
@@ -203,7 +203,7 @@ L'indirizzo è:
         </message>
         <message>
             <source>    Browsing Activity     </source>
-            <translation>    Navigazione     </translation>
+            <translation>    Attività di navigazione     </translation>
         </message>
         <message>
             <source>  System Traces     </source>
@@ -1326,7 +1326,7 @@ assegnato l'accesso completo al disco</translation>
             <source>You have selected an operating system folder.
 Selected folder can't be erased.</source>
             <translation>Hai selezionato una cartella del sistema operativo.
-Questa cartella non può essere cancellata.</translation>
+La cartella selezionata non può essere cancellata.</translation>
         </message>
         <message>
             <source>Folder</source>
@@ -1527,7 +1527,7 @@ La cartella selezionata non può essere cancellata.</translation>
         </message>
         <message>
             <source>    Application Traces      </source>
-            <translation>    Tracce delle applicazioni      </translation>
+            <translation>    Tracce applicazioni      </translation>
         </message>
         <message>
             <source>   Browsing Activity    </source>
@@ -1769,11 +1769,11 @@ La cartella selezionata non può essere cancellata.</translation>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          Cancellazione pianificata</translation>
+            <translation>          Pianifica cancellazione</translation>
         </message>
         <message>
             <source>          Reports</source>
-            <translation>          Report</translation>
+            <translation>          Rapporti</translation>
         </message>
         <message>
             <source>          Settings</source>
@@ -2165,11 +2165,11 @@ Scrivere a:
         </message>
         <message>
             <source>Reports</source>
-            <translation>Report</translation>
+            <translation>Rapporti</translation>
         </message>
         <message>
             <source>View and download data erasure reports.</source>
-            <translation>Visualizza e scarica i report di cancellazione.</translation>
+            <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
         </message>
         <message>
             <source>Schedule</source>
@@ -2205,7 +2205,7 @@ Scrivere a:
         </message>
         <message>
             <source>Open Help Manual</source>
-            <translation>Apri il manuale di aiuto</translation>
+            <translation>Apri il manuale</translation>
         </message>
         <message>
             <source>Exit</source>
@@ -2213,7 +2213,7 @@ Scrivere a:
         </message>
         <message>
             <source>Are you sure you want to exit app?</source>
-            <translation>Vuoi davvero uscire dall'app?</translation>
+            <translation>Vuoi davvero uscire dall'applicazione?</translation>
         </message>
         <message>
             <source>Update</source>
@@ -2796,7 +2796,7 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
         </message>
         <message>
             <source>Process Status</source>
-            <translation>Stato processo</translation>
+            <translation>Stato del processo</translation>
         </message>
         <message>
             <source>Vantor File Eraser</source>

@@ -199,7 +199,7 @@ The address is:
         </message>
         <message>
             <source>    Application Traces     </source>
-            <translation>    アプリの履歴     </translation>
+            <translation>    アプリケーションの痕跡     </translation>
         </message>
         <message>
             <source>    Browsing Activity     </source>
@@ -207,7 +207,7 @@ The address is:
         </message>
         <message>
             <source>  System Traces     </source>
-            <translation>  システムの履歴     </translation>
+            <translation>  システムの痕跡     </translation>
         </message>
         <message>
             <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click 'Erase Now' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -731,7 +731,7 @@ assigning Full Disk Access</source>
         <name>QObject</name>
         <message>
             <source>Application Traces</source>
-            <translation>アプリケーショントレース</translation>
+            <translation>アプリケーションの痕跡</translation>
         </message>
         <message>
             <source>Mac Application</source>
@@ -747,11 +747,11 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>Browsing Activity</source>
-            <translation>閲覧アクティビティ</translation>
+            <translation>閲覧履歴</translation>
         </message>
         <message>
             <source>System Traces</source>
-            <translation>システムトレース</translation>
+            <translation>システムの痕跡</translation>
         </message>
         <message>
             <source>Erase Now</source>
@@ -1059,7 +1059,7 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>Erase Traces:</source>
-            <translation>トレースの消去:</translation>
+            <translation>痕跡の消去:</translation>
         </message>
         <message>
             <source>Erased by Scheduler:</source>
@@ -1276,11 +1276,11 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>Erase Traces</source>
-            <translation>痕跡を消去</translation>
+            <translation>痕跡の消去</translation>
         </message>
         <message>
             <source>Erase Files &amp;&amp; Folders</source>
-            <translation>ファイルとフォルダーを消去</translation>
+            <translation>ファイルとフォルダーの消去</translation>
         </message>
         <message>
             <source>Daily</source>
@@ -1320,13 +1320,13 @@ assigning Full Disk Access</source>
         </message>
         <message>
             <source>Search Files</source>
-            <translation>ファイルを検索</translation>
+            <translation>ファイルの検索</translation>
         </message>
         <message>
             <source>You have selected an operating system folder.
 Selected folder can't be erased.</source>
             <translation>オペレーティングシステムのフォルダーが選択されました。
-このフォルダーは消去できません。</translation>
+選択したフォルダーは消去できません。</translation>
         </message>
         <message>
             <source>Folder</source>
@@ -1749,7 +1749,7 @@ Selected folder can't be erased.</source>
         </message>
         <message>
             <source>ABout</source>
-            <translation>情報</translation>
+            <translation>バージョン情報</translation>
         </message>
         <message>
             <source>Vantor File Eraser</source>
@@ -1769,7 +1769,7 @@ Selected folder can't be erased.</source>
         </message>
         <message>
             <source>          Schedule Erasure</source>
-            <translation>          スケジュール消去</translation>
+            <translation>          消去のスケジュール</translation>
         </message>
         <message>
             <source>          Reports</source>
@@ -1817,7 +1817,7 @@ Selected folder can't be erased.</source>
         </message>
         <message>
             <source>Update Vantor File Eraser</source>
-            <translation>Vantor File Eraser を更新</translation>
+            <translation>Vantor File Eraser をアップデート</translation>
         </message>
         <message>
             <source>About Vantor File Eraser</source>
@@ -2213,7 +2213,7 @@ Please write to:
         </message>
         <message>
             <source>Are you sure you want to exit app?</source>
-            <translation>アプリを終了してもよろしいですか?</translation>
+            <translation>アプリケーションを終了しますか？</translation>
         </message>
         <message>
             <source>Update</source>
@@ -2772,7 +2772,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Report ID</source>
-            <translation>レポートID</translation>
+            <translation>レポート ID</translation>
         </message>
         <message>
             <source>Type</source>
@@ -2796,7 +2796,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Process Status</source>
-            <translation>処理状態</translation>
+            <translation>処理状況</translation>
         </message>
         <message>
             <source>Vantor File Eraser</source>
@@ -2880,7 +2880,7 @@ Restart system to allow changes to take effect.</source>
         </message>
         <message>
             <source>Upload Report</source>
-            <translation>レポートのアップロード</translation>
+            <translation>レポートをアップロード</translation>
         </message>
         <message>
             <source>Erasure report already synced with Vantor cloud.</source>

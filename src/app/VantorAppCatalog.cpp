@@ -20,11 +20,11 @@ namespace {
 // a whole word or phrase of its language: the tree has room for it.
 constexpr LabelDef kApplicationTraces = {QT_TRANSLATE_NOOP("QObject", "Application Traces"),
                                          "Traces d'applications",
-                                         "アプリケーショントレース",
+                                         "アプリケーションの痕跡",
                                          "Anwendungsspuren",
                                          "Rastros de aplicaciones",
                                          "Tracce applicazioni",
-                                         "Applicatiesporen"};
+                                         "Toepassingssporen"};
 constexpr LabelDef kMacApplication = {QT_TRANSLATE_NOOP("QObject", "Mac Application"),
                                       "Application Mac",
                                       "Macアプリケーション",
@@ -56,14 +56,14 @@ constexpr LabelDef kOtherApplication = {QT_TRANSLATE_NOOP("QObject", "Other Appl
                                         "Andere applicatie"};
 constexpr LabelDef kBrowsingActivity = {QT_TRANSLATE_NOOP("QObject", "Browsing Activity"),
                                         "Activité de navigation",
-                                        "閲覧アクティビティ",
+                                        "閲覧履歴",
                                         "Browseraktivität",
                                         "Actividad de navegación",
                                         "Attività di navigazione",
                                         "Browseractiviteit"};
 constexpr LabelDef kSystemTraces = {QT_TRANSLATE_NOOP("QObject", "System Traces"),
                                     "Traces du système",
-                                    "システムトレース",
+                                    "システムの痕跡",
                                     "Systemspuren",
                                     "Rastros del sistema",
                                     "Tracce di sistema",

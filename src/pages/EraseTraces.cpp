@@ -89,9 +89,11 @@ void EraseTraces::retranslateUi()
                           "created while this computer is being used. This option scans &amp; erases all the "
                           "traces to safeguard your privacy.</p></body></html>"));
     label_UnusedSpace1->setText(tr("<html><head/><body><p>Erase Traces</p></body></html>"));
-    tabWidget_Internet->setTabText(0, tr("    Application Traces     "));
-    tabWidget_Internet->setTabText(1, tr("    Browsing Activity     "));
-    tabWidget_Internet->setTabText(2, tr("  System Traces     "));
+    // The blanks of the texts centred them in tabs of the form's fixed
+    // width; a tab centres its text itself, and a longer name needs the room.
+    tabWidget_Internet->setTabText(0, tr("    Application Traces     ").trimmed());
+    tabWidget_Internet->setTabText(1, tr("    Browsing Activity     ").trimmed());
+    tabWidget_Internet->setTabText(2, tr("  System Traces     ").trimmed());
     label_UnusedSpace3->setText(
         tr("<html><head/><body><p>Select items and click 'Erase Now' to proceed.</p></body></html>"));
 }

@@ -16,6 +16,9 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 // The report settings as they are now in the settings file; the writers
@@ -86,6 +89,15 @@ void fit(QPdfPlaceholder& item, int width)
         --item.pointSize;
     if (measure(item.text, item.pointSize, item.bold) > room)
         item.flags = item.text.contains(QLatin1Char(' ')) ? int(Qt::TextWordWrap) : int(Qt::TextWrapAnywhere);
+}
+
+// Keeps a text inside `width` in its own size: a text longer than the width
+// breaks into lines.
+void wrapWithin(QPdfPlaceholder& item, int width)
+{
+    item.rect.setWidth(qMax(1, width));
+    if (measure(item.text, item.pointSize, item.bold) > item.rect.width() - 2)
+        item.flags = int(Qt::TextWordWrap);
 }
 
 const char kWatermark[] = ":/images/images/Report/WaterMark.png";
@@ -174,13 +186,45 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
         add(QPdfPlaceholder(ReportData::pageText(number), numberX, 890, H, 790, false, 8),
             rightEnd + 8 - numberX);
     };
+    // The labels of page 1 keep the size of their rows, however long a
+    // translation is: the values of a column start to the right of its
+    // longest label instead, and only a label that would leave its value too
+    // little room breaks into lines. The pairs are placed once all are known.
+    struct Pair
+    {
+        size_t label;
+        size_t value;
+        int end;
+    };
+    std::vector<Pair> pairs;
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
                     int size, int end) {
         GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &out, pen, size);
-        QPdfPlaceholder& valueItem = out.back();
-        fit(valueItem, end - valueItem.rect.left());
-        QPdfPlaceholder& labelItem = out[out.size() - 2];
-        fit(labelItem, valueItem.rect.left() - 4 - labelItem.rect.left());
+        pairs.push_back({out.size() - 2, out.size() - 1, end});
+    };
+    auto placePairs = [&] {
+        // A column: the labels that start at one place in one size, their values ending at one place.
+        std::map<std::tuple<int, int, int>, int> valueLeft;
+        for (const Pair& p : pairs) {
+            const QPdfPlaceholder& l = out[p.label];
+            const QPdfPlaceholder& v = out[p.value];
+            const auto column = std::make_tuple(l.rect.left(), l.pointSize, p.end);
+            const int wanted = l.rect.left() + measure(l.text, l.pointSize, l.bold) + 8;
+            // A value keeps at least a third of the room its column gives it.
+            const int latest = p.end - (p.end - v.rect.left()) / 3;
+            const auto known = valueLeft.find(column);
+            const int before = known == valueLeft.end() ? v.rect.left() : known->second;
+            valueLeft[column] = qMax(before, qMin(wanted, latest));
+        }
+        for (const Pair& p : pairs) {
+            QPdfPlaceholder& l = out[p.label];
+            QPdfPlaceholder& v = out[p.value];
+            const int left = qMax(v.rect.left(), valueLeft[std::make_tuple(l.rect.left(), l.pointSize, p.end)]);
+            v.rect.moveLeft(left);
+            fit(v, p.end - left);
+            wrapWithin(l, left - 4 - l.rect.left());
+        }
+        pairs.clear();
     };
     auto heading = [&](const char* text, int y, int h) {
         add(QPdfPlaceholder(ReportData::text(text), L + 10, y, H, h, true, 12), rightEnd - L - 10);
@@ -245,6 +289,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
          black, 10, leftEnd);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Department:"), u.DepartmentAddress, L + 2 * Q + 10, 590, H,
          320, black, 10, rightEnd);
+    placePairs();
     QPdfPlaceholder declaration(
         ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
                                            "I hearby state that the data erasure process has been "
@@ -253,12 +298,15 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
     declaration.flags = Qt::TextSingleLine;
     add(declaration, rightEnd - L - 10);
     const int signatureX = L + T + 7;
-    add(QPdfPlaceholder(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
-                            ReportData::reportLocale().toString(
-                                now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
-                                                                        " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
-                        L + 10, 790, W, 700, false, 10),
-        signatureX - 4 - L - 10);
+    // The date line keeps the size of the texts beside it and takes a second
+    // line when a language's month names make it longer than its place.
+    QPdfPlaceholder dateLine(ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog", "Date:")) +
+                                 ReportData::reportLocale().toString(
+                                     now, ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
+                                                                             " MMMM' 'dd,' 'yyyy hh:mm:ss"))),
+                             L + 10, 790, W, 700, false, 10);
+    wrapWithin(dateLine, signatureX - 4 - L - 10);
+    out.push_back(dateLine);
     const QString signatureLine = QStringLiteral("-----------------------------------");
     out.emplace_back(signatureLine, signatureX, 790, H, 700, false, 10);
     const int validatorX = L + 2 * T - 23;
@@ -274,6 +322,7 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
                             "ReportsaveDialog", "The information contained in this report is digitally "
                                                 "protected and has been generated by the Vantor profiling "
                                                 "process.")) +
+                            QLatin1Char(' ') +
                             ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
                                                                "Vantor is an innovation from Kestrel.")),
                         L + Q - 15, 880, W - 150, 780, false, 8),

@@ -358,6 +358,26 @@ void Scheduler::placeForLanguage()
     fitTexts();
 }
 
+// Field captions are whole: the fields of a mode stand right of its longest
+// caption (a language may need more room than the form gave).
+static void fitCaptions(std::initializer_list<QLabel*> captions, std::initializer_list<QWidget*> fields)
+{
+    int right = 0;
+    for (QLabel* caption : captions) {
+        caption->ensurePolished();
+        right = qMax(right, caption->x() + caption->sizeHint().width());
+    }
+    for (QWidget* field : fields) {
+        if (field->x() < right + 6)
+            field->move(right + 6, field->y());
+    }
+    for (QLabel* caption : captions) {
+        const int room = qMin<int>(right, (*fields.begin())->x() - 4) - caption->x();
+        if (caption->width() < room)
+            caption->resize(room, caption->height());
+    }
+}
+
 void Scheduler::fitTexts()
 {
     // The places above suit the texts as the designer measured them; a caption
@@ -374,12 +394,9 @@ void Scheduler::fitTexts()
         pushButton_Traces->move(qMax(16, width() - 16 - switchWidth), pushButton_Traces->y());
     pushButton_FileFolders->move(pushButton_Traces->x() + pushButton_Traces->width(), pushButton_Traces->y());
     fitWidth(pushButton_SearchErase, 8);
-    // Field captions may use the room up to their fields.
-    for (QLabel* caption : {label_4, label_5, label_8, label_9, label_11, label_12}) {
-        const int needed = qMin(caption->sizeHint().width(), 108);
-        if (caption->width() < needed)
-            caption->resize(needed, caption->height());
-    }
+    fitCaptions({label_4, label_8, label_11, label_12}, {comboBox, timeEdit, lineEditUserName, lineEditPassWord});
+    fitCaptions({label_5, label_9}, {comboBox_2, timeEdit_2});
+    checkBox->move(lineEditPassWord->x() + lineEditPassWord->width() + 8, checkBox->y());
     label_10->resize(label_10->width(), qMax(40, label_10->heightForWidth(label_10->width())));
     // The note above the link may need a second line.
     const int noteBottom = label_13->y() + label_13->heightForWidth(label_13->width());
@@ -418,6 +435,7 @@ void Scheduler::placeBrowseRow()
     const int browseWidth = pushButton->fontMetrics().horizontalAdvance(pushButton->text()) + 16;
     if (pushButton->width() < browseWidth)
         pushButton->resize(browseWidth, pushButton->height());
+    fitCaptions({label_5, label_9}, {comboBox_2, timeEdit_2});
 }
 
 void Scheduler::setTimesToNow()

@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -251,7 +252,7 @@ void Setting::applyLook(bool dark)
     ui->header_widget->setStyleSheet(ownSheet(ui->header_widget, sheet("header")));
     ui->Application_name_lbl->setStyleSheet(sheet("appName"));
     ui->label->setStyleSheet(sheet("title"));
-    ui->tabWidget_Internet->setStyleSheet(sheet("tabs"));
+    fitTabs(dark);
     ui->ok_btn->setStyleSheet(sheet("ok"));
     ui->pushButton_Reset->setStyleSheet(sheet("reset"));
     for (QLabel* l : {ui->label_Theme, ui->label_Language, ui->Algorithm_Lbl, ui->Verifcation_Lbl})
@@ -289,6 +290,52 @@ void Setting::fitLabels()
     // A longer Reset caption widens its button to the right.
     QPushButton* reset = ui->pushButton_Reset;
     reset->resize(qMax(84, reset->fontMetrics().horizontalAdvance(reset->text()) + 20), reset->height());
+    // The two page buttons keep one width and meet where they always have;
+    // a longer caption widens both.
+    QPushButton* general = ui->pushButton_Genernal;
+    QPushButton* traces = ui->pushButton_FileFolders;
+    int pageWidth = 150;
+    for (QPushButton* b : {general, traces})
+        pageWidth = qMax(pageWidth, b->fontMetrics().horizontalAdvance(b->text()) + 16);
+    general->setGeometry(traces->x() - pageWidth, general->y(), pageWidth, general->height());
+    traces->resize(pageWidth, traces->height());
+    fitTabs(Theme::isDark());
+}
+
+void Setting::fitTabs(bool dark)
+{
+    // Each tab is as wide as its name and picture need, and the three share
+    // the bar's width (the form gave each a third). Names too long for the
+    // bar together are set smaller, all three in one size.
+    QTabWidget* tabs = ui->tabWidget_Internet;
+    QTabBar* bar = tabs->tabBar();
+    const int room = tabs->width() - 2 * bar->count(); // each tab draws a border of one pixel a side
+    QVector<int> widths;
+    int total = 0;
+    int size = 13;
+    for (; size >= 10; --size) {
+        const QFontMetrics metrics(PageFormat::pageFont(size));
+        widths.clear();
+        total = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            widths << metrics.horizontalAdvance(bar->tabText(i)) + bar->iconSize().width() + 16;
+            total += widths.last();
+        }
+        if (total <= room)
+            break;
+    }
+    bar->setFont(PageFormat::pageFont(qMax(size, 10)));
+    const int count = qMax(1, widths.size());
+    for (int i = 0; i < widths.size(); ++i)
+        widths[i] += (room - total) / count + (i == widths.size() - 1 ? (room - total) % count : 0);
+    QString sheet = Theme::sheet(QStringLiteral("Setting/tabs"), dark);
+    if (widths.size() == 3)
+        sheet += QStringLiteral("\nQTabBar::tab:first { width: %1px; }\nQTabBar::tab:middle { width: %2px; }"
+                                "\nQTabBar::tab:last { width: %3px; }")
+                     .arg(widths.at(0))
+                     .arg(widths.at(1))
+                     .arg(widths.at(2));
+    tabs->setStyleSheet(sheet);
 }
 
 void Setting::stylePageButtons(bool generalSelected)

@@ -143,6 +143,8 @@ private:
     void applyLook(bool dark);
     void stylePageButtons(bool generalSelected);
     void fitLabels();
+    // The traces page's tab widths for their names, in the look given.
+    void fitTabs(bool dark);
     void loadLanguage(int languageType);
     // The window's own keys, with their types.
     void writeOwnKeys();

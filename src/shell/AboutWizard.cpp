@@ -37,6 +37,10 @@ AboutWizard::AboutWizard(QWidget* parent) : QWidget(parent), ui(new Ui::AboutWiz
     for (QLabel* label : {ui->Company_name_lbl, ui->productinfo_lbl, ui->system_info_lbl, ui->Contactus_lbl})
         label->setFont(PageFormat::pageFont(13));
     ui->m_eula_btn->setFont(PageFormat::pageFont(12));
+    // The captions of the facts may take the room up to their values: the
+    // form's width suits English and cuts "バージョン:".
+    for (QLabel* caption : {ui->product_version_lbl, ui->osinfo_lbl, ui->os_version_lbl})
+        caption->resize(ui->product_versionto_lbl->x() - 4 - caption->x(), caption->height());
     ui->Company_name_lbl->setStyleSheet(Theme::sheet(QStringLiteral("AboutWizard/company"), false));
 
     const VantorApp* app = VantorApp::GetInstance();

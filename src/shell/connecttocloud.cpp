@@ -161,15 +161,21 @@ void connecttocloud::fitTexts()
         const int centre = title->geometry().center().x();
         title->setGeometry(qMax(30, centre - titleWidth / 2), title->y(), titleWidth, title->height());
     }
-    for (QLabel* label : {ui->Cloud_URL, ui->Cloud_UserID, ui->Cloud_Pwd, ui->Cloud_Status}) {
-        label->ensurePolished();
-        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
-        if (needed > label->width()) {
-            const int right = label->x() + label->width();
-            const int left = qMax(4, right - needed);
-            label->setGeometry(left, label->y(), right - left, label->height());
-        }
+    // The four field labels start at one left edge, as far left as the
+    // longest of them needs, and each reaches up to its field.
+    const QList<QPair<QLabel*, QWidget*>> rows{{ui->Cloud_URL, ui->Cloud_Url_textEdit},
+                                               {ui->Cloud_UserID, ui->Cloud_UserID_textEdit},
+                                               {ui->Cloud_Pwd, ui->Cloud_Pwd_LineEdit},
+                                               {ui->Cloud_Status, ui->Cloud_Status_textLabel}};
+    int left = ui->Cloud_URL->x();
+    for (const auto& row : rows) {
+        row.first->ensurePolished();
+        const int needed = row.first->fontMetrics().horizontalAdvance(row.first->text()) + 2;
+        left = qMin(left, qMin(row.first->x(), row.second->x() - 4 - needed));
     }
+    left = qMax(4, left);
+    for (const auto& row : rows)
+        row.first->setGeometry(left, row.first->y(), row.second->x() - 4 - left, row.first->height());
     for (QPushButton* button : {ui->Cloud_Login_btn, ui->Cloud_Logout_btn}) {
         button->ensurePolished();
         const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 16;

@@ -196,6 +196,12 @@ void MessageBox::fitTexts()
         const int width = qMin(titleWidth, ui->frame_2->width() - 2 * kTitleMargin);
         title->setGeometry((ui->frame_2->width() - width) / 2, title->y(), width, title->height());
     }
+    // The title's line is taller than the form's label: it takes its height
+    // about the same middle, or its descenders would be cut off.
+    const int lineHeight = title->fontMetrics().height();
+    if (lineHeight > title->height())
+        title->setGeometry(title->x(), qMax(0, title->geometry().center().y() - lineHeight / 2), title->width(),
+                           lineHeight);
     // A message longer than its area would lose its last lines: the box grows
     // downwards instead, keeping its width and its button row at the bottom.
     QLabel* message = ui->MessageString;

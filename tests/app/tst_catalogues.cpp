@@ -131,6 +131,100 @@ private slots:
         QCOMPARE(shown("EraseTraces", "<html><head/><body><p>Erase Traces</p></body></html>"),
                  shown("TracesMain", "          Erase Traces"));
         QCOMPARE(shown("EraseUnusedSpace", "Erase Free Space"), shown("TracesMain", "          Erase Free Space"));
+        QCOMPARE(shown("Scheduler", "Schedule Erasure"), shown("TracesMain", "          Schedule Erasure"));
+        QCOMPARE(shown("reportview", "Reports"), shown("TracesMain", "          Reports"));
+    }
+
+    void oneWordForOneThing_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"EN", "DE", "FR", "IT", "ES", "JA", "DU"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    // A thing the program names in several places has one name in each
+    // language: the home tile, the sidebar and the window of the settings,
+    // the trace categories on the traces page, in the settings and in the trees ...
+    void oneWordForOneThing()
+    {
+        QFETCH(QString, language);
+        bool ok = false;
+        const QList<Message> messages =
+            readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_") + language + ".ts", &ok);
+        QVERIFY(ok);
+        // The name itself: no markup, padding, closing colon or doubled ampersand.
+        auto name = [&messages](const QString& context, const QString& source) {
+            for (const Message& m : messages) {
+                if (m.context == context && m.source == source) {
+                    QString t = plain(m.translation).replace(QStringLiteral("&&"), QStringLiteral("&"));
+                    t.replace(QChar(0x00A0), QLatin1Char(' '));
+                    while (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char(' ')))
+                        t.chop(1);
+                    return t.trimmed();
+                }
+            }
+            return QStringLiteral("<missing %1: %2>").arg(context, source);
+        };
+        using Place = QPair<QString, QString>;
+        const QList<QList<Place>> things = {
+            {{"Setting", "Settings"}, {"VantorMain", "Settings"}, {"TracesMain", "          Settings"},
+             {"Startup", "Settings"}},
+            {{"EraseTraces", "    Application Traces     "}, {"QObject", "Application Traces"},
+             {"Setting", "    Application Traces      "}},
+            {{"EraseTraces", "    Browsing Activity     "}, {"QObject", "Browsing Activity"},
+             {"Setting", "   Browsing Activity    "}},
+            {{"EraseTraces", "  System Traces     "}, {"QObject", "System Traces"}, {"Setting", "   System Traces     "}},
+            {{"EraseTraces", "<html><head/><body><p>Erase Traces</p></body></html>"},
+             {"TracesMain", "          Erase Traces"}, {"Setting", "Erase Traces"}, {"Scheduler", "Erase Traces"},
+             {"reportview", "Erase Traces"}, {"ReportsaveDialog", "Erase Traces:"}},
+            {{"reportview", "Reports"}, {"VantorMain", "Reports"}, {"TracesMain", "          Reports"}},
+            {{"AboutWizard", " Contact Support"}, {"AboutWizard", "Contact Support"}},
+            {{"TracesMain", "Open Help Manual"}, {"VantorMain", "Open Help Manual"}},
+            {{"TracesMain", "Are you sure you want to exit app? "}, {"VantorMain", "Are you sure you want to exit app?"}},
+            {{"TracesMain", "Connected to Vantor Cloud"}, {"VantorMain", "Connected to Vantor Cloud"}},
+            {{"TracesMain", "Update Vantor File Eraser"}, {"VantorMain", "Update Vantor File Eraser"}},
+            {{"reportview", "Upload report"}, {"reportview", "Upload Report"}},
+            {{"reportview", "Report Settings"}, {"ReportSettings", "Report Settings"}},
+            {{"reportview", "Process Status"}, {"ReportsaveDialog", "Process Status:"}},
+            {{"reportview", "Report ID"}, {"ReportsaveDialog", "Report ID:"}},
+            {{"FileFolder", "Select directory"}, {"ReportSettings", "Select directory"},
+             {"Search_erase", "Select directory"}},
+            {{"Scheduler", "Search Files"}, {"Search_erase", "Search Files"}},
+            {{"Scheduler", "You have selected an operating system folder.\nSelected folder can't be erased."},
+             {"Search_erase", "You have selected an operating system folder.\nSelected folder can't be erased."}},
+        };
+        QStringList differing;
+        for (const QList<Place>& places : things) {
+            const QString first = name(places.first().first, places.first().second);
+            for (const Place& place : places) {
+                const QString other = name(place.first, place.second);
+                if (other.compare(first, Qt::CaseInsensitive) != 0)
+                    differing << QStringLiteral("%1 \"%2\" but %3 \"%4\"")
+                                     .arg(places.first().first, first, place.first, other);
+            }
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+    }
+
+    // French sets a space before a colon, a semicolon, a question or an
+    // exclamation mark, and inside guillemets: a space that never breaks,
+    // or the sign would begin a line of its own when the text wraps there.
+    void frenchPunctuationKeptWithItsWord()
+    {
+        bool ok = false;
+        const QList<Message> messages = readCatalogue(QStringLiteral(VANTOR_TRANSLATIONS_DIR "/LANG_FR.ts"), &ok);
+        QVERIFY(ok);
+        const QRegularExpression breakable(QStringLiteral("\\s[:;?!»]|«\\s"));
+        QStringList found;
+        for (const Message& m : messages) {
+            QString text = m.translation;
+            text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            // A non-breaking space is no break.
+            text.replace(QChar(0x00A0), QLatin1Char('~')).replace(QChar(0x202F), QLatin1Char('~'));
+            if (text.contains(breakable))
+                found << m.context + ": " + m.translation;
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void englishCatalogueComplete()

@@ -2,6 +2,8 @@
 
 #include "engine/MainWipeThread.h"
 #include "platform/FileNames.h"
+#include "reports/QPdfPlaceholder.h"
+#include "reports/ReportData.h"
 #include "reports/ReportsaveDialog.h"
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
@@ -318,6 +320,11 @@ private slots:
         QTest::newRow("French") << int(LangFrench) << 23
                                 << QStringList{QString::fromUtf8("Date du rapport :"),
                                                QString::fromUtf8("Terminé"), "Page 2"};
+        QTest::newRow("Italian") << int(LangItalian) << 23
+                                 << QStringList{"Data del rapporto:", "Completato", "Pagina 2"};
+        QTest::newRow("Spanish") << int(LangSpanish) << 23
+                                 << QStringList{"Fecha del informe:", "Completado", QString::fromUtf8("Página 2")};
+        QTest::newRow("Dutch") << int(LangDutch) << 23 << QStringList{"Rapportdatum:", "Voltooid", "Pagina 2"};
         QTest::newRow("Japanese") << int(LangJapanese) << 23
                                   << QStringList{QString::fromUtf8("レポート日付:"),
                                                  QString::fromUtf8("完了"), QString::fromUtf8("2 ページ")};
@@ -353,6 +360,10 @@ private slots:
         const QString pdf = pdfOf(QStringLiteral("Local1"));
         useLanguage(LangEnglish);
         QVERIFY(!pdf.isEmpty());
+        // For a look by eye: VANTOR_GRAB names a folder for a copy of each report.
+        const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+        if (!grabs.isEmpty())
+            QFile::copy(pdf, grabs + QLatin1Char('/') + QLatin1String(QTest::currentDataTag()) + ".pdf");
         // The report speaks the interface language, the date line included.
         const QString one = text(pdf, 1);
         const QString month = VantorApp::localeOf(language).monthName(QDate::currentDate().month());
@@ -391,6 +402,77 @@ private slots:
         // The identifier is all there, whether on one line or broken.
         QCOMPARE(identifierShown, identifier);
         QVERIFY(ReportFixture::seed(db));
+    }
+
+    void labelsKeepTheirSize_data()
+    {
+        QTest::addColumn<int>("language");
+        const struct
+        {
+            const char* name;
+            int language;
+        } languages[] = {{"EN", LangEnglish}, {"DE", LangGerman}, {"FR", LangFrench}, {"IT", LangItalian},
+                         {"ES", LangSpanish}, {"JA", LangJapanese}, {"DU", LangDutch}};
+        for (const auto& l : languages)
+            QTest::newRow(l.name) << l.language;
+    }
+
+    // The labels of the first page are set in the size of their row in every
+    // language, each whole before its value: a long translation moves the
+    // values of its column instead of being drawn smaller than its neighbours.
+    void labelsKeepTheirSize()
+    {
+        QFETCH(int, language);
+        ReportInput input;
+        QVERIFY(ReportData::load(m_db, QStringLiteral("Local1"), &input));
+        useLanguage(language);
+        const struct
+        {
+            const char* source;
+            int size;
+        } labels[] = {{"Process Status:", 12},   {"Process Mode:", 12},  {"Report ID:", 10},
+                      {"Digital Identifier:", 10}, {"Report Date:", 10},   {"Software Version:", 10},
+                      {"Erase File & Folders:", 10}, {"Successful:", 10},   {"Failed:", 10},
+                      {"OS:", 10},                {"Computer Name:", 10}, {"OS Version:", 10},
+                      {"Mac Address:", 10},       {"Manufacturer:", 10},  {"Start Time:", 10},
+                      {"End Time:", 10},          {"Method:", 10},        {"Verification:", 10},
+                      {"Erased By:", 10},         {"Validated By:", 10},  {"Department:", 10}};
+        // An A4 Plus page at 72 dots an inch, as the report is written.
+        const std::vector<QPdfPlaceholder> items = ReportsaveDialog::GeneratePdfPlaceholders(
+            QRect(0, 0, 644, 1008), input, QStringLiteral("Report"), QDateTime::currentDateTime());
+        QStringList wrong;
+        for (const auto& label : labels) {
+            const QString text = QCoreApplication::translate("ReportsaveDialog", label.source);
+            size_t i = 0;
+            while (i < items.size() && items[i].text != text)
+                ++i;
+            if (i + 1 >= items.size()) {
+                wrong << text + QStringLiteral(": not on the page");
+                continue;
+            }
+            const QPdfPlaceholder& item = items[i];
+            QFont font(QString::fromLatin1(QPdfPlaceholder::kFontFamily));
+            font.setPixelSize(label.size);
+            font.setBold(item.bold);
+            font.setStyleStrategy(QFont::PreferNoShaping);
+            const int width = QFontMetrics(font).horizontalAdvance(text);
+            if (item.pointSize != label.size || width > item.rect.width() ||
+                item.rect.right() >= items[i + 1].rect.left())
+                wrong << QStringLiteral("%1: size %2, %3 wide in %4 before a value at %5")
+                             .arg(text)
+                             .arg(item.pointSize)
+                             .arg(width)
+                             .arg(item.rect.width())
+                             .arg(items[i + 1].rect.left());
+        }
+        // The date line under the declaration, whatever its month is called.
+        const QString date = QCoreApplication::translate("ReportsaveDialog", "Date:");
+        for (const QPdfPlaceholder& item : items) {
+            if (item.text.startsWith(date) && item.rect.top() == 790 && item.pointSize != 10)
+                wrong << item.text + QStringLiteral(": size %1").arg(item.pointSize);
+        }
+        useLanguage(LangEnglish);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void picturesAndFallbacks()

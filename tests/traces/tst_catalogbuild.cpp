@@ -179,12 +179,12 @@ private slots:
         // Whole words in every language: the tree has room for them.
         QTest::newRow("japanese") << false << false << true
                                   << QStringList{"Erase Now",
-                                                 "アプリケーショントレース",
+                                                 "アプリケーションの痕跡",
                                                  "Macアプリケーション",
                                                  "チャットアプリケーション",
                                                  "他のアプリケーション",
-                                                 "閲覧アクティビティ",
-                                                 "システムトレース"};
+                                                 "閲覧履歴",
+                                                 "システムの痕跡"};
         QTest::newRow("french before japanese")
             << false << true << true
             << QStringList{"Erase Now",           "Traces d'applications", "Application Mac",

@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("ja trash") << "JA" << 0 << 601000 << "ゴミ箱";
         QTest::newRow("ja syslogs") << "JA" << 0 << 638000 << "診断メッセージ（シスログ）";
         QTest::newRow("ja apple logs") << "JA" << 0 << 627000 << "Apple システムログ";
-        // The two "Caches Files" categories part only in Spanish.
-        QTest::newRow("es notes caches") << "ES" << 308000 << 308001 << "Archivos caché";
+        // The two "Caches Files" categories are looked up each by its own comment.
+        QTest::newRow("es notes caches") << "ES" << 308000 << 308001 << "Archivos de caché";
         QTest::newRow("es photos caches") << "ES" << 310000 << 310002 << "Archivos de caché";
     }
 

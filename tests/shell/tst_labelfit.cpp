@@ -1,0 +1,418 @@
+#include "app/VantorApp.h"
+#include "engine/MainWipeThread.h"
+#include "pages/ErasureSummary.h"
+#include "pages/ResultSummaries.h"
+#include "pages/Search_erase.h"
+#include "platform/PlistFormat.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportsaveDialog.h"
+#include "scheduler/Scheduler.h"
+#include "settings/Setting.h"
+#include "shell/AboutWizard.h"
+#include "shell/TracesMain.h"
+#include "shell/VantorMain.h"
+#include "shell/connecttocloud.h"
+#include "startup/Startup.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/ModalAnswerer.h"
+#include "support/TestRoot.h"
+#include "theme/Theme.h"
+#include "widgets/MessageBox.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <functional>
+
+// Every text a window shows is there whole, in every language and look: a
+// label, a button's caption or a tab's heading runs neither past its own
+// edges, nor past the edges of what holds it, nor under a field beside it.
+// Measured with the font the widget draws in, so a longer translation that
+// would be cut shows here before anyone sees it on screen.
+namespace {
+
+// Where a widget's rectangle is still seen: its own rectangle less what its
+// ancestors cut off, in the coordinates of the window. Inside a scrolled
+// view a text may lie outside the view on purpose; only its own rectangle counts there.
+QRect seenRect(const QWidget* w, const QWidget* window)
+{
+    QRect seen(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
+            break;
+        seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    }
+    return seen & window->rect();
+}
+
+bool insideScrolledView(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(p))
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QWidget* w, const QString& text, const QRect& need, const QRect& room)
+{
+    return QStringLiteral("%1 \"%2\": needs %3,%4 %5x%6, has %7,%8 %9x%10")
+        .arg(w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName())
+        .arg(text.simplified())
+        .arg(need.x())
+        .arg(need.y())
+        .arg(need.width())
+        .arg(need.height())
+        .arg(room.x())
+        .arg(room.y())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// The rectangle a label's text takes, in the label's coordinates.
+QRect labelTextRect(const QLabel* label)
+{
+    const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                      -label->margin());
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    QSize size;
+    if (rich) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        QTextOption option = doc.defaultTextOption();
+        option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+        doc.setDefaultTextOption(option);
+        doc.setHtml(label->text());
+        if (label->wordWrap())
+            doc.setTextWidth(room.width());
+        size = QSize(qCeil(doc.idealWidth()), qCeil(doc.size().height()));
+    } else {
+        const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QRect bounds(0, 0, label->wordWrap() ? room.width() : 100000, 100000);
+        size = label->fontMetrics().boundingRect(bounds, flags, label->text()).size();
+    }
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
+}
+
+// Fields a caption must not run under.
+bool isField(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// The texts of a shown window that do not fit, one line each.
+QStringList cutTexts(QWidget* window)
+{
+    QStringList cut;
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    QList<QRect> fields;
+    QList<const QWidget*> fieldWidgets;
+    for (QWidget* w : all) {
+        if (isField(w) && w->isVisibleTo(window)) {
+            fields << QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+            fieldWidgets << w;
+        }
+    }
+    for (QWidget* w : all) {
+        if (w != window && !w->isVisibleTo(window))
+            continue;
+        w->ensurePolished();
+        const QRect seen = seenRect(w, window);
+        const QPoint origin = w->mapTo(window, QPoint(0, 0));
+        const bool scrolled = insideScrolledView(w, window);
+        auto check = [&](const QString& text, const QRect& need, const QRect& room) {
+            const QRect placed = need.translated(origin);
+            if (!room.translated(origin).contains(placed) || (!scrolled && !seen.contains(placed)))
+                cut << describe(w, text, placed, scrolled ? room.translated(origin) : seen);
+        };
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            // The line's leading above and its descent below may reach a
+            // pixel or two past a tight label unseen.
+            const QRect need = labelTextRect(label).adjusted(0, 2, 0, -2);
+            check(label->text(), need, label->rect());
+            const QRect placed = need.translated(origin);
+            for (int i = 0; i < fields.size(); ++i) {
+                if (fields.at(i).intersects(placed) && !fieldWidgets.at(i)->isAncestorOf(label) &&
+                    !label->isAncestorOf(fieldWidgets.at(i)))
+                    cut << describe(w, label->text(), placed, fields.at(i)) + QStringLiteral(" (under ") +
+                               fieldWidgets.at(i)->objectName() + QLatin1Char(')');
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QString text = button->text();
+            text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+            text.remove(QLatin1Char('&'));
+            text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+            if (text.trimmed().isEmpty())
+                continue;
+            const QFontMetrics metrics(button->font());
+            int width = 0;
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                width = qMax(width, metrics.horizontalAdvance(line));
+            if (!button->icon().isNull())
+                width += button->iconSize().width() + 4;
+            if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+                const bool check = qobject_cast<QCheckBox*>(button);
+                width += button->style()->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                                            : QStyle::PM_ExclusiveIndicatorWidth,
+                                                      nullptr, button) +
+                         button->style()->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                                            : QStyle::PM_RadioButtonLabelSpacing,
+                                                      nullptr, button);
+            } else {
+                width += 4; // clear of the edges, never touching them
+            }
+            const int height = metrics.height() + (lines.size() - 1) * metrics.lineSpacing();
+            const QSize need(width, qMin(height, button->height()));
+            if (need.width() > button->width() || height > button->height() + 2)
+                cut << describe(w, text, QRect(QPoint(), QSize(width, height)).translated(origin),
+                                button->rect().translated(origin));
+            else
+                check(text, QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, need, button->rect()),
+                      button->rect());
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            const QFontMetrics metrics(bar->font());
+            for (int i = 0; i < bar->count(); ++i) {
+                const QString text = bar->tabText(i);
+                int width = metrics.horizontalAdvance(text) + 8;
+                if (!bar->tabIcon(i).isNull())
+                    width += bar->iconSize().width() + 4;
+                const QRect tab = bar->tabRect(i);
+                const QRect need = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                       QSize(width, metrics.height()), tab);
+                check(text, need, tab);
+            }
+        }
+    }
+    return cut;
+}
+
+void flush()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class TestLabelFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyTextWhole_data();
+    void everyTextWhole();
+
+private:
+    // Walks a shown window and records what does not fit under the given name.
+    void walk(QWidget* window, const QString& name);
+
+    TestRoot m_root;
+    LoopbackHttpServer m_server;
+    QStringList m_cut;
+};
+
+void TestLabelFit::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(m_server.isListening());
+    qputenv("VANTOR_CLOUD_API", m_server.url("/api/").toUtf8());
+    TracesMain::cloudProbeTimeoutMs = TimeBounds::kHangMs;
+    VantorMain::cloudProbeTimeoutMs = TimeBounds::kHangMs;
+    VantorApp* app = VantorApp::GetInstance();
+    app->setDefaultPaths();
+    QVERIFY(QDir().mkpath(app->m_dataPath));
+    QVERIFY(app->InitSettings(false));
+}
+
+void TestLabelFit::init()
+{
+    m_cut.clear();
+    VantorApp* app = VantorApp::GetInstance();
+    app->bFullDiskAccess = true;
+    app->m_bErasureRunning = false;
+}
+
+void TestLabelFit::cleanup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    VantorMain::waitForCloudProbes();
+    TracesMain::DestroyInstance();
+    flush();
+    VantorApp* app = VantorApp::GetInstance();
+    Startup::removeTranslators(app);
+    app->setLanguageType(LangEnglish);
+    Theme::apply(0);
+}
+
+void TestLabelFit::walk(QWidget* window, const QString& name)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    for (const QString& line : cutTexts(window))
+        m_cut << name + QStringLiteral(": ") + line;
+    // For a look by eye: VANTOR_GRAB names a folder for a picture of each window walked.
+    const QString grabs = qEnvironmentVariable("VANTOR_GRAB");
+    if (!grabs.isEmpty())
+        window->grab().save(QStringLiteral("%1/%2 %3.png").arg(grabs, QLatin1String(QTest::currentDataTag()), name));
+}
+
+void TestLabelFit::everyTextWhole_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("dark");
+    // Japanese last: its font stays the interface font once set.
+    const struct
+    {
+        const char* name;
+        int language;
+    } languages[] = {{"EN", LangEnglish}, {"DE", LangGerman},  {"FR", LangFrench},  {"IT", LangItalian},
+                     {"ES", LangSpanish}, {"DU", LangDutch},   {"JA", LangJapanese}};
+    for (const auto& l : languages) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 light").arg(QLatin1String(l.name)))) << l.language << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 dark").arg(QLatin1String(l.name)))) << l.language << true;
+    }
+}
+
+void TestLabelFit::everyTextWhole()
+{
+    QFETCH(int, language);
+    QFETCH(bool, dark);
+    VantorApp* app = VantorApp::GetInstance();
+    Startup::removeTranslators(app);
+    app->setLanguageType(language);
+    Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+    Theme::applyInterfaceFont(language == LangJapanese);
+    // The look as a start would have it: the home screen takes it from the settings file.
+    {
+        QSettings settings(app->m_settingsPath, PlistFormat::format());
+        settings.setValue(QStringLiteral("VXF_Theme"), dark);
+        settings.setValue(QStringLiteral("VXF_State"), dark ? 1 : 0);
+        settings.setValue(QStringLiteral("ThemeIndex"), dark ? 1 : 0);
+    }
+    Theme::apply(dark ? 1 : 0);
+
+    {
+        VantorMain home;
+        walk(&home, QStringLiteral("home"));
+    }
+
+    TracesMain* window = TracesMain::GetInstance();
+    window->OnClickedFilesFolders();
+    walk(window, QStringLiteral("files page"));
+    window->OnClickedFreeSpace();
+    walk(window, QStringLiteral("free space page"));
+    window->OnClickedTraces();
+    walk(window, QStringLiteral("traces page"));
+    window->OnClickedScheduler();
+    window->schedulerPage()->OnBtnClickEraseTraces();
+    walk(window, QStringLiteral("scheduler, traces"));
+    {
+        ModalAnswerer answers;
+        window->schedulerPage()->OnBtnClickedEraseFilesFolders();
+    }
+    walk(window, QStringLiteral("scheduler, files"));
+    window->OnClickedReports();
+    walk(window, QStringLiteral("reports page"));
+
+    {
+        Setting settings;
+        walk(&settings, QStringLiteral("settings"));
+        settings.OnClickedpushButton_FileFolders();
+        auto* tabs = settings.findChild<QTabWidget*>(QStringLiteral("tabWidget_Internet"));
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            walk(&settings, QStringLiteral("settings traces %1").arg(i));
+        }
+    }
+    {
+        connecttocloud panel;
+        walk(&panel, QStringLiteral("log-in panel"));
+        // Its field labels stand in one column, none indented further than another.
+        QStringList lefts;
+        QSet<int> edges;
+        for (const char* name : {"Cloud_URL", "Cloud_UserID", "Cloud_Pwd", "Cloud_Status"}) {
+            auto* label = panel.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY(label);
+            lefts << QStringLiteral("%1 at %2").arg(label->text()).arg(label->x());
+            edges << label->x();
+        }
+        if (edges.size() != 1)
+            m_cut << QStringLiteral("log-in panel: labels not in one column: ") + lefts.join(QStringLiteral(", "));
+    }
+    {
+        AboutWizard about;
+        walk(&about, QStringLiteral("about"));
+    }
+    for (int page : {int(PageFilesFolders), int(PageUnusedSpace), int(PageTraces)}) {
+        app->CurrentProcess = page;
+        app->m_selectedFilesFolders = QStringList{QStringLiteral("/home/a/x")};
+        app->m_selectedVolumes = QStringList{QStringLiteral("/")};
+        ErasureSummary confirmation;
+        walk(&confirmation, QStringLiteral("confirmation %1").arg(page));
+    }
+    {
+        MessageBox box(QCoreApplication::translate("WipingWizard", "Erasure Complete"),
+                       QCoreApplication::translate(
+                           "WipingWizard", "Erasure process for selected files & folders completed, with a note:") +
+                           QStringLiteral("\n\n/home/a/x"),
+                       MessageIcon::Warning, ButtonRole::Ok);
+        walk(&box, QStringLiteral("closing message"));
+    }
+    {
+        ReportsaveDialog dialog;
+        walk(&dialog, QStringLiteral("report save dialog"));
+    }
+    {
+        ReportSettings reportSettings;
+        walk(&reportSettings, QStringLiteral("report settings"));
+    }
+    {
+        Search_erase search;
+        walk(&search, QStringLiteral("search and erase"));
+    }
+    {
+        RunSummary run;
+        APPWIPINGINFO item;
+        item.path = item.name = QStringLiteral("/home/a/x");
+        item.size = 1500;
+        item.status = QStringLiteral("Completed");
+        run.items = {item};
+        EraseFileFolder summaries;
+        summaries.updateFileFolderErasureSummary(run);
+        walk(&summaries, QStringLiteral("files summary"));
+        summaries.updateFreeSpaceErasureSummary(run);
+        walk(&summaries, QStringLiteral("free space summary"));
+        summaries.updateTracesErasureSummary(run);
+        walk(&summaries, QStringLiteral("traces summary"));
+    }
+    QCOMPARE(Theme::isDark(), dark);
+    QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestLabelFit)
+#include "tst_labelfit.moc"
