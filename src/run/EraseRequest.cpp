@@ -312,8 +312,12 @@ bool EraseRequestBuilder::addChosenPath(const QString& path)
 void EraseRequestBuilder::addMountPoint(const QString& path, bool cleanPath)
 {
     // Never touched: its row says what is there and that it was left alone.
-    if (!takeKey(cleanPath ? path : cleanKey(path), false))
+    // Its key is not taken: the mount point may yet be chosen itself, and
+    // then that item is the one kept (see finish()).
+    const QString key = cleanPath ? path : cleanKey(path);
+    if (hasKey(key, false) || m_mountPoints.contains(key))
         return;
+    m_mountPoints.insert(key, m_request.items.size());
     APPWIPINGINFO item = makeItem(APPWIPINGINFO::File, path, 0);
     item.note = NoteMountedHere;
     item.noteSubject = path;
@@ -464,6 +468,21 @@ EraseRequest EraseRequestBuilder::finish() const
     m_request.items.squeeze();
     EraseRequest request = m_request;
     request.totalBytes = 0;
+    // A mount point met below a chosen folder and also chosen itself, before
+    // or after that folder, is erased as chosen: it keeps that item alone.
+    QSet<int> chosenMountPoints;
+    for (auto met = m_mountPoints.cbegin(); met != m_mountPoints.cend(); ++met) {
+        if (hasKey(met.key(), false))
+            chosenMountPoints.insert(met.value());
+    }
+    if (!chosenMountPoints.isEmpty()) {
+        JobList kept;
+        for (int i = 0; i < request.items.size(); ++i) {
+            if (!chosenMountPoints.contains(i))
+                kept.append(request.items.at(i));
+        }
+        request.items = kept;
+    }
     const JobList& items = request.items;
     FolderWalk::CountedFiles counted = m_counted;
     // The file items, in path order: made only when a folder must be walked

@@ -35,8 +35,11 @@ struct EraseRequest
 // for their free space. Only what is really a file or a folder becomes an
 // item; a symbolic link goes as itself (size 0: the link is removed, never
 // what it points to); a FIFO, a socket or a device node is an item whose name
-// alone is removed (it is never opened); a path that has gone is left alone. An item is taken once: "a//b" and "a/b" are one file, and the
-// first item for a path stays. This is the only place that rule is kept.
+// alone is removed (it is never opened); a path that has gone is left alone.
+// An item is taken once: "a//b" and "a/b" are one file, and the first item
+// for a path stays, but for a mount point met below a chosen folder, which
+// gives way to the same path chosen itself, in either order. This is the
+// only place that rule is kept.
 class EraseRequestBuilder
 {
 public:
@@ -100,7 +103,7 @@ private:
     void addPattern(const QString& pattern);
     void addFolder(const QString& folder);
     // A folder below a chosen one where something else is mounted: an item
-    // that fails untouched, so it has its row.
+    // that fails untouched, so it has its row, unless it is chosen itself.
     void addMountPoint(const QString& path, bool cleanPath);
     void addPlain(const QString& path);
     void addPreferenceRemovals(const QString& path, const QString& home);
@@ -135,4 +138,6 @@ private:
     // made items by its walk: their bytes are those of the items.
     QSet<QString> m_listedFolders;
     FolderWalk::CountedFiles m_counted;   // files of several names taken so far
+    // The mount points met below chosen folders, by key, with their items.
+    QHash<QString, int> m_mountPoints;
 };

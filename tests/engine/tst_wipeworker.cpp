@@ -78,17 +78,7 @@ private:
         return true;
     }
 
-    QString newProcess()
-    {
-        const QString processId = QStringLiteral("Local%1").arg(++m_processNumber);
-        LocalDb::Connection c(QStringLiteral("test"));
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
-        q.addBindValue(processId);
-        q.addBindValue(VantorApp::OnChangeDateTime());
-        q.exec();
-        return processId;
-    }
+    QString newProcess() { return beginWorkerProcess(QStringLiteral("Local%1").arg(++m_processNumber)); }
 
     static QVariantList processRow(const QString& id)
     {

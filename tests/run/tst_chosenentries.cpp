@@ -38,17 +38,7 @@ private:
     int m_processNumber = 0;
     int m_specials = 0;
 
-    QString newProcess()
-    {
-        const QString processId = QStringLiteral("Chosen%1").arg(++m_processNumber);
-        LocalDb::Connection c(QStringLiteral("test"));
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
-        q.addBindValue(processId);
-        q.addBindValue(VantorApp::OnChangeDateTime());
-        q.exec();
-        return processId;
-    }
+    QString newProcess() { return beginWorkerProcess(QStringLiteral("Chosen%1").arg(++m_processNumber)); }
 
     // "path|status|note" of every row of the process, in order.
     static QStringList fileRows(const QString& id)
@@ -239,26 +229,49 @@ private slots:
     }
 
     // A chosen folder that is itself a mount point: what it shows was chosen
-    // and is erased; the folder stays, and its row says why.
+    // and is erased; the folder stays, and its row says why. The folder that
+    // holds it may be chosen too, before it or after it: the mount point is
+    // still the one chosen, with one row.
+    void chosenMountPoint_data()
+    {
+        QTest::addColumn<QStringList>("chosen"); // below the test's folder, in the order chosen
+        QTest::newRow("alone") << QStringList{QStringLiteral("outer/point")};
+        QTest::newRow("after the folder that holds it")
+            << QStringList{QStringLiteral("outer"), QStringLiteral("outer/point")};
+        QTest::newRow("before the folder that holds it")
+            << QStringList{QStringLiteral("outer/point"), QStringLiteral("outer")};
+    }
+
     void chosenMountPoint()
     {
+        QFETCH(QStringList, chosen);
         if (!m_noMounts.isEmpty())
             QSKIP(qPrintable(m_noMounts));
-        const QString base = m_root.base() + QStringLiteral("/mounts/chosen-point");
-        const QString chosen = base + QStringLiteral("/point");
+        const QString base = m_root.base() + QStringLiteral("/mounts/chosen-point/") + QTest::currentDataTag();
+        const QString point = base + QStringLiteral("/outer/point");
         QVERIFY(TestRoot::writeFile(base + QStringLiteral("/shown/a.txt"), QByteArray(2000, 'a')));
         QVERIFY(TestRoot::writeFile(base + QStringLiteral("/shown/sub/b.txt"), QByteArray(1000, 'b')));
-        QVERIFY(QDir().mkpath(chosen));
-        QVERIFY(bind(base + QStringLiteral("/shown"), chosen, false));
+        QVERIFY(TestRoot::writeFile(base + QStringLiteral("/outer/own.txt"), QByteArray(500, 'o')));
+        QVERIFY(QDir().mkpath(point));
+        QVERIFY(bind(base + QStringLiteral("/shown"), point, false));
 
+        for (QString& path : chosen)
+            path = base + QLatin1Char('/') + path;
         QString id;
-        erase({chosen}, &id);
-        QVERIFY(QDir(chosen).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
-        QVERIFY(QFileInfo(chosen).isDir());
+        const EraseRequest request = erase(chosen, &id);
+        QVERIFY(EraseRequestBuilder::mountPointsLeft(request.items).isEmpty());
+        QVERIFY(QDir(point).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(QFileInfo(point).isDir());
         const QStringList rows = fileRows(id);
-        QCOMPARE(rows.last(), QStringLiteral("%1|point|Completed|Its contents were erased; the folder %1 stays, as "
-                                             "the mount point of what is mounted there.")
-                                  .arg(chosen));
+        QStringList pointRows;
+        for (const QString& row : rows) {
+            if (row.startsWith(point + QLatin1Char('|')))
+                pointRows << row;
+        }
+        QCOMPARE(pointRows, QStringList{QStringLiteral("%1|point|Completed|Its contents were erased; the folder %1 "
+                                                       "stays, as the mount point of what is mounted there.")
+                                            .arg(point)});
+        QCOMPARE(QFileInfo::exists(base + QStringLiteral("/outer/own.txt")), chosen.size() == 1);
     }
 
     // A pipe, a socket or a device node holds no data: chosen directly or met

@@ -1,7 +1,24 @@
 #pragma once
 
+#include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
+#include "records/LocalDb.h"
 #include "records/RecordsWriter.h"
+
+#include <QSqlQuery>
+
+// The process row of a run begun now, under the id given, for a worker's rows
+// to be written to; the id.
+inline QString beginWorkerProcess(const QString& processId)
+{
+    LocalDb::Connection c(QStringLiteral("test"));
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral("INSERT INTO ProcessInfo (ProcessID, ProcessStartTime) VALUES (?, ?)"));
+    q.addBindValue(processId);
+    q.addBindValue(VantorApp::OnChangeDateTime());
+    q.exec();
+    return processId;
+}
 
 // The rows of a finished worker that ran without a run controller, written the
 // way the controller writes them: a row per item outcome, then the process's end.
