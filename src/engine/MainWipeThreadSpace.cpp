@@ -538,9 +538,6 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
         ::close(sub);
     ::syncfs(dir);
     ::close(dir);
-    // The inodes are given back at once: nothing of the volume's later steps
-    // walks past the files again.
-    removeTreeAt(AT_FDCWD, folder.constData());
     qCDebug(lcVantor) << "MainWipeThread:" << files << "files took the free inodes of" << volume << "-" << *left
                       << "left";
     return written;
