@@ -538,9 +538,8 @@ qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, q
         ::close(sub);
     ::syncfs(dir);
     ::close(dir);
-    // The inodes are given back at once: nothing of the volume's later steps
-    // walks past the files again.
-    removeTreeAt(AT_FDCWD, folder.constData());
+    // The files stay until the work folder goes: the blocks their folders
+    // took would count as free space the fill never wrote.
     qCDebug(lcVantor) << "MainWipeThread:" << files << "files took the free inodes of" << volume << "-" << *left
                       << "left";
     return written;
