@@ -16,9 +16,6 @@
 #include <QSaveFile>
 #include <QSettings>
 
-#include <map>
-#include <tuple>
-
 namespace {
 
 // The report settings as they are now in the settings file; the writers
@@ -187,44 +184,31 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
             rightEnd + 8 - numberX);
     };
     // The labels of page 1 keep the size of their rows, however long a
-    // translation is: the values of a column start to the right of its
-    // longest label instead, and only a label that would leave its value too
-    // little room breaks into lines. The pairs are placed once all are known.
-    struct Pair
-    {
-        size_t label;
-        size_t value;
-        int end;
-    };
-    std::vector<Pair> pairs;
+    // translation is: a value starts right of its own label instead (the
+    // others of its column stay where they are, with all their room), and
+    // only a label that would leave its value less than a third of its room
+    // breaks into lines.
     auto pair = [&](const char* label, const QString& value, int x, int y, int w, int h, const QPen& pen,
                     int size, int end) {
         GeneratePlaceholder(ReportData::text(label), value, x, y, w, h, &out, pen, size);
-        pairs.push_back({out.size() - 2, out.size() - 1, end});
-    };
-    auto placePairs = [&] {
-        // A column: the labels that start at one place in one size, their values ending at one place.
-        std::map<std::tuple<int, int, int>, int> valueLeft;
-        for (const Pair& p : pairs) {
-            const QPdfPlaceholder& l = out[p.label];
-            const QPdfPlaceholder& v = out[p.value];
-            const auto column = std::make_tuple(l.rect.left(), l.pointSize, p.end);
-            const int wanted = l.rect.left() + measure(l.text, l.pointSize, l.bold) + 8;
-            // A value keeps at least a third of the room its column gives it.
-            const int latest = p.end - (p.end - v.rect.left()) / 3;
-            const auto known = valueLeft.find(column);
-            const int before = known == valueLeft.end() ? v.rect.left() : known->second;
-            valueLeft[column] = qMax(before, qMin(wanted, latest));
+        QPdfPlaceholder& v = out.back();
+        QPdfPlaceholder& l = out[out.size() - 2];
+        const int wanted = l.rect.left() + measure(l.text, l.pointSize, l.bold) + 8;
+        const int latest = end - (end - v.rect.left()) / 3;
+        const int left = qMax(v.rect.left(), qMin(wanted, latest));
+        v.rect.moveLeft(left);
+        fit(v, end - left);
+        // A value of one word (an identifier) broken anywhere is broken into
+        // even lines, so no line holds a lone character or two.
+        if (v.flags == int(Qt::TextWrapAnywhere)) {
+            const int lines = (measure(v.text, v.pointSize, v.bold) + v.rect.width() - 3) / (v.rect.width() - 2);
+            const int chunk = (v.text.size() + lines - 1) / qMax(1, lines);
+            QStringList parts;
+            for (int i = 0; i < v.text.size(); i += chunk)
+                parts << v.text.mid(i, chunk);
+            v.text = parts.join(QLatin1Char('\n'));
         }
-        for (const Pair& p : pairs) {
-            QPdfPlaceholder& l = out[p.label];
-            QPdfPlaceholder& v = out[p.value];
-            const int left = qMax(v.rect.left(), valueLeft[std::make_tuple(l.rect.left(), l.pointSize, p.end)]);
-            v.rect.moveLeft(left);
-            fit(v, p.end - left);
-            wrapWithin(l, left - 4 - l.rect.left());
-        }
-        pairs.clear();
+        wrapWithin(l, left - 4 - l.rect.left());
     };
     auto heading = [&](const char* text, int y, int h) {
         add(QPdfPlaceholder(ReportData::text(text), L + 10, y, H, h, true, 12), rightEnd - L - 10);
@@ -289,7 +273,6 @@ std::vector<QPdfPlaceholder> ReportsaveDialog::GeneratePdfPlaceholders(const QRe
          black, 10, leftEnd);
     pair(QT_TRANSLATE_NOOP("ReportsaveDialog", "Department:"), u.DepartmentAddress, L + 2 * Q + 10, 590, H,
          320, black, 10, rightEnd);
-    placePairs();
     QPdfPlaceholder declaration(
         ReportData::text(QT_TRANSLATE_NOOP("ReportsaveDialog",
                                            "I hearby state that the data erasure process has been "
