@@ -247,14 +247,14 @@ void TestFullDiskAccess::helpOpensItsLink()
     VantorApp* app = VantorApp::GetInstance();
     {
         QSettings s(app->m_settingsPath, PlistFormat::format());
-        s.setValue("OnHelp_DE_6", "https://help.example/de/fda");
+        s.setValue("OnHelp_DE_6", "https://help.example.com/de/fda");
     }
     app->setLanguageType(LangGerman);
     app->ErasureKind = 2;
     FullDiskAccess window;
     window.findChild<QPushButton*>("help_btn")->click();
     QCOMPARE(app->ErasureKind, 12);
-    QCOMPARE(m_launches.opened(), QList<QUrl>{QUrl("https://help.example/de/fda")});
+    QCOMPARE(m_launches.opened(), QList<QUrl>{QUrl("https://help.example.com/de/fda")});
 }
 
 void TestFullDiskAccess::okClosesAfterRestartMessage()
