@@ -28,20 +28,27 @@ class TestDialogFolder : public QObject
 private:
     TestRoot m_root;
 
+    // Runs open() and hands each file dialog it shows to handle() until handle() has closed it.
+    static void whileOpen(const std::function<void()>& open, const std::function<void(QFileDialog*)>& handle)
+    {
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                handle(dialog);
+        });
+        poll.start();
+        open();
+    }
+
     // Cancels the next file dialog and returns the folder it opened in.
     static QString openedIn(const std::function<void()>& open)
     {
         QString folder;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                folder = dialog->directory().absolutePath();
-                dialog->reject();
-            }
+        whileOpen(open, [&](QFileDialog* dialog) {
+            folder = dialog->directory().absolutePath();
+            dialog->reject();
         });
-        poll.start();
-        open();
         return folder;
     }
 
@@ -57,12 +64,7 @@ private:
     static Shown shownBy(const std::function<void()>& open, const QString& listed)
     {
         Shown shown;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
+        whileOpen(open, [&](QFileDialog* dialog) {
             if (dialog->directory().absolutePath() != QDir(listed).absolutePath())
                 dialog->setDirectory(listed);
             auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -85,8 +87,6 @@ private:
             }
             dialog->reject();
         });
-        poll.start();
-        open();
         return shown;
     }
 
@@ -197,17 +197,17 @@ private slots:
         const QString folder = m_root.home() + QStringLiteral("/chosen folder");
         QVERIFY(QDir().mkpath(folder));
         DialogFolder::remember(m_root.home());
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->selectFile(folder);
-            static_cast<QDialog*>(dialog)->accept();
-        });
-        poll.start();
-        QCOMPARE(FileFolder::chooseFileOrDirectory(), QStringList{folder});
+        QStringList chosen;
+        whileOpen([&] { chosen = FileFolder::chooseFileOrDirectory(); },
+                  [&](QFileDialog* dialog) {
+                      // Chosen in the list, once the list shows the home folder.
+                      auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                      if (!view || view->model()->rowCount(view->rootIndex()) < 1)
+                          return;
+                      dialog->selectFile(folder);
+                      static_cast<QDialog*>(dialog)->accept();
+                  });
+        QCOMPARE(chosen, QStringList{folder});
     }
 };
 
