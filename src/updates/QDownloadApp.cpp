@@ -194,17 +194,29 @@ void QDownloadApp::downloadExe()
     const QString tmp = Root::path(QStringLiteral("/var/tmp"));
     FileModes::makePath(tmp);
     m_staging = new QTemporaryDir(tmp + QStringLiteral("/Kestrel-update-XXXXXX"));
-    if (!url.isValid() || !m_staging->isValid()) {
-        qWarning().noquote() << "Update download: no usable address or staging folder" << base;
+    // Each failure before the download says its own reason.
+    auto refuse = [this](const QString& reason) {
         QMetaObject::invokeMethod(
-            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+            this, [this, reason] { showFailure(reason + QLatin1Char(' ') + tr("Vantor File Eraser was not changed.")); },
+            Qt::QueuedConnection);
+    };
+    const QString addressProblem = UpdateFiles::addressProblem(base);
+    if (!addressProblem.isEmpty() || !url.isValid()) {
+        qWarning().noquote() << "Update download: no usable address" << base;
+        refuse(addressProblem.isEmpty() ? UpdateFiles::addressProblem(QString()) : addressProblem);
+        return;
+    }
+    if (!m_staging->isValid()) {
+        qWarning().noquote() << "Update download: no staging folder in" << tmp << m_staging->errorString();
+        refuse(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
+                   .arg(m_staging->errorString()));
         return;
     }
     m_file = new QFile(m_staging->filePath(UpdateFiles::archiveFileName()));
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning().noquote() << "Update download: cannot write" << m_file->fileName();
-        QMetaObject::invokeMethod(
-            this, [this] { downloadFinished(false); }, Qt::QueuedConnection);
+        refuse(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
+                   .arg(m_file->errorString()));
         return;
     }
     m_downloadTime.start();

@@ -249,6 +249,23 @@ bool UpdateInstaller::programCanRun(const QString& program, QString* why)
     return false;
 }
 
+bool UpdateInstaller::keepLauncherRunnable(const QString& launcher, QString* why)
+{
+    const QByteArray native = QFile::encodeName(launcher);
+    struct stat st;
+    // Only a launcher that is there, a file of this user: nothing else is touched.
+    if (::lstat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+        return true;
+    const mode_t wanted = 0755;
+    if ((st.st_mode & 07777) == wanted)
+        return true;
+    if (::chmod(native.constData(), wanted) != 0) {
+        *why = errnoText("chmod", native);
+        return false;
+    }
+    return true;
+}
+
 bool UpdateInstaller::makeRunnable(const QString& program, QString* why)
 {
     const QByteArray native = QFile::encodeName(program);
@@ -467,6 +484,14 @@ UpdateInstaller::Result UpdateInstaller::install(const QString& zipPath, const Q
     // leaves it useless.
     const QString program = incoming + QStringLiteral("/Contents/MacOS/VantorFileEraser");
     if (!makeRunnable(program, &why)) {
+        QDir(incoming).removeRecursively();
+        return failed(Failure::Program, why);
+    }
+
+    // The outer launcher starts the program: it must be runnable as well,
+    // and changeable by nobody else.
+    const QString launcher = QDir::cleanPath(bundlePath + QStringLiteral("/../../MacOS/KestrelFileEraser"));
+    if (!keepLauncherRunnable(launcher, &why)) {
         QDir(incoming).removeRecursively();
         return failed(Failure::Program, why);
     }

@@ -6,9 +6,10 @@
 // Puts a downloaded bundle archive in place of the installed bundle. The
 // archive is read and tested before anything is unpacked, unpacked with
 // unzip into the private staging folder, copied beside the installed bundle
-// keeping modes, times and links, and swapped in by rename: the installed
-// bundle is moved aside, the new one takes its name, and the old one is
-// removed only after that. Any failure leaves the installed bundle as it was.
+// keeping times and links, with modes capped so nobody else can change what
+// is installed, its program checked and made runnable, and swapped in by
+// rename: the installed bundle is moved aside, the new one takes its name,
+// and the old one is removed only after that. Any failure leaves the installed bundle as it was.
 class UpdateInstaller
 {
 public:
@@ -43,8 +44,9 @@ public:
     // True when every symbolic link under root points somewhere inside root.
     static bool linksStayInside(const QString& root, QString* why);
 
-    // Copies a tree without following links: folders, files with their modes
-    // and times, links as links. Fails on anything else (devices, pipes).
+    // Copies a tree without following links: folders, files with their times
+    // and capped modes (never group- or world-writable, no set-id bits),
+    // links as links. Fails on anything else (devices, pipes).
     static bool copyTree(const QString& from, const QString& to, QString* why);
 
     // Whether a program file can run here: an ELF program of this machine's
@@ -52,6 +54,9 @@ public:
     static bool programCanRun(const QString& program, QString* why);
     // Checks the program and makes it runnable (0755); false with the reason otherwise.
     static bool makeRunnable(const QString& program, QString* why);
+
+    // Makes an outer launcher of this user 0755 (never group- or world-writable).
+    static bool keepLauncherRunnable(const QString& launcher, QString* why);
 
     // The whole installation; stagingDir is a private folder of this run.
     static Result install(const QString& zipPath, const QString& stagingDir, const QString& bundlePath);

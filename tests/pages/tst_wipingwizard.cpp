@@ -70,6 +70,7 @@ private slots:
     void cloudReplies_data();
     void cloudReplies();
     void slowCloudKeepsWindowResponsive();
+    void unsentRecordsAreTold();
     void stopWhileCloudSlow();
     void unansweredFirstPost();
     void tracesRestartThroughRunner();
@@ -645,6 +646,28 @@ void TestWipingWizard::cloudReplies()
                 db.m_processDataInfo.first().SendData == QString::number(posts.size() > 1 ? 1 : 0));
     QVERIFY(db.OnSelectFromFileDataInfo(wizard->run()->processId()));
     QCOMPARE(db.m_fileDataInfo.size(), 1);
+    delete wizard;
+}
+
+// The cloud numbers the run, then takes none of its documents: once the
+// answers are in, the user is told the run is not wholly sent and how to send it.
+void TestWipingWizard::unsentRecordsAreTold()
+{
+    VantorApp* app = VantorApp::GetInstance();
+    m_server.setDefaultResponse(503, "Service Unavailable");
+    m_server.setResponse("/api/VantorFileInitialData", 200, "Success|X91124");
+    const auto restore = qScopeGuard([this] { m_server.setDefaultResponse(200, "Success"); });
+    app->setCloudConnected(1);
+    m_items = {fileItem(m_docs + "/a.txt")};
+    DialogScript answers;
+    answers.answer(0);
+    answers.answer(0);
+    WipingWizard* wizard = runToEnd(answers);
+    QVERIFY(wizard->isComplete());
+    QVERIFY(CloudPoster::instance()->waitForIdle(TimeBounds::kHangMs));
+    QTRY_VERIFY(answers.lastText().contains(
+        "Not every record of erasure run 91124 reached Vantor cloud. Upload it from the Reports page to send "
+        "the rest."));
     delete wizard;
 }
 

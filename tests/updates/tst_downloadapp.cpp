@@ -437,12 +437,19 @@ void TestDownloadApp::installedModesCapped()
 {
     QFETCH(QByteArray, zip);
     QVERIFY(!zip.isEmpty());
+    // An outer launcher left unrunnable and open to everyone by an earlier copy.
+    const QString launcher = m_root.path(kOuter) + "/Contents/MacOS/KestrelFileEraser";
+    QVERIFY(TestRoot::writeFile(launcher, "#!/bin/sh\n"));
+    QCOMPARE(::chmod(QFile::encodeName(launcher).constData(), 0666), 0);
     m_server.setResponse("/upd/VantorFileEraser.zip", 200, zip, "application/zip");
     std::unique_ptr<QDownloadApp> dialog(startDownload());
     QTRY_VERIFY_WITH_TIMEOUT(dialog->state() != QDownloadApp::State::Downloading &&
                                  dialog->state() != QDownloadApp::State::Installing,
                              TimeBounds::kHangMs);
     QCOMPARE(dialog->state(), QDownloadApp::State::Installed);
+    struct stat outer;
+    QCOMPARE(::lstat(QFile::encodeName(launcher).constData(), &outer), 0);
+    QCOMPARE(outer.st_mode & 07777, 0755u);
     QDirIterator it(m_bundle, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
