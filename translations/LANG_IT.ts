@@ -1,3070 +1,3070 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
-    <context>
-        <name>AboutWizard</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>© Vantor. All rights reserved.</source>
-            <translation>© Vantor. Tutti i diritti riservati.</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Version:</source>
-            <translation>Versione:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>O.S.:</source>
-            <translation>S.O.:</translation>
-        </message>
-        <message>
-            <source> Contact Support</source>
-            <translation> Contatta l'assistenza</translation>
-        </message>
-        <message>
-            <source>View  License</source>
-            <translation>Visualizza licenza</translation>
-        </message>
-        <message>
-            <source>View License</source>
-            <translation>Visualizza licenza</translation>
-        </message>
-        <message>
-            <source>The license could not be opened: no program to show PDF documents was found.
+<context>
+    <name>AboutWizard</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     About&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;     Informazioni&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Vantor File Eraser&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>© Vantor. All rights reserved.</source>
+        <translation>© Vantor. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Product Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni sul prodotto&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versione:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;System Information&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Informazioni di sistema&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>O.S.:</source>
+        <translation>S.O.:</translation>
+    </message>
+    <message>
+        <source> Contact Support</source>
+        <translation> Contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>View  License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>View License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>The license could not be opened: no program to show PDF documents was found.
 The document is here:
 %1</source>
-            <translation type="vanished">Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
+        <translation type="vanished">Impossibile aprire la licenza: non è stato trovato alcun programma per visualizzare i documenti PDF.
 Il documento si trova qui:
 %1</translation>
-        </message>
-        <message>
-            <source>Contact Support</source>
-            <translation>Contatta l'assistenza</translation>
-        </message>
-        <message>
-            <source>The support page could not be opened: no web browser was found.
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation>Contatta l&apos;assistenza</translation>
+    </message>
+    <message>
+        <source>The support page could not be opened: no web browser was found.
 The address is:
 %1</source>
-            <translation type="vanished">Impossibile aprire la pagina dell'assistenza: non è stato trovato alcun browser web.
-L'indirizzo è:
+        <translation type="vanished">Impossibile aprire la pagina dell&apos;assistenza: non è stato trovato alcun browser web.
+L&apos;indirizzo è:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>AnimationWindow</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Please Wait</source>
-            <translation>Attendere</translation>
-        </message>
-    </context>
-    <context>
-        <name>CheckUpdate</name>
-        <message>
-            <source>Checking for update...</source>
-            <translation>Ricerca di aggiornamenti...</translation>
-        </message>
-        <message>
-            <source>The update could not be prepared: %1.</source>
-            <translation>Non è stato possibile preparare l'aggiornamento: %1.</translation>
-        </message>
-        <message>
-            <source>The version information on the update server is not valid.</source>
-            <translation>Le informazioni sulla versione sul server di aggiornamento non sono valide.</translation>
-        </message>
-    </context>
-    <context>
-        <name>DownloadUpdate</name>
-        <message>
-            <source>Update successfully installed</source>
-            <translation>Aggiornamento installato correttamente</translation>
-        </message>
-        <message>
-            <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
-            <translation>L'aggiornamento di Vantor File Eraser è stato scaricato e installato correttamente.</translation>
-        </message>
-        <message>
-            <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
-            <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Downloading Files</source>
-            <translation>Download dei file</translation>
-        </message>
-        <message>
-            <source>Downloading under progress...</source>
-            <translation>Download in corso...</translation>
-        </message>
-    </context>
-    <context>
-        <name>EraseFileFolder</name>
-        <message>
-            <source>Completed</source>
-            <translation>Completato</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Interrotto</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Non riuscito</translation>
-        </message>
-        <message>
-            <source>Process Aborted</source>
-            <translation>Processo interrotto</translation>
-        </message>
-        <message>
-            <source>Process Completed</source>
-            <translation>Processo completato</translation>
-        </message>
-        <message>
-            <source> removed</source>
-            <translation> rimossi</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Process Failed</source>
-            <translation>Processo non riuscito</translation>
-        </message>
-    </context>
-    <context>
-        <name>EraseFileFolderSummary</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>N.</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Total Size</source>
-            <translation>Dimensione totale</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-    </context>
-    <context>
-        <name>EraseTraces</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di macOS e le tracce delle applicazioni create durante l'uso del Mac. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>    Application Traces     </source>
-            <translation>    Tracce applicazioni     </translation>
-        </message>
-        <message>
-            <source>    Browsing Activity     </source>
-            <translation>    Attività di navigazione     </translation>
-        </message>
-        <message>
-            <source>  System Traces     </source>
-            <translation>  Tracce di sistema     </translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click 'Erase Now' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su "Cancella ora" per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di questo computer e le tracce delle applicazioni create durante l'uso di questo computer. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>EraseUnusedSpace</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Erase Free Space</source>
-            <translation>Cancella spazio libero</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati esistenti sul volume non vengono modificati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Select the volume and click 'Erase Now' to proceed.</source>
-            <translation>Seleziona il volume e fai clic su "Cancella ora" per procedere.</translation>
-        </message>
-        <message>
-            <source> Free of </source>
-            <translation> liberi su </translation>
-        </message>
-    </context>
-    <context>
-        <name>ErasureSummary</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="vanished">Finestra</translation>
-        </message>
-        <message>
-            <source>Confirm to Proceed</source>
-            <translation>Conferma per procedere</translation>
-        </message>
-        <message>
-            <source>Proceed</source>
-            <translation>Procedi</translation>
-        </message>
-        <message>
-            <source>Confirm Erasure</source>
-            <translation>Conferma cancellazione</translation>
-        </message>
-        <message>
-            <source>This action will erase selected data permanently.</source>
-            <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to proceed?</source>
-            <translation>Vuoi davvero procedere?</translation>
-        </message>
-        <message>
-            <source>Selected volume:</source>
-            <translation>Volume selezionato:</translation>
-        </message>
-        <message>
-            <source>Selected volumes:</source>
-            <translation>Volumi selezionati:</translation>
-        </message>
-        <message>
-            <source>Mount points left untouched: %1</source>
-            <translation>Punti di montaggio lasciati intatti: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileFolder</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Drag and Drop Files to Erase</source>
-            <translation>Trascina qui i file da cancellare</translation>
-        </message>
-        <message>
-            <source>Select File</source>
-            <translation>Seleziona file</translation>
-        </message>
-        <message>
-            <source>or</source>
-            <translation>oppure</translation>
-        </message>
-        <message>
-            <source>Cerca e cancella</source>
-            <translation>Cerca e cancella</translation>
-        </message>
-        <message>
-            <source>Search &amp;&amp; Erase</source>
-            <translation>Cerca e cancella</translation>
-        </message>
-        <message>
-            <source>Erase Files &amp; Folders</source>
-            <translation>Cancella file e cartelle</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click 'Select File' to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trascina file/cartelle nel riquadro qui sotto oppure fai clic su "Seleziona file" per aggiungerli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use 'Search &amp;amp; Erase' to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa "Cerca e cancella" per trovare e cancellare file specifici.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Add Items</source>
-            <translation>Aggiungi</translation>
-        </message>
-        <message>
-            <source>icon.</source>
-            <translation>icona.</translation>
-        </message>
-        <message>
-            <source>Add file &amp; folder</source>
-            <translation>Aggiungi file e cartelle</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>N.</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Cartella</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Dimensione</translation>
-        </message>
-        <message>
-            <source>Select to Erase</source>
-            <translation>Seleziona da cancellare</translation>
-        </message>
-        <message>
-            <source>Select files/ folders to erase.</source>
-            <translation>Seleziona i file/le cartelle da cancellare.</translation>
-        </message>
-        <message>
-            <source>System files will not be add to erasure list. You can erase user data only.</source>
-            <translation>I file di sistema non vengono aggiunti all'elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
-        </message>
-        <message>
-            <source>Select File or Directory</source>
-            <translation>Seleziona file o cartella</translation>
-        </message>
-        <message>
-            <source>Select directory</source>
-            <translation type="vanished">Seleziona cartella</translation>
-        </message>
-        <message>
-            <source>Search &amp; Erase</source>
-            <translation>Cerca e cancella</translation>
-        </message>
-        <message>
-            <source>System files will not be added to erasure list. You can erase user data only.</source>
-            <translation>I file di sistema non vengono aggiunti all'elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
-        </message>
-        <message>
-            <source>No records found.</source>
-            <translation>Nessun risultato trovato.</translation>
-        </message>
-        <message>
-            <source>These items were not added, because their names cannot be read exactly:
+    </message>
+</context>
+<context>
+    <name>AnimationWindow</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Attendere</translation>
+    </message>
+</context>
+<context>
+    <name>CheckUpdate</name>
+    <message>
+        <source>Checking for update...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1.</source>
+        <translation>Non è stato possibile preparare l&apos;aggiornamento: %1.</translation>
+    </message>
+    <message>
+        <source>The version information on the update server is not valid.</source>
+        <translation>Le informazioni sulla versione sul server di aggiornamento non sono valide.</translation>
+    </message>
+</context>
+<context>
+    <name>DamagedRecords</name>
+    <message>
+        <source>it is not a database</source>
+        <translation>non è un database</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
+        <translation>Non è stato possibile leggere il database dei registri %1: %2. È stato conservato senza modifiche come %3 ed è stato creato un nuovo database dei registri. I registri delle cancellazioni messi da parte nel frattempo sono stati scritti nel nuovo. I registri presenti solo nel vecchio file non vengono mostrati; possono ancora essere letti da esso con gli strumenti di SQLite.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFolder</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Update successfully installed</source>
+        <translation>Aggiornamento installato correttamente</translation>
+    </message>
+    <message>
+        <source>Update of Vantor File Eraser downloaded and installed successfully.</source>
+        <translation>L&apos;aggiornamento di Vantor File Eraser è stato scaricato e installato correttamente.</translation>
+    </message>
+    <message>
+        <source>Click on OK and restart Vantor File Eraser to run updated Vantor File Eraser.</source>
+        <translation>Fare clic su OK e riavviare Vantor File Eraser per usare la versione aggiornata.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolder</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>Process Completed</source>
+        <translation>Processo completato</translation>
+    </message>
+    <message>
+        <source> removed</source>
+        <translation> rimossi</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Process Failed</source>
+        <translation>Processo non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>EraseFileFolderSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>EraseTraces</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of macOS and application traces of apps that are created while the Mac is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di macOS e le tracce delle applicazioni create durante l&apos;uso del Mac. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase Traces&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella tracce&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>    Application Traces     </source>
+        <translation>    Tracce applicazioni     </translation>
+    </message>
+    <message>
+        <source>    Browsing Activity     </source>
+        <translation>    Attività di navigazione     </translation>
+    </message>
+    <message>
+        <source>  System Traces     </source>
+        <translation>  Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select items and click &apos;Erase Now&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona gli elementi e fai clic su &quot;Cancella ora&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Scan for usage footprints like internet traces of web browsers, system traces of this computer and application traces of apps that are created while this computer is being used. This option scans &amp;amp; erases all the traces to safeguard your privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cerca le tracce di utilizzo, come le tracce Internet dei browser, le tracce di sistema di questo computer e le tracce delle applicazioni create durante l&apos;uso di questo computer. Questa opzione cerca e cancella tutte le tracce per proteggere la tua privacy.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>EraseUnusedSpace</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erase free spaces in your volumes to remove deleted data permanently. This action does not affect existing data on the volume. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancella lo spazio libero dei volumi per rimuovere definitivamente i dati eliminati. I dati esistenti sul volume non vengono modificati. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select the volume and click &apos;Erase Now&apos; to proceed.</source>
+        <translation>Seleziona il volume e fai clic su &quot;Cancella ora&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> liberi su </translation>
+    </message>
+</context>
+<context>
+    <name>ErasureSummary</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra</translation>
+    </message>
+    <message>
+        <source>Confirm to Proceed</source>
+        <translation>Conferma per procedere</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <source>Confirm Erasure</source>
+        <translation>Conferma cancellazione</translation>
+    </message>
+    <message>
+        <source>This action will erase selected data permanently.</source>
+        <translation>Questa azione cancellerà definitivamente i dati selezionati.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to proceed?</source>
+        <translation>Vuoi davvero procedere?</translation>
+    </message>
+    <message>
+        <source>Selected volume:</source>
+        <translation>Volume selezionato:</translation>
+    </message>
+    <message>
+        <source>Selected volumes:</source>
+        <translation>Volumi selezionati:</translation>
+    </message>
+    <message>
+        <source>Mount points left untouched: %1</source>
+        <translation>Punti di montaggio lasciati intatti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileFolder</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Drag and Drop Files to Erase</source>
+        <translation>Trascina qui i file da cancellare</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oppure</translation>
+    </message>
+    <message>
+        <source>Cerca e cancella</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Search &amp;&amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp; Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Drag and drop files/ folders in the box below or click &apos;Select File&apos; to add them.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Trascina file/cartelle nel riquadro qui sotto oppure fai clic su &quot;Seleziona file&quot; per aggiungerli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use &apos;Search &amp;amp; Erase&apos; to locate and erase specific files.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa &quot;Cerca e cancella&quot; per trovare e cancellare file specifici.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Add Items</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>icon.</source>
+        <translation>icona.</translation>
+    </message>
+    <message>
+        <source>Add file &amp; folder</source>
+        <translation>Aggiungi file e cartelle</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select files/ folders to erase.</source>
+        <translation>Seleziona i file/le cartelle da cancellare.</translation>
+    </message>
+    <message>
+        <source>System files will not be add to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="vanished">Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>System files will not be added to erasure list. You can erase user data only.</source>
+        <translation>I file di sistema non vengono aggiunti all&apos;elenco di cancellazione. Puoi cancellare solo i dati utente.</translation>
+    </message>
+    <message>
+        <source>No records found.</source>
+        <translation>Nessun risultato trovato.</translation>
+    </message>
+    <message>
+        <source>These items were not added, because their names cannot be read exactly:
 %1</source>
-            <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
+        <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>FreeSpaceSummary</name>
-        <message>
-            <source>No</source>
-            <translation>N.</translation>
-        </message>
-        <message>
-            <source>Volume</source>
-            <translation>Volume</translation>
-        </message>
-        <message>
-            <source>Free Space</source>
-            <translation>Spazio libero</translation>
-        </message>
-        <message>
-            <source>Total Space</source>
-            <translation>Spazio totale</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-    </context>
-    <context>
-        <name>FullDiskAccess</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Assign Full Disk Access</source>
-            <translation>Assegna l'accesso completo al disco</translation>
-        </message>
-        <message>
-            <source>Open Privacy &amp; Security</source>
-            <translation>Apri Privacy e sicurezza</translation>
-        </message>
-        <message>
-            <source>Open Full Disk Access</source>
-            <translation>Apri l'accesso completo al disco</translation>
-        </message>
-        <message>
-            <source>To securly erase your data, you need to assign full disk access.</source>
-            <translation>Per cancellare i dati in modo sicuro, è necessario assegnare l'accesso completo al disco.</translation>
-        </message>
-        <message>
-            <source>Go to 'Privacy' tab in the 'Security &amp; Privacy' window.</source>
-            <translation>Vai alla scheda 'Privacy' nella finestra 'Sicurezza e privacy'.</translation>
-        </message>
-        <message>
-            <source>Click the Lock icon and enter your administrator password.</source>
-            <translation>Fai clic sull'icona del lucchetto e inserisci la password di amministratore.</translation>
-        </message>
-        <message>
-            <source>Go to 'Full Disk Access' and mark 'VantorFileEraser'.</source>
-            <translation>Vai su 'Accesso completo al disco' e seleziona 'VantorFileEraser'.</translation>
-        </message>
-        <message>
-            <source>Restart the app to let the changes take effect.</source>
-            <translation>Riavvia l'app per rendere effettive le modifiche.</translation>
-        </message>
-        <message>
-            <source>1.</source>
-            <translation>1.</translation>
-        </message>
-        <message>
-            <source>2.</source>
-            <translation>2.</translation>
-        </message>
-        <message>
-            <source>3.</source>
-            <translation>3.</translation>
-        </message>
-        <message>
-            <source>4.</source>
-            <translation>4.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Enable the slider displayed against 'VantorFileEraser' and enter administrator password when prompted.</source>
-            <translation>Attiva l'interruttore accanto a 'VantorFileEraser' e inserisci la password di amministratore quando richiesta.</translation>
-        </message>
-        <message>
-            <source>Mark 'VantorFileEraser'.</source>
-            <translation>Seleziona 'VantorFileEraser'.</translation>
-        </message>
-        <message>
-            <source>Restart App</source>
-            <translation>Riavvia l'app</translation>
-        </message>
-        <message>
-            <source>Restart 'Vantor File Eraser' after
+    </message>
+</context>
+<context>
+    <name>FreeSpaceSummary</name>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Total Space</source>
+        <translation>Spazio totale</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>FullDiskAccess</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Assign Full Disk Access</source>
+        <translation>Assegna l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>Open Privacy &amp; Security</source>
+        <translation>Apri Privacy e sicurezza</translation>
+    </message>
+    <message>
+        <source>Open Full Disk Access</source>
+        <translation>Apri l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>To securly erase your data, you need to assign full disk access.</source>
+        <translation>Per cancellare i dati in modo sicuro, è necessario assegnare l&apos;accesso completo al disco.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Privacy&apos; tab in the &apos;Security &amp; Privacy&apos; window.</source>
+        <translation>Vai alla scheda &apos;Privacy&apos; nella finestra &apos;Sicurezza e privacy&apos;.</translation>
+    </message>
+    <message>
+        <source>Click the Lock icon and enter your administrator password.</source>
+        <translation>Fai clic sull&apos;icona del lucchetto e inserisci la password di amministratore.</translation>
+    </message>
+    <message>
+        <source>Go to &apos;Full Disk Access&apos; and mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Vai su &apos;Accesso completo al disco&apos; e seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart the app to let the changes take effect.</source>
+        <translation>Riavvia l&apos;app per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>1.</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2.</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3.</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>4.</source>
+        <translation>4.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Enable the slider displayed against &apos;VantorFileEraser&apos; and enter administrator password when prompted.</source>
+        <translation>Attiva l&apos;interruttore accanto a &apos;VantorFileEraser&apos; e inserisci la password di amministratore quando richiesta.</translation>
+    </message>
+    <message>
+        <source>Mark &apos;VantorFileEraser&apos;.</source>
+        <translation>Seleziona &apos;VantorFileEraser&apos;.</translation>
+    </message>
+    <message>
+        <source>Restart App</source>
+        <translation>Riavvia l&apos;app</translation>
+    </message>
+    <message>
+        <source>Restart &apos;Vantor File Eraser&apos; after
 assigning Full Disk Access</source>
-            <translation>Riavvia 'Vantor File Eraser' dopo aver
-assegnato l'accesso completo al disco</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aiuto</translation>
-        </message>
-    </context>
-    <context>
-        <name>LaunchAgentCron</name>
-        <message>
-            <source>crontab could not list the scheduled tasks: %1</source>
-            <translation>crontab non ha potuto elencare le attività pianificate: %1</translation>
-        </message>
-        <message>
-            <source>crontab did not take the new task: %1</source>
-            <translation>crontab non ha accettato la nuova attività: %1</translation>
-        </message>
-        <message>
-            <source>The task file %1 could not be read.</source>
-            <translation>Impossibile leggere il file dell'attività %1.</translation>
-        </message>
-        <message>
-            <source>The task file %1 is not a complete task.</source>
-            <translation>Il file dell'attività %1 non descrive un'attività completa.</translation>
-        </message>
-        <message>
-            <source>cron is not installed on this system (the crontab program was not found).</source>
-            <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
-        </message>
-        <message>
-            <source>the name of the folder "%1" holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
-            <translation>il nome della cartella "%1" contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere. Rinominate la cartella (o usate il programma da un'altra cartella) e pianificate di nuovo l'attività.</translation>
-        </message>
-        <message>
-            <source>the setting %1 ("%2") holds a line break or another control character, which a crontab line cannot hold.</source>
-            <translation>l'impostazione %1 ("%2") contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
-        </message>
-    </context>
-    <context>
-        <name>LicenseAgreement</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="vanished">Finestra di dialogo</translation>
-        </message>
-        <message>
-            <source>License Agreement</source>
-            <translation>Contratto di licenza</translation>
-        </message>
-        <message>
-            <source>I Agree</source>
-            <translation>Accetto</translation>
-        </message>
-        <message>
-            <source>Disagree</source>
-            <translation>Non accetto</translation>
-        </message>
-    </context>
-    <context>
-        <name>MessageBox</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="vanished">Finestra di dialogo</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Proceed</source>
-            <translation>Procedi</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>Sì</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>No</translation>
-        </message>
-    </context>
-    <context>
-        <name>PageFormat</name>
-        <message>
-            <source>Bytes</source>
-            <translation>byte</translation>
-        </message>
-    </context>
-    <context>
-        <name>QApplication</name>
-        <message>
-            <source>Messages</source>
-            <translation>Messaggi</translation>
-        </message>
-        <message>
-            <source>Skype</source>
-            <translation>Skype</translation>
-        </message>
-        <message>
-            <source>Adium</source>
-            <translation>Adium</translation>
-        </message>
-        <message>
-            <source>ICQ</source>
-            <translation>ICQ</translation>
-        </message>
-        <message>
-            <source>Google Chrome</source>
-            <translation>Google Chrome</translation>
-        </message>
-        <message>
-            <source>Mozilla Firefox</source>
-            <translation>Mozilla Firefox</translation>
-        </message>
-        <message>
-            <source>Opera</source>
-            <translation>Opera</translation>
-        </message>
-        <message>
-            <source>Safari</source>
-            <translation>Safari</translation>
-        </message>
-        <message>
-            <source>iCab</source>
-            <translation>iCab</translation>
-        </message>
-        <message>
-            <source>VLC</source>
-            <translation>VLC</translation>
-        </message>
-        <message>
-            <source>Adobe Flash Player</source>
-            <translation>Adobe Flash Player</translation>
-        </message>
-        <message>
-            <source>MPlayer</source>
-            <translation>MPlayer</translation>
-        </message>
-    </context>
-    <context>
-        <name>QDownloadApp</name>
-        <message>
-            <source>Please wait as this process will take several </source>
-            <translation>Attendere, questa operazione richiederà da alcuni </translation>
-        </message>
-        <message>
-            <source>seconds to few minutes </source>
-            <translation>secondi ad alcuni minuti. </translation>
-        </message>
-        <message>
-            <source>Time Elapsed: </source>
-            <translation>Tempo trascorso: </translation>
-        </message>
-        <message>
-            <source> sec </source>
-            <translation> s </translation>
-        </message>
-        <message>
-            <source> MB of  </source>
-            <translation> MB di  </translation>
-        </message>
-        <message>
-            <source> MB copied) </source>
-            <translation> MB copiati) </translation>
-        </message>
-        <message>
-            <source>Transfer Rate: </source>
-            <translation>Velocità di trasferimento: </translation>
-        </message>
-        <message>
-            <source> KB/sec </source>
-            <translation> KB/s </translation>
-        </message>
-        <message>
-            <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
-            <translation>Impossibile scaricare l'aggiornamento. Vantor File Eraser non è stato modificato.</translation>
-        </message>
-        <message>
-            <source>Installing the update</source>
-            <translation>Installazione dell'aggiornamento</translation>
-        </message>
-        <message>
-            <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
-            <translation type="vanished">L'aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
-        </message>
-        <message>
-            <source>The update could not be installed. Vantor File Eraser was not changed.</source>
-            <translation type="vanished">Impossibile installare l'aggiornamento. Vantor File Eraser non è stato modificato.</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>Aggiornamento non riuscito</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Vantor File Eraser was not changed.</source>
-            <translation>Vantor File Eraser non è stato modificato.</translation>
-        </message>
-        <message>
-            <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
-            <translation>Non è consentito modificare la cartella di Vantor File Eraser (%1): %2.</translation>
-        </message>
-        <message>
-            <source>%1 MB received so far)</source>
-            <translation>%1 MB ricevuti finora)</translation>
-        </message>
-        <message>
-            <source>The downloaded update is damaged or not valid.</source>
-            <translation>L'aggiornamento scaricato è danneggiato o non valido.</translation>
-        </message>
-        <message>
-            <source>There is not enough free disk space to install the update.</source>
-            <translation>Lo spazio libero su disco non è sufficiente per installare l'aggiornamento.</translation>
-        </message>
-        <message>
-            <source>You may not change the folder of Vantor File Eraser.</source>
-            <translation>Non è consentito modificare la cartella di Vantor File Eraser.</translation>
-        </message>
-        <message>
-            <source>The program in the downloaded update cannot run on this computer.</source>
-            <translation>Il programma dell'aggiornamento scaricato non può essere eseguito su questo computer.</translation>
-        </message>
-        <message>
-            <source>The update could not be installed.</source>
-            <translation>Non è stato possibile installare l'aggiornamento.</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>Application Traces</source>
-            <translation>Tracce applicazioni</translation>
-        </message>
-        <message>
-            <source>Mac Application</source>
-            <translation>Applicazione Mac</translation>
-        </message>
-        <message>
-            <source>Chat Application</source>
-            <translation>Applicazione di chat</translation>
-        </message>
-        <message>
-            <source>Other Application</source>
-            <translation>Altra applicazione</translation>
-        </message>
-        <message>
-            <source>Browsing Activity</source>
-            <translation>Attività di navigazione</translation>
-        </message>
-        <message>
-            <source>System Traces</source>
-            <translation>Tracce di sistema</translation>
-        </message>
-        <message>
-            <source>Erase Now</source>
-            <translation>Cancella ora</translation>
-        </message>
-        <message>
-            <source>Desktop Application</source>
-            <translation>Applicazione desktop</translation>
-        </message>
-    </context>
-    <context>
-        <name>QThread</name>
-        <message>
-            <source>Completed</source>
-            <translation>Completato</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Interrotto</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Non riuscito</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordsJournal</name>
-        <message>
-            <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
-            <translation>Non è stato possibile scrivere nel database dei registri, né conservare altrove i registri di questa cancellazione. Nessun registro completo di questa cancellazione è stato salvato.</translation>
-        </message>
-        <message>
-            <source>The records database could not be written. The records of this erasure were kept in "%1" and are written to the database at the next start.</source>
-            <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in "%1" e verranno scritti nel database al prossimo avvio.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ReportSettings</name>
-        <message>
-            <source>Customize Report</source>
-            <translation>Personalizza rapporto</translation>
-        </message>
-        <message>
-            <source>Report Settings</source>
-            <translation>Impostazioni rapporto</translation>
-        </message>
-        <message>
-            <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
-            <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. Nomi e reparti restano quelli registrati con ogni cancellazione; intestazione e immagini valgono per ogni rapporto salvato da ora in poi.</translation>
-        </message>
-        <message>
-            <source>Erasure Person</source>
-            <translation>Addetto alla cancellazione</translation>
-        </message>
-        <message>
-            <source>Validator Person</source>
-            <translation>Validatore</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Department</source>
-            <translation>Reparto</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>Header Settings</source>
-            <translation>Impostazioni intestazione</translation>
-        </message>
-        <message>
-            <source>Header Text</source>
-            <translation>Testo intestazione</translation>
-        </message>
-        <message>
-            <source>Signature Settings</source>
-            <translation>Impostazioni firma</translation>
-        </message>
-        <message>
-            <source>Select Technician</source>
-            <translation>Seleziona tecnico</translation>
-        </message>
-        <message>
-            <source>Select Validator</source>
-            <translation>Seleziona validatore</translation>
-        </message>
-        <message>
-            <source>Image Settings</source>
-            <translation>Impostazioni immagine</translation>
-        </message>
-        <message>
-            <source>Select Top Logo</source>
-            <translation>Seleziona logo</translation>
-        </message>
-        <message>
-            <source>Select Watermark</source>
-            <translation>Seleziona filigrana</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Sfoglia</translation>
-        </message>
-        <message>
-            <source>Image (120 * 40 PNG)</source>
-            <translation>Immagine (120 * 40 PNG)</translation>
-        </message>
-        <message>
-            <source>Image (170 * 48 PNG)</source>
-            <translation>Immagine (170 * 48 PNG)</translation>
-        </message>
-        <message>
-            <source>Image (250 * 300 PNG)</source>
-            <translation>Immagine (250 * 300 PNG)</translation>
-        </message>
-        <message>
-            <source>     Reset</source>
-            <translation>     Ripristina</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Select directory</source>
-            <translation type="vanished">Seleziona cartella</translation>
-        </message>
-        <message>
-            <source>Open Image</source>
-            <translation>Apri immagine</translation>
-        </message>
-        <message>
-            <source>Image Files (*.png)</source>
-            <translation>File immagine (*.png)</translation>
-        </message>
-        <message>
-            <source>The report settings could not be saved. Check that the settings file can be written.</source>
-            <translation>Impossibile salvare le impostazioni del rapporto. Verificare che il file delle impostazioni sia scrivibile.</translation>
-        </message>
-    </context>
-    <context>
-        <name>ReportsaveDialog</name>
-        <message>
-            <source>Report Information:</source>
-            <translation>Informazioni rapporto:</translation>
-        </message>
-        <message>
-            <source>Erasure Summary:</source>
-            <translation>Riepilogo cancellazione:</translation>
-        </message>
-        <message>
-            <source>Hardware/Software Information:</source>
-            <translation>Informazioni hardware/software:</translation>
-        </message>
-        <message>
-            <source>Process Summary:</source>
-            <translation>Riepilogo processo:</translation>
-        </message>
-        <message>
-            <source>Erasure &amp; Validation Details:</source>
-            <translation>Dettagli di cancellazione e convalida:</translation>
-        </message>
-        <message>
-            <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
-            <translation>Dichiaro che la cancellazione dei dati è stata eseguita secondo le specifiche indicate.</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>Data:</translation>
-        </message>
-        <message>
-            <source>Data Erasure Technician</source>
-            <translation>Tecnico della cancellazione</translation>
-        </message>
-        <message>
-            <source>Validator</source>
-            <translation>Validatore</translation>
-        </message>
-        <message>
-            <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
-            <translation>Le informazioni contenute in questo rapporto sono protette digitalmente e sono state generate dal processo di profilazione Vantor.</translation>
-        </message>
-        <message>
-            <source>Vantor is an innovation from Kestrel.</source>
-            <translation>Vantor è un'innovazione di Kestrel.</translation>
-        </message>
-        <message>
-            <source>Detailed Erasure Report</source>
-            <translation>Rapporto di cancellazione dettagliato</translation>
-        </message>
-        <message>
-            <source>Save Report</source>
-            <translation>Salva rapporto</translation>
-        </message>
-        <message>
-            <source>Select the file type to save report</source>
-            <translation>Seleziona il tipo di file del rapporto</translation>
-        </message>
-        <message>
-            <source>File Type:</source>
-            <translation>Tipo di file:</translation>
-        </message>
-        <message>
-            <source>Location:</source>
-            <translation>Percorso:</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Sfoglia</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Please select a folder from the tree below:</source>
-            <translation>Seleziona una cartella dall'albero sottostante:</translation>
-        </message>
-        <message>
-            <source>Invalid Location</source>
-            <translation>Percorso non valido</translation>
-        </message>
-        <message>
-            <source>Select a valid location path to save the report.</source>
-            <translation>Seleziona un percorso valido per salvare il rapporto.</translation>
-        </message>
-        <message>
-            <source>These reports could not be saved in the chosen folder: %1</source>
-            <translation>Questi rapporti non sono stati salvati nella cartella scelta: %1</translation>
-        </message>
-        <message>
-            <source>Save Complete</source>
-            <translation>Salvataggio completato</translation>
-        </message>
-        <message>
-            <source>Selected report saved successfully.</source>
-            <translation>Il rapporto selezionato è stato salvato.</translation>
-        </message>
-        <message>
-            <source>Right Click</source>
-            <translation>Clic destro</translation>
-        </message>
-        <message>
-            <source>Standard</source>
-            <translation>Standard</translation>
-        </message>
-        <message>
-            <source>Scheduled</source>
-            <translation>Pianificato</translation>
-        </message>
-        <message>
-            <source>Page %1</source>
-            <translation>Pagina %1</translation>
-        </message>
-        <message>
-            <source>Erase File Folder:</source>
-            <translation>Cancella file e cartelle:</translation>
-        </message>
-        <message>
-            <source>Erase Volume:</source>
-            <translation>Cancella volume:</translation>
-        </message>
-        <message>
-            <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
-            <translation>*Per vedere il rapporto completo con gli allegati, salvalo sul tuo computer.</translation>
-        </message>
-        <message>
-            <source>Vantor File Eraser is an innovation from Kestrel.</source>
-            <translation>Vantor File Eraser è un'innovazione di Kestrel.</translation>
-        </message>
-        <message>
-            <source>Process Status:</source>
-            <translation>Stato del processo:</translation>
-        </message>
-        <message>
-            <source>Process Mode:</source>
-            <translation>Modalità del processo:</translation>
-        </message>
-        <message>
-            <source>Report ID:</source>
-            <translation>ID rapporto:</translation>
-        </message>
-        <message>
-            <source>Digital Identifier:</source>
-            <translation>Identificativo digitale:</translation>
-        </message>
-        <message>
-            <source>Report Date:</source>
-            <translation>Data del rapporto:</translation>
-        </message>
-        <message>
-            <source>Software Version:</source>
-            <translation>Versione del software:</translation>
-        </message>
-        <message>
-            <source>Erase File &amp; Folders:</source>
-            <translation>Cancella file e cartelle:</translation>
-        </message>
-        <message>
-            <source>Erase Free Space:</source>
-            <translation>Cancella spazio libero:</translation>
-        </message>
-        <message>
-            <source>Erase Traces:</source>
-            <translation>Cancella tracce:</translation>
-        </message>
-        <message>
-            <source>Erased by Scheduler:</source>
-            <translation>Cancellato dalla pianificazione:</translation>
-        </message>
-        <message>
-            <source>Successful:</source>
-            <translation>Riusciti:</translation>
-        </message>
-        <message>
-            <source>Failed:</source>
-            <translation>Non riusciti:</translation>
-        </message>
-        <message>
-            <source>OS:</source>
-            <translation>Sistema operativo:</translation>
-        </message>
-        <message>
-            <source>Computer Name:</source>
-            <translation>Nome del computer:</translation>
-        </message>
-        <message>
-            <source>OS Version:</source>
-            <translation>Versione del sistema:</translation>
-        </message>
-        <message>
-            <source>Mac Address:</source>
-            <translation>Indirizzo MAC:</translation>
-        </message>
-        <message>
-            <source>Manufacturer:</source>
-            <translation>Produttore:</translation>
-        </message>
-        <message>
-            <source>Start Time:</source>
-            <translation>Ora di inizio:</translation>
-        </message>
-        <message>
-            <source>End Time:</source>
-            <translation>Ora di fine:</translation>
-        </message>
-        <message>
-            <source>Method:</source>
-            <translation>Metodo:</translation>
-        </message>
-        <message>
-            <source>Verification:</source>
-            <translation>Verifica:</translation>
-        </message>
-        <message>
-            <source>Erased By:</source>
-            <translation>Cancellato da:</translation>
-        </message>
-        <message>
-            <source>Department:</source>
-            <translation>Reparto:</translation>
-        </message>
-        <message>
-            <source>Validated By:</source>
-            <translation>Convalidato da:</translation>
-        </message>
-        <message>
-            <source>Erase File &amp; Folders ( Total: </source>
-            <translation>Cancella file e cartelle (Totale: </translation>
-        </message>
-        <message>
-            <source>Erase Free Space (Total: </source>
-            <translation>Cancella spazio libero (Totale: </translation>
-        </message>
-        <message>
-            <source>Erase Traces (Total: </source>
-            <translation>Cancella tracce (Totale: </translation>
-        </message>
-        <message>
-            <source>Erased by Scheduler (Total: </source>
-            <translation>Cancellato dalla pianificazione (Totale: </translation>
-        </message>
-        <message>
-            <source>Successful: </source>
-            <translation>Riusciti: </translation>
-        </message>
-        <message>
-            <source>Failed: </source>
-            <translation>Non riusciti: </translation>
-        </message>
-        <message>
-            <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
-            <translation>%1, spazio libero totale: %2 byte, spazio libero cancellato: %3 byte,</translation>
-        </message>
-        <message>
-            <source>Select location:</source>
-            <translation>Scegli la posizione:</translation>
-        </message>
-        <message>
-            <source> MMMM' 'dd,' 'yyyy hh:mm:ss</source>
-            <translation> dd MMMM yyyy hh:mm:ss</translation>
-        </message>
-        <message>
-            <source>Saved:</source>
-            <translation>Salvati:</translation>
-        </message>
-        <message>
-            <source>Process Mode :</source>
-            <translation>Modalità del processo :</translation>
-        </message>
-    </context>
-    <context>
-        <name>RestartDialog</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="vanished">Finestra di dialogo</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Restart Now</source>
-            <translation>Riavvia ora</translation>
-        </message>
-        <message>
-            <source>Restart Later</source>
-            <translation>Riavvia più tardi</translation>
-        </message>
-    </context>
-    <context>
-        <name>ScheduleErasingDialog</name>
-        <message>
-            <source>Erasing</source>
-            <translation>Cancellazione</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Interrompi</translation>
-        </message>
-        <message>
-            <source>Erasing....</source>
-            <translation>Cancellazione in corso....</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>Totale</translation>
-        </message>
-        <message>
-            <source>Stop Process</source>
-            <translation>Interrompi processo</translation>
-        </message>
-        <message>
-            <source>Do you want to stop the current process?</source>
-            <translation>Vuoi interrompere il processo in corso?</translation>
-        </message>
-    </context>
-    <context>
-        <name>Scheduler</name>
-        <message>
-            <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
-            <translation type="vanished">Imposta un'attività di cancellazione che cerca e cancella regolarmente le tracce di sistema, browser e applicazioni generate durante l'uso.</translation>
-        </message>
-        <message>
-            <source>Select Files/Folders</source>
-            <translation>Seleziona file/cartelle</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Modulo</translation>
-        </message>
-        <message>
-            <source>Schedule Erasure</source>
-            <translation>Pianifica cancellazione</translation>
-        </message>
-        <message>
-            <source>Frequency:</source>
-            <translation>Frequenza:</translation>
-        </message>
-        <message>
-            <source>Time :</source>
-            <translation>Ora:</translation>
-        </message>
-        <message>
-            <source>Run :</source>
-            <translation>Esegui:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l'attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Sfoglia</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac's password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del computer per eseguire automaticamente l'attività di cancellazione pianificata, senza attendere che tu inserisca la password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation>Nome utente:</translation>
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation>Password:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L'attività si avvia automaticamente all'ora pianificata. La pulizia segue le impostazioni definite. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:12pt;"&gt;Scegli elementi:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Click here to change traces Schedule Erasure settings</source>
-            <translation>Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce</translation>
-        </message>
-        <message>
-            <source>Erase Traces</source>
-            <translation>Cancella tracce</translation>
-        </message>
-        <message>
-            <source>Erase Files &amp;&amp; Folders</source>
-            <translation>Cancella file &amp;&amp; cartelle</translation>
-        </message>
-        <message>
-            <source>Daily</source>
-            <translation>Giornaliero</translation>
-        </message>
-        <message>
-            <source>Weekly</source>
-            <translation>Settimanale</translation>
-        </message>
-        <message>
-            <source>Monthly</source>
-            <translation>Mensile</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>N.</translation>
-        </message>
-        <message>
-            <source>File item</source>
-            <translation>Elemento</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Dimensione</translation>
-        </message>
-        <message>
-            <source>Last accessed</source>
-            <translation>Ultima modifica</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
-            <translation>Automatizza un'attività di cancellazione ricorrente. La cancellazione segue le impostazioni.</translation>
-        </message>
-        <message>
-            <source>Search Files</source>
-            <translation>Cerca file</translation>
-        </message>
-        <message>
-            <source>You have selected an operating system folder.
-Selected folder can't be erased.</source>
-            <translation>Hai selezionato una cartella del sistema operativo.
-La cartella selezionata non può essere cancellata.</translation>
-        </message>
-        <message>
-            <source>Folder</source>
-            <translation>Cartella</translation>
-        </message>
-        <message>
-            <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
-            <translation>L'attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
-        </message>
-        <message>
-            <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
-            <translation>Impossibile pianificare l'attività di cancellazione. Non è stato possibile scrivere o caricare i file dell'attività.</translation>
-        </message>
-        <message>
-            <source>Select files/ folders for scheduling erasure.</source>
-            <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
-        </message>
-        <message>
-            <source>Save password</source>
-            <translation type="vanished">Salva password</translation>
-        </message>
-        <message>
-            <source>To let the scheduler run automatically, it is advisable to save your Mac's password.</source>
-            <translation type="vanished">Per consentire l'esecuzione automatica della pianificazione, è consigliabile salvare la password del computer.</translation>
-        </message>
-        <message>
-            <source>Select traces to schedule erasure.</source>
-            <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
-        </message>
-        <message>
-            <source>The erasure task could not be scheduled: %1</source>
-            <translation>Impossibile pianificare l'attività di cancellazione: %1</translation>
-        </message>
-        <message>
-            <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
-            <translation>Configura un'attività di cancellazione che cerchi e cancelli regolarmente le tracce di sistema, browser e applicazioni generate durante l'uso.</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account's password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l'esecuzione automatica dell'attività di cancellazione pianificata, senza attendere l'inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L'attività si avvia automaticamente all'ora pianificata. Il sistema viene ottimizzato secondo le impostazioni specificate. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>To let the scheduler run automatically, it is advisable to save your account's password.</source>
-            <translation type="vanished">Per consentire l'esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account dell'attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account's own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L'attività viene eseguita all'ora scelta dalla pianificazione del tuo account, con il tuo utente. Non richiede alcuna password: nessuna viene chiesta né salvata.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>SchedulerTask</name>
-        <message>
-            <source>it is a protected folder or lies in one</source>
-            <translation>è una cartella protetta o si trova in una di esse</translation>
-        </message>
-        <message>
-            <source>it belongs to another user</source>
-            <translation>appartiene a un altro utente</translation>
-        </message>
-        <message>
-            <source>it lies in a folder another user may change</source>
-            <translation>si trova in una cartella che un altro utente può modificare</translation>
-        </message>
-        <message>
-            <source>the task list is not the user's own or others may change it</source>
-            <translation>l'elenco delle attività non appartiene all'utente o altri possono modificarlo</translation>
-        </message>
-        <message>
-            <source>%1 could not be written (%2)</source>
-            <translation>impossibile scrivere %1 (%2)</translation>
-        </message>
-        <message>
-            <source>no frequency or time is chosen</source>
-            <translation>non è stata scelta alcuna frequenza o ora</translation>
-        </message>
-        <message>
-            <source>the task list could not be read (%1)</source>
-            <translation>non è stato possibile leggere l'elenco delle attività (%1)</translation>
-        </message>
-        <message>
-            <source>the task list could not be read: it is damaged or is not a task list</source>
-            <translation>non è stato possibile leggere l'elenco delle attività: è danneggiato o non è un elenco di attività</translation>
-        </message>
-        <message>
-            <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
-            <translation>l'elenco delle attività supererebbe %1 MB, il massimo che un elenco delle attività può contenere. Scegli meno elementi, o le cartelle che li contengono</translation>
-        </message>
-        <message>
-            <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
-            <translation>il nome di %1 contiene un carattere di controllo, che un elenco delle attività non può conservare. Rinominalo, o scegli la cartella che lo contiene</translation>
-        </message>
-        <message>
-            <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-            <translation>l'elenco delle attività non c'è più: è stato rimosso o spostato dopo la pianificazione dell'attività. Pianifica di nuovo l'attività</translation>
-        </message>
-        <message>
-            <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
-            <translation>l'elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l'attività con meno elementi</translation>
-        </message>
-        <message>
-            <source>this entry is not a full path</source>
-            <translation>questa voce non è un percorso completo</translation>
-        </message>
-    </context>
-    <context>
-        <name>Search_erase</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Search &amp; Erase</source>
-            <translation>Cerca e cancella</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Sfoglia</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by ' ; ' (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con " ; " (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Searching...</source>
-            <translation>Ricerca...</translation>
-        </message>
-        <message>
-            <source>Search</source>
-            <translation>Cerca</translation>
-        </message>
-        <message>
-            <source>Search Files</source>
-            <translation>Cerca file</translation>
-        </message>
-        <message>
-            <source>File name can't be more than 64
-characters.</source>
-            <translation>Il nome del file non può superare 64
-caratteri.</translation>
-        </message>
-        <message>
-            <source>Select File or Directory</source>
-            <translation>Seleziona file o cartella</translation>
-        </message>
-        <message>
-            <source>Select directory</source>
-            <translation type="vanished">Seleziona cartella</translation>
-        </message>
-        <message>
-            <source>You have selected an operating system folder.
-Selected folder can't be erased.</source>
-            <translation>Hai selezionato una cartella del sistema operativo.
-La cartella selezionata non può essere cancellata.</translation>
-        </message>
-        <message>
-            <source>Enter file name to search.</source>
-            <translation>Inserisci il nome del file da cercare.</translation>
-        </message>
-        <message>
-            <source>Select the location path to perform search.</source>
-            <translation>Seleziona il percorso in cui cercare.</translation>
-        </message>
-        <message>
-            <source>Invalid search criteria.</source>
-            <translation>Criteri di ricerca non validi.</translation>
-        </message>
-    </context>
-    <context>
-        <name>Setting</name>
-        <message>
-            <source>Settings</source>
-            <translation>Impostazioni</translation>
-        </message>
-        <message>
-            <source>Erase Traces</source>
-            <translation>Cancella tracce</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>Generale</translation>
-        </message>
-        <message>
-            <source>    Application Traces      </source>
-            <translation>    Tracce applicazioni      </translation>
-        </message>
-        <message>
-            <source>   Browsing Activity    </source>
-            <translation>   Attività di navigazione    </translation>
-        </message>
-        <message>
-            <source>   System Traces     </source>
-            <translation>   Tracce di sistema     </translation>
-        </message>
-        <message>
-            <source>Language</source>
-            <translation>Lingua</translation>
-        </message>
-        <message>
-            <source>Erasure Options</source>
-            <translation>Opzioni di cancellazione</translation>
-        </message>
-        <message>
-            <source>Verification</source>
-            <translation>Verifica</translation>
-        </message>
-        <message>
-            <source>Erasure Algorithm</source>
-            <translation>Algoritmo di cancellazione</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>Ripristina</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Tema</translation>
-        </message>
-        <message>
-            <source>Light</source>
-            <translation>Chiaro</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>Scuro</translation>
-        </message>
-        <message>
-            <source>No Verification</source>
-            <translation>Nessuna verifica</translation>
-        </message>
-        <message>
-            <source>Random Verification</source>
-            <translation>Verifica casuale</translation>
-        </message>
-        <message>
-            <source>Total Verification</source>
-            <translation>Verifica totale</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>Inglese</translation>
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation>Giapponese</translation>
-        </message>
-        <message>
-            <source>French</source>
-            <translation>Francese</translation>
-        </message>
-        <message>
-            <source>German</source>
-            <translation>Tedesco</translation>
-        </message>
-        <message>
-            <source>Spanish</source>
-            <translation>Spagnolo</translation>
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation>Italiano</translation>
-        </message>
-        <message>
-            <source>Dutch</source>
-            <translation>Olandese</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowMajorVerAvail</name>
-        <message>
-            <source>A new version of Vantor File Eraser is available. </source>
-            <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
-        </message>
-        <message>
-            <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
-            <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
-        </message>
-        <message>
-            <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
-            <translation>L'installazione della nuova versione di Vantor File Eraser rimuoverà tutti i file della versione precedente.</translation>
-        </message>
-        <message>
-            <source>Click on Install to download the new version of Vantor File Eraser.</source>
-            <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
-        </message>
-        <message>
-            <source>Install</source>
-            <translation>Installa</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShowUpdateAvail</name>
-        <message>
-            <source>Vantor File Eraser</source>
-            <translation>Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplashScreenDlg</name>
-        <message>
-            <source>Dialog</source>
-            <translation type="vanished">Finestra di dialogo</translation>
-        </message>
-        <message>
-            <source>Initializing Vantor File Eraser...</source>
-            <translation>Inizializzazione di Vantor File Eraser...</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>Startup</name>
-        <message>
-            <source>Settings</source>
-            <translation>Impostazioni</translation>
-        </message>
-        <message>
-            <source>Data Folder</source>
-            <translation>Cartella dati</translation>
-        </message>
-        <message>
-            <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
-            <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
-        </message>
-        <message>
-            <source>the hand-off record %1 could not be written (%2)</source>
-            <translation>impossibile scrivere il record di passaggio %1 (%2)</translation>
-        </message>
-        <message>
-            <source>Scheduled erasure not run: %1</source>
-            <translation type="vanished">Cancellazione pianificata non eseguita: %1</translation>
-        </message>
-        <message>
-            <source>the program could not be started from %1</source>
-            <translation>impossibile avviare il programma da %1</translation>
-        </message>
-        <message>
-            <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
-            <translation>il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
-        </message>
-        <message>
-            <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
-        </message>
-        <message>
-            <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
-        </message>
-        <message>
-            <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>La cartella dei dati %1 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
-        </message>
-        <message>
-            <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
-            <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
-        </message>
-        <message>
-            <source>Records</source>
-            <translation>Registri</translation>
-        </message>
-    </context>
-    <context>
-        <name>TraceCatalog</name>
-        <message>
-            <source>This program does not exist for this computer.</source>
-            <translation>Questo programma non esiste per questo computer.</translation>
-        </message>
-        <message>
-            <source>This computer does not keep these traces.</source>
-            <translation>Questo computer non conserva queste tracce.</translation>
-        </message>
-        <message>
-            <source>Only an administrator may remove these files.</source>
-            <translation>Solo un amministratore può rimuovere questi file.</translation>
-        </message>
-        <message>
-            <source>This program is not installed on this computer.</source>
-            <translation>Questo programma non è installato su questo computer.</translation>
-        </message>
-    </context>
-    <context>
-        <name>TracesMain</name>
-        <message>
-            <source>MainWindow</source>
-            <translation type="vanished">Finestra principale</translation>
-        </message>
-        <message>
-            <source>ABout</source>
-            <translation>Informazioni</translation>
-        </message>
-        <message>
-            <source>Vantor File Eraser</source>
-            <translation>Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>          Erase Files &amp;&amp; Folders</source>
-            <translation>          Cancella file &amp;&amp; cartelle</translation>
-        </message>
-        <message>
-            <source>          Erase Free Space</source>
-            <translation>          Cancella spazio libero</translation>
-        </message>
-        <message>
-            <source>          Erase Traces</source>
-            <translation>          Cancella tracce</translation>
-        </message>
-        <message>
-            <source>          Schedule Erasure</source>
-            <translation>          Pianifica cancellazione</translation>
-        </message>
-        <message>
-            <source>          Reports</source>
-            <translation>          Rapporti</translation>
-        </message>
-        <message>
-            <source>          Settings</source>
-            <translation>          Impostazioni</translation>
-        </message>
-        <message>
-            <source>Erase Now</source>
-            <translation>Cancella ora</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Interrompi</translation>
-        </message>
-        <message>
-            <source>Next</source>
-            <translation>Avanti</translation>
-        </message>
-        <message>
-            <source>Not Connected</source>
-            <translation type="vanished">Non connesso</translation>
-        </message>
-        <message>
-            <source>Connected</source>
-            <translation type="vanished">Connesso</translation>
-        </message>
-        <message>
-            <source>Connect to Vantor Cloud</source>
-            <translation>Connetti a Vantor Cloud</translation>
-        </message>
-        <message>
-            <source>Connected to Vantor Cloud</source>
-            <translation>Connesso a Vantor Cloud</translation>
-        </message>
-        <message>
-            <source>Cloud</source>
-            <translation>Cloud</translation>
-        </message>
-        <message>
-            <source>Update Vantor File Eraser</source>
-            <translation>Aggiorna Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>About Vantor File Eraser</source>
-            <translation>Informazioni su Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>Open Help Manual</source>
-            <translation>Apri il manuale</translation>
-        </message>
-        <message>
-            <source>Back</source>
-            <translation>Indietro</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aiuto</translation>
-        </message>
-        <message>
-            <source>Help topics</source>
-            <translation>Argomenti della guida</translation>
-        </message>
-        <message>
-            <source>Email to Kestrel Support</source>
-            <translation>E-mail all'assistenza Kestrel</translation>
-        </message>
-        <message>
-            <source>View Support Section</source>
-            <translation>Visualizza la sezione assistenza</translation>
-        </message>
-        <message>
-            <source>Submit Enquiry</source>
-            <translation>Invia richiesta</translation>
-        </message>
-        <message>
-            <source>View Knowledgebase Articles</source>
-            <translation>Visualizza gli articoli della knowledge base</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation type="vanished">Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Application has all latest updates.</source>
-            <translation type="vanished">L'applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Esci</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit app? </source>
-            <translation>Vuoi davvero uscire dall'applicazione? </translation>
-        </message>
-        <message>
-            <source>Select to Erase</source>
-            <translation>Seleziona da cancellare</translation>
-        </message>
-        <message>
-            <source>Select traces you want to erase.</source>
-            <translation>Seleziona le tracce che vuoi cancellare.</translation>
-        </message>
-        <message>
-            <source>Select a volume to erase free space.</source>
-            <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
-        </message>
-        <message>
-            <source>The selected volume is no longer mounted.</source>
-            <translation>Il volume selezionato non è più montato.</translation>
-        </message>
-        <message>
-            <source>The selection holds nothing that can be erased.</source>
-            <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
-        </message>
-        <message>
-            <source>Erasure Running</source>
-            <translation>Cancellazione in corso</translation>
-        </message>
-        <message>
-            <source>An erasure is running.
-Please wait until it ends, or stop it, before you change the page.</source>
-            <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
-        </message>
-        <message>
-            <source>An erasure is running.
-Please wait until it ends, or stop it, before you go back to the home screen.</source>
-            <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
-        </message>
-        <message>
-            <source>An erasure is running.
-Please wait until it ends, or stop it, before you start another erasure.</source>
-            <translation>È in corso una cancellazione.
-Attendere che termini, o interromperla, prima di avviarne un'altra.</translation>
-        </message>
-        <message>
-            <source>No mail program could be opened.
+        <translation>Riavvia &apos;Vantor File Eraser&apos; dopo aver
+assegnato l&apos;accesso completo al disco</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>HelpLinks</name>
+    <message>
+        <source>No mail program could be opened.
 Please write to:
 %1</source>
-            <translation type="vanished">Impossibile aprire un programma di posta.
+        <translation>Impossibile aprire un programma di posta.
 Scrivere a:
 %1</translation>
-        </message>
-        <message>
-            <source>Schedule Erasure</source>
-            <translation>Pianifica cancellazione</translation>
-        </message>
-        <message>
-            <source>Task scheduled successfully.</source>
-            <translation>Attività pianificata correttamente.</translation>
-        </message>
-        <message>
-            <source>Select files/ folders for scheduling erasure.</source>
-            <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
-        </message>
-        <message>
-            <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-            <translation>I record di una cancellazione sono ancora in fase di invio al cloud Vantor. Attendere che vengano inviati, oppure uscire ora e inviarli più tardi con Carica nella pagina Report?</translation>
-        </message>
-        <message>
-            <source>Wait</source>
-            <translation>Attendi</translation>
-        </message>
-        <message>
-            <source>Send Later</source>
-            <translation>Invia più tardi</translation>
-        </message>
-    </context>
-    <context>
-        <name>TracesSummary</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>N.</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>Nome</translation>
-        </message>
-        <message>
-            <source>Total Size</source>
-            <translation>Dimensione totale</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateFetch</name>
-        <message>
-            <source>The update address does not use a secure connection (https).</source>
-            <translation>L'indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
-        </message>
-        <message>
-            <source>The update server redirected to an address without a secure connection (https).</source>
-            <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
-        </message>
-        <message>
-            <source>The certificate of the update server could not be verified.</source>
-            <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
-        </message>
-        <message>
-            <source>The update server sent more than expected.</source>
-            <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
-        </message>
-        <message>
-            <source>The download could not be saved on this computer.</source>
-            <translation>Non è stato possibile salvare il download su questo computer.</translation>
-        </message>
-        <message>
-            <source>Please check your internet connection and try again later.</source>
-            <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
-        </message>
-        <message>
-            <source>There is not enough free disk space on this computer for the update.</source>
-            <translation>Su questo computer non c'è abbastanza spazio libero su disco per l'aggiornamento.</translation>
-        </message>
-        <message>
-            <source>The update server does not have the update files at the update address (not found).</source>
-            <translation>Il server di aggiornamento non contiene i file di aggiornamento all'indirizzo indicato (non trovati).</translation>
-        </message>
-        <message>
-            <source>The update server answered with an error.</source>
-            <translation>Il server di aggiornamento ha risposto con un errore.</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateNotice</name>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Application has all latest updates.</source>
-            <translation>L'applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
-        </message>
-        <message>
-            <source>Could not check for updates. Please check your internet connection and try again later.</source>
-            <translation type="vanished">Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
-        </message>
-        <message>
-            <source>Updates cannot be checked: no update address is set up for this installation.</source>
-            <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
-        </message>
-        <message>
-            <source>Could not check for updates.</source>
-            <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateOffer</name>
-        <message>
-            <source>New version details: 
-</source>
-            <translation>Dettagli della nuova versione: 
-</translation>
-        </message>
-        <message>
-            <source>Update: Vantor File Eraser </source>
-            <translation>Aggiornamento: Vantor File Eraser </translation>
-        </message>
-        <message>
-            <source>New version details:&lt;br&gt;</source>
-            <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateWizard</name>
-        <message>
-            <source>Daily</source>
-            <translation>Giornaliero</translation>
-        </message>
-        <message>
-            <source>Weekly</source>
-            <translation>Settimanale</translation>
-        </message>
-        <message>
-            <source>Monthly</source>
-            <translation>Mensile</translation>
-        </message>
-        <message>
-            <source>Update </source>
-            <translation>Aggiornamento </translation>
-        </message>
-        <message>
-            <source>Check for Updates </source>
-            <translation>Cerca aggiornamenti </translation>
-        </message>
-        <message>
-            <source>Click on 'Check for Updates' below to check for new updates for </source>
-            <translation>Fare clic su "Cerca aggiornamenti" qui sotto per cercare nuovi aggiornamenti di </translation>
-        </message>
-        <message>
-            <source>Vantor File Eraser. An active internet connection is required.</source>
-            <translation>Vantor File Eraser. È necessaria una connessione a Internet attiva.</translation>
-        </message>
-        <message>
-            <source>Check for update</source>
-            <translation>Cerca</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Chiudi</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Your Application has all latest updates</source>
-            <translation>L'applicazione dispone di tutti gli ultimi aggiornamenti</translation>
-        </message>
-    </context>
-    <context>
-        <name>UserTempFolder</name>
-        <message>
-            <source>the folder %1 could not be used (%2)</source>
-            <translation>impossibile usare la cartella %1 (%2)</translation>
-        </message>
-        <message>
-            <source>the folder %1 belongs to another user</source>
-            <translation>la cartella %1 appartiene a un altro utente</translation>
-        </message>
-    </context>
-    <context>
-        <name>VantorApp</name>
-        <message>
-            <source>The settings file could not be read because it is damaged. It was kept as "%1"; the program starts with its default settings.</source>
-            <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come "%1"; il programma si avvia con le impostazioni predefinite.</translation>
-        </message>
-        <message>
-            <source>The settings file "%1" is not a regular file. It was moved to "%2"; the program starts with its default settings.</source>
-            <translation>Il file delle impostazioni "%1" non è un file normale. È stato spostato in "%2"; il programma si avvia con le impostazioni predefinite.</translation>
-        </message>
-        <message>
-            <source>The settings file "%1" cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
-            <translation>Il file delle impostazioni "%1" non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
-        </message>
-        <message>
-            <source>The settings file held a value out of range for "%1". The default value is used instead.</source>
-            <translation>Il file delle impostazioni conteneva un valore fuori intervallo per "%1". Viene usato il valore predefinito.</translation>
-        </message>
-    </context>
-    <context>
-        <name>VantorMain</name>
-        <message>
-            <source>Vantor File Eraser</source>
-            <translation>Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>Files &amp; Folders</source>
-            <translation>File e cartelle</translation>
-        </message>
-        <message>
-            <source>Erase files and folders that are sensitive but no more needed.</source>
-            <translation>Cancella file e cartelle sensibili che non servono più.</translation>
-        </message>
-        <message>
-            <source>Free Space</source>
-            <translation>Spazio libero</translation>
-        </message>
-        <message>
-            <source>Erase free space of selected volume.</source>
-            <translation>Cancella lo spazio libero del volume selezionato.</translation>
-        </message>
-        <message>
-            <source>Traces</source>
-            <translation>Tracce</translation>
-        </message>
-        <message>
-            <source>Erase traces to remove footprints.</source>
-            <translation>Cancella le tracce per non lasciare impronte.</translation>
-        </message>
-        <message>
-            <source>Reports</source>
-            <translation>Rapporti</translation>
-        </message>
-        <message>
-            <source>View and download data erasure reports.</source>
-            <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
-        </message>
-        <message>
-            <source>Schedule</source>
-            <translation>Pianifica</translation>
-        </message>
-        <message>
-            <source>Schedule erasure tasks.</source>
-            <translation>Pianifica le attività di cancellazione.</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Impostazioni</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>Tema</translation>
-        </message>
-        <message>
-            <source>Connected to Vantor Cloud</source>
-            <translation>Connesso a Vantor Cloud</translation>
-        </message>
-        <message>
-            <source>Connect to Vantor Cloud</source>
-            <translation>Connetti a Vantor Cloud</translation>
-        </message>
-        <message>
-            <source>Update Vantor File Eraser</source>
-            <translation>Aggiorna Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>About Vantor File Eraser</source>
-            <translation>Informazioni su Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>Open Help Manual</source>
-            <translation>Apri il manuale</translation>
-        </message>
-        <message>
-            <source>Exit</source>
-            <translation>Esci</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to exit app?</source>
-            <translation>Vuoi davvero uscire dall'applicazione?</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation type="vanished">Aggiornamento</translation>
-        </message>
-        <message>
-            <source>Application has all latest updates.</source>
-            <translation type="vanished">L'applicazione ha tutti gli aggiornamenti più recenti.</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>Aiuto</translation>
-        </message>
-    </context>
-    <context>
-        <name>WipeNote</name>
-        <message>
-            <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
-            <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
-        </message>
-        <message>
-            <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
-            <translation>Non cancellato: %1 ha altri nomi (collegamenti fisici) fuori dalla selezione, che perderebbero anch'essi il loro contenuto.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
-            <translation>Sovrascritto, ma il file system di %1 conserva copie precedenti dei dati nello spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
-        </message>
-        <message>
-            <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
-            <translation>Interrotto: %1 è stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
-        </message>
-        <message>
-            <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
-            <translation>Non cancellato: %1 ha continuato a crescere durante la cancellazione ed è stato lasciato al suo posto.</translation>
-        </message>
-        <message>
-            <source>Not erased: the folder %1 still holds entries.</source>
-            <translation>Non cancellato: la cartella %1 contiene ancora elementi.</translation>
-        </message>
-        <message>
-            <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
-            <translation>%1 di spazio libero che il file system riserva all'amministratore non è stato sovrascritto. Cancella di nuovo lo spazio libero con i diritti di amministratore.</translation>
-        </message>
-        <message>
-            <source>%1 of free space that the file system keeps back could not be overwritten.</source>
-            <translation>%1 di spazio libero che il file system tiene da parte non è stato sovrascritto.</translation>
-        </message>
-        <message>
-            <source>Left in place, partly overwritten; erase again:</source>
-            <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
-        </message>
-        <message>
-            <source>Not erased: %1.</source>
-            <translation>Non cancellato: %1.</translation>
-        </message>
-        <message>
-            <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
-            <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
-            <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
-        </message>
-        <message>
-            <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
-            <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
-        </message>
-        <message>
-            <source>no permission to change it (it or its folder is read-only)</source>
-            <translation>nessuna autorizzazione a modificarlo (l'elemento o la sua cartella è di sola lettura)</translation>
-        </message>
-        <message>
-            <source>its volume is read-only</source>
-            <translation>il suo volume è di sola lettura</translation>
-        </message>
-        <message>
-            <source>it no longer exists</source>
-            <translation>non esiste più</translation>
-        </message>
-        <message>
-            <source>it is in use</source>
-            <translation>è in uso</translation>
-        </message>
-        <message>
-            <source>its volume is full</source>
-            <translation>il suo volume è pieno</translation>
-        </message>
-        <message>
-            <source>the device reported an input/output error</source>
-            <translation>il dispositivo ha segnalato un errore di input/output</translation>
-        </message>
-        <message>
-            <source>Not erased: %1: %2.</source>
-            <translation>Non cancellato: %1: %2.</translation>
-        </message>
-        <message>
-            <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
-            <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
-        </message>
-        <message>
-            <source>Not erased: %1 could not be erased completely.</source>
-            <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
-        </message>
-        <message>
-            <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
-            <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
-        </message>
-        <message>
-            <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
-            <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
-        </message>
-        <message>
-            <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
-            <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
-        </message>
-        <message>
-            <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
-            <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
-            <translation>Sovrascritto, ma un altro file o uno snapshot su %1 condivide questi blocchi e conserva i dati. Nulla di ciò che viene cancellato qui li raggiunge: cancella anche le altre copie, oppure elimina lo snapshot e poi cancella lo spazio libero di quel volume.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
-            <translation>Sovrascritto, ma il journal di %1 conserva copie del contenuto dei file (data=journal). Cancella lo spazio libero di quel volume per completare.</translation>
-        </message>
-        <message>
-            <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
-            <translation>Sovrascritto solo nell'overlay: l'originale resta nel suo livello inferiore, in %1, e l'overlay ne conserva il nome per nasconderlo. Nulla di ciò che viene cancellato attraverso l'overlay raggiunge l'uno o l'altro: cancella l'originale stesso dove si trova.</translation>
-        </message>
-        <message>
-            <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
-            <translation>Sovrascritto solo nell'overlay %1: l'originale può restare in un livello inferiore che il programma non può vedere.</translation>
-        </message>
-        <message>
-            <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
-            <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
-        </message>
-        <message>
-            <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
-            <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1, che è stato lasciato com’era.</translation>
-        </message>
-        <message>
-            <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
-            <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1 elementi, che sono stati lasciati com’erano.</translation>
-        </message>
-        <message>
-            <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
-            <translation>Non cancellato: in %1 è montato un altro file system o un'altra cartella; ciò che mostra si trova altrove ed è stato lasciato com'era.</translation>
-        </message>
-        <message>
-            <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
-            <translation>Il contenuto è stato cancellato; la cartella %1 resta, come punto di montaggio di ciò che vi è montato.</translation>
-        </message>
-        <message>
-            <source>%1 holds no data of its own: only its name was removed.</source>
-            <translation>%1 non contiene dati propri: è stato rimosso solo il suo nome.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
-            <translation>Sovrascritto, ma non è stato possibile rimuoverne il nome: %1 non consente modifiche.</translation>
-        </message>
-        <message>
-            <source>The program ended while erasing %1; it may be partly overwritten.</source>
-            <translation>Il programma è terminato durante la cancellazione di %1; potrebbe essere parzialmente sovrascritto.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
-            <translation>Sovrascritto, ma il file system di %1 ha tenuto il contenuto di questo piccolo file nel suo inode, e il suo journal ne conserva copie. Cancella lo spazio libero di quel volume con i diritti di amministratore per completare.</translation>
-        </message>
-        <message>
-            <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
-            <translation>%1 inode liberi di %2, che possono ancora contenere piccoli file eliminati e i loro attributi, non sono stati sovrascritti: sul volume non restava spazio per i file che li occupano.</translation>
-        </message>
-        <message>
-            <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
-            <translation>Il file system di %1 comprime ciò che viene scritto, quindi i passaggi del metodo scelto non avrebbero mai riempito il suo spazio libero: è stato riempito con dati casuali, che non si comprimono.</translation>
-        </message>
-        <message>
-            <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
-            <translation>Non cancellato: il file system di %1 comprime ciò che viene scritto, quindi il metodo scelto non ha mai riempito il suo spazio libero. Cancellalo di nuovo con un metodo il cui ultimo passaggio scrive dati casuali.</translation>
-        </message>
-        <message>
-            <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-            <translation>Non cancellato: %1 ha accettato più dati di quanti ne contenga senza riempirsi (il suo file system comprime o deduplica ciò che viene scritto), quindi il suo spazio libero non è stato sovrascritto.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
-            <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l'indirizzo da cui è stato scaricato) dove si trovavano, ora spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
-            <translation>Sovrascritto, ma questi attributi estesi non sono stati cancellati e potrebbero essere ancora leggibili sul suo volume: %1.</translation>
-        </message>
-        <message>
-            <source>Erase the unused space of that volume to finish.</source>
-            <translation>Cancella lo spazio libero di quel volume per completare.</translation>
-        </message>
-        <message>
-            <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
-            <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l'indirizzo da cui è stato scaricato) dove si trovavano, nell'inode liberato o in blocchi che tiene per sé, che nessuna cancellazione di questo programma raggiunge.</translation>
-        </message>
-    </context>
-    <context>
-        <name>WipingWizard</name>
-        <message>
-            <source>Restart</source>
-            <translation type="vanished">Riavvia</translation>
-        </message>
-        <message>
-            <source>Erasing In Progress </source>
-            <translation>Cancellazione in corso </translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Data Erasure</source>
-            <translation>Cancellazione dati</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>Interrompi</translation>
-        </message>
-        <message>
-            <source>Erasing In Progress</source>
-            <translation>Cancellazione in corso</translation>
-        </message>
-        <message>
-            <source>Erasing Traces</source>
-            <translation>Cancellazione tracce</translation>
-        </message>
-        <message>
-            <source>Erasing Free space</source>
-            <translation>Cancellazione spazio libero</translation>
-        </message>
-        <message>
-            <source>Erasing File &amp; Folder</source>
-            <translation>Cancellazione file e cartelle</translation>
-        </message>
-        <message>
-            <source>Schedule Erasure</source>
-            <translation>Cancellazione pianificata</translation>
-        </message>
-        <message>
-            <source>Stop Process</source>
-            <translation>Interrompi processo</translation>
-        </message>
-        <message>
-            <source>Do you want to stop the current process?</source>
-            <translation>Vuoi interrompere il processo in corso?</translation>
-        </message>
-        <message>
-            <source>The selected volume is no longer available. Nothing was erased.</source>
-            <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
-        </message>
-        <message>
-            <source>The erasure could not be started. Nothing was erased.</source>
-            <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
-        </message>
-        <message>
-            <source>Erasure Failed</source>
-            <translation>Cancellazione non riuscita</translation>
-        </message>
-        <message>
-            <source>Process Aborted</source>
-            <translation>Processo interrotto</translation>
-        </message>
-        <message>
-            <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
-            <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
-        </message>
-        <message>
-            <source>Process to erase traces completed.
-Restart system to allow changes to take effect.</source>
-            <translation>La cancellazione delle tracce è completata.
-Riavvia il sistema per rendere effettive le modifiche.</translation>
-        </message>
-        <message>
-            <source>Erasure process for free space of selected volume completed.</source>
-            <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
-        </message>
-        <message>
-            <source>Erasure process for selected files &amp; folders completed.</source>
-            <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
-        </message>
-        <message>
-            <source>Erasure Complete</source>
-            <translation>Cancellazione completata</translation>
-        </message>
-        <message>
-            <source>Path: </source>
-            <translation>Percorso: </translation>
-        </message>
-        <message>
-            <source>Erasure Records</source>
-            <translation>Registri di cancellazione</translation>
-        </message>
-        <message>
-            <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
-            <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
-        </message>
-        <message>
-            <source>Erasure process for selected files &amp; folders completed, with a note:</source>
-            <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
-        </message>
-        <message>
-            <source>Contacting Vantor Cloud...</source>
-            <translation>Connessione a Vantor Cloud in corso...</translation>
-        </message>
-        <message>
-            <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
-            <translation>Non è possibile conservare i registri di questa cancellazione: %1. Non è stato cancellato nulla. Libera spazio nella cartella dei dati e avvia di nuovo la cancellazione.</translation>
-        </message>
-        <message>
-            <source>Vantor Cloud</source>
-            <translation>Cloud Vantor</translation>
-        </message>
-        <message>
-            <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
-            <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
-        </message>
-    </context>
-    <context>
-        <name>connecttocloud</name>
-        <message>
-            <source>Form</source>
-            <translation type="vanished">Modulo</translation>
-        </message>
-        <message>
-            <source>Connect to Cloud</source>
-            <translation>Connetti al cloud</translation>
-        </message>
-        <message>
-            <source>URL</source>
-            <translation>URL</translation>
-        </message>
-        <message>
-            <source>User ID</source>
-            <translation>ID utente</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>Password</translation>
-        </message>
-        <message>
-            <source>Status</source>
-            <translation>Stato</translation>
-        </message>
-        <message>
-            <source>name@example.com</source>
-            <translation>nome@example.com</translation>
-        </message>
-        <message>
-            <source>password</source>
-            <translation>password</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>Disconnetti</translation>
-        </message>
-        <message>
-            <source>Login</source>
-            <translation>Accedi</translation>
-        </message>
-        <message>
-            <source>Connected</source>
-            <translation>Connesso</translation>
-        </message>
-        <message>
-            <source>Not Connected</source>
-            <translation>Non connesso</translation>
-        </message>
-        <message>
-            <source>Invalid URL</source>
-            <translation>URL non valido</translation>
-        </message>
-        <message>
-            <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
-            <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
-        </message>
-        <message>
-            <source>Connect to cloud</source>
-            <translation>Connetti al cloud</translation>
-        </message>
-        <message>
-            <source>You have successfully logged in to your cloud account</source>
-            <translation>Accesso al tuo account cloud eseguito correttamente</translation>
-        </message>
-        <message>
-            <source>Unable to connect.</source>
-            <translation>Impossibile connettersi.</translation>
-        </message>
-        <message>
-            <source>Are you sure you want to logout of your cloud account?</source>
-            <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
-        </message>
-        <message>
-            <source>Connecting...</source>
-            <translation>Connessione in corso...</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annulla</translation>
-        </message>
-        <message>
-            <source>Enter your user ID and password to log in.</source>
-            <translation>Inserisci ID utente e password per accedere.</translation>
-        </message>
-    </context>
-    <context>
-        <name>macapplication</name>
-        <message>
-            <source>Apple Menu</source>
-            <translation>Menu Apple</translation>
-        </message>
-        <message>
-            <source>Disk Utility</source>
-            <translation>Utility Disco</translation>
-        </message>
-        <message>
-            <source>Finder</source>
-            <translation>Finder</translation>
-        </message>
-        <message>
-            <source>iTunes</source>
-            <translation>iTunes</translation>
-        </message>
-        <message>
-            <source>Quick Time Player</source>
-            <translation>QuickTime Player</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Anteprima</translation>
-        </message>
-        <message>
-            <source>Calculator</source>
-            <translation>Calcolatrice</translation>
-        </message>
-        <message>
-            <source>Apple Notes</source>
-            <translation>Apple Note</translation>
-        </message>
-        <message>
-            <source>Photos</source>
-            <translation>Foto</translation>
-        </message>
-        <message>
-            <source>Recent Items</source>
-            <translation>Oggetti recenti</translation>
-        </message>
-        <message>
-            <source>Recent Disk Image</source>
-            <translation>Immagine disco recente</translation>
-        </message>
-        <message>
-            <source>Recent Folder/Server</source>
-            <translation>Cartella/server recente</translation>
-        </message>
-        <message>
-            <source>Recent Database</source>
-            <translation>Database recente</translation>
-        </message>
-        <message>
-            <source>Caches</source>
-            <translation>Cache</translation>
-        </message>
-        <message>
-            <source>Recent File</source>
-            <translation>File recente</translation>
-        </message>
-        <message>
-            <source>Recent Item</source>
-            <translation>Elemento recente</translation>
-        </message>
-        <message>
-            <source>Recent Conversions</source>
-            <translation>Conversioni recenti</translation>
-        </message>
-        <message>
-            <source>Caches Files</source>
-            <comment>Notes</comment>
-            <translation>File nella cache</translation>
-        </message>
-        <message>
-            <source>Recent Used Folder</source>
-            <translation>Cartella utilizzata di recente</translation>
-        </message>
-        <message>
-            <source>Caches Files</source>
-            <comment>Photos</comment>
-            <translation>File nella cache</translation>
-        </message>
-        <message>
-            <source>Cached Thumbnail</source>
-            <translation>Miniatura memorizzata nella cache</translation>
-        </message>
-        <message>
-            <source>Disks</source>
-            <translation>Dischi</translation>
-        </message>
-        <message>
-            <source>Files</source>
-            <translation>File</translation>
-        </message>
-        <message>
-            <source>Videos</source>
-            <translation>Video</translation>
-        </message>
-        <message>
-            <source>Document Viewer</source>
-            <translation>Visualizzatore documenti</translation>
-        </message>
-    </context>
-    <context>
-        <name>reportview</name>
-        <message>
-            <source>Traces</source>
-            <translation>Tracce</translation>
-        </message>
-        <message>
-            <source>Free Space</source>
-            <translation>Spazio libero</translation>
-        </message>
-        <message>
-            <source>File &amp; Folders</source>
-            <translation>File e cartelle</translation>
-        </message>
-        <message>
-            <source>Schedule Erasure</source>
-            <translation>Cancellazione pianificata</translation>
-        </message>
-        <message>
-            <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
-            <translation>Sincronizzazione del rapporto non riuscita. Collega l'app all'account Vantor Cloud e sincronizza di nuovo.</translation>
-        </message>
-        <message>
-            <source>All</source>
-            <translation>Tutti</translation>
-        </message>
-        <message>
-            <source>Erase File Folders</source>
-            <translation>Cancella file e cartelle</translation>
-        </message>
-        <message>
-            <source>Erase Traces</source>
-            <translation>Cancella tracce</translation>
-        </message>
-        <message>
-            <source>Erase Free Space</source>
-            <translation>Cancella spazio libero</translation>
-        </message>
-        <message>
-            <source>Report ID</source>
-            <translation>ID rapporto</translation>
-        </message>
-        <message>
-            <source>Type</source>
-            <translation>Tipo</translation>
-        </message>
-        <message>
-            <source>Date</source>
-            <translation>Data</translation>
-        </message>
-        <message>
-            <source>Total Files</source>
-            <translation>File totali</translation>
-        </message>
-        <message>
-            <source>Successful</source>
-            <translation>Riusciti</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Non riusciti</translation>
-        </message>
-        <message>
-            <source>Process Status</source>
-            <translation>Stato del processo</translation>
-        </message>
-        <message>
-            <source>Vantor File Eraser</source>
-            <translation>Vantor File Eraser</translation>
-        </message>
-        <message>
-            <source>Reports</source>
-            <translation>Rapporti</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Di seguito sono elencati i rapporti di cancellazione a prova di manomissione. Scegli un intervallo di date o un tipo di cancellazione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fai clic sull'icona di anteprima &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona e salva il rapporto nel formato desiderato. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;per vedere il rapporto in una nuova finestra.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>  From</source>
-            <translation>  Dal</translation>
-        </message>
-        <message>
-            <source>  To</source>
-            <translation>  Al</translation>
-        </message>
-        <message>
-            <source>Search report</source>
-            <translation type="vanished">Cerca rapporto</translation>
-        </message>
-        <message>
-            <source>Report Settings</source>
-            <translation>Impostazioni rapporto</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>Salva</translation>
-        </message>
-        <message>
-            <source>Preview Report</source>
-            <translation>Anteprima rapporto</translation>
-        </message>
-        <message>
-            <source>Upload report</source>
-            <translation type="vanished">Carica rapporto</translation>
-        </message>
-        <message>
-            <source>The report preview could not be created.</source>
-            <translation>Impossibile creare l'anteprima del rapporto.</translation>
-        </message>
-        <message>
-            <source>The report preview was saved as %1, but no program could open it.</source>
-            <translation>L'anteprima del rapporto è stata salvata come %1, ma nessun programma è riuscito ad aprirla.</translation>
-        </message>
-        <message>
-            <source>Save Report</source>
-            <translation>Salva rapporto</translation>
-        </message>
-        <message>
-            <source>You need to select report to save.</source>
-            <translation>Seleziona un rapporto da salvare.</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation type="vanished">Anteprima</translation>
-        </message>
-        <message>
-            <source>Upload</source>
-            <translation>Carica</translation>
-        </message>
-        <message>
-            <source>View</source>
-            <translation>Visualizza</translation>
-        </message>
-        <message>
-            <source>Upload Report</source>
-            <translation>Carica rapporto</translation>
-        </message>
-        <message>
-            <source>Erasure report already synced with Vantor cloud.</source>
-            <translation>Il rapporto di cancellazione è già sincronizzato con il cloud Vantor.</translation>
-        </message>
-        <message>
-            <source>Erasure report successfully synced with Vantor cloud.</source>
-            <translation>Il rapporto di cancellazione è stato sincronizzato con il cloud Vantor.</translation>
-        </message>
-        <message>
-            <source>Search Report</source>
-            <translation>Cerca rapporto</translation>
-        </message>
-        <message>
-            <source>Synced with Vantor cloud.</source>
-            <translation>Sincronizzato con il cloud Vantor.</translation>
-        </message>
-        <message>
-            <source>Not fully sent to Vantor cloud: click to upload it.</source>
-            <translation>Non inviato completamente al cloud Vantor: fai clic per caricarlo.</translation>
-        </message>
-    </context>
-    <context>
-        <name>systemtraces</name>
-        <message>
-            <source>Trash</source>
-            <translation>Cestino</translation>
-        </message>
-        <message>
-            <source>Cups Logs</source>
-            <translation>Log di CUPS</translation>
-        </message>
-        <message>
-            <source>Install Logs</source>
-            <translation>Log di installazione</translation>
-        </message>
-        <message>
-            <source>Mail Logs</source>
-            <translation>Log della posta</translation>
-        </message>
-        <message>
-            <source>PPP Logs</source>
-            <translation>Log PPP</translation>
-        </message>
-        <message>
-            <source>All System Caches</source>
-            <translation>Tutte le cache di sistema</translation>
-        </message>
-        <message>
-            <source>Web Sharing Logs</source>
-            <translation>Log di condivisione web</translation>
-        </message>
-        <message>
-            <source>Diagnostic Messages (Syslogs)</source>
-            <translation>Messaggi diagnostici (Syslog)</translation>
-        </message>
-        <message>
-            <source>FSCK Logs</source>
-            <translation>Log FSCK</translation>
-        </message>
-        <message>
-            <source>Bash History</source>
-            <translation>Cronologia di Bash</translation>
-        </message>
-        <message>
-            <source>Disk Utility Logs</source>
-            <translation>Log dell'Utility Disco</translation>
-        </message>
-        <message>
-            <source>Saved Application State</source>
-            <translation>Stato dell'applicazione salvato</translation>
-        </message>
-        <message>
-            <source>Diagnostic Reports</source>
-            <translation>Rapporti diagnostici</translation>
-        </message>
-        <message>
-            <source>Apple System Logs</source>
-            <translation>Log di sistema Apple</translation>
-        </message>
-        <message>
-            <source>Google Drive Logs</source>
-            <translation>Log di Google Drive</translation>
-        </message>
-        <message>
-            <source>Flash Player Install Manager Logs</source>
-            <translation>Log del Gestore Installazione Flash Player</translation>
-        </message>
-        <message>
-            <source>Sync Service Logs</source>
-            <translation>Log del servizio di sincronizzazione</translation>
-        </message>
-        <message>
-            <source>LKDC Setup Logs</source>
-            <translation>Log di configurazione di LKDC</translation>
-        </message>
-        <message>
-            <source>iOS Simulator Logs</source>
-            <translation>Log del simulatore iOS</translation>
-        </message>
-    </context>
-    <context>
-        <name>DamagedRecords</name>
-        <message>
-            <source>it is not a database</source>
-            <translation>non è un database</translation>
-        </message>
-        <message>
-            <source>it is damaged</source>
-            <translation>è danneggiato</translation>
-        </message>
-        <message>
-            <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite's own tools.</source>
-            <translation>Non è stato possibile leggere il database dei registri %1: %2. È stato conservato senza modifiche come %3 ed è stato creato un nuovo database dei registri. I registri delle cancellazioni messi da parte nel frattempo sono stati scritti nel nuovo. I registri presenti solo nel vecchio file non vengono mostrati; possono ancora essere letti da esso con gli strumenti di SQLite.</translation>
-        </message>
-    </context>
-    <context>
-        <name>HelpLinks</name>
-        <message>
-            <source>No mail program could be opened.
-Please write to:
-%1</source>
-            <translation>Impossibile aprire un programma di posta.
-Scrivere a:
-%1</translation>
-        </message>
-        <message>
-            <source>The page could not be opened here.
+    </message>
+    <message>
+        <source>The page could not be opened here.
 It is at:
 %1</source>
-            <translation>Non è stato possibile aprire la pagina qui.
-Si trova all'indirizzo:
+        <translation>Non è stato possibile aprire la pagina qui.
+Si trova all&apos;indirizzo:
 %1</translation>
-        </message>
-        <message>
-            <source>The document could not be opened: no program to show it was found.
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
 The document is here:
 %1</source>
-            <translation>Impossibile aprire il documento: non è stato trovato alcun programma per visualizzarlo.
+        <translation>Impossibile aprire il documento: non è stato trovato alcun programma per visualizzarlo.
 Il documento si trova qui:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogFolder</name>
-        <message>
-            <source>All files (*)</source>
-            <translation>Tutti i file (*)</translation>
-        </message>
-        <message>
-            <source>Select directory</source>
-            <translation>Seleziona cartella</translation>
-        </message>
-    </context>
-    <context>
-        <name>QMajorUpdate</name>
-        <message>
-            <source>No page of the new version is set up for this installation.</source>
-            <translation>Per questa installazione non è configurata alcuna pagina della nuova versione.</translation>
-        </message>
-        <message>
-            <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
+    </message>
+</context>
+<context>
+    <name>LaunchAgentCron</name>
+    <message>
+        <source>crontab could not list the scheduled tasks: %1</source>
+        <translation>crontab non ha potuto elencare le attività pianificate: %1</translation>
+    </message>
+    <message>
+        <source>crontab did not take the new task: %1</source>
+        <translation>crontab non ha accettato la nuova attività: %1</translation>
+    </message>
+    <message>
+        <source>The task file %1 could not be read.</source>
+        <translation>Impossibile leggere il file dell&apos;attività %1.</translation>
+    </message>
+    <message>
+        <source>The task file %1 is not a complete task.</source>
+        <translation>Il file dell&apos;attività %1 non descrive un&apos;attività completa.</translation>
+    </message>
+    <message>
+        <source>cron is not installed on this system (the crontab program was not found).</source>
+        <translation>cron non è installato su questo sistema (il programma crontab non è stato trovato).</translation>
+    </message>
+    <message>
+        <source>the name of the folder &quot;%1&quot; holds a line break or another control character, which a crontab line cannot hold. Rename the folder (or use the program from another one) and schedule the task again.</source>
+        <translation>il nome della cartella &quot;%1&quot; contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere. Rinominate la cartella (o usate il programma da un&apos;altra cartella) e pianificate di nuovo l&apos;attività.</translation>
+    </message>
+    <message>
+        <source>the setting %1 (&quot;%2&quot;) holds a line break or another control character, which a crontab line cannot hold.</source>
+        <translation>l&apos;impostazione %1 (&quot;%2&quot;) contiene un a capo o un altro carattere di controllo, che una riga di crontab non può contenere.</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseAgreement</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <translation>Contratto di licenza</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Accetto</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Non accetto</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Proceed</source>
+        <translation>Procedi</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>PageFormat</name>
+    <message>
+        <source>Bytes</source>
+        <translation>byte</translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Messages</source>
+        <translation>Messaggi</translation>
+    </message>
+    <message>
+        <source>Skype</source>
+        <translation>Skype</translation>
+    </message>
+    <message>
+        <source>Adium</source>
+        <translation>Adium</translation>
+    </message>
+    <message>
+        <source>ICQ</source>
+        <translation>ICQ</translation>
+    </message>
+    <message>
+        <source>Google Chrome</source>
+        <translation>Google Chrome</translation>
+    </message>
+    <message>
+        <source>Mozilla Firefox</source>
+        <translation>Mozilla Firefox</translation>
+    </message>
+    <message>
+        <source>Opera</source>
+        <translation>Opera</translation>
+    </message>
+    <message>
+        <source>Safari</source>
+        <translation>Safari</translation>
+    </message>
+    <message>
+        <source>iCab</source>
+        <translation>iCab</translation>
+    </message>
+    <message>
+        <source>VLC</source>
+        <translation>VLC</translation>
+    </message>
+    <message>
+        <source>Adobe Flash Player</source>
+        <translation>Adobe Flash Player</translation>
+    </message>
+    <message>
+        <source>MPlayer</source>
+        <translation>MPlayer</translation>
+    </message>
+</context>
+<context>
+    <name>QDownloadApp</name>
+    <message>
+        <source>Please wait as this process will take several </source>
+        <translation>Attendere, questa operazione richiederà da alcuni </translation>
+    </message>
+    <message>
+        <source>seconds to few minutes </source>
+        <translation>secondi ad alcuni minuti. </translation>
+    </message>
+    <message>
+        <source>Time Elapsed: </source>
+        <translation>Tempo trascorso: </translation>
+    </message>
+    <message>
+        <source> sec </source>
+        <translation> s </translation>
+    </message>
+    <message>
+        <source> MB of  </source>
+        <translation> MB di  </translation>
+    </message>
+    <message>
+        <source> MB copied) </source>
+        <translation> MB copiati) </translation>
+    </message>
+    <message>
+        <source>Transfer Rate: </source>
+        <translation>Velocità di trasferimento: </translation>
+    </message>
+    <message>
+        <source> KB/sec </source>
+        <translation> KB/s </translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded. Vantor File Eraser was not changed.</source>
+        <translation>Impossibile scaricare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Installing the update</source>
+        <translation>Installazione dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid. Vantor File Eraser was not changed.</source>
+        <translation type="vanished">L&apos;aggiornamento scaricato è danneggiato o non valido. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed. Vantor File Eraser was not changed.</source>
+        <translation type="vanished">Impossibile installare l&apos;aggiornamento. Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser was not changed.</source>
+        <translation>Vantor File Eraser non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
+        <translation>Non è consentito modificare la cartella di Vantor File Eraser (%1): %2.</translation>
+    </message>
+    <message>
+        <source>%1 MB received so far)</source>
+        <translation>%1 MB ricevuti finora)</translation>
+    </message>
+    <message>
+        <source>The downloaded update is damaged or not valid.</source>
+        <translation>L&apos;aggiornamento scaricato è danneggiato o non valido.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space to install the update.</source>
+        <translation>Lo spazio libero su disco non è sufficiente per installare l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>You may not change the folder of Vantor File Eraser.</source>
+        <translation>Non è consentito modificare la cartella di Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>The program in the downloaded update cannot run on this computer.</source>
+        <translation>Il programma dell&apos;aggiornamento scaricato non può essere eseguito su questo computer.</translation>
+    </message>
+    <message>
+        <source>The update could not be installed.</source>
+        <translation>Non è stato possibile installare l&apos;aggiornamento.</translation>
+    </message>
+</context>
+<context>
+    <name>QMajorUpdate</name>
+    <message>
+        <source>No page of the new version is set up for this installation.</source>
+        <translation>Per questa installazione non è configurata alcuna pagina della nuova versione.</translation>
+    </message>
+    <message>
+        <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
 %1</source>
-            <translation>Non è stato possibile aprire la pagina della nuova versione su questo computer. Apri questo indirizzo in un browser web per ottenerla:
+        <translation>Non è stato possibile aprire la pagina della nuova versione su questo computer. Apri questo indirizzo in un browser web per ottenerla:
 %1</translation>
-        </message>
-        <message>
-            <source>Update</source>
-            <translation>Aggiornamento</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateFiles</name>
-        <message>
-            <source>No update address is set.</source>
-            <translation>Non è impostato alcun indirizzo di aggiornamento.</translation>
-        </message>
-        <message>
-            <source>The update address %1 is not a valid web address.</source>
-            <translation>L'indirizzo di aggiornamento %1 non è un indirizzo web valido.</translation>
-        </message>
-        <message>
-            <source>The update address %1 must end with "/".</source>
-            <translation>L'indirizzo di aggiornamento %1 deve terminare con "/".</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Application Traces</source>
+        <translation>Tracce applicazioni</translation>
+    </message>
+    <message>
+        <source>Mac Application</source>
+        <translation>Applicazione Mac</translation>
+    </message>
+    <message>
+        <source>Chat Application</source>
+        <translation>Applicazione di chat</translation>
+    </message>
+    <message>
+        <source>Other Application</source>
+        <translation>Altra applicazione</translation>
+    </message>
+    <message>
+        <source>Browsing Activity</source>
+        <translation>Attività di navigazione</translation>
+    </message>
+    <message>
+        <source>System Traces</source>
+        <translation>Tracce di sistema</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>Desktop Application</source>
+        <translation>Applicazione desktop</translation>
+    </message>
+</context>
+<context>
+    <name>QThread</name>
+    <message>
+        <source>Completed</source>
+        <translation>Completato</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrotto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsJournal</name>
+    <message>
+        <source>The records database could not be written, and the records of this erasure could not be kept elsewhere either. No complete record of this erasure was stored.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri, né conservare altrove i registri di questa cancellazione. Nessun registro completo di questa cancellazione è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The records database could not be written. The records of this erasure were kept in &quot;%1&quot; and are written to the database at the next start.</source>
+        <translation>Non è stato possibile scrivere nel database dei registri. I registri di questa cancellazione sono stati conservati in &quot;%1&quot; e verranno scritti nel database al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Customize Report</source>
+        <translation>Personalizza rapporto</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporto</translation>
+    </message>
+    <message>
+        <source>Please specify the details in the fields below. These values will be displayed in the reports that are generated henceforth. Names and departments stay as recorded with each erasure; the header and images apply to every report saved from now on.</source>
+        <translation>Specificare i dettagli nei campi sottostanti. Questi valori verranno visualizzati nei rapporti generati da ora in poi. Nomi e reparti restano quelli registrati con ogni cancellazione; intestazione e immagini valgono per ogni rapporto salvato da ora in poi.</translation>
+    </message>
+    <message>
+        <source>Erasure Person</source>
+        <translation>Addetto alla cancellazione</translation>
+    </message>
+    <message>
+        <source>Validator Person</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Reparto</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Header Settings</source>
+        <translation>Impostazioni intestazione</translation>
+    </message>
+    <message>
+        <source>Header Text</source>
+        <translation>Testo intestazione</translation>
+    </message>
+    <message>
+        <source>Signature Settings</source>
+        <translation>Impostazioni firma</translation>
+    </message>
+    <message>
+        <source>Select Technician</source>
+        <translation>Seleziona tecnico</translation>
+    </message>
+    <message>
+        <source>Select Validator</source>
+        <translation>Seleziona validatore</translation>
+    </message>
+    <message>
+        <source>Image Settings</source>
+        <translation>Impostazioni immagine</translation>
+    </message>
+    <message>
+        <source>Select Top Logo</source>
+        <translation>Seleziona logo</translation>
+    </message>
+    <message>
+        <source>Select Watermark</source>
+        <translation>Seleziona filigrana</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Image (120 * 40 PNG)</source>
+        <translation>Immagine (120 * 40 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (170 * 48 PNG)</source>
+        <translation>Immagine (170 * 48 PNG)</translation>
+    </message>
+    <message>
+        <source>Image (250 * 300 PNG)</source>
+        <translation>Immagine (250 * 300 PNG)</translation>
+    </message>
+    <message>
+        <source>     Reset</source>
+        <translation>     Ripristina</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="vanished">Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Open Image</source>
+        <translation>Apri immagine</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png)</source>
+        <translation>File immagine (*.png)</translation>
+    </message>
+    <message>
+        <source>The report settings could not be saved. Check that the settings file can be written.</source>
+        <translation>Impossibile salvare le impostazioni del rapporto. Verificare che il file delle impostazioni sia scrivibile.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsaveDialog</name>
+    <message>
+        <source>Report Information:</source>
+        <translation>Informazioni rapporto:</translation>
+    </message>
+    <message>
+        <source>Erasure Summary:</source>
+        <translation>Riepilogo cancellazione:</translation>
+    </message>
+    <message>
+        <source>Hardware/Software Information:</source>
+        <translation>Informazioni hardware/software:</translation>
+    </message>
+    <message>
+        <source>Process Summary:</source>
+        <translation>Riepilogo processo:</translation>
+    </message>
+    <message>
+        <source>Erasure &amp; Validation Details:</source>
+        <translation>Dettagli di cancellazione e convalida:</translation>
+    </message>
+    <message>
+        <source>I hearby state that the data erasure process has been carried out in accordance with given specification.</source>
+        <translation>Dichiaro che la cancellazione dei dati è stata eseguita secondo le specifiche indicate.</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Data Erasure Technician</source>
+        <translation>Tecnico della cancellazione</translation>
+    </message>
+    <message>
+        <source>Validator</source>
+        <translation>Validatore</translation>
+    </message>
+    <message>
+        <source>The information contained in this report is digitally protected and has been generated by the Vantor profiling process.</source>
+        <translation>Le informazioni contenute in questo rapporto sono protette digitalmente e sono state generate dal processo di profilazione Vantor.</translation>
+    </message>
+    <message>
+        <source>Vantor is an innovation from Kestrel.</source>
+        <translation>Vantor è un&apos;innovazione di Kestrel.</translation>
+    </message>
+    <message>
+        <source>Detailed Erasure Report</source>
+        <translation>Rapporto di cancellazione dettagliato</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>Select the file type to save report</source>
+        <translation>Seleziona il tipo di file del rapporto</translation>
+    </message>
+    <message>
+        <source>File Type:</source>
+        <translation>Tipo di file:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Percorso:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Please select a folder from the tree below:</source>
+        <translation>Seleziona una cartella dall&apos;albero sottostante:</translation>
+    </message>
+    <message>
+        <source>Invalid Location</source>
+        <translation>Percorso non valido</translation>
+    </message>
+    <message>
+        <source>Select a valid location path to save the report.</source>
+        <translation>Seleziona un percorso valido per salvare il rapporto.</translation>
+    </message>
+    <message>
+        <source>These reports could not be saved in the chosen folder: %1</source>
+        <translation>Questi rapporti non sono stati salvati nella cartella scelta: %1</translation>
+    </message>
+    <message>
+        <source>Save Complete</source>
+        <translation>Salvataggio completato</translation>
+    </message>
+    <message>
+        <source>Selected report saved successfully.</source>
+        <translation>Il rapporto selezionato è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Right Click</source>
+        <translation>Clic destro</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <translation>Pianificato</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Pagina %1</translation>
+    </message>
+    <message>
+        <source>Erase File Folder:</source>
+        <translation>Cancella file e cartelle:</translation>
+    </message>
+    <message>
+        <source>Erase Volume:</source>
+        <translation>Cancella volume:</translation>
+    </message>
+    <message>
+        <source>*To view complete report with Annexure, you need to save it to your local computer.</source>
+        <translation>*Per vedere il rapporto completo con gli allegati, salvalo sul tuo computer.</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser is an innovation from Kestrel.</source>
+        <translation>Vantor File Eraser è un&apos;innovazione di Kestrel.</translation>
+    </message>
+    <message>
+        <source>Process Status:</source>
+        <translation>Stato del processo:</translation>
+    </message>
+    <message>
+        <source>Process Mode:</source>
+        <translation>Modalità del processo:</translation>
+    </message>
+    <message>
+        <source>Report ID:</source>
+        <translation>ID rapporto:</translation>
+    </message>
+    <message>
+        <source>Digital Identifier:</source>
+        <translation>Identificativo digitale:</translation>
+    </message>
+    <message>
+        <source>Report Date:</source>
+        <translation>Data del rapporto:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>Versione del software:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders:</source>
+        <translation>Cancella file e cartelle:</translation>
+    </message>
+    <message>
+        <source>Erase Free Space:</source>
+        <translation>Cancella spazio libero:</translation>
+    </message>
+    <message>
+        <source>Erase Traces:</source>
+        <translation>Cancella tracce:</translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler:</source>
+        <translation>Cancellato dalla pianificazione:</translation>
+    </message>
+    <message>
+        <source>Successful:</source>
+        <translation>Riusciti:</translation>
+    </message>
+    <message>
+        <source>Failed:</source>
+        <translation>Non riusciti:</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Sistema operativo:</translation>
+    </message>
+    <message>
+        <source>Computer Name:</source>
+        <translation>Nome del computer:</translation>
+    </message>
+    <message>
+        <source>OS Version:</source>
+        <translation>Versione del sistema:</translation>
+    </message>
+    <message>
+        <source>Mac Address:</source>
+        <translation>Indirizzo MAC:</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Produttore:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Ora di inizio:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>Ora di fine:</translation>
+    </message>
+    <message>
+        <source>Method:</source>
+        <translation>Metodo:</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verifica:</translation>
+    </message>
+    <message>
+        <source>Erased By:</source>
+        <translation>Cancellato da:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>Reparto:</translation>
+    </message>
+    <message>
+        <source>Validated By:</source>
+        <translation>Convalidato da:</translation>
+    </message>
+    <message>
+        <source>Erase File &amp; Folders ( Total: </source>
+        <translation>Cancella file e cartelle (Totale: </translation>
+    </message>
+    <message>
+        <source>Erase Free Space (Total: </source>
+        <translation>Cancella spazio libero (Totale: </translation>
+    </message>
+    <message>
+        <source>Erase Traces (Total: </source>
+        <translation>Cancella tracce (Totale: </translation>
+    </message>
+    <message>
+        <source>Erased by Scheduler (Total: </source>
+        <translation>Cancellato dalla pianificazione (Totale: </translation>
+    </message>
+    <message>
+        <source>Successful: </source>
+        <translation>Riusciti: </translation>
+    </message>
+    <message>
+        <source>Failed: </source>
+        <translation>Non riusciti: </translation>
+    </message>
+    <message>
+        <source>%1, Total Free Space: %2 bytes, Erased Free Space: %3 bytes,</source>
+        <translation>%1, spazio libero totale: %2 byte, spazio libero cancellato: %3 byte,</translation>
+    </message>
+    <message>
+        <source>Select location:</source>
+        <translation>Scegli la posizione:</translation>
+    </message>
+    <message>
+        <source> MMMM&apos; &apos;dd,&apos; &apos;yyyy hh:mm:ss</source>
+        <translation> dd MMMM yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>Salvati:</translation>
+    </message>
+    <message>
+        <source>Process Mode :</source>
+        <translation>Modalità del processo :</translation>
+    </message>
+</context>
+<context>
+    <name>RestartDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Erasure Complete&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cancellazione completata&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+    <message>
+        <source>Restart Later</source>
+        <translation>Riavvia più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleErasingDialog</name>
+    <message>
+        <source>Erasing</source>
+        <translation>Cancellazione</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing....</source>
+        <translation>Cancellazione in corso....</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+</context>
+<context>
+    <name>Scheduler</name>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generate during usage.</source>
+        <translation type="vanished">Imposta un&apos;attività di cancellazione che cerca e cancella regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>Select Files/Folders</source>
+        <translation>Seleziona file/cartelle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Frequenza:</translation>
+    </message>
+    <message>
+        <source>Time :</source>
+        <translation>Ora:</translation>
+    </message>
+    <message>
+        <source>Run :</source>
+        <translation>Esegui:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save Password for Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva la password per l&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your Mac&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del computer per eseguire automaticamente l&apos;attività di cancellazione pianificata, senza attendere che tu inserisca la password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of Mac will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. La pulizia segue le impostazioni definite. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Choose items:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt;&quot;&gt;Scegli elementi:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Click here to change traces Schedule Erasure settings</source>
+        <translation>Fai clic qui per modificare le impostazioni di cancellazione pianificata delle tracce</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Files &amp;&amp; Folders</source>
+        <translation>Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>File item</source>
+        <translation>Elemento</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Last accessed</source>
+        <translation>Ultima modifica</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Automate recurring data erasure task. Erasure is done as per the settings.</source>
+        <translation>Automatizza un&apos;attività di cancellazione ricorrente. La cancellazione segue le impostazioni.</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+La cartella selezionata non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>The task will run on day %1 of every month. Months with fewer days are skipped.</source>
+        <translation>L&apos;attività verrà eseguita il giorno %1 di ogni mese. I mesi con meno giorni vengono saltati.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled. The task files could not be written or loaded.</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione. Non è stato possibile scrivere o caricare i file dell&apos;attività.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation type="vanished">Salva password</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your Mac&apos;s password.</source>
+        <translation type="vanished">Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del computer.</translation>
+    </message>
+    <message>
+        <source>Select traces to schedule erasure.</source>
+        <translation>Seleziona le tracce per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>The erasure task could not be scheduled: %1</source>
+        <translation>Impossibile pianificare l&apos;attività di cancellazione: %1</translation>
+    </message>
+    <message>
+        <source>Setup erasure task to regularly scan and erase system, browser and application traces that are generated during usage.</source>
+        <translation>Configura un&apos;attività di cancellazione che cerchi e cancelli regolarmente le tracce di sistema, browser e applicazioni generate durante l&apos;uso.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Save your account&apos;s password here, to let scheduled erasure task run automatically. This will run the erasure task without waiting for you to enter password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salva qui la password del tuo account per consentire l&apos;esecuzione automatica dell&apos;attività di cancellazione pianificata, senza attendere l&apos;inserimento della password.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Task will start automatically at scheduled time. Optimization of the system will be done as per the specific settings. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività si avvia automaticamente all&apos;ora pianificata. Il sistema viene ottimizzato secondo le impostazioni specificate. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>To let the scheduler run automatically, it is advisable to save your account&apos;s password.</source>
+        <translation type="vanished">Per consentire l&apos;esecuzione automatica della pianificazione, è consigliabile salvare la password del tuo account.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account of the Scheduled Erasure Task :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Account dell&apos;attività di cancellazione pianificata:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The task runs from your account&apos;s own schedule at the chosen time, as you. It needs no password: none is asked for or saved.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;attività viene eseguita all&apos;ora scelta dalla pianificazione del tuo account, con il tuo utente. Non richiede alcuna password: nessuna viene chiesta né salvata.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerTask</name>
+    <message>
+        <source>it is a protected folder or lies in one</source>
+        <translation>è una cartella protetta o si trova in una di esse</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <translation>appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it lies in a folder another user may change</source>
+        <translation>si trova in una cartella che un altro utente può modificare</translation>
+    </message>
+    <message>
+        <source>the task list is not the user&apos;s own or others may change it</source>
+        <translation>l&apos;elenco delle attività non appartiene all&apos;utente o altri possono modificarlo</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>impossibile scrivere %1 (%2)</translation>
+    </message>
+    <message>
+        <source>no frequency or time is chosen</source>
+        <translation>non è stata scelta alcuna frequenza o ora</translation>
+    </message>
+    <message>
+        <source>the task list could not be read (%1)</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività (%1)</translation>
+    </message>
+    <message>
+        <source>the task list could not be read: it is damaged or is not a task list</source>
+        <translation>non è stato possibile leggere l&apos;elenco delle attività: è danneggiato o non è un elenco di attività</translation>
+    </message>
+    <message>
+        <source>the task list would be larger than %1 MB, the most a task list can hold. Choose fewer items, or folders that hold them</source>
+        <translation>l&apos;elenco delle attività supererebbe %1 MB, il massimo che un elenco delle attività può contenere. Scegli meno elementi, o le cartelle che li contengono</translation>
+    </message>
+    <message>
+        <source>the name of %1 holds a control character, which a task list cannot keep. Rename it, or choose the folder that holds it</source>
+        <translation>il nome di %1 contiene un carattere di controllo, che un elenco delle attività non può conservare. Rinominalo, o scegli la cartella che lo contiene</translation>
+    </message>
+    <message>
+        <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività non c&apos;è più: è stato rimosso o spostato dopo la pianificazione dell&apos;attività. Pianifica di nuovo l&apos;attività</translation>
+    </message>
+    <message>
+        <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
+        <translation>l&apos;elenco delle attività supera %1 MB, il massimo che un elenco delle attività può contenere. Pianifica di nuovo l&apos;attività con meno elementi</translation>
+    </message>
+    <message>
+        <source>this entry is not a full path</source>
+        <translation>questa voce non è un percorso completo</translation>
+    </message>
+</context>
+<context>
+    <name>Search_erase</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Search &amp; Erase</source>
+        <translation>Cerca e cancella</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;File Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome file:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Enter multiple file names separated by &apos; ; &apos; (semi-colon)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;   Separa più nomi di file con &quot; ; &quot; (punto e virgola)&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Location:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Percorso:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Search Files</source>
+        <translation>Cerca file</translation>
+    </message>
+    <message>
+        <source>File name can&apos;t be more than 64
+characters.</source>
+        <translation>Il nome del file non può superare 64
+caratteri.</translation>
+    </message>
+    <message>
+        <source>Select File or Directory</source>
+        <translation>Seleziona file o cartella</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation type="vanished">Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>You have selected an operating system folder.
+Selected folder can&apos;t be erased.</source>
+        <translation>Hai selezionato una cartella del sistema operativo.
+La cartella selezionata non può essere cancellata.</translation>
+    </message>
+    <message>
+        <source>Enter file name to search.</source>
+        <translation>Inserisci il nome del file da cercare.</translation>
+    </message>
+    <message>
+        <source>Select the location path to perform search.</source>
+        <translation>Seleziona il percorso in cui cercare.</translation>
+    </message>
+    <message>
+        <source>Invalid search criteria.</source>
+        <translation>Criteri di ricerca non validi.</translation>
+    </message>
+</context>
+<context>
+    <name>Setting</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>    Application Traces      </source>
+        <translation>    Tracce applicazioni      </translation>
+    </message>
+    <message>
+        <source>   Browsing Activity    </source>
+        <translation>   Attività di navigazione    </translation>
+    </message>
+    <message>
+        <source>   System Traces     </source>
+        <translation>   Tracce di sistema     </translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Erasure Options</source>
+        <translation>Opzioni di cancellazione</translation>
+    </message>
+    <message>
+        <source>Verification</source>
+        <translation>Verifica</translation>
+    </message>
+    <message>
+        <source>Erasure Algorithm</source>
+        <translation>Algoritmo di cancellazione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>No Verification</source>
+        <translation>Nessuna verifica</translation>
+    </message>
+    <message>
+        <source>Random Verification</source>
+        <translation>Verifica casuale</translation>
+    </message>
+    <message>
+        <source>Total Verification</source>
+        <translation>Verifica totale</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+</context>
+<context>
+    <name>ShowMajorVerAvail</name>
+    <message>
+        <source>A new version of Vantor File Eraser is available. </source>
+        <translation>È disponibile una nuova versione di Vantor File Eraser. </translation>
+    </message>
+    <message>
+        <source>A new major version of Vantor File Eraser is available now. Do you wish to upgrade to new version?</source>
+        <translation>È ora disponibile una nuova versione principale di Vantor File Eraser. Passare alla nuova versione?</translation>
+    </message>
+    <message>
+        <source>Installing new version of Vantor File Eraser will remove all old version files.</source>
+        <translation>L&apos;installazione della nuova versione di Vantor File Eraser rimuoverà tutti i file della versione precedente.</translation>
+    </message>
+    <message>
+        <source>Click on Install to download the new version of Vantor File Eraser.</source>
+        <translation>Fare clic su Installa per scaricare la nuova versione di Vantor File Eraser.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>SplashScreenDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="vanished">Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Initializing Vantor File Eraser...</source>
+        <translation>Inizializzazione di Vantor File Eraser...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Initializing Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Inizializzazione di Vantor File Eraser...&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Cartella dati</translation>
+    </message>
+    <message>
+        <source>The data folder %1 could not be created (%2). Vantor File Eraser keeps its settings and the records of every erasure there and cannot start without it.</source>
+        <translation>Impossibile creare la cartella dati %1 (%2). Vantor File Eraser vi conserva le impostazioni e i registri di ogni cancellazione e non può avviarsi senza di essa.</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 could not be written (%2)</source>
+        <translation>impossibile scrivere il record di passaggio %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Scheduled erasure not run: %1</source>
+        <translation type="vanished">Cancellazione pianificata non eseguita: %1</translation>
+    </message>
+    <message>
+        <source>the program could not be started from %1</source>
+        <translation>impossibile avviare il programma da %1</translation>
+    </message>
+    <message>
+        <source>the hand-off record %1 was not there to be taken (another start of the program took or removed it)</source>
+        <translation>il record di passaggio %1 non era presente (un altro avvio del programma lo ha preso o rimosso)</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: the folder %2 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: la cartella %2 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: other users can change what the folder %2 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 non può essere usata: altri utenti possono modificare il contenuto della cartella %2. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 belongs to another user. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>La cartella dei dati %1 appartiene a un altro utente. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>Other users can change what the data folder %1 holds. Vantor File Eraser keeps its settings and the records of every erasure there and does not start while another user can change them.</source>
+        <translation>Altri utenti possono modificare il contenuto della cartella dei dati %1. Vantor File Eraser vi conserva le impostazioni e le registrazioni di ogni cancellazione e non si avvia finché un altro utente può modificarle.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registri</translation>
+    </message>
+</context>
+<context>
+    <name>TraceCatalog</name>
+    <message>
+        <source>This program does not exist for this computer.</source>
+        <translation>Questo programma non esiste per questo computer.</translation>
+    </message>
+    <message>
+        <source>This computer does not keep these traces.</source>
+        <translation>Questo computer non conserva queste tracce.</translation>
+    </message>
+    <message>
+        <source>Only an administrator may remove these files.</source>
+        <translation>Solo un amministratore può rimuovere questi file.</translation>
+    </message>
+    <message>
+        <source>This program is not installed on this computer.</source>
+        <translation>Questo programma non è installato su questo computer.</translation>
+    </message>
+</context>
+<context>
+    <name>TracesMain</name>
+    <message>
+        <source>MainWindow</source>
+        <translation type="vanished">Finestra principale</translation>
+    </message>
+    <message>
+        <source>ABout</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>          Erase Files &amp;&amp; Folders</source>
+        <translation>          Cancella file &amp;&amp; cartelle</translation>
+    </message>
+    <message>
+        <source>          Erase Free Space</source>
+        <translation>          Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>          Erase Traces</source>
+        <translation>          Cancella tracce</translation>
+    </message>
+    <message>
+        <source>          Schedule Erasure</source>
+        <translation>          Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>          Reports</source>
+        <translation>          Rapporti</translation>
+    </message>
+    <message>
+        <source>          Settings</source>
+        <translation>          Impostazioni</translation>
+    </message>
+    <message>
+        <source>Erase Now</source>
+        <translation>Cancella ora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation type="vanished">Non connesso</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="vanished">Connesso</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help topics</source>
+        <translation>Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>Email to Kestrel Support</source>
+        <translation>E-mail all&apos;assistenza Kestrel</translation>
+    </message>
+    <message>
+        <source>View Support Section</source>
+        <translation>Visualizza la sezione assistenza</translation>
+    </message>
+    <message>
+        <source>Submit Enquiry</source>
+        <translation>Invia richiesta</translation>
+    </message>
+    <message>
+        <source>View Knowledgebase Articles</source>
+        <translation>Visualizza gli articoli della knowledge base</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app? </source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione? </translation>
+    </message>
+    <message>
+        <source>Select to Erase</source>
+        <translation>Seleziona da cancellare</translation>
+    </message>
+    <message>
+        <source>Select traces you want to erase.</source>
+        <translation>Seleziona le tracce che vuoi cancellare.</translation>
+    </message>
+    <message>
+        <source>Select a volume to erase free space.</source>
+        <translation>Seleziona un volume per cancellarne lo spazio libero.</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer mounted.</source>
+        <translation>Il volume selezionato non è più montato.</translation>
+    </message>
+    <message>
+        <source>The selection holds nothing that can be erased.</source>
+        <translation>La selezione non contiene nulla che possa essere cancellato.</translation>
+    </message>
+    <message>
+        <source>Erasure Running</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you change the page.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di cambiare pagina.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you go back to the home screen.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di tornare alla schermata iniziale.</translation>
+    </message>
+    <message>
+        <source>An erasure is running.
+Please wait until it ends, or stop it, before you start another erasure.</source>
+        <translation>È in corso una cancellazione.
+Attendere che termini, o interromperla, prima di avviarne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>No mail program could be opened.
+Please write to:
+%1</source>
+        <translation type="vanished">Impossibile aprire un programma di posta.
+Scrivere a:
+%1</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Pianifica cancellazione</translation>
+    </message>
+    <message>
+        <source>Task scheduled successfully.</source>
+        <translation>Attività pianificata correttamente.</translation>
+    </message>
+    <message>
+        <source>Select files/ folders for scheduling erasure.</source>
+        <translation>Seleziona file/cartelle per pianificare la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
+        <translation>I record di una cancellazione sono ancora in fase di invio al cloud Vantor. Attendere che vengano inviati, oppure uscire ora e inviarli più tardi con Carica nella pagina Report?</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Attendi</translation>
+    </message>
+    <message>
+        <source>Send Later</source>
+        <translation>Invia più tardi</translation>
+    </message>
+</context>
+<context>
+    <name>TracesSummary</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFetch</name>
+    <message>
+        <source>The update address does not use a secure connection (https).</source>
+        <translation>L&apos;indirizzo di aggiornamento non usa una connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The update server redirected to an address without a secure connection (https).</source>
+        <translation>Il server di aggiornamento ha reindirizzato a un indirizzo senza connessione sicura (https).</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Non è stato possibile verificare il certificato del server di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server sent more than expected.</source>
+        <translation>Il server di aggiornamento ha inviato più dati del previsto.</translation>
+    </message>
+    <message>
+        <source>The download could not be saved on this computer.</source>
+        <translation>Non è stato possibile salvare il download su questo computer.</translation>
+    </message>
+    <message>
+        <source>Please check your internet connection and try again later.</source>
+        <translation>Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>There is not enough free disk space on this computer for the update.</source>
+        <translation>Su questo computer non c&apos;è abbastanza spazio libero su disco per l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update server does not have the update files at the update address (not found).</source>
+        <translation>Il server di aggiornamento non contiene i file di aggiornamento all&apos;indirizzo indicato (non trovati).</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>Il server di aggiornamento ha risposto con un errore.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateFiles</name>
+    <message>
+        <source>No update address is set.</source>
+        <translation>Non è impostato alcun indirizzo di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update address %1 is not a valid web address.</source>
+        <translation>L&apos;indirizzo di aggiornamento %1 non è un indirizzo web valido.</translation>
+    </message>
+    <message>
+        <source>The update address %1 must end with &quot;/&quot;.</source>
+        <translation>L&apos;indirizzo di aggiornamento %1 deve terminare con &quot;/&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Please check your internet connection and try again later.</source>
+        <translation type="vanished">Impossibile verificare la disponibilità di aggiornamenti. Controllare la connessione a Internet e riprovare più tardi.</translation>
+    </message>
+    <message>
+        <source>Updates cannot be checked: no update address is set up for this installation.</source>
+        <translation>Impossibile cercare aggiornamenti: per questa installazione non è configurato alcun indirizzo di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>Could not check for updates.</source>
+        <translation>Impossibile verificare la disponibilità di aggiornamenti.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOffer</name>
+    <message>
+        <source>New version details: 
+</source>
+        <translation>Dettagli della nuova versione: 
+</translation>
+    </message>
+    <message>
+        <source>Update: Vantor File Eraser </source>
+        <translation>Aggiornamento: Vantor File Eraser </translation>
+    </message>
+    <message>
+        <source>New version details:&lt;br&gt;</source>
+        <translation>Dettagli della nuova versione:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWizard</name>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliero</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Update </source>
+        <translation>Aggiornamento </translation>
+    </message>
+    <message>
+        <source>Check for Updates </source>
+        <translation>Cerca aggiornamenti </translation>
+    </message>
+    <message>
+        <source>Click on &apos;Check for Updates&apos; below to check for new updates for </source>
+        <translation>Fare clic su &quot;Cerca aggiornamenti&quot; qui sotto per cercare nuovi aggiornamenti di </translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser. An active internet connection is required.</source>
+        <translation>Vantor File Eraser. È necessaria una connessione a Internet attiva.</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Your Application has all latest updates</source>
+        <translation>L&apos;applicazione dispone di tutti gli ultimi aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>UserTempFolder</name>
+    <message>
+        <source>the folder %1 could not be used (%2)</source>
+        <translation>impossibile usare la cartella %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
+    </message>
+</context>
+<context>
+    <name>VantorApp</name>
+    <message>
+        <source>The settings file could not be read because it is damaged. It was kept as &quot;%1&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni è danneggiato e non è stato possibile leggerlo. È stato conservato come &quot;%1&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not a regular file. It was moved to &quot;%2&quot;; the program starts with its default settings.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non è un file normale. È stato spostato in &quot;%2&quot;; il programma si avvia con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be read and could not be moved aside. The program runs with its default settings and does not save them.</source>
+        <translation>Il file delle impostazioni &quot;%1&quot; non può essere né letto né spostato. Il programma funziona con le impostazioni predefinite e non le salva.</translation>
+    </message>
+    <message>
+        <source>The settings file held a value out of range for &quot;%1&quot;. The default value is used instead.</source>
+        <translation>Il file delle impostazioni conteneva un valore fuori intervallo per &quot;%1&quot;. Viene usato il valore predefinito.</translation>
+    </message>
+</context>
+<context>
+    <name>VantorMain</name>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Files &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase files and folders that are sensitive but no more needed.</source>
+        <translation>Cancella file e cartelle sensibili che non servono più.</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>Erase free space of selected volume.</source>
+        <translation>Cancella lo spazio libero del volume selezionato.</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Erase traces to remove footprints.</source>
+        <translation>Cancella le tracce per non lasciare impronte.</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>View and download data erasure reports.</source>
+        <translation>Visualizza e scarica i rapporti di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pianifica</translation>
+    </message>
+    <message>
+        <source>Schedule erasure tasks.</source>
+        <translation>Pianifica le attività di cancellazione.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Connected to Vantor Cloud</source>
+        <translation>Connesso a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Connect to Vantor Cloud</source>
+        <translation>Connetti a Vantor Cloud</translation>
+    </message>
+    <message>
+        <source>Update Vantor File Eraser</source>
+        <translation>Aggiorna Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>About Vantor File Eraser</source>
+        <translation>Informazioni su Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Open Help Manual</source>
+        <translation>Apri il manuale</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit app?</source>
+        <translation>Vuoi davvero uscire dall&apos;applicazione?</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="vanished">Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Application has all latest updates.</source>
+        <translation type="vanished">L&apos;applicazione ha tutti gli aggiornamenti più recenti.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+</context>
+<context>
+    <name>WipeNote</name>
+    <message>
+        <source>Not erased: the path changed after it was chosen (a folder on it was replaced or moved).</source>
+        <translation>Non cancellato: il percorso è cambiato dopo la scelta (una cartella lungo il percorso è stata sostituita o spostata).</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 has other names (hard links) outside the selection, which would lose their content too.</source>
+        <translation>Non cancellato: %1 ha altri nomi (collegamenti fisici) fuori dalla selezione, che perderebbero anch&apos;essi il loro contenuto.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 keeps earlier copies of the data in its unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il file system di %1 conserva copie precedenti dei dati nello spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 was left in place, partly overwritten. Erase it again.</source>
+        <translation>Interrotto: %1 è stato lasciato al suo posto, parzialmente sovrascritto. Cancellalo di nuovo.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 kept growing while it was erased and was left in place.</source>
+        <translation>Non cancellato: %1 ha continuato a crescere durante la cancellazione ed è stato lasciato al suo posto.</translation>
+    </message>
+    <message>
+        <source>Not erased: the folder %1 still holds entries.</source>
+        <translation>Non cancellato: la cartella %1 contiene ancora elementi.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps for the administrator could not be overwritten. Erase the unused space again with administrator rights.</source>
+        <translation>%1 di spazio libero che il file system riserva all&apos;amministratore non è stato sovrascritto. Cancella di nuovo lo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 of free space that the file system keeps back could not be overwritten.</source>
+        <translation>%1 di spazio libero che il file system tiene da parte non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Left in place, partly overwritten; erase again:</source>
+        <translation>Lasciati al loro posto, parzialmente sovrascritti; da cancellare di nuovo:</translation>
+    </message>
+    <message>
+        <source>Not erased: %1.</source>
+        <translation>Non cancellato: %1.</translation>
+    </message>
+    <message>
+        <source>The log of the file system of %1, which may still hold names of deleted files, could not be written over.</source>
+        <translation>Il registro del file system di %1, che può ancora contenere nomi di file eliminati, non è stato possibile sovrascriverlo.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 (a network or user-space file system) does not show whether the overwrite reached the stored data.</source>
+        <translation>Sovrascritto, ma il file system di %1 (di rete o in spazio utente) non mostra se la sovrascrittura ha raggiunto i dati memorizzati.</translation>
+    </message>
+    <message>
+        <source>the system does not allow changing it (it may be marked immutable or append-only)</source>
+        <translation>il sistema non ne consente la modifica (potrebbe essere contrassegnato come immutabile o di sola aggiunta)</translation>
+    </message>
+    <message>
+        <source>no permission to change it (it or its folder is read-only)</source>
+        <translation>nessuna autorizzazione a modificarlo (l&apos;elemento o la sua cartella è di sola lettura)</translation>
+    </message>
+    <message>
+        <source>its volume is read-only</source>
+        <translation>il suo volume è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it no longer exists</source>
+        <translation>non esiste più</translation>
+    </message>
+    <message>
+        <source>it is in use</source>
+        <translation>è in uso</translation>
+    </message>
+    <message>
+        <source>its volume is full</source>
+        <translation>il suo volume è pieno</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>Not erased: %1: %2.</source>
+        <translation>Non cancellato: %1: %2.</translation>
+    </message>
+    <message>
+        <source>Not erased: the erasure method chosen for %1 is unknown; nothing was written.</source>
+        <translation>Non cancellato: il metodo di cancellazione scelto per %1 è sconosciuto; non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 could not be erased completely.</source>
+        <translation>Non cancellato: non è stato possibile cancellare completamente %1.</translation>
+    </message>
+    <message>
+        <source>Not erased: no permission to write on %1. Erase its unused space with administrator rights.</source>
+        <translation>Non cancellato: nessuna autorizzazione a scrivere su %1. Cancella il suo spazio libero con i diritti di amministratore.</translation>
+    </message>
+    <message>
+        <source>%1 records of the file table of %2, which may still hold small deleted files and their names, could not be overwritten.</source>
+        <translation>%1 record della tabella dei file di %2, che possono ancora contenere piccoli file eliminati e i loro nomi, non sono stati sovrascritti.</translation>
+    </message>
+    <message>
+        <source>The file table of %1, which may still hold small deleted files and their names, could not be read to check that it was overwritten.</source>
+        <translation>Non è stato possibile leggere la tabella dei file di %1, che può ancora contenere piccoli file eliminati e i loro nomi, per verificare che sia stata sovrascritta.</translation>
+    </message>
+    <message>
+        <source>The folders on %1 may still list names of files deleted before in their unused entries, which no unused-space erasure reaches. Erasing such a folder, then the unused space again, removes them.</source>
+        <translation>Le cartelle di %1 possono ancora elencare, nelle voci inutilizzate, nomi di file eliminati in precedenza, che nessuna cancellazione dello spazio libero raggiunge. Cancella una tale cartella e poi di nuovo lo spazio libero per rimuoverli.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but another file or a snapshot on %1 shares these blocks and keeps the data. Nothing erased here reaches it: erase the other copies too, or delete the snapshot and then erase the unused space of that volume.</source>
+        <translation>Sovrascritto, ma un altro file o uno snapshot su %1 condivide questi blocchi e conserva i dati. Nulla di ciò che viene cancellato qui li raggiunge: cancella anche le altre copie, oppure elimina lo snapshot e poi cancella lo spazio libero di quel volume.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the journal of %1 keeps copies of the contents of files (data=journal). Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il journal di %1 conserva copie del contenuto dei file (data=journal). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay only: the original stays in its lower layer, at %1, and the overlay keeps its name to hide it. Nothing erased through the overlay reaches either: erase the original itself where it lies.</source>
+        <translation>Sovrascritto solo nell&apos;overlay: l&apos;originale resta nel suo livello inferiore, in %1, e l&apos;overlay ne conserva il nome per nasconderlo. Nulla di ciò che viene cancellato attraverso l&apos;overlay raggiunge l&apos;uno o l&apos;altro: cancella l&apos;originale stesso dove si trova.</translation>
+    </message>
+    <message>
+        <source>Overwritten in the overlay %1 only: the original may stay in a lower layer that the program cannot see.</source>
+        <translation>Sovrascritto solo nell&apos;overlay %1: l&apos;originale può restare in un livello inferiore che il programma non può vedere.</translation>
+    </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in what its file system keeps (its journal or log, or the entries of its folders). Erase the unused space of that volume to finish.</source>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili in ciò che il file system conserva (il suo journal o registro, o le voci delle sue cartelle). Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1, which was left as it was.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1, che è stato lasciato com’era.</translation>
+    </message>
+    <message>
+        <source>Not erased: the process was stopped before it reached %1 items, which were left as they were.</source>
+        <translation>Non cancellato: il processo è stato interrotto prima di raggiungere %1 elementi, che sono stati lasciati com’erano.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non cancellato: in %1 è montato un altro file system o un&apos;altra cartella; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
+        <translation>Il contenuto è stato cancellato; la cartella %1 resta, come punto di montaggio di ciò che vi è montato.</translation>
+    </message>
+    <message>
+        <source>%1 holds no data of its own: only its name was removed.</source>
+        <translation>%1 non contiene dati propri: è stato rimosso solo il suo nome.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
+        <translation>Sovrascritto, ma non è stato possibile rimuoverne il nome: %1 non consente modifiche.</translation>
+    </message>
+    <message>
+        <source>The program ended while erasing %1; it may be partly overwritten.</source>
+        <translation>Il programma è terminato durante la cancellazione di %1; potrebbe essere parzialmente sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
+        <translation>Sovrascritto, ma il file system di %1 ha tenuto il contenuto di questo piccolo file nel suo inode, e il suo journal ne conserva copie. Cancella lo spazio libero di quel volume con i diritti di amministratore per completare.</translation>
+    </message>
+    <message>
+        <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
+        <translation>%1 inode liberi di %2, che possono ancora contenere piccoli file eliminati e i loro attributi, non sono stati sovrascritti: sul volume non restava spazio per i file che li occupano.</translation>
+    </message>
+    <message>
+        <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
+        <translation>Il file system di %1 comprime ciò che viene scritto, quindi i passaggi del metodo scelto non avrebbero mai riempito il suo spazio libero: è stato riempito con dati casuali, che non si comprimono.</translation>
+    </message>
+    <message>
+        <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
+        <translation>Non cancellato: il file system di %1 comprime ciò che viene scritto, quindi il metodo scelto non ha mai riempito il suo spazio libero. Cancellalo di nuovo con un metodo il cui ultimo passaggio scrive dati casuali.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
+        <translation>Non cancellato: %1 ha accettato più dati di quanti ne contenga senza riempirsi (il suo file system comprime o deduplica ciò che viene scritto), quindi il suo spazio libero non è stato sovrascritto.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
+        <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l&apos;indirizzo da cui è stato scaricato) dove si trovavano, ora spazio libero. Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
+        <translation>Sovrascritto, ma questi attributi estesi non sono stati cancellati e potrebbero essere ancora leggibili sul suo volume: %1.</translation>
+    </message>
+    <message>
+        <source>Erase the unused space of that volume to finish.</source>
+        <translation>Cancella lo spazio libero di quel volume per completare.</translation>
+    </message>
+    <message>
+        <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
+        <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l&apos;indirizzo da cui è stato scaricato) dove si trovavano, nell&apos;inode liberato o in blocchi che tiene per sé, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
+</context>
+<context>
+    <name>WipingWizard</name>
+    <message>
+        <source>Restart</source>
+        <translation type="vanished">Riavvia</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress </source>
+        <translation>Cancellazione in corso </translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Data Erasure</source>
+        <translation>Cancellazione dati</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Erasing In Progress</source>
+        <translation>Cancellazione in corso</translation>
+    </message>
+    <message>
+        <source>Erasing Traces</source>
+        <translation>Cancellazione tracce</translation>
+    </message>
+    <message>
+        <source>Erasing Free space</source>
+        <translation>Cancellazione spazio libero</translation>
+    </message>
+    <message>
+        <source>Erasing File &amp; Folder</source>
+        <translation>Cancellazione file e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Stop Process</source>
+        <translation>Interrompi processo</translation>
+    </message>
+    <message>
+        <source>Do you want to stop the current process?</source>
+        <translation>Vuoi interrompere il processo in corso?</translation>
+    </message>
+    <message>
+        <source>The selected volume is no longer available. Nothing was erased.</source>
+        <translation>Il volume selezionato non è più disponibile. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>The erasure could not be started. Nothing was erased.</source>
+        <translation>Impossibile avviare la cancellazione. Non è stato cancellato nulla.</translation>
+    </message>
+    <message>
+        <source>Erasure Failed</source>
+        <translation>Cancellazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Process Aborted</source>
+        <translation>Processo interrotto</translation>
+    </message>
+    <message>
+        <source>The erasure process was stopped. Items not erased yet were left as they were.</source>
+        <translation>Il processo di cancellazione è stato interrotto. Gli elementi non ancora cancellati sono rimasti invariati.</translation>
+    </message>
+    <message>
+        <source>Process to erase traces completed.
+Restart system to allow changes to take effect.</source>
+        <translation>La cancellazione delle tracce è completata.
+Riavvia il sistema per rendere effettive le modifiche.</translation>
+    </message>
+    <message>
+        <source>Erasure process for free space of selected volume completed.</source>
+        <translation>La cancellazione dello spazio libero del volume selezionato è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed.</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata.</translation>
+    </message>
+    <message>
+        <source>Erasure Complete</source>
+        <translation>Cancellazione completata</translation>
+    </message>
+    <message>
+        <source>Path: </source>
+        <translation>Percorso: </translation>
+    </message>
+    <message>
+        <source>Erasure Records</source>
+        <translation>Registri di cancellazione</translation>
+    </message>
+    <message>
+        <source>The erasure process ended, but some items could not be erased. The summary shows which.</source>
+        <translation>Il processo di cancellazione è terminato, ma alcuni elementi non sono stati cancellati. Il riepilogo indica quali.</translation>
+    </message>
+    <message>
+        <source>Erasure process for selected files &amp; folders completed, with a note:</source>
+        <translation>La cancellazione dei file e delle cartelle selezionati è completata, con una nota:</translation>
+    </message>
+    <message>
+        <source>Contacting Vantor Cloud...</source>
+        <translation>Connessione a Vantor Cloud in corso...</translation>
+    </message>
+    <message>
+        <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
+        <translation>Non è possibile conservare i registri di questa cancellazione: %1. Non è stato cancellato nulla. Libera spazio nella cartella dei dati e avvia di nuovo la cancellazione.</translation>
+    </message>
+    <message>
+        <source>Vantor Cloud</source>
+        <translation>Cloud Vantor</translation>
+    </message>
+    <message>
+        <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
+        <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
+    </message>
+</context>
+<context>
+    <name>connecttocloud</name>
+    <message>
+        <source>Form</source>
+        <translation type="vanished">Modulo</translation>
+    </message>
+    <message>
+        <source>Connect to Cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>ID utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>name@example.com</source>
+        <translation>nome@example.com</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Not Connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Invalid URL</source>
+        <translation>URL non valido</translation>
+    </message>
+    <message>
+        <source>You have entered an invalid web URL. Failed to connect to Cloud.</source>
+        <translation>Hai inserito un URL web non valido. Connessione al cloud non riuscita.</translation>
+    </message>
+    <message>
+        <source>Connect to cloud</source>
+        <translation>Connetti al cloud</translation>
+    </message>
+    <message>
+        <source>You have successfully logged in to your cloud account</source>
+        <translation>Accesso al tuo account cloud eseguito correttamente</translation>
+    </message>
+    <message>
+        <source>Unable to connect.</source>
+        <translation>Impossibile connettersi.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout of your cloud account?</source>
+        <translation>Vuoi davvero disconnetterti dal tuo account cloud?</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione in corso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Enter your user ID and password to log in.</source>
+        <translation>Inserisci ID utente e password per accedere.</translation>
+    </message>
+</context>
+<context>
+    <name>macapplication</name>
+    <message>
+        <source>Apple Menu</source>
+        <translation>Menu Apple</translation>
+    </message>
+    <message>
+        <source>Disk Utility</source>
+        <translation>Utility Disco</translation>
+    </message>
+    <message>
+        <source>Finder</source>
+        <translation>Finder</translation>
+    </message>
+    <message>
+        <source>iTunes</source>
+        <translation>iTunes</translation>
+    </message>
+    <message>
+        <source>Quick Time Player</source>
+        <translation>QuickTime Player</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calcolatrice</translation>
+    </message>
+    <message>
+        <source>Apple Notes</source>
+        <translation>Apple Note</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Recent Items</source>
+        <translation>Oggetti recenti</translation>
+    </message>
+    <message>
+        <source>Recent Disk Image</source>
+        <translation>Immagine disco recente</translation>
+    </message>
+    <message>
+        <source>Recent Folder/Server</source>
+        <translation>Cartella/server recente</translation>
+    </message>
+    <message>
+        <source>Recent Database</source>
+        <translation>Database recente</translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>File recente</translation>
+    </message>
+    <message>
+        <source>Recent Item</source>
+        <translation>Elemento recente</translation>
+    </message>
+    <message>
+        <source>Recent Conversions</source>
+        <translation>Conversioni recenti</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Notes</comment>
+        <translation>File nella cache</translation>
+    </message>
+    <message>
+        <source>Recent Used Folder</source>
+        <translation>Cartella utilizzata di recente</translation>
+    </message>
+    <message>
+        <source>Caches Files</source>
+        <comment>Photos</comment>
+        <translation>File nella cache</translation>
+    </message>
+    <message>
+        <source>Cached Thumbnail</source>
+        <translation>Miniatura memorizzata nella cache</translation>
+    </message>
+    <message>
+        <source>Disks</source>
+        <translation>Dischi</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Document Viewer</source>
+        <translation>Visualizzatore documenti</translation>
+    </message>
+</context>
+<context>
+    <name>reportview</name>
+    <message>
+        <source>Traces</source>
+        <translation>Tracce</translation>
+    </message>
+    <message>
+        <source>Free Space</source>
+        <translation>Spazio libero</translation>
+    </message>
+    <message>
+        <source>File &amp; Folders</source>
+        <translation>File e cartelle</translation>
+    </message>
+    <message>
+        <source>Schedule Erasure</source>
+        <translation>Cancellazione pianificata</translation>
+    </message>
+    <message>
+        <source>Failed to sync erasure report. Connect the app to Vantor cloud account and sync again.</source>
+        <translation>Sincronizzazione del rapporto non riuscita. Collega l&apos;app all&apos;account Vantor Cloud e sincronizza di nuovo.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Erase File Folders</source>
+        <translation>Cancella file e cartelle</translation>
+    </message>
+    <message>
+        <source>Erase Traces</source>
+        <translation>Cancella tracce</translation>
+    </message>
+    <message>
+        <source>Erase Free Space</source>
+        <translation>Cancella spazio libero</translation>
+    </message>
+    <message>
+        <source>Report ID</source>
+        <translation>ID rapporto</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Total Files</source>
+        <translation>File totali</translation>
+    </message>
+    <message>
+        <source>Successful</source>
+        <translation>Riusciti</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riusciti</translation>
+    </message>
+    <message>
+        <source>Process Status</source>
+        <translation>Stato del processo</translation>
+    </message>
+    <message>
+        <source>Vantor File Eraser</source>
+        <translation>Vantor File Eraser</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapporti</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tamper Proof erasure reports are listed below. You can choose date range or erasure type to find erasure reports.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Di seguito sono elencati i rapporti di cancellazione a prova di manomissione. Scegli un intervallo di date o un tipo di cancellazione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Click the preview &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fai clic sull&apos;icona di anteprima &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select &amp;amp; Save the report in desired format. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona e salva il rapporto nel formato desiderato. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;icon to view the report in a new window.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;per vedere il rapporto in una nuova finestra.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>  From</source>
+        <translation>  Dal</translation>
+    </message>
+    <message>
+        <source>  To</source>
+        <translation>  Al</translation>
+    </message>
+    <message>
+        <source>Search report</source>
+        <translation type="vanished">Cerca rapporto</translation>
+    </message>
+    <message>
+        <source>Report Settings</source>
+        <translation>Impostazioni rapporto</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Preview Report</source>
+        <translation>Anteprima rapporto</translation>
+    </message>
+    <message>
+        <source>Upload report</source>
+        <translation type="vanished">Carica rapporto</translation>
+    </message>
+    <message>
+        <source>The report preview could not be created.</source>
+        <translation>Impossibile creare l&apos;anteprima del rapporto.</translation>
+    </message>
+    <message>
+        <source>The report preview was saved as %1, but no program could open it.</source>
+        <translation>L&apos;anteprima del rapporto è stata salvata come %1, ma nessun programma è riuscito ad aprirla.</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>You need to select report to save.</source>
+        <translation>Seleziona un rapporto da salvare.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="vanished">Anteprima</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Carica</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Upload Report</source>
+        <translation>Carica rapporto</translation>
+    </message>
+    <message>
+        <source>Erasure report already synced with Vantor cloud.</source>
+        <translation>Il rapporto di cancellazione è già sincronizzato con il cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Erasure report successfully synced with Vantor cloud.</source>
+        <translation>Il rapporto di cancellazione è stato sincronizzato con il cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Search Report</source>
+        <translation>Cerca rapporto</translation>
+    </message>
+    <message>
+        <source>Synced with Vantor cloud.</source>
+        <translation>Sincronizzato con il cloud Vantor.</translation>
+    </message>
+    <message>
+        <source>Not fully sent to Vantor cloud: click to upload it.</source>
+        <translation>Non inviato completamente al cloud Vantor: fai clic per caricarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>systemtraces</name>
+    <message>
+        <source>Trash</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Cups Logs</source>
+        <translation>Log di CUPS</translation>
+    </message>
+    <message>
+        <source>Install Logs</source>
+        <translation>Log di installazione</translation>
+    </message>
+    <message>
+        <source>Mail Logs</source>
+        <translation>Log della posta</translation>
+    </message>
+    <message>
+        <source>PPP Logs</source>
+        <translation>Log PPP</translation>
+    </message>
+    <message>
+        <source>All System Caches</source>
+        <translation>Tutte le cache di sistema</translation>
+    </message>
+    <message>
+        <source>Web Sharing Logs</source>
+        <translation>Log di condivisione web</translation>
+    </message>
+    <message>
+        <source>Diagnostic Messages (Syslogs)</source>
+        <translation>Messaggi diagnostici (Syslog)</translation>
+    </message>
+    <message>
+        <source>FSCK Logs</source>
+        <translation>Log FSCK</translation>
+    </message>
+    <message>
+        <source>Bash History</source>
+        <translation>Cronologia di Bash</translation>
+    </message>
+    <message>
+        <source>Disk Utility Logs</source>
+        <translation>Log dell&apos;Utility Disco</translation>
+    </message>
+    <message>
+        <source>Saved Application State</source>
+        <translation>Stato dell&apos;applicazione salvato</translation>
+    </message>
+    <message>
+        <source>Diagnostic Reports</source>
+        <translation>Rapporti diagnostici</translation>
+    </message>
+    <message>
+        <source>Apple System Logs</source>
+        <translation>Log di sistema Apple</translation>
+    </message>
+    <message>
+        <source>Google Drive Logs</source>
+        <translation>Log di Google Drive</translation>
+    </message>
+    <message>
+        <source>Flash Player Install Manager Logs</source>
+        <translation>Log del Gestore Installazione Flash Player</translation>
+    </message>
+    <message>
+        <source>Sync Service Logs</source>
+        <translation>Log del servizio di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>LKDC Setup Logs</source>
+        <translation>Log di configurazione di LKDC</translation>
+    </message>
+    <message>
+        <source>iOS Simulator Logs</source>
+        <translation>Log del simulatore iOS</translation>
+    </message>
+</context>
 </TS>
