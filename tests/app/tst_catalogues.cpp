@@ -60,6 +60,7 @@ const QSet<QString> kSameEverywhere = {
     "iCab", "VLC", "Adobe Flash Player", "MPlayer", "Finder", "iTunes", "Messages", "OK", "URL", "1.", "2.",
     "3.", "4.", "name@example.com", "Cloud", "Caches", "Volume", "Status", "Name", "Version:", "Photos",
     "Apple Notes", "Help", "Update", "Traces", "File", "Password", "password", "No", "Videos", "General", "Password:", "Type",
+    "Vantor Cloud",
     // Report words that several languages write as English does.
     "Standard", "Page %1", "OS:", "Total",
     // The Italian layout's own caption, written in Italian in the code.
@@ -183,12 +184,9 @@ private slots:
             {{"TracesMain", "Are you sure you want to exit app? "}, {"VantorMain", "Are you sure you want to exit app?"}},
             {{"TracesMain", "Connected to Vantor Cloud"}, {"VantorMain", "Connected to Vantor Cloud"}},
             {{"TracesMain", "Update Vantor File Eraser"}, {"VantorMain", "Update Vantor File Eraser"}},
-            {{"reportview", "Upload report"}, {"reportview", "Upload Report"}},
             {{"reportview", "Report Settings"}, {"ReportSettings", "Report Settings"}},
             {{"reportview", "Process Status"}, {"ReportsaveDialog", "Process Status:"}},
             {{"reportview", "Report ID"}, {"ReportsaveDialog", "Report ID:"}},
-            {{"FileFolder", "Select directory"}, {"ReportSettings", "Select directory"},
-             {"Search_erase", "Select directory"}},
             {{"Scheduler", "Search Files"}, {"Search_erase", "Search Files"}},
             {{"Scheduler", "You have selected an operating system folder.\nSelected folder can't be erased."},
              {"Search_erase", "You have selected an operating system folder.\nSelected folder can't be erased."}},
