@@ -731,7 +731,7 @@ void TestEraseRequest::actionsDuringRun_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("answer"); // the answer to a message the action opens; -1: none
-    QTest::newRow("help topics") << "help" << -1;
+    QTest::newRow("help topics") << "help" << 0; // says where the page is
     QTest::newRow("settings OK with another method and verification") << "method" << -1;
     QTest::newRow("page change") << "page" << 0;
     QTest::newRow("theme change") << "theme" << -1;
