@@ -185,6 +185,15 @@ void EraseTraces::OnShowRightPanel()
     }
 }
 
+void EraseTraces::showSavedSelection()
+{
+    const QStringList saved = TraceTree::savedSelection();
+    for (QTreeWidget* tree : s_shownTrees) {
+        if (tree && isAncestorOf(tree))
+            TraceTree::checkOnly(tree, saved);
+    }
+}
+
 void EraseTraces::FillTracesTree(int row, int categoryId, int rootParentId, const QString& rootText,
                                  const QString& rootIcon, const QVector<APPLICATIONINFO>& records)
 {
