@@ -29,6 +29,7 @@
 #include "ui_TracesMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -1208,6 +1209,13 @@ void TestTracesMain::tracesTreeKeptUnderSettings()
     QVERIFY(pageTree->isVisible());
     QVERIFY(pageTree->updatesEnabled());
     QCOMPARE(pageTree->topLevelItem(0)->childCount(), items);
+    // A theme chosen there restyles the page's tree in place.
+    auto* theme = setting->findChild<QComboBox*>(QStringLiteral("comboBox_Theme"));
+    theme->setCurrentIndex(1);
+    theme->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(EraseTraces::shownTree(0), pageTree);
+    QVERIFY(pageTree->isVisible() && pageItem->isExpanded());
 
     setting->tree(0)->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
     setting->findChild<QPushButton*>(QStringLiteral("ok_btn"))->click();
