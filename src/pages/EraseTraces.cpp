@@ -9,6 +9,7 @@
 #include "pages/TraceTree.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeView>
@@ -138,9 +139,21 @@ void EraseTraces::OnScanProcess(QTabWidget* tabs, int current)
 
 void EraseTraces::TracesDarkWhiteTheme()
 {
-    applyTheme(Theme::isDark(), true);
+    const bool dark = Theme::isDark();
+    applyTheme(dark, true);
     OnScanProcess(tabWidget_Internet, tabWidget_Internet->currentIndex());
-    OnShowRightPanel();
+    // Trees already shown are restyled where they are: a theme chosen in the
+    // settings window over the page keeps what the user opened and checked.
+    bool restyled = false;
+    for (QTreeWidget* tree : s_shownTrees) {
+        if (tree && isAncestorOf(tree)) {
+            TraceTree::applyLook(tree, dark);
+            tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
+            restyled = true;
+        }
+    }
+    if (!restyled)
+        OnShowRightPanel();
 }
 
 QString EraseTraces::selectionFilePath()
@@ -182,6 +195,15 @@ void EraseTraces::OnShowRightPanel()
                            QStringLiteral(":/images/images/Traces/System_Traces_B.png"),
                            app->m_systemTracesList);
         }
+    }
+}
+
+void EraseTraces::showSavedSelection()
+{
+    const QStringList saved = TraceTree::savedSelection();
+    for (QTreeWidget* tree : s_shownTrees) {
+        if (tree && isAncestorOf(tree))
+            TraceTree::checkOnly(tree, saved);
     }
 }
 

@@ -24,6 +24,9 @@ public:
     ~EraseTraces() override;
 
     void OnShowRightPanel();
+    // Shows the saved selection on the trees as they are, without building
+    // them again: after the settings window saved another selection.
+    void showSavedSelection();
     void FillTracesTree(int row, int categoryId, int rootParentId, const QString& rootText,
                         const QString& rootIcon, const QVector<APPLICATIONINFO>& records);
     static QString getItemFullPath(QTreeWidgetItem* item);

@@ -193,6 +193,18 @@ void check(QTreeWidget* tree, const QStringList& paths)
     }
 }
 
+void checkOnly(QTreeWidget* tree, const QStringList& paths)
+{
+    if (!tree)
+        return;
+    // Parents follow their children, so clearing the leaves clears them all.
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->childCount() == 0 && (*it)->data(0, Qt::CheckStateRole).isValid())
+            (*it)->setCheckState(0, Qt::Unchecked);
+    }
+    check(tree, paths);
+}
+
 QStringList checkedPaths(QTreeWidget* tree)
 {
     QStringList paths;

@@ -42,6 +42,10 @@ QString keyPath(QTreeWidgetItem* item);
 // is in `paths` (exact comparison).
 void check(QTreeWidget* tree, const QStringList& paths);
 
+// Leaves the tree with exactly the items of `paths` checked (as check()
+// finds them), keeping the tree, its expanded items and its scroll position.
+void checkOnly(QTreeWidget* tree, const QStringList& paths);
+
 // The key paths of the fully checked items, parents before their children.
 QStringList checkedPaths(QTreeWidget* tree);
 

@@ -530,13 +530,18 @@ void Setting::OnSvaeTracesSettings()
         }
     }
 
+    bool changed = selected != TraceTree::savedSelection();
     {
         QSettings selection(TraceTree::selectionFilePath(), PlistFormat::format());
         selection.setValue(QStringLiteral("selectedItems"), selected);
         selection.sync();
-        if (selection.status() != QSettings::NoError)
+        if (selection.status() != QSettings::NoError) {
             qCDebug(lcVantor) << "The traces selection could not be saved:" << TraceTree::selectionFilePath();
+            changed = false;
+        }
     }
+    if (changed)
+        emit tracesSelectionSaved();
     if (SchedulerList::write(app->m_tracesSchedulerPath, patterns))
         app->m_schedulerFileCount = patterns.size();
     else

@@ -107,6 +107,8 @@ public:
 
 signals:
     void themeChanged(int state);
+    // OK saved a traces selection other than the one stored before.
+    void tracesSelectionSaved();
     void languageChanged();
 
 public slots:

@@ -1326,6 +1326,13 @@ void TracesMain::openSettingmenu()
     auto* setting = new Setting(this);
     m_settingWindow = setting;
     connect(setting, &Setting::themeChanged, this, &TracesMain::theme);
+    // The traces page keeps its tree while the window is open and shows a
+    // newly saved selection on it afterwards: building the tree again would
+    // fold up what the user opened.
+    connect(setting, &Setting::tracesSelectionSaved, this, [this] {
+        if (m_eraseTraces)
+            m_eraseTraces->showSavedSelection();
+    });
     setting->show();
 }
 

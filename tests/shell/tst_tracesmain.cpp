@@ -29,6 +29,7 @@
 #include "ui_TracesMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,7 @@
 #include <QSqlError>
 #include <QTranslator>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -145,6 +147,7 @@ private slots:
     void cloudStateIsTheNextRuns();
     void backRounds();
     void schedulerLinkOpensTracesSettings();
+    void tracesTreeKeptUnderSettings();
     void tabOrderOfFilesPage_data();
     void tabOrderOfFilesPage();
     void focusIsVisible_data();
@@ -1154,6 +1157,74 @@ void TestTracesMain::schedulerLinkOpensTracesSettings()
     QVERIFY(setting->findChild<QFrame*>(QStringLiteral("frame"))->isVisible());
     QVERIFY(!setting->findChild<QFrame*>(QStringLiteral("frame_2"))->isVisible());
     setting->close();
+}
+
+void TestTracesMain::tracesTreeKeptUnderSettings()
+{
+    // The settings window opened over the traces page leaves the page's tree
+    // drawn; a selection saved there with OK shows on the page's own tree
+    // once the window is gone, without building the tree anew.
+    VantorApp* app = VantorApp::GetInstance();
+    const auto categories = app->m_categoryList;
+    const auto applications = app->m_applicationTracesList;
+    const auto cleanup = qScopeGuard([&] {
+        app->m_categoryList = categories;
+        app->m_applicationTracesList = applications;
+        QFile::remove(EraseTraces::selectionFilePath());
+    });
+    CATEGORYINFO category;
+    category.name = QStringLiteral("Application Traces");
+    category.id = 4;
+    app->m_categoryList = {category};
+    app->m_applicationTracesList.clear();
+    for (int id = 100; id < 130; id += 2) {
+        APPLICATIONINFO parent;
+        parent.name = QStringLiteral("Application %1").arg(id);
+        parent.parentId = 4;
+        parent.id = id;
+        parent.installed = true;
+        APPLICATIONINFO child = parent;
+        child.name = QStringLiteral("Cache");
+        child.parentId = id;
+        child.id = id + 1;
+        app->m_applicationTracesList << parent << child;
+    }
+    QFile::remove(EraseTraces::selectionFilePath());
+    TracesMain* window = freshWindow();
+    window->show();
+    window->OnClickedTraces();
+    QTreeWidget* pageTree = EraseTraces::shownTree(0);
+    QVERIFY(pageTree && pageTree->isVisible());
+    const int items = pageTree->topLevelItem(0)->childCount();
+    QVERIFY(items > 0);
+    QTreeWidgetItem* pageItem = pageTree->topLevelItem(0)->child(0);
+    pageTree->expandAll();
+    QCOMPARE(pageItem->checkState(0), Qt::Unchecked);
+
+    window->openSettingmenu();
+    auto* setting = qobject_cast<Setting*>(window->findChild<Setting*>());
+    QVERIFY(setting && setting->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(EraseTraces::shownTree(0), pageTree);
+    QVERIFY(pageTree->isVisible());
+    QVERIFY(pageTree->updatesEnabled());
+    QCOMPARE(pageTree->topLevelItem(0)->childCount(), items);
+    // A theme chosen there restyles the page's tree in place.
+    auto* theme = setting->findChild<QComboBox*>(QStringLiteral("comboBox_Theme"));
+    theme->setCurrentIndex(1);
+    theme->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(EraseTraces::shownTree(0), pageTree);
+    QVERIFY(pageTree->isVisible() && pageItem->isExpanded());
+
+    setting->tree(0)->topLevelItem(0)->child(0)->setCheckState(0, Qt::Checked);
+    setting->findChild<QPushButton*>(QStringLiteral("ok_btn"))->click();
+    QCoreApplication::processEvents();
+    QVERIFY(!setting->isVisible());
+    QCOMPARE(EraseTraces::shownTree(0), pageTree);
+    QVERIFY(pageTree->isVisible() && pageTree->updatesEnabled());
+    QCOMPARE(pageItem->checkState(0), Qt::Checked);
+    QVERIFY(pageItem->isExpanded());
 }
 
 void TestTracesMain::backRounds()
