@@ -1,5 +1,7 @@
 #include "app/VantorApp.h"
 
+#include "app/ProtectedFolders.h"
+
 #include "platform/DiskTool.h"
 #include "platform/Root.h"
 
@@ -221,10 +223,10 @@ bool matchesIdentity(const QString& canonical, const ProtectedIds& ids)
     return false;
 }
 
-// The mounts, parsed again only when they change: a long list of search
-// results is checked in one go without parsing them for every path. The
-// protected folders are looked up afresh each time, since a folder removed
-// and made again may have the number another folder had before.
+// The mounts, parsed again only when they change. The protected folders are
+// looked up afresh for each check (or batch of checks, see ProtectedFolders),
+// since a folder removed and made again may have the number another folder
+// had before.
 QList<DiskTool::MountEntry> currentMounts()
 {
     QFile file(DiskTool::defaultMountInfoPath());
@@ -252,7 +254,28 @@ QStringList homeFolders()
 
 } // namespace
 
-bool VantorApp::RestrictSystemFolder(const QString& path)
+struct ProtectedFolders::Resolved
+{
+    QStringList homes;
+    QList<DiskTool::MountEntry> mounts;
+    QString prefix;
+    QStringList prefixes;
+    ProtectedIds ids;
+};
+
+ProtectedFolders::ProtectedFolders()
+{
+    auto resolved = std::make_shared<Resolved>();
+    resolved->homes = homeFolders();
+    resolved->mounts = currentMounts();
+    resolved->prefix = Root::prefix();
+    if (!resolved->prefix.isEmpty())
+        resolved->prefixes = QStringList{resolved->prefix, canonicalForm(QDir::cleanPath(resolved->prefix))};
+    resolved->ids = protectedIds(resolved->homes);
+    d = std::move(resolved);
+}
+
+bool ProtectedFolders::contains(const QString& path) const
 {
     if (path.trimmed().isEmpty())
         return false;
@@ -261,34 +284,38 @@ bool VantorApp::RestrictSystemFolder(const QString& path)
     // The text as given, with ".." folded, and the real folder behind it. The
     // real folder is also resolved from the unfolded text, because ".." after
     // a symbolic link leads to the link target's parent, not back to the link's.
-    const QStringList real = {canonicalForm(clean), canonicalForm(absolute)};
+    QStringList real = {canonicalForm(clean)};
+    if (absolute != clean)
+        real << canonicalForm(absolute);
     QStringList candidates = QStringList{clean} + real;
     // The same places reached through the other mounts of their file system.
-    const QList<DiskTool::MountEntry> mounts = currentMounts();
-    for (const QString& form : real)
-        candidates += mountAliases(form, mounts);
+    for (const QString& form : qAsConst(real))
+        candidates += mountAliases(form, d->mounts);
 
     // A path under the installation's root prefix is judged by the folder it stands for.
-    const QString prefix = Root::prefix();
-    if (!prefix.isEmpty()) {
-        const QStringList prefixes = {prefix, canonicalForm(QDir::cleanPath(prefix))};
+    if (!d->prefix.isEmpty()) {
         const QStringList forms = candidates;
         for (const QString& form : forms) {
-            for (const QString& p : prefixes) {
+            for (const QString& p : qAsConst(d->prefixes)) {
                 if (form.startsWith(p + QLatin1Char('/')))
                     candidates.append(form.mid(p.size()));
             }
         }
     }
-    const QStringList homes = homeFolders();
-    for (const QString& candidate : candidates) {
-        if (matchesList(QDir::cleanPath(candidate), homes))
+    for (const QString& candidate : qAsConst(candidates)) {
+        if (matchesList(QDir::cleanPath(candidate), d->homes))
             return true;
     }
-    const ProtectedIds ids = protectedIds(homes);
-    for (const QString& form : real) {
-        if (matchesIdentity(form, ids))
+    for (const QString& form : qAsConst(real)) {
+        if (matchesIdentity(form, d->ids))
             return true;
     }
     return false;
+}
+
+bool VantorApp::RestrictSystemFolder(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return ProtectedFolders().contains(path);
 }

@@ -346,28 +346,39 @@ QString FileFolder::formatDecimalSize(qint64 bytes)
     return PageFormat::formatDecimalSize(bytes);
 }
 
-bool FileFolder::CheckSystemDirectoryPath(const QString& path)
+SystemPathCheck::SystemPathCheck()
+    : m_reserved(forms(QDir::homePath()) + forms(VantorApp::dataFolder()))
+    , m_dataForms(forms(VantorApp::dataFolder()))
+{
+}
+
+bool SystemPathCheck::refuses(const QString& path) const
 {
     if (path.trimmed().isEmpty())
         return false;
-    if (VantorApp::RestrictSystemFolder(path))
+    if (m_protected.contains(path))
         return true;
-    const QStringList reserved = forms(QDir::homePath()) + forms(VantorApp::dataFolder());
-    const QStringList dataForms = forms(VantorApp::dataFolder());
     for (const QString& candidate : forms(path)) {
         if (candidate == QLatin1String("/"))
             return true;
         // The home folder, the data folder, and any folder holding one of them.
-        for (const QString& r : reserved) {
+        for (const QString& r : m_reserved) {
             if (isUnder(r, candidate))
                 return true;
         }
-        for (const QString& d : dataForms) {
+        for (const QString& d : m_dataForms) {
             if (isUnder(candidate, d))
                 return true;
         }
     }
     return false;
+}
+
+bool FileFolder::CheckSystemDirectoryPath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return SystemPathCheck().refuses(path);
 }
 
 void FileFolder::ProcessFileFolderPath(const QString& path)
@@ -405,6 +416,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
     // Each checked row as it is; what lies below a folder, and which paths are
     // repeats, the erase request decides, as it does for a scheduled task.
     auto* table = tableWidget_FilesFolders;
+    const SystemPathCheck check;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* box = table->item(row, 0);
         QTableWidgetItem* name = table->item(row, 1);
@@ -412,7 +424,7 @@ const QList<SelectedPathInfo>& FileFolder::getSelectedPathInfo()
             continue;
         const QString path = name->text();
         // The path may have changed since it was added; never hand over a protected one.
-        if (CheckSystemDirectoryPath(path))
+        if (check.refuses(path))
             continue;
         m_chosen << path;
         m_selected << makeRecord(QFileInfo(path));
@@ -431,10 +443,11 @@ void FileFolder::addChosenPaths(const QStringList& paths)
 {
     // Every chosen item is added; protected ones are left out, told once.
     bool refused = false;
+    const SystemPathCheck check;
     for (const QString& path : paths) {
         if (path.isEmpty())
             continue;
-        if (CheckSystemDirectoryPath(path))
+        if (check.refuses(path))
             refused = true;
         else
             ProcessFileFolderPath(path);
@@ -507,8 +520,9 @@ void FileFolder::onSearchDone()
     m_search->setSearching(false);
     m_search->close();
     int added = 0;
+    const SystemPathCheck check;
     for (const QString& match : task->matches()) {
-        if (CheckSystemDirectoryPath(match))
+        if (check.refuses(match))
             continue;
         ProcessFileFolderPath(match);
         ++added;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProtectedFolders.h"
 #include "engine/MainWipeThread.h"
 
 #include <QList>
@@ -23,6 +24,21 @@ struct SelectedPathInfo
     bool isDir = false;
     bool isLink = false; // a symbolic link: the link itself is erased, never its target
     qint64 size = 0;
+};
+
+// FileFolder::CheckSystemDirectoryPath for many paths in one go: the folders
+// it compares against (the protected ones, the home and data folders) are
+// resolved once, when this is made, and each path is judged as alone.
+class SystemPathCheck
+{
+public:
+    SystemPathCheck();
+    bool refuses(const QString& path) const;
+
+private:
+    ProtectedFolders m_protected;
+    QStringList m_reserved;  // the home and data folders, as written and real
+    QStringList m_dataForms; // the data folder, as written and real
 };
 
 // The "Erase Files & Folders" page: a table of checkable rows filled by drop,

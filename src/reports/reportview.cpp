@@ -10,6 +10,7 @@
 #include "reports/ReportsaveDialog.h"
 #include "widgets/AnimationWindow.h"
 #include "widgets/MessageBox.h"
+#include "widgets/TypedSections.h"
 #include "platform/Logging.h"
 #include "platform/FileNames.h"
 
@@ -96,6 +97,7 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
         d->setCalendarPopup(true);
         d->setFont(PageFormat::pageFont(12));
+        TypedSections::selectOnClick(d);
     }
     for (QLabel* l : {label_From, label_To})
         l->setFont(PageFormat::pageFont(12));

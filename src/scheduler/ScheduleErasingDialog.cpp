@@ -15,6 +15,8 @@
 #include "widgets/PageFormat.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QPixmap>
@@ -120,9 +122,19 @@ void ScheduleErasingDialog::InitScheduleProcess()
     // The saved list is checked now, as a choice on the files page is: what it
     // may not erase stays in the run as failed items with their reasons.
     const QString list = files ? app->m_fileSchedulerPath : traces ? app->m_tracesSchedulerPath : QString();
-    m_request = list.isEmpty()
-                    ? EraseRequest()
-                    : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId, app->m_verification);
+    // A long list takes a while to check: the window goes on drawing meanwhile
+    // (what the user does to it waits: the run is not there to stop yet).
+    QElapsedTimer sinceDrawn;
+    sinceDrawn.start();
+    const auto keepDrawing = [&sinceDrawn] {
+        if (sinceDrawn.elapsed() < 40)
+            return;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sinceDrawn.restart();
+    };
+    m_request = list.isEmpty() ? EraseRequest()
+                               : SchedulerTask::scheduledRun(list, traces, app->m_algorithmId,
+                                                             app->m_verification, keepDrawing);
     Logging::event(QStringLiteral("Scheduled erasure of %1: %2 item(s) in the task list, %3 byte(s).")
                        .arg(QLatin1String(kindText(m_kind)))
                        .arg(m_request.items.size())

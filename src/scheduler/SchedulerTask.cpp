@@ -329,7 +329,12 @@ bool othersMayChange(const struct stat& st)
 
 QString entryRefusal(const QString& canonicalPath)
 {
-    if (FileFolder::CheckSystemDirectoryPath(canonicalPath))
+    return entryRefusal(canonicalPath, SystemPathCheck());
+}
+
+QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders)
+{
+    if (protectedFolders.refuses(canonicalPath))
         return QCoreApplication::translate("SchedulerTask", "it is a protected folder or lies in one");
     struct stat st;
     if (::lstat(QFile::encodeName(canonicalPath).constData(), &st) == 0 && !ownedByUserOrRoot(st))
@@ -356,10 +361,17 @@ QString listRefusal(const QString& listPath)
 }
 
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
-                              const QString& refusal)
+                              const QString& refusal, const std::function<void()>& meanwhile)
 {
     EraseRequestBuilder builder(algorithm, verification);
+    // The protected folders as they are when the run starts, looked up once for all its entries.
+    const SystemPathCheck protectedFolders;
+    int sinceMeanwhile = 0;
     for (QString entry : entries) {
+        if (meanwhile && ++sinceMeanwhile == 256) {
+            sinceMeanwhile = 0;
+            meanwhile();
+        }
         // An entry that is no full path names nothing for sure: read from "/",
         // "srv/x" would be "/srv/x", and "", "." and ".." the whole file system.
         // It is not erased; its row shows it as written, an empty one as "".
@@ -383,7 +395,7 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         for (const QString& match : expandEntry(entry)) {
             const QString path = canonicalEntry(match);
             // Checked as a choice on the files page is, now that it is to be erased.
-            const QString why = entryRefusal(path);
+            const QString why = entryRefusal(path, protectedFolders);
             if (!why.isEmpty()) {
                 builder.addRefused(path, why);
                 continue;
@@ -411,7 +423,8 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
     return builder.finish();
 }
 
-EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification)
+EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
+                          const std::function<void()>& meanwhile)
 {
     QString problem;
     const QStringList entries = readList(listPath, &problem);
@@ -431,7 +444,7 @@ EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, i
         builder.addRefused(listPath, refusal);
         return builder.finish();
     }
-    return scheduledRequest(entries, traces, algorithm, verification, refusal);
+    return scheduledRequest(entries, traces, algorithm, verification, refusal, meanwhile);
 }
 
 QString recordRefusedRun(bool traces, const QString& why, int* items, int settleWaitMs)

@@ -10,8 +10,12 @@
 #include <QStringList>
 #include <QTime>
 
+#include <functional>
+
 // The files a scheduled erasure task consists of, without any window: the
 // saved item lists, the agent property lists and their loading. The scheduler page decides when; this says how.
+class SystemPathCheck;
+
 namespace SchedulerTask {
 
 enum Kind { Traces = 0, Files = 1 };
@@ -73,16 +77,18 @@ bool removeSavedPassword();
 // as the traces page gives it (a folder whole). An entry of a files task that
 // is gone meanwhile becomes a file item that fails, never a free-space item; a
 // traces entry that is not there is left out, as the traces page leaves it. A
-// refusal given here (the list's own) refuses every entry.
+// refusal given here (the list's own) refuses every entry. A long list takes
+// a while: meanwhile is called every few entries, so a window can keep drawing.
 EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algorithm, int verification,
-                              const QString& refusal);
+                              const QString& refusal, const std::function<void()>& meanwhile = {});
 // The request of a task's saved list; a list that is not the running user's
 // own, or that others may change, is not run: all its entries are refused. A
 // list that cannot be read (or names no entry while refused) is one failed
 // item, the list itself, carrying the reason: the run is recorded "Failed"
 // and erases nothing. The reason also goes to the program's output, which a
 // scheduled run writes to Scheduler.log.
-EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification);
+EraseRequest scheduledRun(const QString& listPath, bool traces, int algorithm, int verification,
+                          const std::function<void()>& meanwhile = {});
 // The eraser type every record of a scheduled run carries.
 const int kScheduledEraserType = 2;
 
@@ -100,6 +106,8 @@ void logRunEnd(const QString& processId, const QString& how, int erased, int fai
 
 // Why a path (canonical) may not be erased by a scheduled run; empty when it may.
 QString entryRefusal(const QString& canonicalPath);
+// The same, with the protected folders resolved once for the whole list.
+QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders);
 // Why a list file may not be run; empty when it may (or is not there).
 QString listRefusal(const QString& listPath);
 

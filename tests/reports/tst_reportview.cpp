@@ -147,6 +147,48 @@ private slots:
         QVERIFY(!(page.tableWidget_Report->item(0, reportview::ColId)->flags() & Qt::ItemIsEditable));
     }
 
+    void typedDateDigits_data()
+    {
+        QTest::addColumn<bool>("to");   // the "To" field, else "From"
+        QTest::addColumn<bool>("last"); // clicked in the field's last section, else its first
+        QTest::newRow("from, first section") << false << false;
+        QTest::newRow("to, last section") << true << true;
+    }
+
+    // A date is typed where its field was clicked, as Tab would select it:
+    // the section clicked in is already full, and the digits replace it.
+    void typedDateDigits()
+    {
+        QFETCH(bool, to);
+        QFETCH(bool, last);
+        reportview page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QDateEdit* field = to ? page.dateEdit_ReportTo : page.dateEdit_ReportFrom;
+        const QDate start(2026, 12, 28); // every section full
+        field->setDate(start);
+        auto* text = field->findChild<QLineEdit*>();
+        QVERIFY(text);
+        const QPoint place(last ? text->width() - 4 : 8, text->height() / 2);
+        QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, place);
+        QVERIFY(field->hasFocus());
+        const QDateTimeEdit::Section section = field->sectionAt(last ? field->sectionCount() - 1 : 0);
+        QString typed = "05";
+        QDate date = start;
+        if (section == QDateTimeEdit::DaySection) {
+            date.setDate(2026, 12, 5);
+        } else if (section == QDateTimeEdit::MonthSection) {
+            date.setDate(2026, 5, 28);
+        } else if (section == QDateTimeEdit::YearSection) {
+            typed = "2024";
+            date.setDate(2024, 12, 28);
+        } else {
+            QFAIL(qPrintable(field->displayFormat()));
+        }
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->date(), date);
+    }
+
     void saveNeedsSelection()
     {
         ModalAnswerer answers;
