@@ -201,10 +201,18 @@ private slots:
         whileOpen([&] { chosen = FileFolder::chooseFileOrDirectory(); },
                   [&](QFileDialog* dialog) {
                       // Chosen in the list, once the list shows the home folder.
+                      // Picked as a click would, once its row is listed: a name typed
+                      // before the list has it is not a choice the list made.
                       auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-                      if (!view || view->model()->rowCount(view->rootIndex()) < 1)
+                      if (!view)
                           return;
-                      dialog->selectFile(folder);
+                      const QModelIndexList rows = view->model()->match(
+                          view->model()->index(0, 0, view->rootIndex()), Qt::DisplayRole,
+                          QFileInfo(folder).fileName(), 1, Qt::MatchExactly);
+                      if (rows.isEmpty())
+                          return;
+                      view->selectionModel()->setCurrentIndex(
+                          rows.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
                       static_cast<QDialog*>(dialog)->accept();
                   });
         QCOMPARE(chosen, QStringList{folder});
