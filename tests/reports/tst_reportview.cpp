@@ -71,6 +71,27 @@ private:
             QVERIFY(done.wait(TimeBounds::kHangMs));
     }
 
+    // The cloud numbers the run with the first answer and takes its
+    // documents with the second; the app is connected to it.
+    void cloudAnswers(const QByteArray& numbered, int documentsStatus = 200,
+                      const QByteArray& documents = "Success")
+    {
+        m_server.setResponse(m_base + "VantorFileInitialData", 200, numbered);
+        m_server.setResponse(m_base + "VantorFileLiveData", documentsStatus, documents);
+        VantorApp::GetInstance()->setCloudConnected(1);
+    }
+
+    // A second Upload of a synced row says so and posts nothing.
+    void uploadAgainPostsNothing(reportview& page, ModalAnswerer& answers, const QString& id)
+    {
+        answers.clear();
+        m_server.clearRequests();
+        upload(page, id);
+        QTRY_COMPARE(answers.messages(),
+                     QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -547,16 +568,13 @@ private slots:
         upload(page, QStringLiteral("Local1"));
         QTRY_COMPARE(
             answers.messages(),
-            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
-                        "account and sync again."});
+            QStringList{QStringLiteral("Upload Report|") + kFailed});
         QVERIFY(m_server.requests().isEmpty());
     }
 
     void uploadSyncsOnceThenSaysSynced()
     {
-        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A4242|more");
-        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        VantorApp::GetInstance()->setCloudConnected(1);
+        cloudAnswers("Success|A4242|more");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -571,12 +589,7 @@ private slots:
         QVERIFY(rowOf(page, "4242") >= 0);
         QCOMPARE(rowOf(page, "Local1"), -1);
 
-        answers.clear();
-        m_server.clearRequests();
-        upload(page, QStringLiteral("4242"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
-        QVERIFY(m_server.requests().isEmpty());
+        uploadAgainPostsNothing(page, answers, QStringLiteral("4242"));
     }
 
     // Posts refused after the cloud numbered the run: the row takes the
@@ -584,9 +597,7 @@ private slots:
     // its documents under that number.
     void numberedButUnsentIsUploadedAgain()
     {
-        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A4243");
-        m_server.setResponse(m_base + "VantorFileLiveData", 500, "Internal Server Error");
-        VantorApp::GetInstance()->setCloudConnected(1);
+        cloudAnswers("Success|A4243", 500, "Internal Server Error");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -618,9 +629,7 @@ private slots:
     // second Upload posts nothing.
     void cloudIdTakenLocallyStillSynced()
     {
-        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A123456");
-        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        VantorApp::GetInstance()->setCloudConnected(1);
+        cloudAnswers("Success|A123456");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
@@ -630,12 +639,7 @@ private slots:
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("1"));
         QCOMPARE(stored("SELECT COUNT(*) FROM VantorFileData WHERE ProcessId = 'Local1'"), QStringLiteral("3"));
 
-        answers.clear();
-        m_server.clearRequests();
-        upload(page, QStringLiteral("Local1"));
-        QTRY_COMPARE(answers.messages(),
-                     QStringList{"Upload Report|Erasure report already synced with Vantor cloud."});
-        QVERIFY(m_server.requests().isEmpty());
+        uploadAgainPostsNothing(page, answers, QStringLiteral("Local1"));
     }
 
     void malformedReplyRenamesNothing_data()
@@ -649,17 +653,14 @@ private slots:
     void malformedReplyRenamesNothing()
     {
         QFETCH(QByteArray, reply);
-        m_server.setResponse(m_base + "VantorFileInitialData", 200, reply);
-        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
-        VantorApp::GetInstance()->setCloudConnected(1);
+        cloudAnswers(reply);
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();
         upload(page, QStringLiteral("Local1"));
         QTRY_COMPARE(
             answers.messages(),
-            QStringList{"Upload Report|Failed to sync erasure report. Connect the app to Vantor cloud "
-                        "account and sync again."});
+            QStringList{QStringLiteral("Upload Report|") + kFailed});
         QCOMPARE(stored("SELECT SendData FROM ProcessInfo WHERE ProcessID = 'Local1'"), QStringLiteral("0"));
         QCOMPARE(stored("SELECT COUNT(*) FROM ProcessInfo"), QStringLiteral("5"));
         // Only the initial post went out; no rows were filed under a made-up id.
@@ -669,11 +670,9 @@ private slots:
 
     void uploadKeepsTheWindowResponsive()
     {
-        m_server.setResponse(m_base + "VantorFileInitialData", 200, "Success|A77");
-        m_server.setResponse(m_base + "VantorFileLiveData", 200, "Success");
         m_server.hold();
         const auto release = qScopeGuard([this] { m_server.release(); });
-        VantorApp::GetInstance()->setCloudConnected(1);
+        cloudAnswers("Success|A77");
         ModalAnswerer answers;
         reportview page;
         page.OnSearchReport();

@@ -89,6 +89,22 @@ private:
 
 namespace {
 
+// The files task of one file, run by a worker that erases nothing and never
+// reports, for as long as this is in scope: the window shows its own figures.
+class IdleFilesTask
+{
+public:
+    explicit IdleFilesTask(const QString& file)
+        : listed(SchedulerTask::writeList(VantorApp::GetInstance()->m_fileSchedulerPath, {file}))
+    {
+        WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
+    }
+    ~IdleFilesTask() { WipeWorkerLink::setFactory(nullptr); }
+    Q_DISABLE_COPY(IdleFilesTask)
+
+    const bool listed;
+};
+
 // Row values of the records database that the readers do not return.
 QStringList fileEndTimes(const QString& processId)
 {
@@ -359,10 +375,8 @@ void TestScheduleErasingDialog::progressDisplay()
     QFETCH(QString, percentText);
     QFETCH(int, bar);
     QFETCH(QString, shown);
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
-    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    const IdleFilesTask task(m_docs + "/a.txt");
+    QVERIFY(task.listed);
     ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
     dialog.InitScheduleProcess();
     QCOMPARE(dialog.totalBytes(), qint64(3000));
@@ -377,10 +391,8 @@ void TestScheduleErasingDialog::progressDisplay()
 // and the first item, never an empty bar with no figure.
 void TestScheduleErasingDialog::firstFigureFromTheStart()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
-    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    const IdleFilesTask task(m_docs + "/a.txt");
+    QVERIFY(task.listed);
     ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
     dialog.InitScheduleProcess();
     QVERIFY(dialog.run() && !dialog.run()->isFinished());
@@ -393,10 +405,8 @@ void TestScheduleErasingDialog::firstFigureFromTheStart()
 // the window, stops the run or presses Stop.
 void TestScheduleErasingDialog::keysNeverCloseIt()
 {
-    VantorApp* app = VantorApp::GetInstance();
-    QVERIFY(SchedulerTask::writeList(app->m_fileSchedulerPath, {m_docs + "/a.txt"}));
-    WipeWorkerLink::setFactory([](QObject* parent) { return new IdleWorker(parent); });
-    const auto restore = qScopeGuard([] { WipeWorkerLink::setFactory(nullptr); });
+    const IdleFilesTask task(m_docs + "/a.txt");
+    QVERIFY(task.listed);
     ModalAnswerer answers;
     ScheduleErasingDialog dialog(ScheduledKind::FilesFolders);
     dialog.show();
