@@ -95,16 +95,7 @@ private:
 
     static QStringList fileRows(const QString& id)
     {
-        LocalDb::Connection c(QStringLiteral("test"));
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral(
-            "SELECT FileName, FileStatus FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
-        q.addBindValue(id);
-        q.exec();
-        QStringList rows;
-        while (q.next())
-            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
-        return rows;
+        return workerFileRows(id, QStringLiteral("FileName, FileStatus"));
     }
 
     static APPWIPINGINFO item(int type, const QString& path, int algorithm = 6, int verification = 0)

@@ -40,20 +40,10 @@ private:
 
     QString newProcess() { return beginWorkerProcess(QStringLiteral("Chosen%1").arg(++m_processNumber)); }
 
-    // "path|status|note" of every row of the process, in order.
+    // "path|name|status|note" of every row of the process, in order.
     static QStringList fileRows(const QString& id)
     {
-        LocalDb::Connection c(QStringLiteral("test"));
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral(
-            "SELECT FilePath, FileName, FileStatus, Error FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid"));
-        q.addBindValue(id);
-        q.exec();
-        QStringList rows;
-        while (q.next())
-            rows << q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() + QLatin1Char('|') +
-                        q.value(2).toString() + QLatin1Char('|') + q.value(3).toString();
-        return rows;
+        return workerFileRows(id, QStringLiteral("FilePath, FileName, FileStatus, Error"));
     }
 
     // The chosen paths erased as the window's Erase Now erases them, the rows

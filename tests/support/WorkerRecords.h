@@ -6,6 +6,8 @@
 #include "records/RecordsWriter.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
 
 // The process row of a run begun now, under the id given, for a worker's rows
 // to be written to; the id.
@@ -18,6 +20,25 @@ inline QString beginWorkerProcess(const QString& processId)
     q.addBindValue(VantorApp::OnChangeDateTime());
     q.exec();
     return processId;
+}
+
+// The item rows of a process in the order written, each as the values of the
+// columns named (a comma list) joined by '|'.
+inline QStringList workerFileRows(const QString& processId, const QString& columns)
+{
+    LocalDb::Connection c(QStringLiteral("test"));
+    QSqlQuery q(c.db());
+    q.prepare(QStringLiteral("SELECT %1 FROM VantorFileData WHERE ProcessID = ? ORDER BY rowid").arg(columns));
+    q.addBindValue(processId);
+    q.exec();
+    QStringList rows;
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << q.value(i).toString();
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 // The rows of a finished worker that ran without a run controller, written the
