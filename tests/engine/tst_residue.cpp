@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <initializer_list>
 #include <linux/fiemap.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -35,6 +36,7 @@
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 // What is left on the medium after an erasure, on small images of the file
 // systems users have, erased as a normal user and as the superuser: every
@@ -263,10 +265,13 @@ private:
     int m_case = 0;
 
     // A new file system in an image on a loop device that ignores discard,
-    // mounted; empty when it is mounted, else why that cannot be done here.
+    // mounted; empty when it is mounted, else why that cannot be done here
+    // (also when the test runs outside a mount namespace of its own).
     QString makeVolume(const QString& fs, qint64 megabytes, LoopVolume& v, const QString& options = QString(),
                        const QStringList& features = QStringList())
     {
+        if (!m_noNamespace.isEmpty())
+            return m_noNamespace;
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
         v.image = base + QStringLiteral("/volume.img");
         v.mnt = base + QStringLiteral("/mnt");
@@ -364,20 +369,24 @@ private slots:
 
     void cleanupTestCase() { CommandRunner::setInstance(nullptr); }
 
-    void markersAreGone_data()
+    // Rows for ext4 (of the size given), XFS and btrfs, each as the users given.
+    static void addVolumeRows(qint64 ext4Megabytes, std::initializer_list<bool> asUser)
     {
         QTest::addColumn<QString>("fs");
         QTest::addColumn<qint64>("megabytes");
         QTest::addColumn<bool>("asUser");
-        for (bool user : {true, false}) {
+        for (bool user : asUser) {
             const char* who = user ? "normal user" : "superuser";
-            QTest::newRow(qPrintable(QStringLiteral("ext4, %1").arg(QLatin1String(who))))
-                << "ext4" << qint64(96) << user;
-            QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who))))
-                << "xfs" << qint64(300) << user;
-            QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who))))
-                << "btrfs" << qint64(128) << user;
+            for (const auto& [fs, megabytes] : {std::pair{"ext4", ext4Megabytes}, std::pair{"xfs", qint64(300)},
+                                                std::pair{"btrfs", qint64(128)}})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fs), QLatin1String(who))))
+                    << QString::fromLatin1(fs) << megabytes << user;
         }
+    }
+
+    void markersAreGone_data()
+    {
+        addVolumeRows(96, {true, false});
     }
 
     void markersAreGone()
@@ -385,8 +394,6 @@ private slots:
         QFETCH(QString, fs);
         QFETCH(qint64, megabytes);
         QFETCH(bool, asUser);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
@@ -535,8 +542,6 @@ private slots:
     void freedInodes()
     {
         QFETCH(bool, asUser);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(QStringLiteral("ext4"), 32, volume, QString(),
                                           {QStringLiteral("-O"), QStringLiteral("inline_data"), QStringLiteral("-I"),
@@ -590,8 +595,6 @@ private slots:
     // fails, and its note gives that reason, not the FUSE note.
     void failedRowKeepsItsReason()
     {
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeExfatVolume(32, volume);
         if (!cannot.isEmpty())
@@ -621,8 +624,6 @@ private slots:
     // the item says so; or it fails with the reason and what to do.
     void fillThatCompresses()
     {
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(QStringLiteral("btrfs"), 128, volume, QStringLiteral("compress-force=zstd"));
         if (!cannot.isEmpty())
@@ -655,15 +656,7 @@ private slots:
     // log, or the item says where it may stay.
     void attributesAreGone_data()
     {
-        QTest::addColumn<QString>("fs");
-        QTest::addColumn<qint64>("megabytes");
-        QTest::addColumn<bool>("asUser");
-        for (bool user : {false, true}) {
-            const char* who = user ? "normal user" : "superuser";
-            QTest::newRow(qPrintable(QStringLiteral("ext4, %1").arg(QLatin1String(who)))) << "ext4" << qint64(32) << user;
-            QTest::newRow(qPrintable(QStringLiteral("xfs, %1").arg(QLatin1String(who)))) << "xfs" << qint64(300) << user;
-            QTest::newRow(qPrintable(QStringLiteral("btrfs, %1").arg(QLatin1String(who)))) << "btrfs" << qint64(128) << user;
-        }
+        addVolumeRows(32, {false, true});
     }
 
     void attributesAreGone()
@@ -671,8 +664,6 @@ private slots:
         QFETCH(QString, fs);
         QFETCH(qint64, megabytes);
         QFETCH(bool, asUser);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
@@ -765,8 +756,6 @@ private slots:
     {
         QFETCH(QString, fs);
         QFETCH(int, note);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, volume);
         if (!cannot.isEmpty())
@@ -861,8 +850,6 @@ private slots:
     {
         QFETCH(int, algorithm);
         QFETCH(bool, erased);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(QStringLiteral("ext4"), 32, volume);
         if (!cannot.isEmpty())
@@ -901,6 +888,8 @@ private slots:
     // makes the others; empty when it is mounted, else why it cannot be.
     QString makeExfatVolume(qint64 megabytes, LoopVolume& v)
     {
+        if (!m_noNamespace.isEmpty())
+            return m_noNamespace;
         const QString base = m_root.base() + QStringLiteral("/case%1").arg(++m_case);
         v.image = base + QStringLiteral("/volume.img");
         v.mnt = base + QStringLiteral("/mnt");
@@ -941,8 +930,6 @@ private slots:
     {
         QFETCH(QString, fs);
         QFETCH(bool, asUser);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         const bool ntfs = fs == QLatin1String("ntfs");
         LoopVolume volume;
         const QString cannot = ntfs ? makeVolume(fs, 32, volume) : makeExfatVolume(32, volume);
@@ -1038,8 +1025,6 @@ private slots:
         QFETCH(QString, fs);
         QFETCH(qint64, megabytes);
         QFETCH(QString, step);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
@@ -1150,8 +1135,6 @@ private slots:
         QFETCH(qint64, megabytes);
         QFETCH(QString, options);
         QFETCH(QString, setup);
-        if (!m_noNamespace.isEmpty())
-            QSKIP(qPrintable(m_noNamespace));
         LoopVolume volume;
         const QString cannot =
             makeVolume(fs, megabytes, volume, options,
