@@ -279,13 +279,8 @@ PlistFormat::FileState PlistFormat::checkFile(const QString& path, QString* erro
     return state;
 }
 
-bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
+void PlistFormat::beginDocument(QXmlStreamWriter& xml)
 {
-    QVariantMap root;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        insertNested(root, it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts), 0, it.value());
-
-    QXmlStreamWriter xml(&device);
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(-1); // one tab, as plist tools write
     xml.writeStartDocument();
@@ -293,6 +288,16 @@ bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
                                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
     xml.writeStartElement(QStringLiteral("plist"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+}
+
+bool PlistFormat::write(QIODevice& device, const QSettings::SettingsMap& map)
+{
+    QVariantMap root;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        insertNested(root, it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts), 0, it.value());
+
+    QXmlStreamWriter xml(&device);
+    beginDocument(xml);
     writeDict(xml, root);
     xml.writeEndElement();
     xml.writeEndDocument();

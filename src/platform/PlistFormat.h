@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QIODevice;
+class QXmlStreamWriter;
 
 // A QSettings format that reads and writes real XML property lists
 // (<plist version="1.0"><dict>...), so every settings and task file stays
@@ -42,6 +43,9 @@ public:
 
     // Writes a flat key map as a plist document.
     static bool write(QIODevice& device, const QSettings::SettingsMap& map);
+    // Lays out a document's head as plist tools write it and opens its
+    // <plist> element; the caller writes the root value and ends the document.
+    static void beginDocument(QXmlStreamWriter& xml);
 
     // Convenience for the many "read one key as a number from text or number" places.
     static int toInt(const QVariant& value);

@@ -87,16 +87,10 @@ Document document(const QStringList& entries)
     }
     QBuffer buffer(&doc.bytes);
     buffer.open(QIODevice::WriteOnly);
-    // As PlistFormat::write lays a document out, so the file reads the same in
+    // Laid out as every plist of the program, so the file reads the same in
     // any plist tool; entries in their order after their count.
     QXmlStreamWriter xml(&buffer);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(-1);
-    xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                                "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"));
-    xml.writeStartElement(QStringLiteral("plist"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.0"));
+    PlistFormat::beginDocument(xml);
     xml.writeStartElement(QStringLiteral("dict"));
     xml.writeTextElement(QStringLiteral("key"), kTotalKey);
     xml.writeTextElement(QStringLiteral("integer"), QString::number(entries.size()));
