@@ -3,6 +3,7 @@
 #include "engine/JobList.h"
 #include "engine/MainWipeThread.h"
 #include "engine/WipeNote.h"
+#include "platform/FileModes.h"
 #include "platform/FileNames.h"
 #include "platform/LocalClock.h"
 #include "records/LocalDb.h"
@@ -87,19 +88,11 @@ qint64 roomFor(const QString& path)
     return room;
 }
 
-bool syncedWrite(int fd, const QByteArray& bytes, qint64 at)
+// Written in order from the start, so the descriptor's own offset is where
+// each batch goes; flushed before anything it names is touched.
+bool syncedWrite(int fd, const QByteArray& bytes)
 {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return ::fdatasync(fd) == 0;
+    return FileModes::writeAll(fd, bytes) && ::fdatasync(fd) == 0;
 }
 
 } // namespace
@@ -152,7 +145,7 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
     // The room is taken now: once the run has begun, a full volume can no
     // longer keep an item from being written ahead.
     const int error = ::posix_fallocate(m_fd, 0, off_t(room));
-    if (error != 0 || !syncedWrite(m_fd, header, 0)) {
+    if (error != 0 || !syncedWrite(m_fd, header)) {
         const int shown = error != 0 ? error : errno;
         ::close(m_fd);
         m_fd = -1;
@@ -172,7 +165,6 @@ bool ErasingList::begin(const QString& processId, const QString& startTime, int 
         ::fsync(folder);
         ::close(folder);
     }
-    m_end = header.size();
     return true;
 }
 
@@ -197,9 +189,8 @@ bool ErasingList::keep(const JobList& items, int from, int to)
     }
     if (!any)
         return true;
-    if (m_fd < 0 || !syncedWrite(m_fd, batch, m_end))
+    if (m_fd < 0 || !syncedWrite(m_fd, batch))
         return false;
-    m_end += batch.size();
     return true;
 }
 

@@ -46,6 +46,5 @@ private:
 
     QString m_path;
     int m_fd = -1;
-    qint64 m_end = 0; // where the next batch is written
     QString m_time;   // the stamp of the last batch
 };
