@@ -486,7 +486,7 @@ void WipingWizard::CompleteWipingProcess()
 
 void WipingWizard::tellUnsentRecords()
 {
-    if (VantorApp::GetInstance()->m_bLauncherMode || !m_run->cloudIncomplete())
+    if (!m_run->cloudIncomplete())
         return;
     const QString id = m_run->processId();
     auto tell = [id] {

@@ -455,7 +455,6 @@ void RunController::checkSettled()
     // Marked as sent only when the cloud took every document of the run: a run
     // with one lost post stays unsent, so the upload of stored records can send it again.
     const bool sent = m_facts.cloud && !m_postRefused && !m_nothingErased;
-    m_sent = sent;
     if (sent)
         m_writer.write(RecordRows::sendData(m_facts.processId, 1));
     emit cloudSettledChanged(sent);

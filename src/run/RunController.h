@@ -98,11 +98,9 @@ public:
     bool everyItemCompleted() const;
     // True once every post of the run has been answered and SendData is written.
     bool cloudSettled() const { return m_settled; }
-    // True once settled with every document of a cloud run accepted.
-    bool cloudSent() const { return m_sent; }
     // A cloud run whose documents did not all arrive (refused, unanswered, or
     // still waiting): the report list can send it again.
-    bool cloudIncomplete() const { return m_facts.cloud && !m_nothingErased && !m_sent; }
+    bool cloudIncomplete() const { return m_facts.cloud && !m_nothingErased && (!m_settled || m_postRefused); }
     // The writer of the run's rows.
     const RecordsWriter& records() const { return m_writer; }
     // Why the run did not start although it was asked to (in English, as
@@ -169,6 +167,5 @@ private:
     bool m_nothingErased = false;
     bool m_finished = false;
     bool m_settled = false;
-    bool m_sent = false;
     bool m_deleteWhenSettled = false;
 };
