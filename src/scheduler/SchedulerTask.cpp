@@ -327,11 +327,6 @@ bool othersMayChange(const struct stat& st)
 
 } // namespace
 
-QString entryRefusal(const QString& canonicalPath)
-{
-    return entryRefusal(canonicalPath, SystemPathCheck());
-}
-
 QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders)
 {
     if (protectedFolders.refuses(canonicalPath))

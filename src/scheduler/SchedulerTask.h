@@ -104,9 +104,8 @@ JobList scheduledItems(const QStringList& entries, bool traces, int algorithm, i
 // "Failed (...)", ...), its counts and where its report is.
 void logRunEnd(const QString& processId, const QString& how, int erased, int failed, int total);
 
-// Why a path (canonical) may not be erased by a scheduled run; empty when it may.
-QString entryRefusal(const QString& canonicalPath);
-// The same, with the protected folders resolved once for the whole list.
+// Why a path (canonical) may not be erased by a scheduled run; empty when it
+// may. The protected folders are resolved once for the whole list.
 QString entryRefusal(const QString& canonicalPath, const SystemPathCheck& protectedFolders);
 // Why a list file may not be run; empty when it may (or is not there).
 QString listRefusal(const QString& listPath);

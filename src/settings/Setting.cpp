@@ -299,7 +299,6 @@ void Setting::fitLabels()
         pageWidth = qMax(pageWidth, b->fontMetrics().horizontalAdvance(b->text()) + 16);
     general->setGeometry(traces->x() - pageWidth, general->y(), pageWidth, general->height());
     traces->resize(pageWidth, traces->height());
-    fitTabs(Theme::isDark());
 }
 
 void Setting::fitTabs(bool dark)
@@ -830,6 +829,7 @@ void Setting::changeEvent(QEvent* event)
         ui->comboBox_Language->setItemText(i, tr(kLanguageNames[i]));
     setFont(PageFormat::languageChangeFont(true));
     fitLabels();
+    fitTabs(Theme::isDark());
     if (app->m_bStartupComplete)
         OnLanguageChangeCheckBoxUpdate();
     emit languageChanged();
