@@ -706,7 +706,8 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     const quint64 device = m_expectDevice;
     const quint64 inode = m_expectInode;
     QByteArray leaf;
-    const int parent = openParentAnchored(anchorOf(m_run.folders, native), native, &leaf);
+    const QByteArray anchor = anchorOf(m_run.folders, native);
+    const int parent = openParentAnchored(anchor, native, &leaf);
     struct stat st;
     if (parent < 0 || ::fstatat(parent, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
         if (parent < 0 && (errno == ELOOP || errno == ENOTDIR || errno == EXDEV))
@@ -769,7 +770,7 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     // its walk still finds was not listed, and gets a row of its own. A
     // trace's folder is one item, whatever it holds.
     const bool walkRows = m_walkRows;
-    m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchorOf(m_run.folders, native).isEmpty());
+    m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
     bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
     if (ownCensus)

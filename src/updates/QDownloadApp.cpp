@@ -179,13 +179,20 @@ void QDownloadApp::downloadExe()
         QSettings(app->m_settingsPath, PlistFormat::format()).value(QStringLiteral("UpdateLink")).toString();
     InfoLabel->setText(tr("Please wait as this process will take several ") + tr("seconds to few minutes "));
     const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::archiveFileName());
+    // Each failure before the download says its own reason.
+    auto refuse = [this](const QString& reason) {
+        QMetaObject::invokeMethod(
+            this, [this, reason] { showFailure(reason + QLatin1Char(' ') + tr("Vantor File Eraser was not changed.")); },
+            Qt::QueuedConnection);
+    };
     // Known before a byte is fetched: a folder this user may not change.
+    m_bundlePath = bundlePathOverride.isEmpty()
+                       ? UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath())
+                       : bundlePathOverride;
     const QString refused = folderProblem();
     if (!refused.isEmpty()) {
         qWarning().noquote() << "Update download not started:" << refused;
-        QMetaObject::invokeMethod(
-            this, [this, refused] { showFailure(refused + QLatin1Char(' ') + tr("Vantor File Eraser was not changed.")); },
-            Qt::QueuedConnection);
+        refuse(refused);
         return;
     }
 
@@ -194,12 +201,6 @@ void QDownloadApp::downloadExe()
     const QString tmp = Root::path(QStringLiteral("/var/tmp"));
     FileModes::makePath(tmp);
     m_staging = new QTemporaryDir(tmp + QStringLiteral("/Kestrel-update-XXXXXX"));
-    // Each failure before the download says its own reason.
-    auto refuse = [this](const QString& reason) {
-        QMetaObject::invokeMethod(
-            this, [this, reason] { showFailure(reason + QLatin1Char(' ') + tr("Vantor File Eraser was not changed.")); },
-            Qt::QueuedConnection);
-    };
     const QString addressProblem = UpdateFiles::addressProblem(base);
     if (!addressProblem.isEmpty() || !url.isValid()) {
         qWarning().noquote() << "Update download: no usable address" << base;
@@ -228,9 +229,7 @@ void QDownloadApp::downloadExe()
 
 QString QDownloadApp::folderProblem() const
 {
-    const QString bundle = bundlePathOverride.isEmpty()
-                               ? UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath())
-                               : bundlePathOverride;
+    const QString& bundle = m_bundlePath;
     // The new bundle is put beside the old one and swapped in by rename: both
     // the folder that holds it and the bundle itself must be this user's to change.
     for (const QString& folder : {QFileInfo(bundle).absolutePath(), bundle}) {
@@ -308,9 +307,6 @@ void QDownloadApp::startInstall()
 {
     m_state = State::Installing;
     emit stateChanged();
-    m_bundlePath = bundlePathOverride.isEmpty()
-                       ? UpdateInstaller::bundlePathFor(QCoreApplication::applicationDirPath())
-                       : bundlePathOverride;
     const QString zip = m_file->fileName();
     const QString staging = m_staging->path();
     const QString bundle = m_bundlePath;
