@@ -84,6 +84,8 @@ MainWipeThread::MainWipeThread(QObject* parent) : QThread(parent)
 
 MainWipeThread::~MainWipeThread()
 {
+    for (const HeldFile& held : m_heldFiles)
+        OnCloseDisk(held.fd);
     releaseParentFolder();
 }
 
@@ -286,6 +288,7 @@ void MainWipeThread::run()
         Outcome outcome = Completed;
         bool recorded = true;
         clearNote();
+        m_itemIndex = i;
         expectEntry(item.device, item.inode);
         if (item.type != APPWIPINGINFO::File) {
             releaseParentFolder(); // the folders it holds may go now
@@ -369,6 +372,9 @@ void MainWipeThread::run()
         // An item that was recorded has just read the clock for its outcome.
         reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
+    // The files that wait for their attributes' cover to be written home go now.
+    m_itemIndex = -1;
+    releaseHeldFiles();
     m_keepParentFolder = false;
     releaseParentFolder();
     m_pendingCensus = nullptr;
@@ -542,6 +548,62 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
         pause(s_deletedPauseMs);
     }
     reportOutcome();
+}
+
+void MainWipeThread::releaseHeldFiles()
+{
+    if (m_heldFiles.empty())
+        return;
+    // What each volume's held files logged last.
+    QHash<quint64, LogPlace> logged;
+    for (const HeldFile& held : m_heldFiles) {
+        LogPlace& last = logged[held.device];
+        if (last < held.logged)
+            last = held.logged;
+    }
+    // XFS starts writing home all it logged once every interval: twice that
+    // covers one that started just before the files were logged.
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 limitMs = 2LL * logWritebackIntervalMs() + 5000;
+    QSet<quint64> home;
+    for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
+        LogPlace tail;
+        while (logPlace(it.key(), true, &tail)) {
+            if (!(tail < it.value())) {
+                home.insert(it.key());
+                break;
+            }
+            if (m_bStop.load() || waited.elapsed() > limitMs)
+                break;
+            QThread::msleep(100);
+        }
+    }
+    QSet<int> told;
+    for (const HeldFile& held : m_heldFiles) {
+        OnCloseDisk(held.fd);
+        if (home.contains(held.device))
+            continue;
+        qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
+                         << held.volume;
+        // The item at work (or the one erased outside a run) is told at once.
+        if (held.item < 0 || held.item == m_itemIndex) {
+            setNote(NoteAttributesStay, held.volume);
+            continue;
+        }
+        // The item was recorded already: its row is told now.
+        APPWIPINGINFO item = m_items.at(held.item);
+        if (told.contains(held.item) || item.status != outcomeText(Completed) || item.note != NoteNone)
+            continue;
+        told.insert(held.item);
+        item.note = NoteAttributesStay;
+        item.noteSubject = held.volume;
+        m_items.replace(held.item, item);
+        const QString now = itemTime();
+        newOutcome() = WipeItemOutcome{held.item, item, now, now, QString(), recordName(item, false), 0, true};
+        reportOutcome();
+    }
+    m_heldFiles.clear();
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

@@ -4,6 +4,7 @@
 #include "engine/WipeFs.h"
 #include "engine/WipeIo.h"
 #include "engine/WipeTypes.h"
+#include "platform/VolumeMaintenance.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -18,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The worker thread of one erasure run. It walks the items it was given (its
 // own copy: no other thread reads or changes them while it runs), erases each,
@@ -199,8 +201,28 @@ private:
     // this process may change with random bytes of its length, then removes
     // them all; gives the names of those that stay or could not be
     // overwritten. *placeNote: the note that says where their old places
-    // may still keep them (NoteNone when nowhere).
-    QByteArrayList eraseAttributes(int fd, int* placeNote);
+    // may still keep them (NoteNone when nowhere). On XFS the file is then
+    // to stay open until the change is written home (*hold true): see
+    // holdUntilWrittenHome.
+    QByteArrayList eraseAttributes(int fd, int* placeNote, bool* hold);
+    // XFS writes a changed attribute beside the old one and frees the old
+    // place as it was, so the attributes are removed instead: in a block of
+    // attributes XFS clears their place (a keeper holds the block), and in
+    // the inode attributes of random name and value then take all the room
+    // attributes may have there. False when that could not be done for all
+    // of them, or a value lay in blocks of its own (XFS frees those as they
+    // were, and keeps them back from every file).
+    bool coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept);
+    // Keeps the erased file open, so its inode and its attributes stay
+    // taken, until the file system has written the cover to its home place
+    // (releaseHeldFiles); freed earlier, the home place would keep the old
+    // values. dirFd: the file's folder, whose time is touched so that the
+    // log shows when all before it is home; volume: where the file lay.
+    void holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume);
+    // Waits until the file system has written home what the held files
+    // logged (XFS does so within its write-back interval), then closes them.
+    // An item whose cover could not be seen home says so in its note.
+    void releaseHeldFiles();
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one
@@ -311,6 +333,16 @@ private:
     QByteArray m_entryName; // the name an entry has while it is removed
     qint64 m_itemBytes = 0; // the bytes of the regular files the item's erasure found
     bool m_itemSpecial = false; // the file item at work was listed as a pipe, socket or device node
+    int m_itemIndex = -1;       // the run's item at work, -1 outside a run
+    struct HeldFile
+    {
+        int fd = -1;
+        quint64 device = 0;
+        LogPlace logged; // the log's head once everything the file changed was in it
+        int item = -1;
+        QString volume;
+    };
+    std::vector<HeldFile> m_heldFiles;
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.

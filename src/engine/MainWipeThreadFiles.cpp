@@ -7,6 +7,7 @@
 #include "platform/FolderWalk.h"
 #include "platform/LocalClock.h"
 #include "platform/Logging.h"
+#include "platform/VolumeMaintenance.h"
 
 #include <QDebug>
 #include <QDir>
@@ -42,6 +43,20 @@ const int kGrowthRounds = 4;
 constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
 constexpr unsigned long kExtMagic = 0xEF53UL;
 constexpr unsigned long kXfsMagic = 0x58465342UL;
+// How many erased files wait at most for their attributes' cover to be written home.
+constexpr size_t kMostHeldFiles = 256;
+// Longer than any value XFS keeps inside an inode.
+constexpr qint64 kXfsKeeperBytes = 256;
+// The most a value inside an XFS inode may take, and the size of one
+// attribute there with an empty value and a name of 8 (its length, the
+// value's and flags, one byte each, and the name), after the 4 bytes that
+// head them all.
+constexpr qint64 kXfsInodeValueMost = 254;
+constexpr int kXfsAttributeEntry = 3 + 8;
+constexpr int kXfsAttributeHeader = 4;
+// What an empty data part keeps of the inode for itself (the root of a tree
+// of three extents, rounded to 8 bytes).
+constexpr int kXfsDataRootBytes = 56;
 
 // The namespaces of extended attributes that users and programs set; the
 // system. ones are the file system's own (access lists, inline data).
@@ -305,6 +320,9 @@ bool MainWipeThread::OnFileWipeNow(const QString& path, int algorithm, int verif
     const bool ok = wipeFileAt(parent, leaf, path, algorithm, verification, inode != 0 && !special, device, inode);
     if (parent != m_parentFd)
         ::close(parent);
+    // Outside a run, the file is let go before its outcome is read.
+    if (!m_keepParentFolder)
+        releaseHeldFiles();
     return ok;
 }
 
@@ -340,9 +358,10 @@ bool MainWipeThread::overwriteData(qint64 from, qint64 to, qint64 sizeBasis, int
     return allCounted;
 }
 
-QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
+QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hold)
 {
     *placeNote = NoteNone;
+    *hold = false;
     // Most files carry none: one call tells, and nothing more is done.
     char listed[1024];
     QByteArray longer;
@@ -360,11 +379,22 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
     if (length <= 0)
         return kept;
     std::vector<const char*> ours;
-    QByteArray value;
     for (const char* name = names; name < names + length; name += std::strlen(name) + 1) {
-        if (!isSetByUsers(name))
-            continue;
-        ours.push_back(name);
+        if (isSetByUsers(name))
+            ours.push_back(name);
+    }
+    if (ours.empty())
+        return kept;
+    struct statfs fs;
+    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
+    if (type == kXfsMagic) {
+        if (!coverXfsAttributes(fd, ours, kept))
+            *placeNote = NoteAttributesStay;
+        *hold = true;
+        return kept;
+    }
+    QByteArray value;
+    for (const char* name : ours) {
         // A value of the same length takes the place of the old one, where
         // the file system keeps it (inside the inode or in its own block).
         const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
@@ -378,8 +408,6 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
         }
         kept << QByteArray(name);
     }
-    if (ours.empty())
-        return kept;
     // The random values reach the medium before the attributes go.
     ::fsync(fd);
     // ext4 frees a block of attributes without ever writing its new content
@@ -387,25 +415,110 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote)
     // first (only the administrator may ask for that), so the values there
     // are random; the names stay in the freed block all the same. The file
     // is empty by now, so any block it still has is one of attributes.
-    // XFS writes a changed attribute beside the old one and frees the old
-    // place, in the inode or in a block of its own, as it was.
-    struct statfs fs;
     struct stat st;
-    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
     if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
         quint32 flags = 0;
         ::ioctl(fd, kExt4CheckpointRequest, &flags);
         *placeNote = NoteAttributeCopies;
     }
-    // On XFS the old places lie in the freed inode, or in blocks its free
-    // list keeps: no unused-space fill reaches them.
-    if (type == kXfsMagic)
-        *placeNote = NoteAttributesStay;
     for (const char* name : ours) {
         if (::fremovexattr(fd, name) != 0 && errno != ENODATA && !kept.contains(QByteArray(name)))
             kept << QByteArray(name);
     }
     return kept;
+}
+
+bool MainWipeThread::coverXfsAttributes(int fd, const std::vector<const char*>& names, QByteArrayList& kept)
+{
+    QByteArray value;
+    const auto addRandom = [&](int nameSize, qint64 valueSize) {
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+        QByteArray name(nameSize, Qt::Uninitialized);
+        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(name.data()), nameSize);
+        for (char& c : name)
+            c = kLetters[static_cast<unsigned char>(c) % (sizeof kLetters - 1)];
+        value.resize(int(valueSize));
+        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), valueSize);
+        return ::fsetxattr(fd, ("user." + name).constData(), value.constData(), size_t(value.size()),
+                           XATTR_CREATE) == 0;
+    };
+    // The file is empty by now: any block it still has is one of attributes.
+    const auto inBlocks = [fd](bool* blocks) {
+        struct stat st;
+        if (::fstat(fd, &st) != 0)
+            return false;
+        *blocks = st.st_blocks > 0;
+        return true;
+    };
+    bool blocks = false;
+    bool covered = inBlocks(&blocks);
+    // In a block of attributes XFS clears what an attribute took when it is
+    // removed; but once what is left fits in the inode, it moves that back
+    // there and frees the block as it was. A keeper, too long ever to live
+    // in the inode, holds the block.
+    if (covered && blocks)
+        covered = addRandom(8, kXfsKeeperBytes);
+    struct statfs fs;
+    const qint64 block = ::fstatfs(fd, &fs) == 0 ? qint64(fs.f_bsize) : 4096;
+    bool remote = false;
+    for (const char* name : names) {
+        const ssize_t size = ::fgetxattr(fd, name, nullptr, 0);
+        if (::fremovexattr(fd, name) != 0) {
+            if (errno != ENODATA)
+                kept << QByteArray(name);
+            continue;
+        }
+        // A value too long for a block of attributes lay in blocks of its
+        // own, which XFS frees as they were, and keeps back from every file
+        // (they refill the lists of blocks kept for its own trees).
+        remote = remote || (blocks && qint64(std::strlen(name)) + size >= block * 3 / 4 - kXfsAttributeEntry);
+    }
+    if (!covered || blocks)
+        return covered && !remote;
+    // In the inode, the removed attributes' bytes stay where they were until
+    // something else is written there: attributes of random name and value
+    // take all the room attributes may have in it (what the empty data part
+    // leaves: the root of a tree of three extents), wherever XFS had put
+    // the old ones.
+    const int literal = inodeLiteralBytes(fd);
+    int room = literal - kXfsDataRootBytes - kXfsAttributeHeader;
+    if (literal <= 0)
+        return false;
+    while (covered && room >= kXfsAttributeEntry) {
+        qint64 size = std::min<qint64>(kXfsInodeValueMost, room - kXfsAttributeEntry);
+        const int rest = room - kXfsAttributeEntry - int(size);
+        if (rest > 0 && rest < kXfsAttributeEntry)
+            size -= kXfsAttributeEntry - rest;
+        covered = addRandom(kXfsAttributeEntry - 3, size);
+        room -= kXfsAttributeEntry + int(size);
+    }
+    // Had they not fitted after all, XFS would have moved them into a block.
+    return covered && inBlocks(&blocks) && !blocks;
+}
+
+void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
+{
+    HeldFile held;
+    held.fd = fd;
+    held.device = device;
+    held.item = m_itemIndex;
+    held.volume = volume;
+    // All the file changed goes into the log; then one change more, not of
+    // the file (its folder's access time): once everything before that
+    // change is home, the log's tail stands past the place noted here, also
+    // on a volume where nothing else happens.
+    const struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
+    const bool known = ::fsync(fd) == 0 && logPlace(device, false, &held.logged) &&
+                       ::futimens(dirFd, times) == 0 && ::fsync(dirFd) == 0;
+    if (!known) {
+        OnCloseDisk(fd);
+        setNote(NoteAttributesStay, held.volume);
+        return;
+    }
+    m_heldFiles.push_back(held);
+    // Not too many open at once: the run waits for them here and goes on.
+    if (m_heldFiles.size() >= kMostHeldFiles)
+        releaseHeldFiles();
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
@@ -559,17 +672,23 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;
-    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces);
+    bool hold = false;
+    const QByteArrayList attributesKept = eraseAttributes(fd, &attributePlaces, &hold);
     if (!attributesKept.isEmpty())
         setNote(NoteAttributesKept,
                 displayPath + QLatin1String(": ") + QString::fromUtf8(attributesKept.join(", ")));
     if (attributePlaces != NoteNone)
         setNote(attributePlaces, volumeOf(displayPath));
-    OnCloseDisk(fd);
+    // Named while the file still has its name.
+    const QString heldVolume = hold ? volumeOf(displayPath) : QString();
+    if (!hold)
+        OnCloseDisk(fd);
     // The name goes only while it still names the file that was overwritten.
     const bool same = isSameEntry(dirFd, name.constData(), quint64(st.st_dev), quint64(st.st_ino));
     const bool removed = same && removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino));
     const int error = errno;
+    if (hold)
+        holdUntilWrittenHome(fd, dirFd, quint64(opened.st_dev), heldVolume);
     if (!same)
         setNote(NotePathChanged, displayPath);
     else if (!removed && (error == EPERM || error == EACCES || error == EROFS))
@@ -773,6 +892,8 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     m_walkRows = inode != 0 && (m_run.folders.contains(path) || !anchor.isEmpty());
     bool ok = wipeTreeAt(fd, mount, path, algorithm, verification, stopped);
     m_walkRows = walkRows;
+    if (!m_keepParentFolder)
+        releaseHeldFiles();
     if (ownCensus)
         m_pendingCensus = nullptr;
     ::close(fd);

@@ -93,6 +93,36 @@ struct XfsGroup
 };
 constexpr unsigned long kXfsGroupGeometry = _IOWR('X', 61, XfsGroup);
 
+// What XFS tells anyone about the whole file system (the first version of
+// its answer, which every kernel still gives), as its header declares it.
+struct XfsGeometry
+{
+    quint32 blockSize;
+    quint32 realtimeExtent;
+    quint32 groupBlocks;
+    quint32 groups;
+    quint32 logBlocks;
+    quint32 sectorSize;
+    quint32 inodeSize;
+    quint32 inodeShare;
+    quint64 dataBlocks;
+    quint64 realtimeBlocks;
+    quint64 realtimeExtents;
+    quint64 logStart;
+    unsigned char uuid[16];
+    quint32 stripeUnit;
+    quint32 stripeWidth;
+    qint32 version;
+    quint32 flags;
+    quint32 logSectorSize;
+    quint32 realtimeSectorSize;
+    quint32 folderBlockSize;
+};
+static_assert(sizeof(XfsGeometry) == 112, "the kernel's layout");
+constexpr unsigned long kXfsGeometry = _IOR('X', 100, XfsGeometry);
+// The superblock of version 5, whose inodes begin with a longer core.
+constexpr quint32 kXfsVersion5 = 0x8000;
+
 unsigned long fsType(const QString& path)
 {
     struct statfs fs;
@@ -103,19 +133,40 @@ unsigned long fsType(const QString& path)
 
 // The ext4 tuning file of the volume's block device: /sys/fs/ext4/<device>/reserved_clusters.
 // The file of the volume's block device below /sys/fs/<type>/<device>/; empty when there is none.
-QString deviceTuningFile(const QString& path, const char* type, const char* name)
+QString deviceTuningFile(dev_t volume, const char* type, const char* name)
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QString();
     const QString device =
-        QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(st.st_dev)).arg(minor(st.st_dev)))
+        QFileInfo(QStringLiteral("/sys/dev/block/%1:%2").arg(major(volume)).arg(minor(volume)))
             .canonicalFilePath();
     if (device.isEmpty())
         return QString();
     const QString file = QStringLiteral("/sys/fs/%1/%2/%3")
                              .arg(QLatin1String(type), QFileInfo(device).fileName(), QLatin1String(name));
     return QFileInfo::exists(file) ? file : QString();
+}
+
+QString deviceTuningFile(const QString& path, const char* type, const char* name)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    return deviceTuningFile(st.st_dev, type, name);
+}
+
+// A place in the XFS log as its tuning files give it: "round:unit".
+bool readLogPlace(const QString& fileName, qint64* round, qint64* unit)
+{
+    QFile file(fileName);
+    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> parts = file.readAll().trimmed().split(':');
+    bool roundOk = false;
+    bool unitOk = false;
+    if (parts.size() == 2) {
+        *round = parts.at(0).toLongLong(&roundOk);
+        *unit = parts.at(1).toLongLong(&unitOk);
+    }
+    return roundOk && unitOk;
 }
 
 QString ext4ReserveFile(const QString& path)
@@ -238,17 +289,23 @@ bool keepsChangesInLogRing(const QString& pathOnVolume)
 
 bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit)
 {
-    QFile file(deviceTuningFile(pathOnVolume, "xfs", "log/log_head_lsn"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> parts = file.readAll().trimmed().split(':');
-    bool roundOk = false;
-    bool unitOk = false;
-    if (parts.size() == 2) {
-        *round = parts.at(0).toLongLong(&roundOk);
-        *unit = parts.at(1).toLongLong(&unitOk);
-    }
-    return roundOk && unitOk;
+    return readLogPlace(deviceTuningFile(pathOnVolume, "xfs", "log/log_head_lsn"), round, unit);
+}
+
+bool logPlace(quint64 device, bool tail, LogPlace* place)
+{
+    return readLogPlace(deviceTuningFile(dev_t(device), "xfs", tail ? "log/log_tail_lsn" : "log/log_head_lsn"),
+                        &place->round, &place->unit);
+}
+
+int logWritebackIntervalMs()
+{
+    // fs.xfs.xfssyncd_centisecs: every so often XFS starts writing all it
+    // logged to the home places.
+    QFile file(QStringLiteral("/proc/sys/fs/xfs/xfssyncd_centisecs"));
+    bool ok = false;
+    const int centiseconds = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt(&ok) : 0;
+    return ok && centiseconds > 0 ? centiseconds * 10 : 30000;
 }
 
 bool hasAdministratorShare(const QString& pathOnVolume)
@@ -427,4 +484,13 @@ qint64 fileTableRecordsLeft(const QString& pathOnVolume)
     }
     ::close(fd);
     return left;
+}
+
+int inodeLiteralBytes(int fd)
+{
+    XfsGeometry geometry = {};
+    if (::ioctl(fd, kXfsGeometry, &geometry) != 0)
+        return 0;
+    const int core = (geometry.flags & kXfsVersion5) ? 176 : 100;
+    return int(geometry.inodeSize) > core ? int(geometry.inodeSize) - core : 0;
 }

@@ -48,6 +48,25 @@ bool keepsChangesInLogRing(const QString& pathOnVolume);
 // False when it cannot be read.
 bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit);
 
+// A place in that log: the round and the 512-byte unit within it.
+struct LogPlace
+{
+    qint64 round = 0;
+    qint64 unit = 0;
+    bool operator<(const LogPlace& other) const
+    {
+        return round != other.round ? round < other.round : unit < other.unit;
+    }
+};
+// The XFS log of the volume on `device`: where it writes next (tail false),
+// or the oldest change it holds that is not yet written to its home place
+// (tail true; once every change is home, the last place written). False
+// when it cannot be read.
+bool logPlace(quint64 device, bool tail, LogPlace* place);
+// How long XFS lets logged changes wait before it writes them all to their
+// home places, in milliseconds.
+int logWritebackIntervalMs();
+
 // True for a file system that keeps part of its free space for the
 // administrator, which a fill with his rights reaches (ext4, XFS).
 bool hasAdministratorShare(const QString& pathOnVolume);
@@ -69,3 +88,7 @@ int fileTableRecordSize(const QString& pathOnVolume);
 // them in their unused entries (NTFS, exFAT, FAT), where no fill of the free
 // space reaches them.
 bool keepsDeletedNamesInFolders(const QString& pathOnVolume);
+
+// The room inside an inode of the XFS volume of the open file `fd` for the
+// file's data and its extended attributes, in bytes; 0 when it cannot be read.
+int inodeLiteralBytes(int fd);

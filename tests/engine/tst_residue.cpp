@@ -70,6 +70,36 @@ private:
     int m_groupCount;
 };
 
+// XFS writes what it logged to its home places every 30 seconds; for the
+// length of a test that waits for it, every second. The setting is the
+// machine's: what it was is put back.
+class ShortWriteBack
+{
+public:
+    ShortWriteBack()
+    {
+        QFile file(QString::fromLatin1(kFile));
+        if (::geteuid() == 0 && file.open(QIODevice::ReadOnly))
+            m_saved = file.readAll().trimmed();
+        if (!m_saved.isEmpty() && !write("100"))
+            m_saved.clear();
+    }
+    ~ShortWriteBack()
+    {
+        if (!m_saved.isEmpty())
+            write(m_saved);
+    }
+
+private:
+    static constexpr const char* kFile = "/proc/sys/fs/xfs/xfssyncd_centisecs";
+    static bool write(const QByteArray& value)
+    {
+        QFile file(QString::fromLatin1(kFile));
+        return file.open(QIODevice::WriteOnly) && file.write(value) == value.size();
+    }
+    QByteArray m_saved;
+};
+
 QByteArray marker(const char* kind)
 {
     return QByteArray("MRK-") + kind + '-' +
@@ -650,13 +680,32 @@ private slots:
     }
 
     // What programs note in a file's extended attributes (the address it
-    // was downloaded from, a comment) goes with the file: a short value
-    // that lies inside the inode and a long one in a block of its own.
+    // was downloaded from, a comment) goes with the file: short values that
+    // lie inside the inode, values that take a block of attributes, and (on
+    // XFS) a value too long for such a block, which lies in blocks of its own.
     // Afterwards neither value nor name is left outside the file system's
     // log, or the item says where it may stay.
     void attributesAreGone_data()
     {
-        addVolumeRows(32, {false, true});
+        QTest::addColumn<QString>("fs");
+        QTest::addColumn<qint64>("megabytes");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<int>("longBytes");
+        for (bool user : {false, true}) {
+            const char* who = user ? "normal user" : "superuser";
+            for (const auto& [fs, megabytes] :
+                 {std::pair{"ext4", qint64(32)}, std::pair{"xfs", qint64(300)}, std::pair{"btrfs", qint64(128)}}) {
+                for (const auto& [place, bytes] : {std::pair{"in the inode", 0}, std::pair{"in a block", 600},
+                                                   std::pair{"in blocks of its own", 6000}}) {
+                    // Only XFS keeps a value that long outside its block of attributes.
+                    if (bytes > 600 && QLatin1String(fs) != QLatin1String("xfs"))
+                        continue;
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(QLatin1String(fs), QLatin1String(who),
+                                                                              QLatin1String(place))))
+                        << QString::fromLatin1(fs) << megabytes << user << bytes;
+                }
+            }
+        }
     }
 
     void attributesAreGone()
@@ -664,6 +713,8 @@ private slots:
         QFETCH(QString, fs);
         QFETCH(qint64, megabytes);
         QFETCH(bool, asUser);
+        QFETCH(int, longBytes);
+        const ShortWriteBack quick;
         LoopVolume volume;
         const QString cannot = makeVolume(fs, megabytes, volume);
         if (!cannot.isEmpty())
@@ -673,10 +724,18 @@ private slots:
         QVERIFY(::chown(QFile::encodeName(volume.mnt).constData(), kNobody, kNobody) == 0);
         QVERIFY(::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0);
         const QByteArray shortValue = marker("SHORT");
-        const QByteArray longValue = repeated(marker("LONG"), 900).left(900);
         const QByteArray shortName = "user." + marker("SNAME");
+        const QByteArray secondValue = marker("SECOND");
+        const QByteArray longValue = repeated(marker("LONG"), longBytes).left(longBytes);
         const QByteArray longName = "user." + marker("LNAME");
-        for (const auto& [name, value] : {std::pair{shortName, shortValue}, std::pair{longName, longValue}})
+        QList<std::pair<QByteArray, QByteArray>> attributes{{shortName, shortValue},
+                                                            {"user.xdg.origin.url", secondValue}};
+        QByteArrayList markers{shortValue, shortName.mid(5), secondValue};
+        if (longBytes > 0) {
+            attributes.append({longName, longValue});
+            markers << longValue.left(30) << longName.mid(5);
+        }
+        for (const auto& [name, value] : attributes)
             QVERIFY2(::setxattr(QFile::encodeName(path).constData(), name.constData(), value.constData(),
                                 size_t(value.size()), 0) == 0,
                      ::strerror(errno));
@@ -684,7 +743,6 @@ private slots:
         QVERIFY(volume.unmount());
         QVERIFY(mountAgain(volume));
         QByteArray before = outsideTheLog(fs, volume.image);
-        const QByteArrayList markers{shortValue, longValue.left(30), shortName.mid(5), longName.mid(5)};
         for (const QByteArray& mark : markers)
             QVERIFY2(before.contains(mark) || fs != QLatin1String("btrfs"), mark.constData());
 
@@ -706,16 +764,22 @@ private slots:
                 left << mark;
         }
         qInfo() << "left outside the log:" << left;
-        // Where the file system frees the old places of the attributes as they
-        // were (an ext4 block of attributes, XFS), the item says so; as the
-        // administrator the values in an ext4 block are written over first.
-        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies || item.note == NoteAttributesStay,
-                 qPrintable(QString::fromLatin1(left.join(' '))));
-        // A note that advises no erasure has no advice to follow.
-        if (item.note == NoteAttributesStay)
+        // XFS frees the blocks of a value of their own as they were, and
+        // keeps them back from every file: the item says so. Anything else
+        // it holds is gone with the file.
+        if (fs == QLatin1String("xfs")) {
+            QCOMPARE(item.note, longBytes > 600 ? int(NoteAttributesStay) : int(NoteNone));
+            const QByteArrayList stays = longBytes > 600 ? QByteArrayList{longValue.left(30)} : QByteArrayList();
+            QVERIFY2(left.isEmpty() || left == stays, left.join(' ').constData());
             return;
+        }
+        // Where the file system frees the old places of the attributes as they
+        // were (an ext4 block of attributes), the item says so; as the
+        // administrator the values in an ext4 block are written over first.
+        QVERIFY2(left.isEmpty() || item.note == NoteAttributeCopies, qPrintable(QString::fromLatin1(left.join(' '))));
         if (!asUser && fs == QLatin1String("ext4")) {
             QVERIFY(!left.contains(shortValue));
+            QVERIFY(!left.contains(secondValue));
             QVERIFY(!left.contains(longValue.left(30)));
         }
         if (left.isEmpty())
@@ -737,6 +801,56 @@ private slots:
         qInfo() << "left after the unused-space erasure:" << still;
         QVERIFY2(still.isEmpty() || (!spaceOk && spaceItem.note != NoteNone),
                  qPrintable(QString::fromLatin1(still.join(' '))));
+    }
+
+    // In a run, files whose attributes XFS must write home first stay open
+    // until it has, and are let go before the run ends: chosen one by one
+    // and met in a chosen folder, their attributes are gone from the medium
+    // and their items carry no note.
+    void attributesGoInARun()
+    {
+        const ShortWriteBack quick;
+        LoopVolume volume;
+        const QString cannot = makeVolume(QStringLiteral("xfs"), 300, volume);
+        if (!cannot.isEmpty())
+            QSKIP(qPrintable(cannot));
+        const QString& mnt = volume.mnt;
+        QVERIFY(QDir().mkpath(mnt + QStringLiteral("/folder")));
+        const QStringList files{mnt + QStringLiteral("/one.pdf"), mnt + QStringLiteral("/two.pdf"),
+                                mnt + QStringLiteral("/folder/three.pdf")};
+        QByteArrayList markers;
+        for (const QString& file : files) {
+            QVERIFY(writeAt(file, QByteArray(5000, 'c'), 0));
+            markers << marker("URL") << repeated(marker("COMMENT"), 900).left(900);
+            const QByteArray native = QFile::encodeName(file);
+            QVERIFY(::setxattr(native.constData(), "user.xdg.origin.url", markers.at(markers.size() - 2).constData(),
+                               size_t(markers.at(markers.size() - 2).size()), 0) == 0);
+            QVERIFY(::setxattr(native.constData(), "user.comment", markers.last().constData(),
+                               size_t(markers.last().size()), 0) == 0);
+        }
+        QVERIFY(volume.unmount());
+        QVERIFY(mountAgain(volume));
+        QList<APPWIPINGINFO> items;
+        for (const QString& path : {files.at(0), files.at(1), mnt + QStringLiteral("/folder")}) {
+            APPWIPINGINFO item;
+            item.path = path;
+            item.type = path.endsWith(QLatin1String("folder")) ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+            item.algorithmId = 6;
+            items << item;
+        }
+        MainWipeThread worker;
+        worker.setItems(JobList(items));
+        worker.start();
+        QVERIFY(worker.wait(120000));
+        for (int i = 0; i < items.size(); ++i) {
+            QCOMPARE(worker.items().at(i).status, QStringLiteral("Completed"));
+            QCOMPARE(worker.items().at(i).note, int(NoteNone));
+        }
+        QVERIFY(volume.unmount());
+        const QByteArray after = outsideTheLog(QStringLiteral("xfs"), volume.image);
+        QVERIFY(!after.isEmpty());
+        for (const QByteArray& mark : markers)
+            QVERIFY2(!after.contains(mark.left(30)), mark.left(30).constData());
     }
 
     // A file overwritten where the file system may keep what the overwrite
