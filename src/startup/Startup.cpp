@@ -28,7 +28,6 @@
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
-#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QDebug>
