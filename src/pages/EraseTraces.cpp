@@ -9,7 +9,6 @@
 #include "pages/TraceTree.h"
 
 #include <QEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTreeView>
@@ -148,7 +147,6 @@ void EraseTraces::TracesDarkWhiteTheme()
     for (QTreeWidget* tree : s_shownTrees) {
         if (tree && isAncestorOf(tree)) {
             TraceTree::applyLook(tree, dark);
-            tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
             restyled = true;
         }
     }

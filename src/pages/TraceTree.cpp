@@ -49,6 +49,7 @@ QTreeWidgetItem* makeItem(const QString& name, const QStringList& names, const Q
 void applyLook(QTreeWidget* tree, bool dark)
 {
     tree->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/tree"), dark));
+    tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
 
     // Colours through the palette: a style sheet on the tree would also restyle its check boxes.
     QPalette palette = tree->palette();
@@ -87,7 +88,6 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
     tree->setAttribute(Qt::WA_MacShowFocusRect, false);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree->header()->setStyleSheet(Theme::sheet(QStringLiteral("TraceTree/header"), dark));
 
     copies.clear();
     APPLICATIONINFO rootRecord;

@@ -27,7 +27,8 @@ QTreeWidget* build(QWidget* container, const QSize& size, int categoryId, int ro
                    const QString& rootText, const QString& rootIcon, const QVector<APPLICATIONINFO>& records,
                    bool dark, QVector<APPLICATIONINFO>& copies);
 
-// Gives the tree the colours of a theme without touching its items' states.
+// Gives the tree and its header the colours of a theme without touching its
+// items' states.
 void applyLook(QTreeWidget* tree, bool dark);
 
 // The item's texts from the top item down, joined by "/".

@@ -36,16 +36,17 @@ bool isDamage(const QSqlError& error)
     return numeric && (code == 11 /* SQLITE_CORRUPT */ || code == 26 /* SQLITE_NOTADB */);
 }
 
-enum class Look { Sound, NotADatabase, Suspect, Unreadable };
+enum class Look { Empty, Sound, NotADatabase, Suspect, Unreadable };
 
-// A first look at the file's header, without SQLite: a file that is no
-// database at all, or whose length is not the one its header gives (cut
-// short, or something was written past its end).
+// A first look at the file's header, without SQLite: a file that is not there
+// yet or holds nothing, a file that is no database at all, or one whose length
+// is not the one its header gives (cut short, or something was written past
+// its end).
 Look lookAtHeader(const QByteArray& native)
 {
     const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Look::Sound : Look::Unreadable;
+        return errno == ENOENT ? Look::Empty : Look::Unreadable;
     struct stat st;
     unsigned char header[100];
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
@@ -54,7 +55,7 @@ Look lookAtHeader(const QByteArray& native)
     if (!regular)
         return Look::Unreadable; // not ours to move: the records' own checks say so
     if (st.st_size == 0)
-        return Look::Sound; // SQLite makes its tables in an empty file
+        return Look::Empty; // SQLite makes its tables in an empty file
     if (got != ssize_t(sizeof header) || std::memcmp(header, "SQLite format 3", 16) != 0)
         return Look::NotADatabase;
     auto be = [&](int at, int bytes) {
@@ -150,16 +151,13 @@ QString DamagedRecords::setAsideIfDamaged(Reason* reasonOut)
     RunLock probe;
     if (!RunLock::mayClearLeftovers(probe))
         return QString();
-    const QByteArray native = QFile::encodeName(LocalDb::databasePath());
-    const Look look = lookAtHeader(native);
-    if (look == Look::Unreadable)
+    const Look look = lookAtHeader(QFile::encodeName(LocalDb::databasePath()));
+    if (look == Look::Unreadable || look == Look::Empty)
         return QString();
     if (look == Look::NotADatabase) {
         reason = Reason::NotADatabase;
     } else {
-        struct stat st;
-        const bool there = ::lstat(native.constData(), &st) == 0 && st.st_size > 0;
-        if (!there || (look == Look::Sound && !RecordsJournal::isPending()))
+        if (look == Look::Sound && !RecordsJournal::isPending())
             return QString();
         if (passesCheck(&reason))
             return QString();

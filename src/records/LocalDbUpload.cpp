@@ -178,7 +178,7 @@ LocalDb::UploadResult LocalDb::uploadNumberedProcess(const QString& processId)
     const UserDataInfo user = m_userDataInfo.isEmpty() ? UserDataInfo() : m_userDataInfo.last();
 
     QVector<bool> outcomes;
-    upload.reply = postStoredRows(processId, processId, &outcomes, false);
+    postStoredRows(processId, processId, &outcomes, false);
     // The process's final counts and the run's digital identifier, as the run
     // itself sends them at its end.
     const JsonCreate json;

@@ -25,10 +25,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QThread>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <numeric>
 
@@ -54,6 +56,25 @@ void tellUser(const QString& title, const QString& text)
 {
     MessageBox box(title, text, MessageIcon::Information, ButtonRole::Ok, nullptr);
     box.exec();
+}
+
+// The width at which a drop-down list shows its longest entry whole, and
+// never less than `least`: the arrow and the padding of the list's sheet take
+// the same room at every width, and the fonts differ from one system to another.
+int widthForEntries(QComboBox* combo, int least)
+{
+    combo->ensurePolished();
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.subControls = QStyle::SC_All;
+    const int room = combo->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                         .width();
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = qMax(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+    // The label is drawn a pixel in from each side of its field.
+    return qMax(least, combo->width() - room + widest + 2);
 }
 
 } // namespace
@@ -119,10 +140,6 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     retranslateUi();
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    comboBox_Report->addItem(tr("All"));
-    comboBox_Report->addItem(tr("Erase File Folders"));
-    comboBox_Report->addItem(tr("Erase Traces"));
-    comboBox_Report->addItem(tr("Erase Free Space"));
 
     QTableWidget* table = tableWidget_Report;
     table->setColumnCount(ColumnCount);
@@ -192,6 +209,14 @@ void reportview::retranslateUi()
     pushButton_Search->setText(QString());
     pushButton_ReportSetting->setText(tr("Report Settings"));
     pushButton_ReportSave->setText(tr("Save"));
+    // The kinds of erasure to filter by, in the order of their index.
+    const QString kinds[] = {tr("All"), tr("Erase File Folders"), tr("Erase Traces"), tr("Erase Free Space")};
+    for (int i = 0; i < int(std::size(kinds)); ++i) {
+        if (i < comboBox_Report->count())
+            comboBox_Report->setItemText(i, kinds[i]);
+        else
+            comboBox_Report->addItem(kinds[i]);
+    }
 }
 
 void reportview::fill(bool searchButton)
@@ -601,8 +626,9 @@ void reportview::applyLanguageLayout(bool)
     x += label_To->width() + 6;
     dateEdit_ReportTo->setGeometry(x, 8, 130, 25);
     x += 130 + 14;
-    comboBox_Report->setGeometry(x, 8, 164, 25);
-    x += 164 + 8;
+    const int filterWidth = widthForEntries(comboBox_Report, 164);
+    comboBox_Report->setGeometry(x, 8, filterWidth, 25);
+    x += filterWidth + 8;
     pushButton_Search->setGeometry(x, 12, 15, 15);
     const int settingsWidth = qMax(
         115,

@@ -28,7 +28,6 @@
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
-#include "theme/Theme.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -756,7 +755,8 @@ bool launchRequestPending()
     return false;
 }
 
-// The warning in the language the settings name, read without writing them.
+// The warning in the language and the look the settings name, read without
+// writing them.
 int warnSecondInstance(VantorApp* app)
 {
     const QSettings settings(VantorApp::dataFolder() + QStringLiteral("/vxf_setting.plist"),
@@ -765,6 +765,8 @@ int warnSecondInstance(VantorApp* app)
     // has only begun to fill) mean the session's language, as the first start takes it.
     const QVariant type = settings.value(QStringLiteral("LanguageType"));
     app->setLanguageType(type.isValid() ? PlistFormat::toInt(type) : systemLanguage());
+    // The look the home screen of the running instance shows.
+    Theme::apply(PlistFormat::toInt(settings.value(QStringLiteral("ThemeIndex"), 0)));
     QString title, text;
     secondInstanceWarning(app, &title, &text);
     MessageBox box(title, text, MessageIcon::Warning, ButtonRole::Ok, nullptr);

@@ -5,6 +5,7 @@
 #include "app/VantorApp.h"
 #include "widgets/PageFormat.h"
 #include "platform/PlistFormat.h"
+#include "platform/UserTempFolder.h"
 #include "updates/QMajorUpdate.h"
 #include "updates/QMinorUpdate.h"
 
@@ -53,11 +54,10 @@ void QCheckUpdate::ConnectingServer()
         return;
     }
     const QUrl url = UpdateFiles::updateUrl(base, UpdateFiles::versionFileName());
-    const QString folderProblem = UpdateFiles::ensurePrivateFolder(UpdateFiles::versionFolder());
+    const QString folderProblem = UserTempFolder::make(UpdateFiles::versionFolder());
     if (!folderProblem.isEmpty()) {
         qWarning().noquote() << "Update check: cannot use" << UpdateFiles::versionFolder() << folderProblem;
-        failSoon(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
-                     .arg(folderProblem));
+        failSoon(UpdateFiles::notPrepared(folderProblem));
         return;
     }
     m_filePath = UpdateFiles::versionTxtPath();
@@ -84,8 +84,7 @@ void QCheckUpdate::downloadFinishedTxt(bool ok)
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
         qWarning().noquote() << "Update check: cannot keep the version file" << m_filePath << file.errorString();
-        m_reason = QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
-                       .arg(file.errorString());
+        m_reason = UpdateFiles::notPrepared(file.errorString());
         finish(UpdateOutcome::Failed);
         return;
     }

@@ -209,15 +209,13 @@ void QDownloadApp::downloadExe()
     }
     if (!m_staging->isValid()) {
         qWarning().noquote() << "Update download: no staging folder in" << tmp << m_staging->errorString();
-        refuse(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
-                   .arg(m_staging->errorString()));
+        refuse(UpdateFiles::notPrepared(m_staging->errorString()));
         return;
     }
     m_file = new QFile(m_staging->filePath(UpdateFiles::archiveFileName()));
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qWarning().noquote() << "Update download: cannot write" << m_file->fileName();
-        refuse(QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.")
-                   .arg(m_file->errorString()));
+        refuse(UpdateFiles::notPrepared(m_file->errorString()));
         return;
     }
     m_downloadTime.start();

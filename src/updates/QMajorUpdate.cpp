@@ -2,7 +2,6 @@
 #include "theme/Theme.h"
 
 #include "app/VantorApp.h"
-#include "platform/PlistFormat.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PageFormat.h"
 
@@ -10,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextEdit>
 
 namespace {
@@ -95,10 +93,7 @@ void QMajorUpdate::DownloadApp()
         return;
     // Nothing here opens web pages (or no page is set): the user is told
     // where the new version is, so it can be fetched another way.
-    const QString page = QSettings(app->m_settingsPath, PlistFormat::format())
-                             .value(QStringLiteral("MajorUpdate"))
-                             .toString()
-                             .trimmed();
+    const QString page = app->linkAddress(QStringLiteral("MajorUpdate"));
     const QString text =
         page.isEmpty()
             ? tr("No page of the new version is set up for this installation.")

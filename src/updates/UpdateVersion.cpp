@@ -1,7 +1,6 @@
 #include "updates/UpdateVersion.h"
 
 #include "platform/Root.h"
-#include "platform/UserTempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,11 +47,6 @@ QString versionTxtPathKestrel()
     return versionFolder() + QStringLiteral("/KestrelFileEraser.txt");
 }
 
-QString ensurePrivateFolder(const QString& path)
-{
-    return UserTempFolder::make(path);
-}
-
 void removeVersionFiles()
 {
     for (const QString& path : {versionTxtPath(), versionTxtPathKestrel()}) {
@@ -69,6 +63,11 @@ QString publishedLine()
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     return stream.atEnd() ? QString() : stream.readLine();
+}
+
+QString notPrepared(const QString& why)
+{
+    return QCoreApplication::translate("CheckUpdate", "The update could not be prepared: %1.").arg(why);
 }
 
 QString addressProblem(const QString& base)

@@ -25,12 +25,6 @@ QString versionFolder();
 QString versionTxtPath();
 QString versionTxtPathKestrel();
 
-// Makes the version folder the program's own: created owner-only when
-// missing; an existing one is used only when it is a real folder (not a
-// link) of this user, and is narrowed to owner-only. Empty when ready, else
-// why not (in the interface's language).
-QString ensurePrivateFolder(const QString& path);
-
 // Removes both version files where they exist.
 void removeVersionFiles();
 
@@ -42,6 +36,10 @@ QString publishedLine();
 // the name appended. Invalid (empty) unless it is an http or https address
 // with a host.
 QUrl updateUrl(const QString& base, const QString& fileName);
+
+// The message of an update that could not be made ready (its folder or a file
+// of it could not be made), with why, in the interface's language.
+QString notPrepared(const QString& why);
 
 // Why a stored update address cannot be used (not set, not a web address,
 // without its final "/"), in the interface's language; empty when it can.

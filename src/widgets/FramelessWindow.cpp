@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -286,6 +287,21 @@ void cutRoundedWindows()
         cutter = new ShapeCutter(qApp);
         qApp->installEventFilter(cutter);
     }
+}
+
+int growToText(QLabel* label, std::initializer_list<QWidget*> holders)
+{
+    const int extra = label->heightForWidth(label->width()) - label->height();
+    if (extra <= 0)
+        return 0;
+    label->resize(label->width(), label->height() + extra);
+    for (QWidget* w : holders) {
+        w->setMinimumHeight(w->minimumHeight() + extra);
+        if (w->maximumHeight() < QWIDGETSIZE_MAX)
+            w->setMaximumHeight(w->maximumHeight() + extra);
+        w->resize(w->width(), w->height() + extra);
+    }
+    return extra;
 }
 
 void placeRightOfCentre(QWidget* window)

@@ -4,7 +4,10 @@
 #include <QRect>
 #include <QRegion>
 
+#include <initializer_list>
+
 class QKeyEvent;
+class QLabel;
 class QMouseEvent;
 class QPushButton;
 class QWidget;
@@ -72,6 +75,13 @@ void minimize(QWidget* window);
 // Centres `window` on the whole desktop (all screens), 52 pixels right of the
 // centre, as the dialogs are placed.
 void placeRightOfCentre(QWidget* window);
+
+// Our dialogs lay their message out for a few lines at a fixed size; a longer
+// message would lose its last lines. Grows the word-wrapped `label` downwards
+// to its whole text at its width, and each of `holders` (the widgets it stands
+// in, the window last) by as much, limits included, keeping every width.
+// Returns by how much, 0 when the text already fits.
+int growToText(QLabel* label, std::initializer_list<QWidget*> holders);
 
 // Our rounded windows are drawn on a see-through ground; where no compositor
 // blends them with what lies behind, the see-through corners show black. From

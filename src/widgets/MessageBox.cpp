@@ -204,16 +204,8 @@ void MessageBox::fitTexts()
                            lineHeight);
     // A message longer than its area would lose its last lines: the box grows
     // downwards instead, keeping its width and its button row at the bottom.
-    QLabel* message = ui->MessageString;
-    const int extra = message->heightForWidth(message->width()) - message->height();
-    if (extra <= 0)
-        return;
-    message->resize(message->width(), message->height() + extra);
-    for (QWidget* w : {static_cast<QWidget*>(ui->frame), static_cast<QWidget*>(ui->LeftPanel),
-                       static_cast<QWidget*>(ui->RightPanel)})
-        w->resize(w->width(), w->height() + extra);
-    setFixedSize(width(), height() + extra);
-    Frameless::placeRightOfCentre(this);
+    if (Frameless::growToText(ui->MessageString, {ui->frame, ui->LeftPanel, ui->RightPanel, this}) > 0)
+        Frameless::placeRightOfCentre(this);
 }
 
 void MessageBox::finish(int code)

@@ -54,20 +54,10 @@ void RestartDialog::fitMessage()
     // A message with a note is longer than the three lines of the form: the
     // dialog grows downwards so the whole note shows, keeping its width.
     QLabel* message = ui->MessageString;
-    const int extra = message->heightForWidth(message->width()) - message->height();
-    if (extra <= 0)
-        return;
-    message->resize(message->width(), message->height() + extra);
-    for (QWidget* w : {ui->Footer_widget, ui->Left_Footer_Widget, ui->Right_Footer_widget}) {
-        w->setMinimumHeight(w->minimumHeight() + extra);
-        if (w->maximumHeight() < QWIDGETSIZE_MAX)
-            w->setMaximumHeight(w->maximumHeight() + extra);
-        w->resize(w->width(), w->height() + extra);
-    }
-    ui->RF_Header_widget->setMinimumHeight(message->y() + message->height());
-    setMinimumHeight(minimumHeight() + extra);
-    setMaximumHeight(maximumHeight() + extra);
-    resize(width(), height() + extra);
+    const std::initializer_list<QWidget*> holders = {ui->Footer_widget, ui->Left_Footer_Widget,
+                                                     ui->Right_Footer_widget, this};
+    if (Frameless::growToText(message, holders) > 0)
+        ui->RF_Header_widget->setMinimumHeight(message->y() + message->height());
 }
 
 RestartDialog::~RestartDialog()

@@ -55,6 +55,30 @@ private:
         return column(page, reportview::ColId).indexOf(id);
     }
 
+    // The entries of the filter list that would be cut when chosen; each is
+    // saved as a picture into $VANTOR_GRAB when set.
+    static QStringList cutFilterEntries(const reportview& page, const QString& grabName)
+    {
+        QComboBox* filter = page.comboBox_Report;
+        QStyleOptionComboBox option;
+        option.initFrom(filter);
+        option.subControls = QStyle::SC_All;
+        const QStyle* style = filter->style();
+        const int room =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, filter).width();
+        QStringList cut;
+        for (int i = 0; i < filter->count(); ++i) {
+            if (qEnvironmentVariableIsSet("VANTOR_GRAB")) {
+                filter->setCurrentIndex(i);
+                filter->grab().save(qEnvironmentVariable("VANTOR_GRAB") +
+                                    QStringLiteral("/filter-%1-%2.png").arg(grabName).arg(i));
+            }
+            if (filter->fontMetrics().horizontalAdvance(filter->itemText(i)) > room - 2)
+                cut << filter->itemText(i);
+        }
+        return cut;
+    }
+
     static QString stored(const QString& sql)
     {
         LocalDb::Connection c(QStringLiteral("check"));
@@ -443,6 +467,11 @@ private slots:
                                                                         .arg(dark ? "dark" : "light"));
         QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
         QVERIFY(header->sectionViewportPosition(reportview::ColUpload) + 20 <= table->viewport()->width());
+        // The filter list is as wide as its longest entry: no entry is cut
+        // when chosen, and the search button still follows it in its row.
+        QCOMPARE(cutFilterEntries(page, QStringLiteral("%1-%2").arg(language).arg(dark)), QStringList());
+        QVERIFY(page.comboBox_Report->geometry().right() < page.pushButton_Search->x());
+        QVERIFY(page.pushButton_Search->geometry().right() <= page.comboBox_Report->parentWidget()->width());
         const QFontMetrics headerFont(header->font());
         const QFontMetrics cellFont(table->font());
         const char* const headings[] = {" ",           "Report ID", "Type",           "Date",    "Total Files",
@@ -483,6 +512,28 @@ private slots:
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
         if (whole)
             QCOMPARE(cut, QStringList());
+    }
+
+    // A page already open when the language changes names the kinds of
+    // erasure in the new language, and its filter list widens to them.
+    void filterFollowsALanguageChange()
+    {
+        VantorApp* app = VantorApp::GetInstance();
+        reportview page;
+        page.show();
+        page.DarkWhitetheme();
+        QCOMPARE(page.comboBox_Report->itemText(1), QStringLiteral("Erase File Folders"));
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangGerman);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        QCoreApplication::processEvents();
+        const QString german = page.comboBox_Report->itemText(1);
+        const QStringList cut = cutFilterEntries(page, QStringLiteral("switched"));
+        Startup::removeTranslators(app);
+        app->setLanguageType(LangEnglish);
+        Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
+        QCOMPARE(german, QStringLiteral("Dateien und Ordner löschen"));
+        QCOMPARE(cut, QStringList());
     }
 
     void previewOpensTheReport()

@@ -653,37 +653,43 @@ void tst_Startup::firstStartLanguage()
 void tst_Startup::secondInstance_data()
 {
     QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << 0 << "Warning"
+    QTest::newRow("English") << 0 << false << "Warning"
                              << "Another instance is already running.";
-    QTest::newRow("German") << 1 << "Warnung"
+    QTest::newRow("German") << 1 << false << "Warnung"
                             << "Eine andere Instanz läuft bereits.";
-    QTest::newRow("French") << 2 << "Avertissement"
+    QTest::newRow("French") << 2 << false << "Avertissement"
                             << "Une autre instance est déjà en cours d'exécution.";
-    QTest::newRow("Italian") << 3 << "Avviso"
+    QTest::newRow("Italian") << 3 << false << "Avviso"
                              << "Un'altra istanza è già in esecuzione.";
-    QTest::newRow("Spanish") << 4 << "Advertencia"
+    QTest::newRow("Spanish") << 4 << false << "Advertencia"
                              << "Ya hay otra instancia en ejecución.";
-    QTest::newRow("Japanese") << 5 << "警告"
+    QTest::newRow("Japanese") << 5 << false << "警告"
                               << "別のインスタンスがすでに実行中です。";
-    QTest::newRow("Dutch") << 6 << "Waarschuwing"
+    QTest::newRow("Dutch") << 6 << false << "Waarschuwing"
                            << "Er is al een andere instantie actief.";
-    QTest::newRow("out of range") << 9 << "Warning"
+    QTest::newRow("out of range") << 9 << false << "Warning"
                                   << "Another instance is already running.";
     // The running instance's first start has not stored a language yet: the
     // warning speaks the session's language, as that start does.
-    QTest::newRow("none stored, German session") << -1 << "Warnung"
+    QTest::newRow("none stored, German session") << -1 << false << "Warnung"
                                                  << "Eine andere Instanz läuft bereits.";
+    // The user chose the dark look: the warning shows it, as the home screen does.
+    QTest::newRow("dark look") << 0 << true << "Warning"
+                               << "Another instance is already running.";
 }
 
 void tst_Startup::secondInstance()
 {
     QFETCH(int, language);
+    QFETCH(bool, dark);
     QFETCH(QString, title);
     QFETCH(QString, text);
     if (language >= 0) {
-        writeSettings({{QStringLiteral("LanguageType"), language}});
+        writeSettings({{QStringLiteral("LanguageType"), language},
+                       {QStringLiteral("ThemeIndex"), dark ? 1 : 0}});
     } else {
         writeSettings({{QStringLiteral("ThemeIndex"), 0}});
         qputenv("LC_ALL", "de_DE.UTF-8");
@@ -694,6 +700,7 @@ void tst_Startup::secondInstance()
     QVERIFY(running.held());
 
     QString shownTitle, shownText;
+    QImage shownIcon;
     // The second start checks and rewrites nothing of the running one's
     // settings: a language out of range gives English, without a notice.
     QStringList notices;
@@ -709,6 +716,8 @@ void tst_Startup::secondInstance()
         } else {
             shownTitle = boxTitle;
             shownText = boxText;
+            const QLabel* icon = box->findChild<QLabel*>(QStringLiteral("IconLabel"));
+            shownIcon = icon->pixmap(Qt::ReturnByValue).toImage();
         }
         box->findChild<QPushButton*>()->click();
     });
@@ -722,6 +731,9 @@ void tst_Startup::secondInstance()
     if (language == LangJapanese)
         shownText.remove(QLatin1Char('\n'));
     QCOMPARE(shownText, text);
+    QCOMPARE(shownIcon, QPixmap(dark ? QStringLiteral(":/images/images/Message/WarningD.png")
+                                     : QStringLiteral(":/images/images/Message/Warning.png"))
+                            .toImage());
     for (const bool files : {false, true}) {
         QVERIFY(!QFileInfo::exists(Startup::launchRequestPath(files)));
         QVERIFY(!QFileInfo::exists(Startup::launcherNamePath(files)));
