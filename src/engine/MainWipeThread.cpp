@@ -372,20 +372,28 @@ void MainWipeThread::run()
         // An item that was recorded has just read the clock for its outcome.
         reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
-    // The files that wait for their attributes' cover to be written home go now.
-    m_itemIndex = -1;
-    releaseHeldFiles();
-    m_keepParentFolder = false;
-    releaseParentFolder();
-    m_pendingCensus = nullptr;
-    fillFreedEntries();
     // Where the run ended, whatever the pace of the updates before.
-    if (lastShownIndex >= 0) {
+    const auto reportEnd = [&] {
+        if (lastShownIndex < 0)
+            return;
         const APPWIPINGINFO last = m_items.at(lastShownIndex);
         const QString& lastShown = last.type == APPWIPINGINFO::PlistTrace ? last.name : last.path;
         if (!lastShown.isEmpty())
             reportProgress(lastShown, m_bytesDone.load(), true);
+    };
+    // The files that wait for their attributes' cover to be written home go
+    // now; meanwhile the window shows the items done and where the run is.
+    m_itemIndex = -1;
+    if (!m_heldFiles.empty()) {
+        reportEnd();
+        sendOutcomes();
+        releaseHeldFiles();
     }
+    m_keepParentFolder = false;
+    releaseParentFolder();
+    m_pendingCensus = nullptr;
+    fillFreedEntries();
+    reportEnd();
 
     removeAllFolders(m_run.folders);
 
@@ -550,39 +558,43 @@ void MainWipeThread::recordVolumeItem(int index, APPWIPINGINFO& item, Outcome ou
     reportOutcome();
 }
 
-void MainWipeThread::releaseHeldFiles()
+void MainWipeThread::releaseHeldFiles(bool waitForAll)
 {
     if (m_heldFiles.empty())
         return;
-    // What each volume's held files logged last.
+    // What each volume's held files logged last, and where its log's tail stands.
     QHash<quint64, LogPlace> logged;
     for (const HeldFile& held : m_heldFiles) {
         LogPlace& last = logged[held.device];
         if (last < held.logged)
             last = held.logged;
     }
+    QHash<quint64, LogPlace> tails;
     // XFS starts writing home all it logged once every interval: twice that
     // covers one that started just before the files were logged.
     QElapsedTimer waited;
     waited.start();
     const qint64 limitMs = 2LL * logWritebackIntervalMs() + 5000;
-    QSet<quint64> home;
     for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
         LogPlace tail;
         while (logPlace(it.key(), true, &tail)) {
-            if (!(tail < it.value())) {
-                home.insert(it.key());
-                break;
-            }
-            if (m_bStop.load() || waited.elapsed() > limitMs)
+            tails.insert(it.key(), tail);
+            if (!waitForAll || !(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
                 break;
             QThread::msleep(100);
         }
     }
+    std::vector<HeldFile> waiting;
     QSet<int> told;
     for (const HeldFile& held : m_heldFiles) {
+        const auto tail = tails.constFind(held.device);
+        const bool home = tail != tails.cend() && !(*tail < held.logged);
+        if (!home && !waitForAll) {
+            waiting.push_back(held);
+            continue;
+        }
         OnCloseDisk(held.fd);
-        if (home.contains(held.device))
+        if (home)
             continue;
         qCInfo(lcVantor) << "MainWipeThread: the cover of extended attributes was not seen written home on"
                          << held.volume;
@@ -603,7 +615,7 @@ void MainWipeThread::releaseHeldFiles()
         newOutcome() = WipeItemOutcome{held.item, item, now, now, QString(), recordName(item, false), 0, true};
         reportOutcome();
     }
-    m_heldFiles.clear();
+    m_heldFiles.swap(waiting);
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

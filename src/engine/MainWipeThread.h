@@ -219,10 +219,11 @@ private:
     // values. dirFd: the file's folder, whose time is touched so that the
     // log shows when all before it is home; volume: where the file lay.
     void holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume);
-    // Waits until the file system has written home what the held files
-    // logged (XFS does so within its write-back interval), then closes them.
-    // An item whose cover could not be seen home says so in its note.
-    void releaseHeldFiles();
+    // Closes the held files whose cover the file system has written home.
+    // waitForAll: first waits until it has for all of them (XFS writes home
+    // within its write-back interval), and closes them all; an item whose
+    // cover could not be seen home says so in its note.
+    void releaseHeldFiles(bool waitForAll = true);
     int namesAccounted(quint64 device, quint64 inode);
     // Removes the entry (flags as for unlinkat) after writing its name over;
     // when it has to stay, it keeps its own name. A non-zero inode is the one

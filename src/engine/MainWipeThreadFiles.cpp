@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
@@ -43,8 +44,27 @@ const int kGrowthRounds = 4;
 constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
 constexpr unsigned long kExtMagic = 0xEF53UL;
 constexpr unsigned long kXfsMagic = 0x58465342UL;
-// How many erased files wait at most for their attributes' cover to be written home.
-constexpr size_t kMostHeldFiles = 256;
+// How many erased files may wait at once for their attributes' cover to be
+// written home: half of what the process may hold open, whose soft limit is
+// raised for it (XFS takes up to half a minute, and a run of small files
+// erases thousands in that time).
+size_t mostHeldFiles()
+{
+    static const size_t most = [] {
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return size_t(256);
+        const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 65536);
+        if (limit.rlim_cur < wanted) {
+            const rlim_t before = limit.rlim_cur;
+            limit.rlim_cur = wanted;
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+                limit.rlim_cur = before;
+        }
+        return std::max<size_t>(64, size_t(limit.rlim_cur / 2));
+    }();
+    return most;
+}
 // Longer than any value XFS keeps inside an inode.
 constexpr qint64 kXfsKeeperBytes = 256;
 // The most a value inside an XFS inode may take, and the size of one
@@ -516,9 +536,9 @@ void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, con
         return;
     }
     m_heldFiles.push_back(held);
-    // Not too many open at once: the run waits for them here and goes on.
-    if (m_heldFiles.size() >= kMostHeldFiles)
-        releaseHeldFiles();
+    // Those written home by now go; with too many still open, the run waits
+    // for them here and goes on.
+    releaseHeldFiles(m_heldFiles.size() >= mostHeldFiles());
 }
 
 bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,

@@ -840,8 +840,45 @@ private slots:
         }
         MainWipeThread worker;
         worker.setItems(JobList(items));
+        // While the files wait, the window already has every item's outcome
+        // and the run's last progress: the erased files are still open then.
+        const auto heldNow = [&] {
+            int held = 0;
+            for (int fd = 0; fd < 4096; ++fd) {
+                char target[PATH_MAX];
+                const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+                const ssize_t size = ::readlink(link.constData(), target, sizeof target);
+                const QString path = QFile::decodeName(QByteArray(target, int(std::max<ssize_t>(size, 0))));
+                held += path.startsWith(mnt) && path.endsWith(QLatin1String("(deleted)"));
+            }
+            return held;
+        };
+        // Progress as a window gets it: no more often than its interval,
+        // which this short run never reaches, so only what the run forces goes.
+        MainWipeThread::s_progressIntervalMs = 60000;
+        const auto restoreInterval = qScopeGuard([] { MainWipeThread::s_progressIntervalMs = 0; });
+        int reported = 0;
+        int heldWhenAllReported = -1;
+        int heldWhenEndShown = -1;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString& path) {
+                if (path == items.last().path)
+                    heldWhenEndShown = std::max(heldWhenEndShown, heldNow());
+            },
+            Qt::DirectConnection);
+        connect(
+            &worker, &MainWipeThread::ItemsFinished, &worker,
+            [&](const QVector<WipeItemOutcome>& outcomes) {
+                reported += outcomes.size();
+                if (reported >= items.size() && heldWhenAllReported < 0)
+                    heldWhenAllReported = heldNow();
+            },
+            Qt::DirectConnection);
         worker.start();
         QVERIFY(worker.wait(120000));
+        QCOMPARE(heldWhenAllReported, int(files.size()));
+        QCOMPARE(heldWhenEndShown, int(files.size()));
         for (int i = 0; i < items.size(); ++i) {
             QCOMPARE(worker.items().at(i).status, QStringLiteral("Completed"));
             QCOMPARE(worker.items().at(i).note, int(NoteNone));
