@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -667,6 +668,13 @@ void reportview::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The date fields take the chosen language's way of writing a date
+        // and naming the months, as they do on a page made in it: a field
+        // keeps what it was made with.
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
+            d->setLocale(QLocale());
+            d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        }
         fitColumns();
         applyLanguageLayout(true);
     }

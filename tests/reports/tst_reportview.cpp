@@ -527,8 +527,11 @@ private slots:
         QCOMPARE(page.comboBox_Report->itemText(1), QStringLiteral("Erase File Folders"));
         QCOMPARE(table->horizontalHeaderItem(reportview::ColId)->text(), QStringLiteral("Report ID"));
         table->item(0, reportview::ColCheck)->setCheckState(Qt::Checked);
+        const QLocale locale;
         Startup::removeTranslators(app);
         app->setLanguageType(LangGerman);
+        // Dates are written as the chosen language writes them, as the settings window sets.
+        QLocale::setDefault(VantorApp::localeOf(LangGerman));
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
         QCoreApplication::processEvents();
         const QString german = page.comboBox_Report->itemText(1);
@@ -546,6 +549,8 @@ private slots:
         const QString view = table->item(0, reportview::ColPreview)->text();
         const QString search = page.pushButton_Search->toolTip();
         const Qt::CheckState ticked = table->item(0, reportview::ColCheck)->checkState();
+        const QString from = page.dateEdit_ReportFrom->text();
+        QLocale::setDefault(locale);
         Startup::removeTranslators(app);
         app->setLanguageType(LangEnglish);
         Startup::loadTranslators(app, QStringLiteral(VANTOR_INNER_RESOURCES_DIR));
@@ -557,6 +562,7 @@ private slots:
         QCOMPARE(view, QStringLiteral("Ansehen"));
         QVERIFY2(search.contains(QStringLiteral(">Bericht suchen<")), qPrintable(search));
         QCOMPARE(ticked, Qt::Checked);
+        QCOMPARE(from, QStringLiteral("01.12.22"));
     }
 
     void previewOpensTheReport()
