@@ -215,8 +215,8 @@ void reportview::retranslateUi()
             comboBox_Report->addItem(kinds[i]);
     }
     // The whole headings; fitColumns() puts them in the header, cut where they do not fit.
-    m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"),  tr("Type"),   tr("Date"),
-                                tr("Total Files"),   tr("Successful"), tr("Failed"), tr("Process Status"),
+    m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
+                                tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
                                 // These two headings name the columns' actions as they are in every language.
                                 QStringLiteral("Preview"), QStringLiteral("Upload")};
     // The rows listed are named again in place, from what is stored with

@@ -558,7 +558,8 @@ private slots:
         QCOMPARE(cut, QStringList());
         QCOMPARE(headings, (QStringList{"Berichts-ID", "Typ", "Datum", "Dateien gesamt", "Erfolgreich",
                                         "Fehlgeschlagen", "Prozessstatus", "Preview", "Upload"}));
-        QCOMPARE(types, (QStringList{"Spuren", "Dateien & Ordner", "3", "Freier Speicher", "Geplante Löschung"}));
+        QCOMPARE(types,
+                 (QStringList{"Spuren", "Dateien & Ordner", "3", "Freier Speicher", "Geplante Löschung"}));
         QCOMPARE(view, QStringLiteral("Ansehen"));
         QVERIFY2(search.contains(QStringLiteral(">Bericht suchen<")), qPrintable(search));
         QCOMPARE(ticked, Qt::Checked);
