@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,6 +48,8 @@ QString reportImage(const char* name)
 
 // The Upload cell of a run the cloud has whole.
 const int kSentRole = Qt::UserRole + 7;
+// The stored value a Type or Status cell names.
+const int kStoredRole = Qt::UserRole + 8;
 
 const char kUploadFailed[] = QT_TRANSLATE_NOOP(
     "reportview", "Failed to sync erasure report. Connect the app to Vantor cloud account and "
@@ -156,10 +159,6 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
 
     applyTheme(Theme::isDark());
     applyLanguageLayout(false);
-    m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"),  tr("Type"),           tr("Date"),
-                                tr("Total Files"),   tr("Successful"), tr("Failed"),         tr("Process Status"),
-                                // These two headings name the columns' actions as they are in every language.
-                                QStringLiteral("Preview"), QStringLiteral("Upload")};
     table->setHorizontalHeaderLabels(m_headerTexts);
     // A cell's text takes a second line before it is cut; a heading keeps to
     // one line and is cut with an ellipsis here, measured in its own font.
@@ -168,10 +167,6 @@ reportview::reportview(QWidget* parent) : QWidget(parent)
     dateEdit_ReportFrom->setDate(QDate(2022, 12, 1));
     dateEdit_ReportTo->setDate(QDate::currentDate());
     setColumnWidths(Theme::isDark());
-
-    pushButton_Search->setToolTip(
-        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
-        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
 
     connect(pushButton_ReportSetting, &QPushButton::clicked, this, &reportview::OnClickedReportSettings);
     connect(pushButton_ReportSave, &QPushButton::clicked, this, &reportview::OnClickedReportSave);
@@ -205,7 +200,9 @@ void reportview::retranslateUi()
     label_7->setText(tr("<html><head/><body><p>icon to view the report in a new window.</p></body></html>"));
     label_From->setText(tr("  From"));
     label_To->setText(tr("  To"));
-    pushButton_Search->setToolTip(tr("Search Report"));
+    pushButton_Search->setToolTip(
+        QStringLiteral("<html><head/><body><p style='background-color: white; color: black;'>") +
+        tr("Search Report").toHtmlEscaped() + QStringLiteral("</p></body></html>"));
     pushButton_Search->setText(QString());
     pushButton_ReportSetting->setText(tr("Report Settings"));
     pushButton_ReportSave->setText(tr("Save"));
@@ -216,6 +213,29 @@ void reportview::retranslateUi()
             comboBox_Report->setItemText(i, kinds[i]);
         else
             comboBox_Report->addItem(kinds[i]);
+    }
+    // The whole headings; fitColumns() puts them in the header, cut where they do not fit.
+    m_headerTexts = QStringList{QStringLiteral(" "), tr("Report ID"), tr("Type"), tr("Date"),
+                                tr("Total Files"), tr("Successful"), tr("Failed"), tr("Process Status"),
+                                // These two headings name the columns' actions as they are in every language.
+                                QStringLiteral("Preview"), QStringLiteral("Upload")};
+    // The rows listed are named again in place, from what is stored with
+    // them: a new search would drop the user's ticks.
+    QTableWidget* table = tableWidget_Report;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (QTableWidgetItem* type = table->item(row, ColType))
+            type->setText(ReportData::typeName(type->data(kStoredRole).toString()));
+        if (QTableWidgetItem* status = table->item(row, ColStatus))
+            status->setText(ReportData::statusText(status->data(kStoredRole).toString()));
+        if (QTableWidgetItem* preview = table->item(row, ColPreview)) {
+            preview->setText(tr("View"));
+            if (!preview->toolTip().isEmpty())
+                preview->setToolTip(tr("Preview Report"));
+        }
+        if (QTableWidgetItem* upload = table->item(row, ColUpload)) {
+            upload->setText(tr("Upload"));
+            upload->setToolTip(sentToolTip(upload->data(kSentRole).toBool()));
+        }
     }
 }
 
@@ -274,19 +294,27 @@ void reportview::fill(bool searchButton)
                 if (column == ColUpload) {
                     // Whether the cloud has the whole run is said, not only drawn.
                     item->setData(kSentRole, p.SendData == QLatin1String("1"));
-                    item->setToolTip(p.SendData == QLatin1String("1")
-                                         ? tr("Synced with Vantor cloud.")
-                                         : tr("Not fully sent to Vantor cloud: click to upload it."));
+                    item->setToolTip(sentToolTip(p.SendData == QLatin1String("1")));
                 } else if (searchButton) {
                     item->setToolTip(tr("Preview Report"));
                 }
             }
+            // The type and status are named from what is stored, again on a language change.
+            if (column == ColType)
+                item->setData(kStoredRole, p.ProcessType);
+            else if (column == ColStatus)
+                item->setData(kStoredRole, p.Status);
             table->setItem(row, column, item);
         }
     }
     table->sortItems(ColDate, Qt::DescendingOrder);
     fitColumns();
     qCDebug(lcVantor) << "Report rows" << table->rowCount() << table->columnCount();
+}
+
+QString reportview::sentToolTip(bool sent)
+{
+    return sent ? tr("Synced with Vantor cloud.") : tr("Not fully sent to Vantor cloud: click to upload it.");
 }
 
 void reportview::OnSearchReportButton()
@@ -640,6 +668,14 @@ void reportview::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // The date fields take the chosen language's way of writing a date
+        // and naming the months, as they do on a page made in it: a field
+        // keeps what it was made with.
+        for (QDateEdit* d : {dateEdit_ReportFrom, dateEdit_ReportTo}) {
+            d->setLocale(QLocale());
+            d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+        }
+        fitColumns();
         applyLanguageLayout(true);
     }
     QWidget::changeEvent(event);

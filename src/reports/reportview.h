@@ -89,6 +89,8 @@ private:
     void fitColumns();
     void applyLanguageLayout(bool languageChange);
     void startUpload(const QString& reportId);
+    // The tooltip of an Upload cell: whether the cloud has the whole run.
+    static QString sentToolTip(bool sent);
 
     QString m_cloudId;
     // The column headings whole; the header shows them cut where they do not fit.
