@@ -87,7 +87,7 @@ L&apos;adresse est&#xa0;:
     </message>
     <message>
         <source>The update could not be prepared: %1.</source>
-        <translation>La mise à jour n&apos;a pas pu être préparée : %1.</translation>
+        <translation>La mise à jour n&apos;a pas pu être préparée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The version information on the update server is not valid.</source>
@@ -106,7 +106,7 @@ L&apos;adresse est&#xa0;:
     </message>
     <message>
         <source>The records database %1 could not be read: %2. It was kept unchanged as %3, and a new records database was made. The records of erasures that had been kept aside meanwhile were written into the new one. Records stored only in the old file are not shown; they may still be read from it with SQLite&apos;s own tools.</source>
-        <translation>La base de données des enregistrements %1 n&apos;a pas pu être lue : %2. Elle a été conservée telle quelle sous %3, et une nouvelle base de données des enregistrements a été créée. Les enregistrements d&apos;effacements mis de côté entre-temps y ont été écrits. Les enregistrements qui ne figurent que dans l&apos;ancien fichier ne sont pas affichés ; ils peuvent encore y être lus avec les outils de SQLite.</translation>
+        <translation>La base de données des enregistrements %1 n&apos;a pas pu être lue&#xa0;: %2. Elle a été conservée telle quelle sous %3, et une nouvelle base de données des enregistrements a été créée. Les enregistrements d&apos;effacements mis de côté entre-temps y ont été écrits. Les enregistrements qui ne figurent que dans l&apos;ancien fichier ne sont pas affichés&#xa0;; ils peuvent encore y être lus avec les outils de SQLite.</translation>
     </message>
 </context>
 <context>
@@ -307,7 +307,7 @@ L&apos;adresse est&#xa0;:
     </message>
     <message>
         <source>Mount points left untouched: %1</source>
-        <translation>Points de montage laissés intacts : %1</translation>
+        <translation>Points de montage laissés intacts&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ accordé l&apos;accès complet au disque</translation>
 Please write to:
 %1</source>
         <translation>Aucun programme de messagerie n&apos;a pu être ouvert.
-Veuillez écrire à :
+Veuillez écrire à&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -542,15 +542,15 @@ Veuillez écrire à :
 It is at:
 %1</source>
         <translation>La page n&apos;a pas pu être ouverte ici.
-Elle se trouve à l&apos;adresse :
+Elle se trouve à l&apos;adresse&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The document could not be opened: no program to show it was found.
 The document is here:
 %1</source>
-        <translation>Le document n&apos;a pas pu être ouvert : aucun programme permettant de l&apos;afficher n&apos;a été trouvé.
-Le document se trouve ici :
+        <translation>Le document n&apos;a pas pu être ouvert&#xa0;: aucun programme permettant de l&apos;afficher n&apos;a été trouvé.
+Le document se trouve ici&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -753,7 +753,7 @@ Le document se trouve ici :
     </message>
     <message>
         <source>You may not change the folder of Vantor File Eraser (%1): %2.</source>
-        <translation>Vous n&apos;êtes pas autorisé à modifier le dossier de Vantor File Eraser (%1) : %2.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à modifier le dossier de Vantor File Eraser (%1)&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 MB received so far)</source>
@@ -789,7 +789,7 @@ Le document se trouve ici :
     <message>
         <source>The page of the new version could not be opened on this computer. Open this address in a web browser to get it:
 %1</source>
-        <translation>La page de la nouvelle version n&apos;a pas pu être ouverte sur cet ordinateur. Ouvrez cette adresse dans un navigateur web pour l&apos;obtenir :
+        <translation>La page de la nouvelle version n&apos;a pas pu être ouverte sur cet ordinateur. Ouvrez cette adresse dans un navigateur web pour l&apos;obtenir&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1233,7 +1233,7 @@ Le document se trouve ici :
     </message>
     <message>
         <source>Process Mode :</source>
-        <translation>Mode du processus :</translation>
+        <translation>Mode du processus&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ Ce dossier ne peut pas être effacé.</translation>
     </message>
     <message>
         <source>the task list is missing: it was removed or moved after the task was scheduled. Schedule the task again</source>
-        <translation>la liste de tâches est introuvable : elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
+        <translation>la liste de tâches est introuvable&#xa0;: elle a été supprimée ou déplacée après la planification de la tâche. Planifiez de nouveau la tâche</translation>
     </message>
     <message>
         <source>the task list is larger than %1 MB, the most a task list can hold. Schedule the task again with fewer items</source>
@@ -2005,7 +2005,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Records of an erasure are still being sent to Vantor cloud. Wait until they are sent, or exit now and send them later with Upload on the Reports page?</source>
-        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec Envoyer sur la page Rapports ?</translation>
+        <translation>Des enregistrements d&apos;un effacement sont encore en cours d&apos;envoi vers le cloud Vantor. Attendre leur envoi, ou quitter maintenant et les envoyer plus tard avec Envoyer sur la page Rapports&#xa0;?</translation>
     </message>
     <message>
         <source>Wait</source>
@@ -2094,7 +2094,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>The update address %1 must end with &quot;/&quot;.</source>
-        <translation>L&apos;adresse de mise à jour %1 doit se terminer par « / ».</translation>
+        <translation>L&apos;adresse de mise à jour %1 doit se terminer par «&#xa0;/&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -2449,23 +2449,23 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Not erased: another file system or folder is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
-        <translation>Non effacé : un autre système de fichiers ou dossier est monté sur %1 ; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
+        <translation>Non effacé&#xa0;: un autre système de fichiers ou dossier est monté sur %1&#xa0;; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
     </message>
     <message>
         <source>Its contents were erased; the folder %1 stays, as the mount point of what is mounted there.</source>
-        <translation>Son contenu a été effacé ; le dossier %1 reste, comme point de montage de ce qui y est monté.</translation>
+        <translation>Son contenu a été effacé&#xa0;; le dossier %1 reste, comme point de montage de ce qui y est monté.</translation>
     </message>
     <message>
         <source>%1 holds no data of its own: only its name was removed.</source>
-        <translation>%1 ne contient aucune donnée propre : seul son nom a été supprimé.</translation>
+        <translation>%1 ne contient aucune donnée propre&#xa0;: seul son nom a été supprimé.</translation>
     </message>
     <message>
         <source>Overwritten, but its name could not be removed: %1 does not allow changes.</source>
-        <translation>Écrasé, mais son nom n&apos;a pas pu être supprimé : %1 n&apos;autorise aucune modification.</translation>
+        <translation>Écrasé, mais son nom n&apos;a pas pu être supprimé&#xa0;: %1 n&apos;autorise aucune modification.</translation>
     </message>
     <message>
         <source>The program ended while erasing %1; it may be partly overwritten.</source>
-        <translation>Le programme s&apos;est arrêté pendant l&apos;effacement de %1 ; il est peut-être partiellement écrasé.</translation>
+        <translation>Le programme s&apos;est arrêté pendant l&apos;effacement de %1&#xa0;; il est peut-être partiellement écrasé.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 kept the contents of this small file inside its inode, and its journal keeps copies of them. Erase the unused space of that volume with administrator rights to finish.</source>
@@ -2473,19 +2473,19 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>%1 free inodes of %2, which may still hold small deleted files and their attributes, could not be overwritten: the volume had no room left for the files that take them.</source>
-        <translation>%1 inodes libres de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs attributs, n&apos;ont pas pu être écrasés : le volume n&apos;avait plus de place pour les fichiers qui les occupent.</translation>
+        <translation>%1 inodes libres de %2, qui peuvent encore contenir de petits fichiers supprimés et leurs attributs, n&apos;ont pas pu être écrasés&#xa0;: le volume n&apos;avait plus de place pour les fichiers qui les occupent.</translation>
     </message>
     <message>
         <source>The file system of %1 compresses what is written, so the passes of the chosen method would never fill its unused space: it was filled with random data, which does not compress.</source>
-        <translation>Le système de fichiers de %1 compresse ce qui est écrit, les passes de la méthode choisie n&apos;auraient donc jamais rempli son espace libre : il a été rempli de données aléatoires, qui ne se compressent pas.</translation>
+        <translation>Le système de fichiers de %1 compresse ce qui est écrit, les passes de la méthode choisie n&apos;auraient donc jamais rempli son espace libre&#xa0;: il a été rempli de données aléatoires, qui ne se compressent pas.</translation>
     </message>
     <message>
         <source>Not erased: the file system of %1 compresses what is written, so the chosen method never filled its unused space. Erase it again with a method whose last pass writes random data.</source>
-        <translation>Non effacé : le système de fichiers de %1 compresse ce qui est écrit, la méthode choisie n&apos;a donc jamais rempli son espace libre. Effacez-le de nouveau avec une méthode dont la dernière passe écrit des données aléatoires.</translation>
+        <translation>Non effacé&#xa0;: le système de fichiers de %1 compresse ce qui est écrit, la méthode choisie n&apos;a donc jamais rempli son espace libre. Effacez-le de nouveau avec une méthode dont la dernière passe écrit des données aléatoires.</translation>
     </message>
     <message>
         <source>Not erased: %1 took more data than it holds without running full (its file system compresses or deduplicates what is written), so its unused space could not be overwritten.</source>
-        <translation>Non effacé : %1 a accepté plus de données qu&apos;il n&apos;en contient sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
+        <translation>Non effacé&#xa0;: %1 a accepté plus de données qu&apos;il n&apos;en contient sans être plein (son système de fichiers compresse ou déduplique ce qui est écrit), son espace libre n&apos;a donc pas pu être écrasé.</translation>
     </message>
     <message>
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, now unused space. Erase the unused space of that volume to finish.</source>
@@ -2493,7 +2493,7 @@ Veuillez écrire à&#xa0;:
     </message>
     <message>
         <source>Overwritten, but these extended attributes could not be erased and may still be read on its volume: %1.</source>
-        <translation>Écrasé, mais ces attributs étendus n&apos;ont pas pu être effacés et peuvent encore être lus sur son volume : %1.</translation>
+        <translation>Écrasé, mais ces attributs étendus n&apos;ont pas pu être effacés et peuvent encore être lus sur son volume&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Erase the unused space of that volume to finish.</source>
@@ -2614,7 +2614,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>The records of this erasure cannot be kept: %1. Nothing was erased. Free some space in the data folder and start the erasure again.</source>
-        <translation>Les enregistrements de cet effacement ne peuvent pas être conservés : %1. Rien n&apos;a été effacé. Libérez de l&apos;espace dans le dossier de données et relancez l&apos;effacement.</translation>
+        <translation>Les enregistrements de cet effacement ne peuvent pas être conservés&#xa0;: %1. Rien n&apos;a été effacé. Libérez de l&apos;espace dans le dossier de données et relancez l&apos;effacement.</translation>
     </message>
     <message>
         <source>Vantor Cloud</source>
@@ -2985,7 +2985,7 @@ Redémarrez le système pour appliquer les modifications.</translation>
     </message>
     <message>
         <source>Not fully sent to Vantor cloud: click to upload it.</source>
-        <translation>Pas entièrement envoyé au cloud Vantor : cliquez pour l&apos;envoyer.</translation>
+        <translation>Pas entièrement envoyé au cloud Vantor&#xa0;: cliquez pour l&apos;envoyer.</translation>
     </message>
 </context>
 <context>
