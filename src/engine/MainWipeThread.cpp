@@ -562,6 +562,26 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
 {
     if (m_heldFiles.empty())
         return;
+    if (!waitForAll) {
+        // They were held in the order they were logged: those at the front
+        // that are home go, up to the first that is not.
+        QHash<quint64, LogPlace> tails;
+        while (!m_heldFiles.empty()) {
+            const HeldFile& held = m_heldFiles.front();
+            auto tail = tails.find(held.device);
+            if (tail == tails.end()) {
+                LogPlace place;
+                if (!logPlace(held.device, true, &place))
+                    return;
+                tail = tails.insert(held.device, place);
+            }
+            if (*tail < held.logged)
+                return;
+            OnCloseDisk(held.fd);
+            m_heldFiles.pop_front();
+        }
+        return;
+    }
     // What each volume's held files logged last, and where its log's tail stands.
     QHash<quint64, LogPlace> logged;
     for (const HeldFile& held : m_heldFiles) {
@@ -579,20 +599,15 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         LogPlace tail;
         while (logPlace(it.key(), true, &tail)) {
             tails.insert(it.key(), tail);
-            if (!waitForAll || !(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
+            if (!(tail < it.value()) || m_bStop.load() || waited.elapsed() > limitMs)
                 break;
             QThread::msleep(100);
         }
     }
-    std::vector<HeldFile> waiting;
     QSet<int> told;
     for (const HeldFile& held : m_heldFiles) {
         const auto tail = tails.constFind(held.device);
         const bool home = tail != tails.cend() && !(*tail < held.logged);
-        if (!home && !waitForAll) {
-            waiting.push_back(held);
-            continue;
-        }
         OnCloseDisk(held.fd);
         if (home)
             continue;
@@ -615,7 +630,7 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         newOutcome() = WipeItemOutcome{held.item, item, now, now, QString(), recordName(item, false), 0, true};
         reportOutcome();
     }
-    m_heldFiles.swap(waiting);
+    m_heldFiles.clear();
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -343,7 +344,7 @@ private:
         int item = -1;
         QString volume;
     };
-    std::vector<HeldFile> m_heldFiles;
+    std::deque<HeldFile> m_heldFiles; // in the order they were held
     JobList m_items;
     // What an outcome adds to its item, kept small: a run may have a hundred
     // thousand of them. outcomes() puts the two together again.
