@@ -4,6 +4,7 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
+#include "platform/FileSystemType.h"
 #include "platform/FolderWalk.h"
 #include "platform/LocalClock.h"
 #include "platform/Logging.h"
@@ -42,8 +43,6 @@ const int kGrowthRounds = 4;
 
 // The ext4 request that writes what waits in the journal to its home place.
 constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
-constexpr unsigned long kExtMagic = 0xEF53UL;
-constexpr unsigned long kXfsMagic = 0x58465342UL;
 // How many erased files may wait at once for their attributes' cover to be
 // written home: half of what the process may hold open, whose soft limit is
 // raised for it (XFS takes up to half a minute, and a run of small files
@@ -405,9 +404,8 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     }
     if (ours.empty())
         return kept;
-    struct statfs fs;
-    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
-    if (type == kXfsMagic) {
+    const unsigned long type = FileSystemType::of(fd);
+    if (type == FileSystemType::kXfs) {
         if (!coverXfsAttributes(fd, ours, kept))
             *placeNote = NoteAttributesStay;
         *hold = true;
@@ -436,7 +434,7 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     // are random; the names stay in the freed block all the same. The file
     // is empty by now, so any block it still has is one of attributes.
     struct stat st;
-    if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
+    if (type == FileSystemType::kExt && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
         quint32 flags = 0;
         ::ioctl(fd, kExt4CheckpointRequest, &flags);
         *placeNote = NoteAttributeCopies;
