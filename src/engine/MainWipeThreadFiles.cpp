@@ -212,7 +212,7 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     if (fd < 0)
         return;
     const quint64 own = FolderWalk::mountIdOf(fd);
-    if (mount != 0 && own != 0 && own != mount) {
+    if (FolderWalk::onOtherMount(mount, own)) {
         ::close(fd);
         return;
     }
@@ -755,7 +755,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             // Something else mounted below is never entered: the folder
             // that holds it stays, not empty.
             const quint64 subMount = FolderWalk::mountIdOf(sub);
-            if (mount != 0 && subMount != 0 && subMount != mount) {
+            if (FolderWalk::onOtherMount(mount, subMount)) {
                 ::close(sub);
                 ok = false;
                 continue;
@@ -885,7 +885,7 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     // A folder where something else is mounted: only a chosen one is
     // erased, and then only what it shows; the folder stays as the mount point.
     const quint64 mount = FolderWalk::mountIdOf(fd);
-    const bool mountPoint = FolderWalk::isOtherMount(parent, fd);
+    const bool mountPoint = FolderWalk::onOtherMount(FolderWalk::mountIdOf(parent), mount);
     if (mountPoint && !isChosenPath(path)) {
         ::close(fd);
         setNote(NoteMountedHere, path);
@@ -974,7 +974,8 @@ bool isMountPoint(const QString& path)
     if (fd < 0)
         return false;
     const int outer = openFolderAt(fd, "..");
-    const bool other = outer >= 0 && FolderWalk::isOtherMount(outer, fd);
+    const bool other =
+        outer >= 0 && FolderWalk::onOtherMount(FolderWalk::mountIdOf(outer), FolderWalk::mountIdOf(fd));
     if (outer >= 0)
         ::close(outer);
     ::close(fd);

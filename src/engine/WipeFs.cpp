@@ -107,13 +107,11 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
         if (steps.at(i).isEmpty() || steps.at(i) == ".")
             continue;
         int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
-        if (next >= 0 && mount != 0) {
-            const quint64 own = FolderWalk::mountIdOf(next);
-            if (own != 0 && own != mount) {
-                ::close(next);
-                next = -1;
-                errno = EXDEV;
-            }
+        // Where the chosen folder's own mount cannot be told, no step's is read.
+        if (next >= 0 && mount != 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next))) {
+            ::close(next);
+            next = -1;
+            errno = EXDEV;
         }
         const int saved = errno;
         ::close(fd);
