@@ -293,7 +293,6 @@ private:
     WipeRunContext m_run;
     // The file and folder items that failed, by the identity the listing saw.
     QHash<QPair<quint64, quint64>, int> m_failedItems;
-    int m_failedCount = 0;
     bool m_walkRows = false;    // the folder walked was listed item by item
     quint64 m_erasedDevice = 0; // the identity of the last file wipeFileAt erased
     quint64 m_erasedInode = 0;

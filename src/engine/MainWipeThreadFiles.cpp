@@ -809,7 +809,6 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
         item.noteSubject.clear();
         item.noteBytes = 0;
         m_items.replace(index, item);
-        --m_failedCount;
         --m_result.failed;
         ++m_result.completed;
         const QString now = m_itemStartTime.isEmpty()
