@@ -378,15 +378,10 @@ bool subvolumeHasTwin(int fd)
 MountFacts mountFactsOf(int fd)
 {
     MountFacts facts;
-    char fdinfo[64];
-    std::snprintf(fdinfo, sizeof fdinfo, "/proc/self/fdinfo/%d", fd);
-    QByteArray id;
-    for (const QByteArray& line : readSmallFile(fdinfo).split('\n')) {
-        if (line.startsWith("mnt_id:"))
-            id = line.mid(7).trimmed();
-    }
-    if (id.isEmpty())
+    const quint64 mount = FolderWalk::mountIdOf(fd);
+    if (mount == 0)
         return facts;
+    const QByteArray id = QByteArray::number(mount);
     for (const QByteArray& line : readSmallFile("/proc/self/mountinfo").split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() < 7 || f.at(0) != id)
