@@ -261,7 +261,6 @@ void MainWipeThread::run()
     int firstLeft = m_items.size();
     m_aheadEnd = 0;
     m_failedItems.clear();
-    m_failedCount = 0;
     for (int i = 0; buffersReady && i < m_items.size(); ++i) {
         holdIfAsked();
         if (m_bStop.load()) {
@@ -365,10 +364,8 @@ void MainWipeThread::run()
             item.noteBytes = m_noteBytes;
             m_items.replace(i, item);
         }
-        if (recorded) {
-            m_failedCount += outcome == Failed ? 1 : 0;
+        if (recorded)
             anyAborted = anyAborted || outcome == Aborted;
-        }
         // An item that was recorded has just read the clock for its outcome.
         reportProgress(shown, m_bytesDone.load(), false, recorded ? m_outcomeReportedMs : -1);
     }
@@ -417,7 +414,9 @@ void MainWipeThread::run()
         }
     }
     // Items revised to "Completed" by a later walk no longer count as failed.
-    anyFailed = anyFailed || m_failedCount > 0;
+    // The count holds the aborted and untouched items too, which make the
+    // run Aborted whatever it holds.
+    anyFailed = anyFailed || m_result.failed > 0;
     const Outcome processOutcome = anyAborted ? Aborted : (anyFailed ? Failed : Completed);
     recordProcessEnd(outcomeText(processOutcome));
 

@@ -254,8 +254,9 @@ private:
     qint64 fillFileTable(const QString& volume, FillResult& fill, qint64* left);
     // ext2/3/4 keep a small file's contents and attributes inside its inode,
     // and a freed inode keeps them: every free inode is given to an empty
-    // file of the fill's own, then freed again. *left: the free inodes it
-    // could not take (-1: the step could not start).
+    // file of the fill's own, then freed again. Only for a volume with such
+    // a table of inodes (hasInodeTable). *left: the free inodes it could not
+    // take (-1: the step could not start).
     qint64 fillFreeInodes(const QString& volume, FillResult& fill, qint64* left);
     // Adds bytes an unused-space erasure wrote besides its fill files to the
     // progress, which shows them.
@@ -294,7 +295,6 @@ private:
     WipeRunContext m_run;
     // The file and folder items that failed, by the identity the listing saw.
     QHash<QPair<quint64, quint64>, int> m_failedItems;
-    int m_failedCount = 0;
     bool m_walkRows = false;    // the folder walked was listed item by item
     quint64 m_erasedDevice = 0; // the identity of the last file wipeFileAt erased
     quint64 m_erasedInode = 0;

@@ -4,6 +4,7 @@
 #include "engine/WipeNote.h"
 #include "engine/WipeTypes.h"
 #include "platform/FileNames.h"
+#include "platform/FileSystemType.h"
 #include "platform/FolderWalk.h"
 #include "platform/LocalClock.h"
 #include "platform/Logging.h"
@@ -42,8 +43,6 @@ const int kGrowthRounds = 4;
 
 // The ext4 request that writes what waits in the journal to its home place.
 constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
-constexpr unsigned long kExtMagic = 0xEF53UL;
-constexpr unsigned long kXfsMagic = 0x58465342UL;
 // How many erased files may wait at once for their attributes' cover to be
 // written home: half of what the process may hold open, whose soft limit is
 // raised for it (XFS takes up to half a minute, and a run of small files
@@ -213,7 +212,7 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     if (fd < 0)
         return;
     const quint64 own = FolderWalk::mountIdOf(fd);
-    if (mount != 0 && own != 0 && own != mount) {
+    if (FolderWalk::onOtherMount(mount, own)) {
         ::close(fd);
         return;
     }
@@ -405,9 +404,8 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     }
     if (ours.empty())
         return kept;
-    struct statfs fs;
-    const unsigned long type = ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
-    if (type == kXfsMagic) {
+    const unsigned long type = FileSystemType::of(fd);
+    if (type == FileSystemType::kXfs) {
         if (!coverXfsAttributes(fd, ours, kept))
             *placeNote = NoteAttributesStay;
         *hold = true;
@@ -436,7 +434,7 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     // are random; the names stay in the freed block all the same. The file
     // is empty by now, so any block it still has is one of attributes.
     struct stat st;
-    if (type == kExtMagic && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
+    if (type == FileSystemType::kExt && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
         quint32 flags = 0;
         ::ioctl(fd, kExt4CheckpointRequest, &flags);
         *placeNote = NoteAttributeCopies;
@@ -757,7 +755,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             // Something else mounted below is never entered: the folder
             // that holds it stays, not empty.
             const quint64 subMount = FolderWalk::mountIdOf(sub);
-            if (mount != 0 && subMount != 0 && subMount != mount) {
+            if (FolderWalk::onOtherMount(mount, subMount)) {
                 ::close(sub);
                 ok = false;
                 continue;
@@ -811,7 +809,6 @@ void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, qui
         item.noteSubject.clear();
         item.noteBytes = 0;
         m_items.replace(index, item);
-        --m_failedCount;
         --m_result.failed;
         ++m_result.completed;
         const QString now = m_itemStartTime.isEmpty()
@@ -887,7 +884,7 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     // A folder where something else is mounted: only a chosen one is
     // erased, and then only what it shows; the folder stays as the mount point.
     const quint64 mount = FolderWalk::mountIdOf(fd);
-    const bool mountPoint = FolderWalk::isOtherMount(parent, fd);
+    const bool mountPoint = FolderWalk::onOtherMount(FolderWalk::mountIdOf(parent), mount);
     if (mountPoint && !isChosenPath(path)) {
         ::close(fd);
         setNote(NoteMountedHere, path);
@@ -976,7 +973,8 @@ bool isMountPoint(const QString& path)
     if (fd < 0)
         return false;
     const int outer = openFolderAt(fd, "..");
-    const bool other = outer >= 0 && FolderWalk::isOtherMount(outer, fd);
+    const bool other =
+        outer >= 0 && FolderWalk::onOtherMount(FolderWalk::mountIdOf(outer), FolderWalk::mountIdOf(fd));
     if (outer >= 0)
         ::close(outer);
     ::close(fd);

@@ -186,10 +186,13 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     // constant patterns, and its free blocks would keep what they held: the
     // fill is random data then, which does not compress.
     int fillAlgorithm = algorithm;
+    // Only a file system with a fixed inode table keeps what a freed inode held.
+    bool inodeTable = false;
     {
         const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
         if (work >= 0 && compressesWrites(work) && !lastPassIsRandom(algorithm))
             fillAlgorithm = kOneRandomPass;
+        inodeTable = work >= 0 && hasInodeTable(work);
         if (work >= 0)
             ::close(work);
     }
@@ -205,7 +208,7 @@ bool MainWipeThread::OnWipeUnusedSpace(const QString& volume, qint64 size, int a
     if (!m_bStop.load() && !fill.failed && fileTable)
         fill.written += fillFileTable(volume, fill, &tableLeft);
     qint64 inodesLeft = 0;
-    if (!m_bStop.load() && !fill.failed)
+    if (!m_bStop.load() && !fill.failed && inodeTable)
         fill.written += fillFreeInodes(volume, fill, &inodesLeft);
     if (!m_bStop.load() && !fill.failed) {
         // While the fill holds every block a file can get, what is still
@@ -464,18 +467,11 @@ qint64 MainWipeThread::fillFileTable(const QString& volume, FillResult& fill, qi
 
 qint64 MainWipeThread::fillFreeInodes(const QString& volume, FillResult& fill, qint64* left)
 {
-    // Only a file system with a fixed inode table keeps what a freed inode
-    // held. ext4 clears the whole of an inode on the medium when it gives it
-    // to a new file, inline contents and attributes included, so an empty
-    // file per free inode is enough; each is made by one call, none is
-    // flushed on its own, and a single flush of the volume follows.
+    // ext4 clears the whole of an inode on the medium when it gives it to a
+    // new file, inline contents and attributes included, so an empty file per
+    // free inode is enough; each is made by one call, none is flushed on its
+    // own, and a single flush of the volume follows.
     *left = 0;
-    const int work = openFolderAt(AT_FDCWD, QFile::encodeName(m_workFolder).constData());
-    const bool inodeTable = work >= 0 && hasInodeTable(work);
-    if (work >= 0)
-        ::close(work);
-    if (!inodeTable)
-        return 0;
     const QByteArray folder = QFile::encodeName(m_workFolder) + "/inodes";
     // A full volume may have no block left for the folder: the fill gives one back.
     bool made = ::mkdir(folder.constData(), 0700) == 0;

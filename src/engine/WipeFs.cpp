@@ -3,6 +3,7 @@
 #include "platform/FolderWalk.h"
 
 #include "platform/DiskTool.h"
+#include "platform/FileSystemType.h"
 
 #include <QRandomGenerator>
 #include <QVarLengthArray>
@@ -21,7 +22,6 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -107,13 +107,11 @@ int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteAr
         if (steps.at(i).isEmpty() || steps.at(i) == ".")
             continue;
         int next = steps.at(i) == ".." ? (errno = ELOOP, -1) : openFolderAt(fd, steps.at(i).constData());
-        if (next >= 0 && mount != 0) {
-            const quint64 own = FolderWalk::mountIdOf(next);
-            if (own != 0 && own != mount) {
-                ::close(next);
-                next = -1;
-                errno = EXDEV;
-            }
+        // Where the chosen folder's own mount cannot be told, no step's is read.
+        if (next >= 0 && mount != 0 && FolderWalk::onOtherMount(mount, FolderWalk::mountIdOf(next))) {
+            ::close(next);
+            next = -1;
+            errno = EXDEV;
         }
         const int saved = errno;
         ::close(fd);
@@ -153,23 +151,6 @@ std::vector<std::pair<qint64, qint64>> dataRanges(int fd, qint64 from, qint64 to
 }
 
 namespace {
-
-constexpr unsigned long kBtrfsMagic = 0x9123683EUL;
-constexpr unsigned long kExtMagic = 0xEF53UL;
-constexpr unsigned long kXfsMagic = 0x58465342UL;
-constexpr unsigned long kFuseMagic = 0x65735546UL;
-constexpr unsigned long kOverlayMagic = 0x794C7630UL;
-constexpr unsigned long kNtfs3Magic = 0x7366746EUL;
-constexpr unsigned long kExfatMagic = 0x2011BAB0UL;
-constexpr unsigned long kFatMagic = 0x4D44UL;
-constexpr unsigned long kF2fsMagic = 0xF2F52010UL;
-constexpr unsigned long kNilfsMagic = 0x3434UL;
-
-unsigned long fsTypeOf(int fd)
-{
-    struct statfs fs;
-    return ::fstatfs(fd, &fs) == 0 ? static_cast<unsigned long>(fs.f_type) : 0;
-}
 
 // A name of letters and digits only, so it never reads as a hidden file, a
 // path or anything a shell or a listing would treat specially.
@@ -397,15 +378,10 @@ bool subvolumeHasTwin(int fd)
 MountFacts mountFactsOf(int fd)
 {
     MountFacts facts;
-    char fdinfo[64];
-    std::snprintf(fdinfo, sizeof fdinfo, "/proc/self/fdinfo/%d", fd);
-    QByteArray id;
-    for (const QByteArray& line : readSmallFile(fdinfo).split('\n')) {
-        if (line.startsWith("mnt_id:"))
-            id = line.mid(7).trimmed();
-    }
-    if (id.isEmpty())
+    const quint64 mount = FolderWalk::mountIdOf(fd);
+    if (mount == 0)
         return facts;
+    const QByteArray id = QByteArray::number(mount);
     for (const QByteArray& line : readSmallFile("/proc/self/mountinfo").split('\n')) {
         const QList<QByteArray> f = line.split(' ');
         if (f.size() < 7 || f.at(0) != id)
@@ -425,7 +401,7 @@ MountFacts mountFactsOf(int fd)
 bool keptInLowerLayer(int fd, QByteArray* lower)
 {
     lower->clear();
-    if (fsTypeOf(fd) != kOverlayMagic)
+    if (FileSystemType::of(fd) != FileSystemType::kOverlay)
         return false;
     const MountFacts mount = mountFactsOf(fd);
     bool layersSeen = false;
@@ -441,17 +417,17 @@ OverwriteReach reachByFileSystemType(unsigned long type)
     case 0x517BUL:     // smb
     case 0xFF534D42UL: // cifs
     case 0xFE534D42UL: // smb2
-    case kFuseMagic:
+    case FileSystemType::kFuse:
     case 0x01021997UL: // 9p
     case 0x00C36400UL: // ceph
     case 0x6B414653UL: // afs
     case 0x73757245UL: // coda
         return OverwriteReach::Unknown;
-    case kBtrfsMagic:
+    case FileSystemType::kBtrfs:
     case 0x2FC12FC1UL: // zfs
     case 0xCA451A4EUL: // bcachefs
-    case kF2fsMagic:
-    case kNilfsMagic:
+    case FileSystemType::kF2fs:
+    case FileSystemType::kNilfs:
         // Copy-on-write and log-structured file systems write every change
         // to new blocks: the old ones keep the data until they are reused.
         return OverwriteReach::EarlierCopies;
@@ -478,8 +454,8 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
         known.insert(device, answer);
         return answer;
     };
-    const unsigned long type = fsTypeOf(fd);
-    if (type == kOverlayMagic) {
+    const unsigned long type = FileSystemType::of(fd);
+    if (type == FileSystemType::kOverlay) {
         // Writing through the overlay copied the file up: the new bytes land
         // in the upper layer, the original below is never touched. A file
         // that only ever lived in the upper layer is overwritten where it is.
@@ -495,7 +471,7 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
     // Extents shared with another file (a reflink copy, a snapshot): writing
     // through this file gives it new blocks and leaves the shared ones.
     if (sharesExtents(fd) ||
-        (type == kBtrfsMagic && once(&ReachCache::twins, [fd] { return subvolumeHasTwin(fd); }))) {
+        (type == FileSystemType::kBtrfs && once(&ReachCache::twins, [fd] { return subvolumeHasTwin(fd); }))) {
         facts.reach = OverwriteReach::SharedBlocks;
         return facts;
     }
@@ -504,7 +480,7 @@ ReachFacts overwriteReach(int fd, ReachCache* cache, quint64 device)
         return facts;
     }
     switch (type) {
-    case kExtMagic: {
+    case FileSystemType::kExt: {
         // With data=journal (for the volume, or for this file by its own
         // flag) every write goes through the journal first, the old contents
         // included when the file was written.
@@ -531,7 +507,7 @@ bool compressesWrites(int dirFd)
     int flags = 0;
     if (::ioctl(dirFd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_COMPR_FL))
         return true;
-    if (fsTypeOf(dirFd) != kBtrfsMagic)
+    if (FileSystemType::of(dirFd) != FileSystemType::kBtrfs)
         return false;
     // btrfs compresses by a mount option, or by a property of the folder.
     char algorithm[16];
@@ -547,22 +523,22 @@ bool compressesWrites(int dirFd)
 
 bool hasInodeTable(int fd)
 {
-    return fsTypeOf(fd) == kExtMagic;
+    return FileSystemType::of(fd) == FileSystemType::kExt;
 }
 
 bool keepsRemovedNames(int dirFd)
 {
-    switch (fsTypeOf(dirFd)) {
-    case kExtMagic:
-    case kXfsMagic:
-    case kBtrfsMagic:
-    case kNtfs3Magic:
-    case kExfatMagic:
-    case kFatMagic:
-    case kF2fsMagic:
-    case kNilfsMagic:
+    switch (FileSystemType::of(dirFd)) {
+    case FileSystemType::kExt:
+    case FileSystemType::kXfs:
+    case FileSystemType::kBtrfs:
+    case FileSystemType::kNtfs3:
+    case FileSystemType::kExfat:
+    case FileSystemType::kFat:
+    case FileSystemType::kF2fs:
+    case FileSystemType::kNilfs:
         return true;
-    case kFuseMagic:
+    case FileSystemType::kFuse:
         // A FUSE file system on a disk (ntfs-3g, exfat-fuse), not one on a network.
         return mountFactsOf(dirFd).fsType == "fuseblk";
     default:
@@ -572,11 +548,11 @@ bool keepsRemovedNames(int dirFd)
 
 bool keepsEntriesInPlace(int dirFd)
 {
-    switch (fsTypeOf(dirFd)) {
-    case kExfatMagic:
-    case kFatMagic:
+    switch (FileSystemType::of(dirFd)) {
+    case FileSystemType::kExfat:
+    case FileSystemType::kFat:
         return true;
-    case kFuseMagic:
+    case FileSystemType::kFuse:
         return mountFactsOf(dirFd).fsType == "fuseblk";
     default:
         return false;

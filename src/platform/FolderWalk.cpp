@@ -236,7 +236,7 @@ void walkAt(Listing& folder, const QString& path, const std::function<void(const
                 // Another mount is never entered: what it shows lives
                 // elsewhere, also when it is a bind mount of this very device.
                 const quint64 mount = FolderWalk::mountIdOf(sub);
-                if (mount != 0 && folder.mount != 0 && mount != folder.mount) {
+                if (FolderWalk::onOtherMount(folder.mount, mount)) {
                     mounted[asked] = 1;
                     ::close(sub);
                     continue;
@@ -337,11 +337,9 @@ quint64 mountIdOf(int fd)
     return id;
 }
 
-bool isOtherMount(int outer, int inner)
+bool onOtherMount(quint64 outer, quint64 inner)
 {
-    const quint64 a = mountIdOf(outer);
-    const quint64 b = mountIdOf(inner);
-    return a != 0 && b != 0 && a != b;
+    return outer != 0 && inner != 0 && outer != inner;
 }
 
 bool isRealFolder(const QFileInfo& info)

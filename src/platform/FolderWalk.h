@@ -44,9 +44,10 @@ void below(const QString& folder, const std::function<void(const Entry&)>& visit
 // The mount an open file or folder lies on, as the kernel numbers mounts (two
 // bind mounts of one device are two mounts); 0 when it cannot be told.
 quint64 mountIdOf(int fd);
-// Whether the open folder `inner`, opened from the open folder `outer`, lies
-// on another mount than `outer`: something is mounted at it.
-bool isOtherMount(int outer, int inner);
+// Whether a folder of mount id `inner` (from mountIdOf), met inside a folder
+// of mount id `outer`, lies on another mount: something is mounted at it. An
+// id that could not be told (0) never counts as another mount.
+bool onOtherMount(quint64 outer, quint64 inner);
 
 // A folder, not a link to one.
 bool isRealFolder(const QFileInfo& info);

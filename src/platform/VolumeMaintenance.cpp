@@ -1,6 +1,7 @@
 #include "platform/VolumeMaintenance.h"
 
 #include "platform/DiskTool.h"
+#include "platform/FileSystemType.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -64,10 +65,6 @@ bool discardFreeSpace(const QString& pathOnVolume)
 
 namespace {
 
-constexpr unsigned long kExt4Magic = 0xEF53;
-constexpr unsigned long kXfsMagic = 0x58465342;
-constexpr unsigned long kBtrfsMagic = 0x9123683E;
-
 // XFS's reserve pool request, as its header declares it.
 struct XfsReserve
 {
@@ -122,14 +119,6 @@ static_assert(sizeof(XfsGeometry) == 112, "the kernel's layout");
 constexpr unsigned long kXfsGeometry = _IOR('X', 100, XfsGeometry);
 // The superblock of version 5, whose inodes begin with a longer core.
 constexpr quint32 kXfsVersion5 = 0x8000;
-
-unsigned long fsType(const QString& path)
-{
-    struct statfs fs;
-    if (::statfs(QFile::encodeName(path).constData(), &fs) != 0)
-        return 0;
-    return static_cast<unsigned long>(fs.f_type);
-}
 
 // The ext4 tuning file of the volume's block device: /sys/fs/ext4/<device>/reserved_clusters.
 // The file of the volume's block device below /sys/fs/<type>/<device>/; empty when there is none.
@@ -196,8 +185,8 @@ QByteArray lowerReserve(const QString& pathOnVolume)
 {
     if (::geteuid() != 0)
         return QByteArray();
-    switch (fsType(pathOnVolume)) {
-    case kExt4Magic: {
+    switch (FileSystemType::of(pathOnVolume)) {
+    case FileSystemType::kExt: {
         const QString file = ext4ReserveFile(pathOnVolume);
         QFile f(file);
         if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
@@ -208,7 +197,7 @@ QByteArray lowerReserve(const QString& pathOnVolume)
             return QByteArray();
         return "ext4 " + QByteArray::number(saved);
     }
-    case kXfsMagic: {
+    case FileSystemType::kXfs: {
         XfsReserve reserve = {};
         if (!xfsReserve(pathOnVolume, kXfsGetReserve, &reserve) || reserve.resblks == 0)
             return QByteArray();
@@ -233,11 +222,11 @@ bool restoreReserve(const QString& pathOnVolume, const QByteArray& record)
     const quint64 value = parts.size() == 2 ? parts.at(1).toULongLong(&ok) : 0;
     if (!ok || value == 0)
         return false;
-    if (parts.at(0) == "ext4" && fsType(pathOnVolume) == kExt4Magic) {
+    if (parts.at(0) == "ext4" && FileSystemType::of(pathOnVolume) == FileSystemType::kExt) {
         const QString file = ext4ReserveFile(pathOnVolume);
         return !file.isEmpty() && writeNumber(file, value);
     }
-    if (parts.at(0) == "xfs" && fsType(pathOnVolume) == kXfsMagic) {
+    if (parts.at(0) == "xfs" && FileSystemType::of(pathOnVolume) == FileSystemType::kXfs) {
         XfsReserve reserve = {value, 0};
         return xfsReserve(pathOnVolume, kXfsSetReserve, &reserve);
     }
@@ -251,7 +240,7 @@ qint64 unwrittenFreeBytes(const QString& pathOnVolume)
         return -1;
     const qint64 unit = qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
     switch (static_cast<unsigned long>(fs.f_type)) {
-    case kXfsMagic: {
+    case FileSystemType::kXfs: {
         // The groups' own free counts hold every free block, also those the
         // reserve pool and the groups' metadata reserves keep from files.
         const int fd = openVolume(pathOnVolume);
@@ -270,7 +259,7 @@ qint64 unwrittenFreeBytes(const QString& pathOnVolume)
         ::close(fd);
         return any ? blocks * qint64(fs.f_bsize) : qint64(fs.f_bfree) * unit;
     }
-    case kBtrfsMagic:
+    case FileSystemType::kBtrfs:
         return qint64(fs.f_bavail) * unit;
     default:
         return qint64(fs.f_bfree) * unit;
@@ -279,12 +268,12 @@ qint64 unwrittenFreeBytes(const QString& pathOnVolume)
 
 bool keepsSmallFilesInTrees(const QString& pathOnVolume)
 {
-    return fsType(pathOnVolume) == kBtrfsMagic;
+    return FileSystemType::of(pathOnVolume) == FileSystemType::kBtrfs;
 }
 
 bool keepsChangesInLogRing(const QString& pathOnVolume)
 {
-    return fsType(pathOnVolume) == kXfsMagic;
+    return FileSystemType::of(pathOnVolume) == FileSystemType::kXfs;
 }
 
 bool journalHead(const QString& pathOnVolume, qint64* round, qint64* unit)
@@ -310,8 +299,8 @@ int logWritebackIntervalMs()
 
 bool hasAdministratorShare(const QString& pathOnVolume)
 {
-    const unsigned long type = fsType(pathOnVolume);
-    return type == kExt4Magic || type == kXfsMagic;
+    const unsigned long type = FileSystemType::of(pathOnVolume);
+    return type == FileSystemType::kExt || type == FileSystemType::kXfs;
 }
 
 // ---------------------------------------------------------------- file table
@@ -421,18 +410,16 @@ bool keepsSmallFilesInFileTable(const QString& pathOnVolume)
     if (::getxattr(QFile::encodeName(pathOnVolume).constData(), "system.ntfs_attrib", attributes,
                    sizeof attributes) >= 0)
         return true;
-    constexpr unsigned long kFuseMagic = 0x65735546;
-    constexpr unsigned long kNtfs3Magic = 0x7366746E;
-    const unsigned long type = fsType(pathOnVolume);
-    return (type == kFuseMagic || type == kNtfs3Magic) && fileTableRecordSize(pathOnVolume) > 0;
+    const unsigned long type = FileSystemType::of(pathOnVolume);
+    return (type == FileSystemType::kFuse || type == FileSystemType::kNtfs3) &&
+           fileTableRecordSize(pathOnVolume) > 0;
 }
 
 bool keepsDeletedNamesInFolders(const QString& pathOnVolume)
 {
-    constexpr unsigned long kExfatMagic = 0x2011BAB0;
-    constexpr unsigned long kFatMagic = 0x4D44;
-    const unsigned long type = fsType(pathOnVolume);
-    if (type == kExfatMagic || type == kFatMagic || keepsSmallFilesInFileTable(pathOnVolume))
+    const unsigned long type = FileSystemType::of(pathOnVolume);
+    if (type == FileSystemType::kExfat || type == FileSystemType::kFat ||
+        keepsSmallFilesInFileTable(pathOnVolume))
         return true;
     // A disk's file system served through FUSE is NTFS (seen above) or exFAT.
     QFile mountInfo(DiskTool::defaultMountInfoPath());

@@ -2,7 +2,6 @@
 
 #include "app/VantorApp.h"
 #include "engine/MainWipeThread.h"
-#include "pages/EraseUnusedSpace.h"
 #include "platform/DataFolder.h"
 #include "platform/DisplayProbe.h"
 #include "platform/FileModes.h"
@@ -28,6 +27,7 @@
 #include "shell/SplashScreenDlg.h"
 #include "shell/TracesMain.h"
 #include "shell/VantorMain.h"
+#include "volumes/ErasableVolumes.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -697,9 +697,9 @@ void removeLeftoverFills(const SingleInstance& instance)
         return;
     const QString prefix = Root::prefix();
     QStringList volumes;
-    for (const VolumeFacts& volume : EraseUnusedSpace::mountedVolumes()) {
+    for (const VolumeFacts& volume : ErasableVolumes::listedVolumes()) {
         const QString& point = volume.mountPoint;
-        if (!EraseUnusedSpace::isErasable(volume) ||
+        if (!ErasableVolumes::isErasable(volume) ||
             (!prefix.isEmpty() && point != prefix && !point.startsWith(prefix + QLatin1Char('/'))))
             continue;
         volumes << point;

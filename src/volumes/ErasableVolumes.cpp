@@ -15,6 +15,17 @@ ErasableVolumes::Source& source()
     return s;
 }
 
+// Gives the system's volumes the file systems that /proc/self/mountinfo says
+// they show; the volumes of a replaced source are taken as they come.
+void describeListedVolumes(QList<VolumeFacts>& volumes)
+{
+    if (source())
+        return;
+    QFile mountInfo(DiskTool::defaultMountInfoPath());
+    if (mountInfo.open(QIODevice::ReadOnly))
+        ErasableVolumes::describeFileSystems(volumes, DiskTool::parseMountInfo(mountInfo.readAll()));
+}
+
 } // namespace
 
 namespace ErasableVolumes {
@@ -56,7 +67,7 @@ bool isErasable(const VolumeFacts& volume)
     return volume.device.startsWith(QLatin1String("/dev/"));
 }
 
-QList<VolumeFacts> mountedVolumes()
+QList<VolumeFacts> listedVolumes()
 {
     if (source())
         return source()();
@@ -74,9 +85,13 @@ QList<VolumeFacts> mountedVolumes()
         v.readOnly = info.isReadOnly();
         volumes << v;
     }
-    QFile mountInfo(DiskTool::defaultMountInfoPath());
-    if (mountInfo.open(QIODevice::ReadOnly))
-        describeFileSystems(volumes, DiskTool::parseMountInfo(mountInfo.readAll()));
+    return volumes;
+}
+
+QList<VolumeFacts> mountedVolumes()
+{
+    QList<VolumeFacts> volumes = listedVolumes();
+    describeListedVolumes(volumes);
     return volumes;
 }
 
@@ -132,10 +147,14 @@ QList<VolumeFacts> oneCardPerFileSystem(const QList<VolumeFacts>& volumes)
 bool findErasableVolume(const QString& mountPoint, VolumeFacts* found)
 {
     const QString wanted = canonicalMountPoint(mountPoint);
-    for (const VolumeFacts& v : mountedVolumes()) {
+    for (const VolumeFacts& v : listedVolumes()) {
         if (isErasable(v) && canonicalMountPoint(v.mountPoint) == wanted) {
-            if (found)
-                *found = v;
+            // Only a volume asked for is given its file system.
+            if (found) {
+                QList<VolumeFacts> one{v};
+                describeListedVolumes(one);
+                *found = one.constFirst();
+            }
             return true;
         }
     }
