@@ -118,6 +118,8 @@ private slots:
     void okAfterUnusedSpaceOpensFiles();
     void schedulerVisitedLeavesFilesButtons_data();
     void schedulerVisitedLeavesFilesButtons();
+    void languageChangeKeepsWhatIsShown_data();
+    void languageChangeKeepsWhatIsShown();
     void summaryReplacedNotStacked();
     void realRunShowsSummary();
     void summaryMadeAfterLanguageChange_data();
@@ -390,6 +392,98 @@ void TestTracesMain::schedulerVisitedLeavesFilesButtons()
     QVERIFY(eraseNow);
     QVERIFY(!ok);
     QVERIFY(!next);
+}
+
+void TestTracesMain::languageChangeKeepsWhatIsShown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("eraseNow"); // shown on the page, before and after the change
+    QTest::newRow("files") << "files" << true;
+    QTest::newRow("files with a list") << "files listed" << true;
+    QTest::newRow("free space") << "free space" << true;
+    QTest::newRow("traces") << "traces" << true;
+    QTest::newRow("scheduler") << "scheduler" << false;
+    QTest::newRow("scheduler, files") << "scheduler files" << false;
+    QTest::newRow("scheduler, files' account") << "scheduler account" << false;
+    QTest::newRow("reports") << "reports" << false;
+    QTest::newRow("summary") << "summary" << false;
+}
+
+// A language change only renames: on whichever page is shown, every control
+// of the window and the page stays shown, hidden, enabled or disabled as it
+// was, into another language and back.
+void TestTracesMain::languageChangeKeepsWhatIsShown()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, eraseNow);
+    VantorApp* app = VantorApp::GetInstance();
+    const bool startupComplete = app->m_bStartupComplete;
+    app->m_bStartupComplete = true;
+    const auto restore = qScopeGuard([app, startupComplete] { app->m_bStartupComplete = startupComplete; });
+    TracesMain* window = freshWindow();
+    const QString file = m_root.home() + "/listed.txt";
+    QVERIFY(TestRoot::writeFile(file, QByteArray(10, 'x')));
+    if (page == QLatin1String("files listed")) {
+        window->fileFolderPage()->ProcessFileFolderPath(file);
+    } else if (page == QLatin1String("free space")) {
+        window->OnClickedFreeSpace();
+    } else if (page == QLatin1String("traces")) {
+        window->OnClickedTraces();
+    } else if (page.startsWith(QLatin1String("scheduler"))) {
+        window->OnClickedScheduler();
+        if (page != QLatin1String("scheduler")) {
+            window->schedulerPage()->OnBtnClickedEraseFilesFolders();
+            window->schedulerPage()->addItem(file);
+        }
+        if (page == QLatin1String("scheduler account"))
+            window->form()->pushButton_Next->click();
+    } else if (page == QLatin1String("reports")) {
+        window->OnClickedReports();
+    } else if (page == QLatin1String("summary")) {
+        window->OnProcessCompleted();
+    }
+    QWidget* const shown = shownPage(window);
+    QVERIFY(shown);
+
+    // Each control by its place in the window, shown or hidden, enabled or not.
+    const auto state = [window] {
+        // Controls made anew take the place of those gone.
+        flushDeletes();
+        QStringList lines;
+        for (QWidget* w : window->centralWidget()->findChildren<QWidget*>()) {
+            // The pages not shown are no part of what the user sees, nor the
+            // scroll bars Qt shows as the contents need them.
+            if (!w->parentWidget()->isVisibleTo(window) || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QString path;
+            for (QWidget* up = w; up && up != window; up = up->parentWidget())
+                path.prepend(QLatin1Char('/') + (up->objectName().isEmpty() ? QString::fromLatin1(up->metaObject()->className())
+                                                                           : up->objectName()));
+            lines << path + (w->isHidden() ? QLatin1String(" hidden") : QLatin1String(" shown")) +
+                         (w->isEnabled() ? QLatin1String("") : QLatin1String(" disabled"));
+            // A list keeps what the user put in it.
+            if (auto* table = qobject_cast<QTableWidget*>(w))
+                lines.last() += QStringLiteral(" rows %1").arg(table->rowCount());
+        }
+        lines.sort();
+        return lines;
+    };
+    const QStringList before = state();
+    QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+    useGerman(translator, true);
+    const QString german = window->form()->pushButton_EraseNow->text();
+    const QStringList inGerman = state();
+    const bool eraseNowInGerman = !window->form()->pushButton_EraseNow->isHidden();
+    useGerman(translator, false);
+    QVERIFY(german != QLatin1String("Erase Now"));
+    QCOMPARE(shownPage(window), shown);
+    QCOMPARE(eraseNowInGerman, eraseNow);
+    QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
+    QCOMPARE(inGerman, before);
+    QCOMPARE(state(), before);
 }
 
 void TestTracesMain::okAfterUnusedSpaceOpensFiles()
