@@ -1187,7 +1187,14 @@ void TracesMain::theme()
 
     replaceSummaryPage();
 
-    switch (app->ErasureKind) {
+    // A run's summary stays on view with its OK, whatever kind of run it shows.
+    const int kind = app->CurrentProcess == PageSummary ? -1 : app->ErasureKind;
+    switch (kind) {
+    case -1:
+        ui->pushButton_OK->show();
+        ui->pushButton_EraseNow->hide();
+        ui->pushButton_Next->hide();
+        break;
     case 0:
     case 1:
     case 2:

@@ -398,24 +398,33 @@ void TestTracesMain::languageChangeKeepsWhatIsShown_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("eraseNow"); // shown on the page, before and after the change
-    QTest::newRow("files") << "files" << true;
-    QTest::newRow("files with a list") << "files listed" << true;
-    QTest::newRow("free space") << "free space" << true;
-    QTest::newRow("traces") << "traces" << true;
-    QTest::newRow("scheduler") << "scheduler" << false;
-    QTest::newRow("scheduler, files") << "scheduler files" << false;
-    QTest::newRow("scheduler, files' account") << "scheduler account" << false;
-    QTest::newRow("reports") << "reports" << false;
-    QTest::newRow("summary") << "summary" << false;
+    QTest::addColumn<bool>("look");     // the change: the dark look and back, else German and back
+    QTest::newRow("files") << "files" << true << false;
+    QTest::newRow("files with a list") << "files listed" << true << false;
+    QTest::newRow("free space") << "free space" << true << false;
+    QTest::newRow("traces") << "traces" << true << false;
+    QTest::newRow("scheduler") << "scheduler" << false << false;
+    QTest::newRow("scheduler, files") << "scheduler files" << false << false;
+    QTest::newRow("scheduler, files' account") << "scheduler account" << false << false;
+    QTest::newRow("reports") << "reports" << false << false;
+    QTest::newRow("summary") << "summary" << false << false;
+    // Reset and OK in the settings may change the look as well.
+    QTest::newRow("files, look") << "files listed" << true << true;
+    QTest::newRow("free space, look") << "free space" << true << true;
+    QTest::newRow("traces, look") << "traces" << true << true;
+    QTest::newRow("scheduler, look") << "scheduler" << false << true;
+    QTest::newRow("reports, look") << "reports" << false << true;
+    QTest::newRow("summary, look") << "summary" << false << true;
 }
 
 // A language change only renames: on whichever page is shown, every control
 // of the window and the page stays shown, hidden, enabled or disabled as it
-// was, into another language and back.
+// was, into another language and back. A change of look keeps them too.
 void TestTracesMain::languageChangeKeepsWhatIsShown()
 {
     QFETCH(QString, page);
     QFETCH(bool, eraseNow);
+    QFETCH(bool, look);
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
@@ -473,16 +482,24 @@ void TestTracesMain::languageChangeKeepsWhatIsShown()
 
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
-    useGerman(translator, true);
+    const auto change = [&](bool away) {
+        if (look) {
+            Theme::apply(away ? 1 : 0);
+            window->theme();
+        } else {
+            useGerman(translator, away);
+        }
+    };
+    change(true);
     const QString german = window->form()->pushButton_EraseNow->text();
-    const QStringList inGerman = state();
-    const bool eraseNowInGerman = !window->form()->pushButton_EraseNow->isHidden();
-    useGerman(translator, false);
-    QVERIFY(german != QLatin1String("Erase Now"));
+    const QStringList changed = state();
+    const bool eraseNowChanged = !window->form()->pushButton_EraseNow->isHidden();
+    change(false);
+    QVERIFY(look || german != QLatin1String("Erase Now"));
     QCOMPARE(shownPage(window), shown);
-    QCOMPARE(eraseNowInGerman, eraseNow);
+    QCOMPARE(eraseNowChanged, eraseNow);
     QCOMPARE(!window->form()->pushButton_EraseNow->isHidden(), eraseNow);
-    QCOMPARE(inGerman, before);
+    QCOMPARE(changed, before);
     QCOMPARE(state(), before);
 }
 
