@@ -235,7 +235,6 @@ void FileFolder::retranslateUi()
 void FileFolder::setupTable(const QList<int>& widths)
 {
     auto* table = tableWidget_FilesFolders;
-    table->setRowCount(0);
     table->setColumnCount(5);
     table->setHorizontalHeaderLabels({tr("No"), tr("Name"), tr("Folder"), tr("File"), tr("Size")});
     for (int c = 0; c < widths.size(); ++c)
@@ -618,9 +617,9 @@ void FileFolder::changeEvent(QEvent* event)
             retranslateUi();
             layoutLanguage();
         }
+        // Only the texts change: the list the user made stays, where it is,
+        // under renamed headings, with the buttons that go with it.
         setupTable({50, 280, 80, 80, 30});
-        tableWidget_FilesFolders->setGeometry(16, 150, 658, 330);
-        reset();
     }
     QWidget::changeEvent(event);
 }

@@ -265,7 +265,7 @@ void Scheduler::setupTable(bool dark)
     auto* table = tableWidget_scheduler2;
     table->setRowCount(0);
     table->setColumnCount(5);
-    table->setHorizontalHeaderLabels({tr("No"), tr("File item"), tr("Size"), tr("Last accessed"), tr("Type")});
+    labelTable();
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     table->setGeometry(20, 80, 618, 250);
@@ -274,6 +274,21 @@ void Scheduler::setupTable(bool dark)
         table->setColumnWidth(c, widths.at(c));
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     table->horizontalHeader()->setStretchLastSection(true);
+}
+
+void Scheduler::labelTable()
+{
+    tableWidget_scheduler2->setHorizontalHeaderLabels(
+        {tr("No"), tr("File item"), tr("Size"), tr("Last accessed"), tr("Type")});
+}
+
+void Scheduler::describeMode()
+{
+    label_Scheduler_2->setText(
+        bEraseFileFolder
+            ? tr("Automate recurring data erasure task. Erasure is done as per the settings.")
+            : tr("Setup erasure task to regularly scan and erase system, browser and application "
+                 "traces that are generated during usage."));
 }
 
 void Scheduler::applyModeSwitch(bool dark, bool filesSelected)
@@ -478,8 +493,7 @@ void Scheduler::OnBtnClickEraseTraces()
     m_filefolderclick = true;
     bEraseFileFolder = false;
     applyModeSwitch(m_dark, false);
-    label_Scheduler_2->setText(tr("Setup erasure task to regularly scan and erase system, browser and application "
-                                  "traces that are generated during usage."));
+    describeMode();
     for (QWidget* w : std::initializer_list<QWidget*>{pushButton_SearchErase, label_3, label_4, comboBox, label_8,
                                                       timeEdit, label_7, label_10, label_11, lineEditUserName,
                                                       label_13})
@@ -500,7 +514,7 @@ void Scheduler::OnBtnClickedEraseFilesFolders()
     VantorApp* app = VantorApp::GetInstance();
     app->m_fileRowCounter = 1;
     applyModeSwitch(m_dark, true);
-    label_Scheduler_2->setText(tr("Automate recurring data erasure task. Erasure is done as per the settings."));
+    describeMode();
     for (QWidget* w : std::initializer_list<QWidget*>{label_3, label_4, comboBox, label_8, timeEdit, label_7,
                                                       label_10, label_11, lineEditUserName, label_12,
                                                       lineEditPassWord, checkBox, label_13, pushButton_SearchErase,
@@ -737,15 +751,16 @@ void Scheduler::changeEvent(QEvent* event)
     if (app->m_bStartupComplete) {
         retranslateUi();
         m_labelSelectFiles->setText(tr("Select Files/Folders"));
-        if (app->languageType() != LangEnglish) {
-            placeForLanguage();
-            setupTable(m_dark);
+        placeForLanguage();
+        if (app->languageType() != LangEnglish)
             applyTheme(m_dark);
-            tableWidget_scheduler2->hide();
-        } else {
-            placeForLanguage();
-        }
-        OnBtnClickEraseTraces();
+        // Only the texts change: the mode on view, the step of it, the items
+        // listed and the times chosen stay, and so do the window's buttons
+        // for them.
+        labelTable();
+        describeMode();
+        if (bEraseFileFolder)
+            placeBrowseRow();
     }
     setFont(PageFormat::languageChangeFont(true));
     emit languageChanged();

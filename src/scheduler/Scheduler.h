@@ -86,6 +86,9 @@ private:
     void retranslateUi();
     void updateTask();
     void setupTable(bool dark);
+    void labelTable();
+    // The description above the mode switch, for the mode on view.
+    void describeMode();
     void applyTheme(bool dark);
     void applyModeSwitch(bool dark, bool filesSelected);
     void placeForLanguage();

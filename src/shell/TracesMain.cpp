@@ -1187,7 +1187,14 @@ void TracesMain::theme()
 
     replaceSummaryPage();
 
-    switch (app->ErasureKind) {
+    // A run's summary stays on view with its OK, whatever kind of run it shows.
+    const int kind = app->CurrentProcess == PageSummary ? -1 : app->ErasureKind;
+    switch (kind) {
+    case -1:
+        ui->pushButton_OK->show();
+        ui->pushButton_EraseNow->hide();
+        ui->pushButton_Next->hide();
+        break;
     case 0:
     case 1:
     case 2:
@@ -1467,7 +1474,7 @@ void TracesMain::changeEvent(QEvent* event)
     CreateMenuBar();
     placeEraseNow();
     updateButtonStyles();
-    ui->pushButton_OK->hide();
-    ui->pushButton_EraseNow->show();
-    ui->pushButton_Next->hide();
+    // Only the texts change: the bottom buttons stay those of the page shown
+    // (none on the reports page, OK on a summary or the scheduler), and the
+    // pages keep theirs.
 }

@@ -495,9 +495,18 @@ void connecttocloud::changeEvent(QEvent* event)
         VantorApp* app = VantorApp::GetInstance();
         QFont font(QStringLiteral("Helvetica Neue"), 13);
         if (app->m_bStartupComplete) {
+            // The form's texts leave the status blank: it says again what it
+            // said, in the new language. The service's own answer to a refused
+            // log-in (kept in full in its tooltip) stays as the service wrote it.
+            QLabel* status = ui->Cloud_Status_textLabel;
+            const QString said = status->text();
             ui->retranslateUi(this);
             if (m_check)
                 setWaitingLook(true);
+            else if (!status->toolTip().isEmpty() || said.isEmpty())
+                status->setText(said);
+            else
+                status->setText(ui->Cloud_Logout_btn->isHidden() ? tr("Not Connected") : tr("Connected"));
             fitTexts();
             const bool english = app->languageType() == LangEnglish;
             font.setPointSize(english ? 15 : 13);

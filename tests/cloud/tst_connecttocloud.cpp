@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <QtTest>
 
@@ -187,6 +188,52 @@ private slots:
         // The next run's records still name the account that was accepted before.
         QCOMPARE(m_app->m_activeCloudUser, QString("earlier@example.com"));
         QCOMPARE(m_app->m_activeCloudPassword, QString("earlier"));
+    }
+
+    void statusKeptThroughLanguageChange_data()
+    {
+        QTest::addColumn<QByteArray>("login"); // the service's answer, empty for no log-in
+        QTest::addColumn<QString>("status");   // what the panel says, in English
+        QTest::newRow("not connected") << QByteArray() << "Not Connected";
+        QTest::newRow("connected") << QByteArray("Success") << "Connected";
+        QTest::newRow("account refused") << QByteArray("Either user ID or Password is not correct")
+                                         << "Either user ID or Password is not correct";
+    }
+
+    // A language change renames the panel's texts and leaves its status saying
+    // what it said: in the new language, or as the service answered.
+    void statusKeptThroughLanguageChange()
+    {
+        QFETCH(QByteArray, login);
+        QFETCH(QString, status);
+        const bool startupComplete = m_app->m_bStartupComplete;
+        m_app->m_bStartupComplete = true;
+        const auto restore = qScopeGuard([this, startupComplete] { m_app->m_bStartupComplete = startupComplete; });
+        connecttocloud panel;
+        panel.show();
+        if (!login.isEmpty()) {
+            m_server.setResponse(m_base + "VantorUserLogin", 200, login);
+            ModalAnswerer answerer;
+            logIn(panel, "me@example.com", "pw");
+        }
+        QLabel* label = child<QLabel>(&panel, "Cloud_Status_textLabel");
+        QCOMPARE(label->text(), status);
+
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
+        QCoreApplication::installTranslator(&german);
+        m_app->setLanguageType(LangGerman);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString inGerman = label->text();
+        const QString expected = login.startsWith("Either")
+                                     ? status
+                                     : QCoreApplication::translate("connecttocloud", status.toUtf8().constData());
+        QCoreApplication::removeTranslator(&german);
+        m_app->setLanguageType(LangEnglish);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QVERIFY(login.startsWith("Either") || expected != status);
+        QCOMPARE(inGerman, expected);
+        QCOMPARE(label->text(), status);
     }
 
     void emptyLogInAsksForTheAccount_data()
