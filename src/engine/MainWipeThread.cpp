@@ -590,10 +590,12 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
     }
     QHash<quint64, LogPlace> tails;
     // XFS starts writing home all it logged once every interval: twice that
-    // covers one that started just before the files were logged.
+    // covers one that started just before the files were logged. An interval
+    // shortened after the volume was mounted takes effect only after the
+    // next write-back, which may still come at the default's pace.
     QElapsedTimer waited;
     waited.start();
-    const qint64 limitMs = 2LL * logWritebackIntervalMs() + 5000;
+    const qint64 limitMs = 2LL * std::max(logWritebackIntervalMs(), 30000) + 5000;
     for (auto it = logged.cbegin(); it != logged.cend(); ++it) {
         LogPlace tail;
         while (logPlace(it.key(), true, &tail)) {

@@ -522,12 +522,17 @@ void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, con
     held.item = m_itemIndex;
     held.volume = volume;
     // All the file changed goes into the log; then one change more, not of
-    // the file (its folder's access time): once everything before that
-    // change is home, the log's tail stands past the place noted here, also
-    // on a volume where nothing else happens.
-    const struct timespec times[2] = {{0, UTIME_NOW}, {0, UTIME_OMIT}};
-    const bool known = ::fsync(fd) == 0 && logPlace(device, false, &held.logged) &&
-                       ::futimens(dirFd, times) == 0 && ::fsync(dirFd) == 0;
+    // the file (its folder's access time, set to what it is: the folder
+    // shows no change but the one the removal made): once everything before
+    // that change is home, the log's tail stands past the place noted here,
+    // also on a volume where nothing else happens.
+    struct stat folder;
+    const bool known = ::fsync(fd) == 0 && logPlace(device, false, &held.logged) && ::fstat(dirFd, &folder) == 0 &&
+                       [&] {
+                           const struct timespec times[2] = {folder.st_atim, {0, UTIME_OMIT}};
+                           return ::futimens(dirFd, times) == 0;
+                       }() &&
+                       ::fsync(dirFd) == 0;
     if (!known) {
         OnCloseDisk(fd);
         setNote(NoteAttributesStay, held.volume);
