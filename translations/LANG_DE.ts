@@ -2503,6 +2503,10 @@ Bitte schreiben Sie an:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>Überschrieben, aber das Dateisystem von %1 kann die erweiterten Attribute der Datei (etwa die Adresse, von der sie heruntergeladen wurde) dort bewahren, wo sie lagen, im freigegebenen Inode oder in Blöcken, die es für sich behält; keine Löschung dieses Programms erreicht sie.</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Protokoll, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

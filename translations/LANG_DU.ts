@@ -2503,6 +2503,10 @@ Schrijf naar:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>Overschreven, maar het bestandssysteem van %1 kan de uitgebreide attributen van het bestand (zoals het adres waarvan het is gedownload) bewaren waar ze lagen, in de vrijgegeven inode of in blokken die het voor zichzelf houdt, die geen enkele wisbewerking van dit programma bereikt.</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het logboek, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wisbewerking van dit programma bereikt.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

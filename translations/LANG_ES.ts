@@ -2503,6 +2503,10 @@ Escriba a:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>Sobrescrito, pero el sistema de archivos de %1 puede conservar los atributos extendidos del archivo (como la dirección desde la que se descargó) donde estaban, en el inodo liberado o en bloques que reserva para sí, que ningún borrado de este programa alcanza.</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2503,6 +2503,10 @@ Veuillez écrire à&#xa0;:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>Écrasé, mais le système de fichiers de %1 peut conserver les attributs étendus du fichier (comme l&apos;adresse d&apos;où il a été téléchargé) là où ils se trouvaient, dans l&apos;inode libéré ou dans des blocs qu&apos;il garde pour lui, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans son journal, que l&apos;effacement de son espace libre vide, et dans les listes que ses petits dossiers gardent dans leurs inodes, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

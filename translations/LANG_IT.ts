@@ -2503,6 +2503,10 @@ Scrivere a:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>Sovrascritto, ma il file system di %1 può conservare gli attributi estesi del file (come l&apos;indirizzo da cui è stato scaricato) dove si trovavano, nell&apos;inode liberato o in blocchi che tiene per sé, che nessuna cancellazione di questo programma raggiunge.</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili nel suo registro, che una cancellazione del suo spazio libero svuota, e negli elenchi che le sue cartelle piccole tengono nei propri inode, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -2503,6 +2503,10 @@ Please write to:
         <source>Overwritten, but the file system of %1 may keep the extended attributes of the file (such as the address it was downloaded from) where they lay, in the freed inode or blocks it keeps for itself, which no erasure of this program reaches.</source>
         <translation>上書きしましたが、%1 のファイルシステムは、ファイルの拡張属性 (ダウンロード元のアドレスなど) を元の場所 (解放された inode や、ファイルシステムが自身のために保持するブロック) に残している可能性があり、このプログラムのどの消去もそこには届きません。</translation>
     </message>
+    <message>
+        <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
+        <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>WipingWizard</name>

@@ -508,7 +508,7 @@ void MainWipeThread::applyOutcome(APPWIPINGINFO& item, Outcome outcome)
     if (!m_itemNamesVolume.isEmpty() && !m_itemNamesVolume.isSharedWith(m_lastNamesNoted)) {
         if (!m_namesNoted.contains(m_itemNamesVolume)) {
             m_namesNoted.insert(m_itemNamesVolume);
-            item.volumeNote = NoteNamesKept;
+            item.volumeNote = m_namesInInodes.contains(m_itemNamesVolume) ? NoteNamesInInodes : NoteNamesKept;
             item.volumeNoteSubject = m_itemNamesVolume;
         }
         m_lastNamesNoted = m_itemNamesVolume;

@@ -307,6 +307,7 @@ private:
     // (empty); the volumes whose note the run already gave.
     QString m_itemNamesVolume;
     QHash<quint64, QString> m_namesVolumes;
+    QSet<QString> m_namesInInodes; // of those, the ones that keep names inside folders' inodes (XFS)
     QSet<QString> m_namesNoted;
     QString m_lastNamesNoted;
     // Folders on file systems that keep removed entries in place (by

@@ -171,9 +171,14 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
     // The volume where names may stay readable, told once per item.
     if (m_itemNamesVolume.isEmpty()) {
         auto known = m_namesVolumes.constFind(device);
-        if (known == m_namesVolumes.constEnd())
+        if (known == m_namesVolumes.constEnd()) {
             known = m_namesVolumes.insert(
                 device, keepsRemovedNames(dirFd) ? volumeOf(QFileInfo(displayPath).path()) : QString());
+            // XFS keeps a small folder's listing inside the folder's inode,
+            // where a removed name stays past the listing's end.
+            if (!known.value().isEmpty() && FileSystemType::of(dirFd) == FileSystemType::kXfs)
+                m_namesInInodes.insert(known.value());
+        }
         m_itemNamesVolume = known.value();
     }
     return true;

@@ -83,6 +83,10 @@ const char* noteSource(int note)
         return QT_TRANSLATE_NOOP("WipeNote", "Names of the files and folders erased on %1 may still be readable in "
                   "what its file system keeps (its journal or log, or the entries of its folders). Erase the unused "
                   "space of that volume to finish.");
+    case NoteNamesInInodes:
+        return QT_TRANSLATE_NOOP("WipeNote", "Names of the files and folders erased on %1 may still be readable in "
+                  "its log, which an erasure of its unused space clears, and in the listings its small folders "
+                  "keep inside their inodes, which no erasure of this program reaches.");
     case NoteNotReached:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: the process was stopped before it reached %1, which was "
                   "left as it was.");
@@ -233,6 +237,7 @@ bool isFailureNote(int note)
     case NoteLowerLayer:
     case NoteLowerLayerHidden:
     case NoteNamesKept:
+    case NoteNamesInInodes:
     case NoteFolderNames:
     case NoteAttributesKept:
     case NoteAttributeCopies:
@@ -258,7 +263,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteAttributesStay;
+const int kLastNote = NoteNamesInInodes;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

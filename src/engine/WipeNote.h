@@ -54,6 +54,8 @@ enum WipeNote {
     NoteFillNeverFull,    // the volume took more than it holds without running full, random data too
     NoteAttributeCopies,  // overwritten, but the old places of its extended attributes keep them
     NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
+    NoteNamesInInodes,    // a volume note (XFS): names stay in its log, and in small folders' listings
+                          // inside their inodes, which no erasure reaches
 };
 
 // True for a note that says why an item failed, false for one that says

@@ -901,6 +901,7 @@ private slots:
         QTest::newRow("btrfs: earlier copies") << "btrfs" << int(NoteCopyOnWrite);
         QTest::newRow("ntfs through FUSE: not known") << "ntfs" << int(NoteUnconfirmed);
         QTest::newRow("ext4: names only") << "ext4" << int(NoteNone);
+        QTest::newRow("xfs: names, also in small folders' inodes") << "xfs" << int(NoteNone);
     }
 
     void fileNoteInRecordAndReport()
@@ -908,7 +909,8 @@ private slots:
         QFETCH(QString, fs);
         QFETCH(int, note);
         LoopVolume volume;
-        const QString cannot = makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : 32, volume);
+        const QString cannot =
+            makeVolume(fs, fs == QLatin1String("btrfs") ? 128 : (fs == QLatin1String("xfs") ? 300 : 32), volume);
         if (!cannot.isEmpty())
             QSKIP(qPrintable(cannot));
         const QString& mnt = volume.mnt;
@@ -941,7 +943,7 @@ private slots:
         const APPWIPINGINFO& done = worker.items().at(0);
         QCOMPARE(done.status, QStringLiteral("Completed"));
         QCOMPARE(done.note, note);
-        QCOMPARE(done.volumeNote, int(NoteNamesKept));
+        QCOMPARE(done.volumeNote, int(fs == QLatin1String("xfs") ? NoteNamesInInodes : NoteNamesKept));
         QCOMPARE(done.volumeNoteSubject, mnt);
         QCOMPARE(worker.items().at(1).volumeNote, int(NoteNone));
         QVERIFY(!QFile::exists(file.path));
@@ -1365,7 +1367,9 @@ private slots:
             qInfo() << item.path << item.status << wipeNoteRecordText(item);
             QCOMPARE(item.status, QStringLiteral("Completed"));
             QVERIFY(!QFile::exists(item.path));
-            namesNotes += item.volumeNote == NoteNamesKept ? 1 : 0;
+            namesNotes += item.volumeNote == NoteNamesKept || item.volumeNote == NoteNamesInInodes ? 1 : 0;
+            // XFS's note says what no erasure reaches; no other says so.
+            QVERIFY(item.volumeNote != NoteNamesInInodes || fs == QLatin1String("xfs"));
         }
         // What may stay of the names is said once for the volume, not per item.
         QVERIFY(namesNotes <= 1);
@@ -1397,7 +1401,7 @@ private slots:
         QVERIFY(mountAgain(volume));
         bool eraseSpace = false;
         for (const APPWIPINGINFO& item : done) {
-            eraseSpace = eraseSpace || item.volumeNote == NoteNamesKept;
+            eraseSpace = eraseSpace || item.volumeNote == NoteNamesKept || item.volumeNote == NoteNamesInInodes;
             switch (item.note) {
             case NoteCopyOnWrite:
             case NoteJournalData:
