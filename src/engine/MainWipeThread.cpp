@@ -626,12 +626,48 @@ void MainWipeThread::releaseHeldFiles(bool waitForAll)
         told.insert(held.item);
         item.note = NoteAttributesStay;
         item.noteSubject = held.volume;
-        m_items.replace(held.item, item);
-        const QString now = itemTime();
-        newOutcome() = WipeItemOutcome{held.item, item, now, now, QString(), recordName(item, false), 0, true};
-        reportOutcome();
+        reviseItem(held.item, item, itemTime());
     }
     m_heldFiles.clear();
+}
+
+void MainWipeThread::reviseItem(int index, const APPWIPINGINFO& item, const QString& time)
+{
+    m_items.replace(index, item);
+    newOutcome() = WipeItemOutcome{index, item, time, time, QString(), recordName(item, false), 0, true};
+    reportOutcome();
+}
+
+void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
+                                 qint64 bytes)
+{
+    const auto failed = m_failedItems.find(qMakePair(device, inode));
+    if (failed != m_failedItems.end()) {
+        const int index = failed.value();
+        m_failedItems.erase(failed);
+        APPWIPINGINFO item = m_items.at(index);
+        item.status = outcomeText(Completed);
+        item.note = NoteNone;
+        item.noteSubject.clear();
+        item.noteBytes = 0;
+        --m_result.failed;
+        ++m_result.completed;
+        reviseItem(index, item, m_itemStartTime.isEmpty() ? itemTime() : m_itemStartTime);
+        return;
+    }
+    if (!m_walkRows)
+        return;
+    APPWIPINGINFO item;
+    item.type = folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
+    item.path = displayPath;
+    item.size = bytes;
+    item.status = outcomeText(Completed);
+    ++m_result.total;
+    ++m_result.completed;
+    const QString size = folder ? QStringLiteral("0") : sizeText(bytes);
+    newOutcome() =
+        WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, size, recordName(item, false), 0, false};
+    reportOutcome();
 }
 
 WipeItemOutcome& MainWipeThread::newOutcome()

@@ -240,6 +240,10 @@ private:
     // is revised to "Completed" (what was done decides, not what its path
     // showed), and an entry the listing never saw gets a row of its own.
     void treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder, qint64 bytes);
+    // An item recorded before whose outcome changed since (erased after all by
+    // a later walk, a note it earned later): it is stored, and its row told
+    // again, as of `time`.
+    void reviseItem(int index, const APPWIPINGINFO& item, const QString& time);
     FillResult FillDataInFile(const QString& volume, qint64 size, int algorithm, int verification);
     // Makes the volume's log (XFS) come round once, so what it kept of
     // earlier changes, names of deleted files among them, is written over.

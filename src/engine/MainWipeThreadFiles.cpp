@@ -6,7 +6,6 @@
 #include "platform/FileNames.h"
 #include "platform/FileSystemType.h"
 #include "platform/FolderWalk.h"
-#include "platform/LocalClock.h"
 #include "platform/Logging.h"
 #include "platform/VolumeMaintenance.h"
 
@@ -16,7 +15,6 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -41,8 +39,6 @@ namespace {
 // before the worker gives up on it.
 const int kGrowthRounds = 4;
 
-// The ext4 request that writes what waits in the journal to its home place.
-constexpr unsigned long kExt4CheckpointRequest = _IOW('f', 43, quint32);
 // How many erased files may wait at once for their attributes' cover to be
 // written home: half of what the process may hold open, whose soft limit is
 // raised for it (XFS takes up to half a minute, and a run of small files
@@ -76,6 +72,17 @@ constexpr int kXfsAttributeHeader = 4;
 // What an empty data part keeps of the inode for itself (the root of a tree
 // of three extents, rounded to 8 bytes).
 constexpr int kXfsDataRootBytes = 56;
+
+// Whether the file, emptied by now, still has blocks: any it has hold its
+// extended attributes. False when it cannot be asked.
+bool holdsAttributeBlocks(int fd, bool* blocks)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    *blocks = st.st_blocks > 0;
+    return true;
+}
 
 // The namespaces of extended attributes that users and programs set; the
 // system. ones are the file system's own (access lists, inline data).
@@ -436,12 +443,10 @@ QByteArrayList MainWipeThread::eraseAttributes(int fd, int* placeNote, bool* hol
     // ext4 frees a block of attributes without ever writing its new content
     // to its home place, which keeps the old one: the journal is written home
     // first (only the administrator may ask for that), so the values there
-    // are random; the names stay in the freed block all the same. The file
-    // is empty by now, so any block it still has is one of attributes.
-    struct stat st;
-    if (type == FileSystemType::kExt && ::fstat(fd, &st) == 0 && st.st_blocks > 0) {
-        quint32 flags = 0;
-        ::ioctl(fd, kExt4CheckpointRequest, &flags);
+    // are random; the names stay in the freed block all the same.
+    bool blocks = false;
+    if (type == FileSystemType::kExt && holdsAttributeBlocks(fd, &blocks) && blocks) {
+        checkpointJournal(fd, false);
         *placeNote = NoteAttributeCopies;
     }
     for (const char* name : ours) {
@@ -455,26 +460,14 @@ bool MainWipeThread::coverXfsAttributes(int fd, const std::vector<const char*>& 
 {
     QByteArray value;
     const auto addRandom = [&](int nameSize, qint64 valueSize) {
-        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-        QByteArray name(nameSize, Qt::Uninitialized);
-        m_ctx.rng.fill(reinterpret_cast<unsigned char*>(name.data()), nameSize);
-        for (char& c : name)
-            c = kLetters[static_cast<unsigned char>(c) % (sizeof kLetters - 1)];
+        const QByteArray name = randomName(nameSize);
         value.resize(int(valueSize));
         m_ctx.rng.fill(reinterpret_cast<unsigned char*>(value.data()), valueSize);
         return ::fsetxattr(fd, ("user." + name).constData(), value.constData(), size_t(value.size()),
                            XATTR_CREATE) == 0;
     };
-    // The file is empty by now: any block it still has is one of attributes.
-    const auto inBlocks = [fd](bool* blocks) {
-        struct stat st;
-        if (::fstat(fd, &st) != 0)
-            return false;
-        *blocks = st.st_blocks > 0;
-        return true;
-    };
     bool blocks = false;
-    bool covered = inBlocks(&blocks);
+    bool covered = holdsAttributeBlocks(fd, &blocks);
     // In a block of attributes XFS clears what an attribute took when it is
     // removed; but once what is left fits in the inode, it moves that back
     // there and frees the block as it was. A keeper, too long ever to live
@@ -516,7 +509,7 @@ bool MainWipeThread::coverXfsAttributes(int fd, const std::vector<const char*>& 
         room -= kXfsAttributeEntry + int(size);
     }
     // Had they not fitted after all, XFS would have moved them into a block.
-    return covered && inBlocks(&blocks) && !blocks;
+    return covered && holdsAttributeBlocks(fd, &blocks) && !blocks;
 }
 
 void MainWipeThread::holdUntilWrittenHome(int fd, int dirFd, quint64 device, const QString& volume)
@@ -804,46 +797,6 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
         }
     }
     return ok;
-}
-
-void MainWipeThread::treeRemoved(const QString& displayPath, quint64 device, quint64 inode, bool folder,
-                                 qint64 bytes)
-{
-    const auto failed = m_failedItems.find(qMakePair(device, inode));
-    if (failed != m_failedItems.end()) {
-        const int index = failed.value();
-        m_failedItems.erase(failed);
-        APPWIPINGINFO item = m_items.at(index);
-        item.status = outcomeText(Completed);
-        item.note = NoteNone;
-        item.noteSubject.clear();
-        item.noteBytes = 0;
-        m_items.replace(index, item);
-        --m_result.failed;
-        ++m_result.completed;
-        const QString now = m_itemStartTime.isEmpty()
-                                ? LocalClock::text(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                : m_itemStartTime;
-        const QString name = item.path.mid(item.path.lastIndexOf(QLatin1Char('/')) + 1);
-        WipeItemOutcome& done = newOutcome();
-        done = WipeItemOutcome{index, item, now, now, QString(), name, 0, true};
-        reportOutcome();
-        return;
-    }
-    if (!m_walkRows)
-        return;
-    APPWIPINGINFO item;
-    item.type = folder ? APPWIPINGINFO::Folder : APPWIPINGINFO::File;
-    item.path = displayPath;
-    item.size = bytes;
-    item.status = outcomeText(Completed);
-    ++m_result.total;
-    ++m_result.completed;
-    const QString size = folder ? QStringLiteral("0") : sizeText(bytes);
-    const QString name = displayPath.mid(displayPath.lastIndexOf(QLatin1Char('/')) + 1);
-    WipeItemOutcome& done = newOutcome();
-    done = WipeItemOutcome{-1, item, m_itemStartTime, m_itemStartTime, size, name, 0, false};
-    reportOutcome();
 }
 
 bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verification)

@@ -162,12 +162,6 @@ void randomNameInto(char* name, int length)
     name[length] = '\0';
 }
 
-QByteArray randomName(int length)
-{
-    QByteArray name(length, 'a');
-    randomNameInto(name.data(), length);
-    return name;
-}
 
 QByteArray readSmallFile(const char* path)
 {
@@ -374,6 +368,13 @@ bool subvolumeHasTwin(int fd)
 }
 
 } // namespace
+
+QByteArray randomName(int length)
+{
+    QByteArray name(length, 'a');
+    randomNameInto(name.data(), length);
+    return name;
+}
 
 MountFacts mountFactsOf(int fd)
 {

@@ -119,6 +119,9 @@ bool hasInodeTable(int fd);
 // file systems on a disk through FUSE).
 bool keepsRemovedNames(int dirFd);
 
+// A random name of the length given, of letters and digits only.
+QByteArray randomName(int length);
+
 // Gives the entry `name` of the open folder a random name of the same
 // length, then ever shorter ones, so what the folder held of the old name is
 // written over before the entry goes; never replaces another entry and never

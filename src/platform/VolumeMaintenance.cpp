@@ -34,19 +34,25 @@ int openVolume(const QString& path)
 
 } // namespace
 
+bool checkpointJournal(int fd, bool zero)
+{
+    quint32 flags = zero ? kCheckpointZeroJournal : 0;
+    int rc = ::ioctl(fd, kExt4CheckpointRequest, &flags);
+    if (rc != 0 && zero && (errno == EINVAL || errno == EOPNOTSUPP)) {
+        flags = 0; // a journal device that cannot be zeroed is still checkpointed
+        rc = ::ioctl(fd, kExt4CheckpointRequest, &flags);
+    }
+    return rc == 0;
+}
+
 bool checkpointJournal(const QString& pathOnVolume)
 {
     const int fd = openVolume(pathOnVolume);
     if (fd < 0)
         return false;
-    quint32 flags = kCheckpointZeroJournal;
-    int rc = ::ioctl(fd, kExt4CheckpointRequest, &flags);
-    if (rc != 0 && (errno == EINVAL || errno == EOPNOTSUPP)) {
-        flags = 0; // a journal device that cannot be zeroed is still checkpointed
-        rc = ::ioctl(fd, kExt4CheckpointRequest, &flags);
-    }
+    const bool done = checkpointJournal(fd, true);
     ::close(fd);
-    return rc == 0;
+    return done;
 }
 
 bool discardFreeSpace(const QString& pathOnVolume)

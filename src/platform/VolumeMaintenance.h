@@ -12,6 +12,9 @@
 // files took for their bookkeeping would otherwise keep what they held
 // before, since their new content only ever reached the journal.
 bool checkpointJournal(const QString& pathOnVolume);
+// The same for the volume of the open file or folder `fd`; zero: the journal's
+// blocks are cleared as well, where the volume allows it.
+bool checkpointJournal(int fd, bool zero);
 
 // Tells the device that every block still free is unused (FITRIM). A file
 // system keeps some free blocks back that no file is ever given (ext4's
