@@ -128,6 +128,11 @@ QString MainWipeThread::sizeText(qint64 bytes)
     return last;
 }
 
+QString MainWipeThread::folderSizeText(qint64 bytes)
+{
+    return QString::number(static_cast<qint64>(double(bytes) / 1000.0));
+}
+
 bool MainWipeThread::prepareBuffers()
 {
     m_ctx.chunkSize = m_bufferSize;
@@ -317,8 +322,7 @@ void MainWipeThread::run()
             // A folder's size is what it holds before the work; a file's is
             // what its erasure finds (0 when it is missing or a link).
             const qint64 held = folder ? FolderWalk::folderBytes(item.path) : 0;
-            const QString folderSize =
-                folder ? QString::number(static_cast<qint64>(double(held) / 1000.0)) : QString();
+            const QString folderSize = folder ? folderSizeText(held) : QString();
             announceItem(item.path);
             // The start is taken before the work, so records show how long it took.
             m_itemStartTime = itemTime();
@@ -487,9 +491,8 @@ WipeItemOutcome MainWipeThread::notReached(int index, APPWIPINGINFO& item, const
     markNotReached(item);
     const bool volume = item.type == APPWIPINGINFO::UnusedSpace;
     const QString size = volume ? QStringLiteral("0")
-                         : item.type == APPWIPINGINFO::Folder
-                             ? QString::number(static_cast<qint64>(double(item.size) / 1000.0))
-                             : sizeText(item.size);
+                         : item.type == APPWIPINGINFO::Folder ? folderSizeText(item.size)
+                                                              : sizeText(item.size);
     return WipeItemOutcome{index, item, time, time, size, recordName(item), 0};
 }
 

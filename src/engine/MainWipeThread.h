@@ -91,6 +91,8 @@ public:
     static QString outcomeDisplayText(const QString& storedText);
     // The size text of a record: kilobytes of 1000 bytes, to the byte below one kilobyte.
     static QString sizeText(qint64 bytes);
+    // A folder's: whole kilobytes of what it held.
+    static QString folderSizeText(qint64 bytes);
     // Marks an item the run never reached: "Aborted", with the note that it was not reached.
     static void markNotReached(APPWIPINGINFO& item);
     // An item a stop came before: marked "Aborted" with the note that it

@@ -324,9 +324,8 @@ int ErasingList::recoverFile(const QString& path)
         outcome.fileName = name;
         outcome.startTime = time;
         outcome.endTime = time;
-        outcome.sizeText = item.type == APPWIPINGINFO::Folder
-                               ? QString::number(static_cast<qint64>(double(item.size) / 1000.0))
-                               : MainWipeThread::sizeText(item.size);
+        outcome.sizeText = item.type == APPWIPINGINFO::Folder ? MainWipeThread::folderSizeText(item.size)
+                                                              : MainWipeThread::sizeText(item.size);
         RecordRow row;
         if (RecordRows::itemRow(processId, outcome, &row)) {
             rows.push_back(std::move(row));
