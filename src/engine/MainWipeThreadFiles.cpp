@@ -7,6 +7,7 @@
 #include "platform/FileSystemType.h"
 #include "platform/FolderWalk.h"
 #include "platform/Logging.h"
+#include "platform/ProcessLimits.h"
 #include "platform/VolumeMaintenance.h"
 
 #include <QDebug>
@@ -46,17 +47,8 @@ const int kGrowthRounds = 4;
 size_t mostHeldFiles()
 {
     static const size_t most = [] {
-        struct rlimit limit;
-        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
-            return size_t(256);
-        const rlim_t wanted = std::min<rlim_t>(limit.rlim_max, 65536);
-        if (limit.rlim_cur < wanted) {
-            const rlim_t before = limit.rlim_cur;
-            limit.rlim_cur = wanted;
-            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-                limit.rlim_cur = before;
-        }
-        return std::max<size_t>(64, size_t(limit.rlim_cur / 2));
+        ProcessLimits::prepare();
+        return std::max<size_t>(64, size_t(ProcessLimits::openFileLimit() / 2));
     }();
     return most;
 }
@@ -118,9 +110,10 @@ void MainWipeThread::clearNote()
     m_note = NoteNone;
     m_noteSubject.clear();
     m_noteBytes = 0;
+    m_noteFigure = 0;
 }
 
-void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
+void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes, qint64 figure)
 {
     // The first reason of an item stands; only a stop, which ends the item,
     // speaks louder (the user has to know what was left half done), and the
@@ -130,6 +123,23 @@ void MainWipeThread::setNote(int note, const QString& subject, qint64 bytes)
     m_note = note;
     m_noteSubject = subject;
     m_noteBytes = bytes;
+    m_noteFigure = figure;
+}
+
+void MainWipeThread::noteNotRemoved(const QString& displayPath, int error)
+{
+    if (!m_strandedName.isEmpty()) {
+        const QString folder = QFileInfo(displayPath).path();
+        setNote(NoteLeftUnderName, childPath(folder, m_strandedName), failureCode(error, WipeStepRemove));
+        return;
+    }
+    setNote(NoteRefused, displayPath, failureCode(error, WipeStepRemove));
+}
+
+void MainWipeThread::noteNameKept(const QString& displayPath)
+{
+    if (m_renameRefusal != 0)
+        setNote(NoteNameNotOverwritten, displayPath, failureCode(m_renameRefusal, WipeStepRename));
 }
 
 bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags, const QString& displayPath,
@@ -137,21 +147,27 @@ bool MainWipeThread::removeEntryAt(int dirFd, const QByteArray& name, int flags,
 {
     // The name is written over first, so what the folder kept of it goes too.
     QByteArray& now = m_entryName;
-    overwriteName(dirFd, name, now);
+    m_strandedName.clear();
+    const int refusal = overwriteName(dirFd, name, now);
+    // Another entry of that name came first (EEXIST every time) is no refusal to tell.
+    m_renameRefusal = refusal == EEXIST ? 0 : refusal;
     // A rename that went to another entry than the one looked at (something
     // swapped it in between) is undone, and nothing is removed.
     if (inode != 0 && now != name) {
         struct stat st;
         if (::fstatat(dirFd, now.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || quint64(st.st_ino) != inode) {
-            restoreName(dirFd, now, name);
+            if (!restoreName(dirFd, now, name))
+                m_strandedName = now;
             errno = ESTALE;
             return false;
         }
     }
     if (::unlinkat(dirFd, now.constData(), flags) != 0) {
-        // What stays keeps the name the user knows it by.
+        // What stays keeps the name the user knows it by; where it cannot,
+        // the row says where it is.
         const int error = errno;
-        restoreName(dirFd, now, name);
+        if (!restoreName(dirFd, now, name))
+            m_strandedName = now;
         errno = error;
         return false;
     }
@@ -577,15 +593,21 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     if (fd < 0) {
         if (S_ISLNK(st.st_mode)) {
             // The link itself is what was chosen; whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, displayPath))
-                return refused(errno);
+            if (!removeEntryAt(dirFd, name, 0, displayPath)) {
+                noteNotRemoved(displayPath, errno);
+                return false;
+            }
+            noteNameKept(displayPath);
             return true;
         }
         if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
             // A pipe, socket or device node holds no data of its own: it is
             // never opened, and its name goes as any other entry's.
-            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino)))
-                return refused(errno);
+            if (!removeEntryAt(dirFd, name, 0, displayPath, quint64(st.st_ino))) {
+                noteNotRemoved(displayPath, errno);
+                return false;
+            }
+            noteNameKept(displayPath);
             setNote(NoteSpecialFile, displayPath);
             return true;
         }
@@ -614,14 +636,17 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     if (fd < 0) {
         fd = OnOpenDiskAt(dirFd, name.constData());
         if (fd < 0)
-            return refused(errno);
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino ||
-            opened.st_dev != st.st_dev) {
+            return refused(int(failureCode(errno, WipeStepOpen)));
+        if (::fstat(fd, &opened) != 0)
+            return refused(int(failureCode(errno, WipeStepStat)));
+        if (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
             setNote(NotePathChanged, displayPath);
             return refuse();
         }
     }
     m_ctx.lastError = 0;
+    m_ctx.lastStep = WipeStepNone;
+    m_ctx.wroteAny = false;
 
     // Asked before the first pass: afterwards a file whose blocks were shared
     // already lies in new blocks of its own and shows no sharing any more.
@@ -636,9 +661,12 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // Whatever was added while the passes ran is on the medium too: it is
     // overwritten as well, for as long as the file keeps still enough.
     bool settled = false;
+    int sizeUnknown = 0; // the error that kept the size from being looked at again
     for (int round = 0; !stopped && round <= kGrowthRounds; ++round) {
-        if (::fstat(fd, &opened) != 0)
+        if (::fstat(fd, &opened) != 0) {
+            sizeUnknown = errno;
             break;
+        }
         if (opened.st_size <= covered) {
             settled = true;
             break;
@@ -652,12 +680,24 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     }
     m_ctx.fd = -1;
 
-    if (stopped || !settled) {
-        // Stopped, or still growing: the file stays under its name, so the
-        // user can see it and erase it again; cutting it now would only hide
-        // what is left of it on the medium.
+    if (stopped || !settled || !allCounted) {
+        // Stopped, still growing, or not overwritten as asked (a write, a
+        // flush or a check failed, or the device did not keep what it was
+        // given): the file stays under its name, so the user can see it and
+        // erase it again; cutting it now would only hide what is left of it
+        // on the medium, with no name left to erase it by.
         OnCloseDisk(fd);
-        setNote(stopped ? NoteLeftPartly : NoteKeptGrowing, displayPath);
+        if (stopped)
+            setNote(NoteLeftPartly, displayPath);
+        else if (sizeUnknown != 0)
+            setNote(NoteLeftAfterError, displayPath, failureCode(sizeUnknown, WipeStepStat));
+        else if (!settled)
+            setNote(NoteKeptGrowing, displayPath);
+        else if (m_ctx.lastError == 0 && m_ctx.lastStep != WipeStepCompare)
+            setNote(NoteIncomplete, displayPath);
+        else
+            setNote(m_ctx.wroteAny ? NoteLeftAfterError : NoteRefused, displayPath,
+                    failureCode(m_ctx.lastError, m_ctx.lastStep));
         return false;
     }
     switch (reach.reach) {
@@ -689,7 +729,7 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     // Cut to zero length before the name goes, so no later owner of the name
     // can see any of the old size.
     if (::ftruncate(fd, 0) != 0)
-        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath;
+        qCDebug(lcVantor) << "MainWipeThread: cannot truncate" << displayPath << ::strerror(errno);
     // What programs noted about the file (the address it was downloaded
     // from, a comment) goes with it.
     int attributePlaces = NoteNone;
@@ -712,18 +752,18 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
         holdUntilWrittenHome(fd, dirFd, quint64(opened.st_dev), heldVolume);
     if (!same)
         setNote(NotePathChanged, displayPath);
-    else if (!removed && (error == EPERM || error == EACCES || error == EROFS))
+    else if (!removed && m_strandedName.isEmpty() && (error == EPERM || error == EACCES || error == EROFS))
         // The contents are gone; what is left is the name its folder keeps.
         setNote(NoteNameKept, QFileInfo(displayPath).path());
     else if (!removed)
-        setNote(NoteRefused, displayPath, error);
-    else if (!allCounted)
-        setNote(m_ctx.lastError != 0 ? NoteRefused : NoteIncomplete, displayPath, m_ctx.lastError);
-    if (removed && allCounted) {
+        noteNotRemoved(displayPath, error);
+    else
+        noteNameKept(displayPath);
+    if (removed) {
         m_erasedDevice = quint64(st.st_dev);
         m_erasedInode = quint64(st.st_ino);
     }
-    return removed && allCounted;
+    return removed;
 }
 
 bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
@@ -770,11 +810,15 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             if (stopped)
                 return false;
             if (!removeEntryAt(dirFd, name, AT_REMOVEDIR, child)) {
-                setNote(errno == ENOTEMPTY ? NoteNotEmpty : NoteRefused, child,
-                        errno == ENOTEMPTY ? 0 : errno);
+                if (errno == ENOTEMPTY)
+                    setNote(NoteNotEmpty, child);
+                else
+                    noteNotRemoved(child, errno);
                 ok = false;
-            } else if (known) {
-                treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
+            } else {
+                noteNameKept(child);
+                if (known)
+                    treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
             }
         } else if (S_ISREG(st.st_mode)) {
             const qint64 bytesBefore = m_itemBytes;
@@ -791,8 +835,10 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
             if (!removeEntryAt(dirFd, name, 0, child)) {
-                setNote(NoteRefused, child, errno);
+                noteNotRemoved(child, errno);
                 ok = false;
+            } else {
+                noteNameKept(child);
             }
         }
     }
@@ -890,7 +936,9 @@ bool MainWipeThread::OnDirWipeNow(const QString& path, int algorithm, int verifi
     if (!removed && errno == ENOTEMPTY)
         setNote(NoteNotEmpty, path);
     else if (!removed)
-        setNote(NoteRefused, path, errno);
+        noteNotRemoved(path, errno);
+    else
+        noteNameKept(path);
     ok = removed && ok;
     if (ok && keptBelow) {
         m_note = NoteNone;

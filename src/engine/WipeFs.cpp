@@ -595,7 +595,7 @@ namespace {
 int renameNoReplace(int dirFd, const char* from, const char* to, bool* flagWorks)
 {
     if (*flagWorks) {
-        const int rc = int(::syscall(SYS_renameat2, dirFd, from, dirFd, to, RENAME_NOREPLACE));
+        const int rc = ::renameat2(dirFd, from, dirFd, to, RENAME_NOREPLACE);
         if (rc == 0 || (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP))
             return rc;
         *flagWorks = false; // a file system that cannot promise it: look first
@@ -616,8 +616,9 @@ bool restoreName(int dirFd, const QByteArray& now, const QByteArray& name)
     return now == name || renameNoReplace(dirFd, now.constData(), name.constData(), &flagWorks) == 0;
 }
 
-void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
+int overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
 {
+    int refusal = 0; // why the first rename that could not be had was refused
     constexpr int kTries = 8;
     // The names tried are made in two buffers in turn, the one the entry has
     // now and the next: a file's renames take no room from the heap.
@@ -642,17 +643,21 @@ void overwriteName(int dirFd, const QByteArray& name, QByteArray& now)
                 next = next == room.data() ? room.data() + size + 1 : room.data();
                 break;
             }
-            if (errno != EEXIST)
+            if (errno != EEXIST) {
+                if (refusal == 0)
+                    refusal = errno;
                 break; // this length cannot be had (or no rename at all): the next one
+            }
         }
     }
     if (current == name.constData()) {
         now = name;
-        return;
+        return refusal != 0 ? refusal : EEXIST;
     }
     // Into the caller's array, which keeps its room from one entry to the next.
     now.resize(currentLength);
     std::memcpy(now.data(), current, size_t(currentLength));
+    return 0;
 }
 
 QByteArray mountPointOf(const QByteArray& path)

@@ -56,7 +56,21 @@ enum WipeNote {
     NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
     NoteNamesInInodes,    // a volume note (XFS): names stay in its log, and in small folders' listings
                           // inside their inodes, which no erasure reaches
+    // What a failing system left; noteBytes holds the failure (failureCode).
+    NoteLeftAfterError,   // a step failed after some passes landed: the file stays, partly overwritten
+    NoteNameNotOverwritten, // overwritten and removed, but every rename of its name was refused
+    NoteLeftUnderName,    // not removed, and its own name could not be given back: noteSubject is where it is
+    NoteFillFilesLeft,    // fill files that could not be removed: noteBytes how many, noteFigure the free bytes left
+    NoteReserveLowered,   // the file system's reserve, lowered for the fill, could not be put back
+    NoteNotKeptAhead,     // not touched: the run could not keep it on the medium before its erasure
 };
+
+// The failure of a call as a note keeps it: its errno and the WipeStep it
+// failed in. An error number alone (step 0) is a failure code too.
+constexpr qint64 failureCode(int error, int step)
+{
+    return qint64(error) | (qint64(step) << 16);
+}
 
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.
