@@ -222,10 +222,11 @@ int MainWipeThread::namesAccounted(quint64 device, quint64 inode)
 
 namespace {
 
-// mount: the mount of dirFd, or 0 for the chosen path itself; names on
-// another mount below it are no part of the selection.
+// The names below a chosen path of every file that has several; names on
+// another mount below it are no part of the selection. The program's one
+// walk goes through any depth.
 void collectNames(int dirFd, const char* name, const QByteArray& path,
-                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names, quint64 mount = 0)
+                  QHash<QPair<quint64, quint64>, QSet<QByteArray>>& names)
 {
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
@@ -236,19 +237,11 @@ void collectNames(int dirFd, const char* name, const QByteArray& path,
     }
     if (!S_ISDIR(st.st_mode))
         return;
-    const int fd = openFolderAt(dirFd, name);
-    if (fd < 0)
-        return;
-    const quint64 own = FolderWalk::mountIdOf(fd);
-    if (FolderWalk::onOtherMount(mount, own)) {
-        ::close(fd);
-        return;
-    }
-    std::vector<QByteArray> children;
-    listFolderAt(fd, children);
-    for (const QByteArray& child : children)
-        collectNames(fd, child.constData(), path + '/' + child, names, own);
-    ::close(fd);
+    FolderWalk::below(QFile::decodeName(path), [&](const FolderWalk::Entry& entry) {
+        if (entry.isRegularFile() && entry.st.st_nlink > 1)
+            names[qMakePair(quint64(entry.st.st_dev), quint64(entry.st.st_ino))].insert(
+                QFile::encodeName(entry.path));
+    });
 }
 
 } // namespace
@@ -766,50 +759,77 @@ bool MainWipeThread::wipeFileAt(int dirFd, const QByteArray& name, const QString
     return removed;
 }
 
+namespace {
+
+// How many folders on the way down a tree's erasure keeps open; one further
+// up is opened again from the folder below it when the erasure comes back.
+constexpr size_t kTreeOpenOnTheWay = 16;
+
+// One folder of a tree on the way down: its entries, where the erasure is in
+// them, and what tells it apart when it is opened again.
+struct TreeFrame
+{
+    int fd = -1;
+    quint64 mount = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false; // its identity could be asked
+    std::vector<FolderEntry> entries;
+    size_t next = 0;
+    int pathLength = 0; // of its own path, in the erasure's one path text
+    QByteArray name;    // its name in the folder above
+};
+
+} // namespace
+
 bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& displayPath, int algorithm,
                                 int verification, bool& stopped)
 {
-    std::vector<FolderEntry> entries;
-    bool ok = listFolderEntriesAt(dirFd, entries);
-    for (const FolderEntry& entry : entries) {
-        holdIfAsked();
-        if (m_bStop.load()) {
-            stopped = true;
-            return false;
+    // The erasure keeps its own stack, not the call stack's, a bounded number
+    // of open folders, and one text for the path of the folder it is in:
+    // neither the depth of a tree nor the length of its paths limits it.
+    QString path = displayPath;
+    std::vector<TreeFrame> stack;
+    stack.emplace_back();
+    stack.back().fd = dirFd;
+    stack.back().mount = mount;
+    stack.back().pathLength = int(path.size());
+    bool ok = listFolderEntriesAt(dirFd, stack.back().entries);
+    const auto closeAll = [&] {
+        for (size_t k = 1; k < stack.size(); ++k) {
+            if (stack[k].fd >= 0)
+                ::close(stack[k].fd);
         }
-        const QByteArray& name = entry.name;
-        const QString child = childPath(displayPath, name);
-        // The listing's type saves a look-up per entry; a file system that
-        // does not give it is asked.
-        struct stat st;
-        st.st_mode = entry.mode;
-        if (entry.mode == 0 && ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            setNote(NoteRefused, child, errno);
-            ok = false;
-            continue;
-        }
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openFolderAt(dirFd, name.constData());
-            if (sub < 0) {
-                setNote(NoteRefused, child, errno);
-                ok = false;
-                continue;
+    };
+    while (!stack.empty()) {
+        TreeFrame& frame = stack.back();
+        if (frame.next >= frame.entries.size()) {
+            if (stack.size() == 1)
+                break;
+            // The folder is done: it goes from the folder above, opened again if it was closed.
+            TreeFrame done = std::move(stack.back());
+            stack.pop_back();
+            TreeFrame& up = stack.back();
+            const QString child = path.left(done.pathLength);
+            path.truncate(up.pathLength);
+            if (up.fd < 0) {
+                const int fd = openFolderAt(done.fd, "..");
+                struct stat st;
+                if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_dev == up.device && st.st_ino == up.inode) {
+                    up.fd = fd;
+                } else {
+                    // Moved away meanwhile: nothing more of it is erased.
+                    if (fd >= 0)
+                        ::close(fd);
+                    setNote(NotePathChanged, path);
+                    ok = false;
+                    ::close(done.fd);
+                    up.next = up.entries.size();
+                    continue;
+                }
             }
-            // Something else mounted below is never entered: the folder
-            // that holds it stays, not empty.
-            const quint64 subMount = FolderWalk::mountIdOf(sub);
-            if (FolderWalk::onOtherMount(mount, subMount)) {
-                ::close(sub);
-                ok = false;
-                continue;
-            }
-            struct stat folder;
-            const bool known = ::fstat(sub, &folder) == 0;
-            ok = wipeTreeAt(sub, subMount, child, algorithm, verification, stopped) && ok;
-            ::close(sub);
-            if (stopped)
-                return false;
-            if (!removeEntryAt(dirFd, name, AT_REMOVEDIR, child)) {
+            ::close(done.fd);
+            if (!removeEntryAt(up.fd, done.name, AT_REMOVEDIR, child)) {
                 if (errno == ENOTEMPTY)
                     setNote(NoteNotEmpty, child);
                 else
@@ -817,16 +837,73 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
                 ok = false;
             } else {
                 noteNameKept(child);
-                if (known)
-                    treeRemoved(child, quint64(folder.st_dev), quint64(folder.st_ino), true, 0);
+                if (done.known)
+                    treeRemoved(child, quint64(done.device), quint64(done.inode), true, 0);
+            }
+            continue;
+        }
+        holdIfAsked();
+        if (m_bStop.load()) {
+            stopped = true;
+            closeAll();
+            return false;
+        }
+        const FolderEntry& entry = frame.entries[frame.next++];
+        const QByteArray& name = entry.name;
+        path.truncate(frame.pathLength);
+        const QString child = childPath(path, name);
+        // The listing's type saves a look-up per entry; a file system that
+        // does not give it is asked.
+        struct stat st;
+        st.st_mode = entry.mode;
+        if (entry.mode == 0 && ::fstatat(frame.fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            setNote(NoteRefused, child, failureCode(errno, WipeStepStat));
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openFolderAt(frame.fd, name.constData());
+            if (sub < 0) {
+                setNote(NoteRefused, child, failureCode(errno, WipeStepOpen));
+                ok = false;
+                continue;
+            }
+            // Something else mounted below is never entered: the folder
+            // that holds it stays, not empty.
+            const quint64 subMount = FolderWalk::mountIdOf(sub);
+            if (FolderWalk::onOtherMount(frame.mount, subMount)) {
+                ::close(sub);
+                ok = false;
+                continue;
+            }
+            TreeFrame below;
+            below.fd = sub;
+            below.mount = subMount;
+            struct stat folder;
+            below.known = ::fstat(sub, &folder) == 0;
+            below.device = below.known ? folder.st_dev : 0;
+            below.inode = below.known ? folder.st_ino : 0;
+            below.name = name;
+            path = child;
+            below.pathLength = int(path.size());
+            ok = listFolderEntriesAt(sub, below.entries) && ok;
+            stack.push_back(std::move(below)); // frame is no longer valid from here
+            // The folder far enough up is closed until the erasure comes back to it.
+            if (stack.size() > kTreeOpenOnTheWay + 1) {
+                TreeFrame& far = stack[stack.size() - 1 - kTreeOpenOnTheWay];
+                if (&far != &stack.front() && far.fd >= 0 && far.known) {
+                    ::close(far.fd);
+                    far.fd = -1;
+                }
             }
         } else if (S_ISREG(st.st_mode)) {
             const qint64 bytesBefore = m_itemBytes;
             m_erasedInode = 0;
-            const bool erased = wipeFileAt(dirFd, name, child, algorithm, verification, true);
+            const bool erased = wipeFileAt(frame.fd, name, child, algorithm, verification, true);
             ok = erased && ok;
             if (m_note == NoteLeftPartly) {
                 stopped = true;
+                closeAll();
                 return false;
             }
             if (erased && m_erasedInode != 0)
@@ -834,7 +911,7 @@ bool MainWipeThread::wipeTreeAt(int dirFd, quint64 mount, const QString& display
         } else {
             // Links, pipes, sockets and device nodes hold no data of their
             // own: the entry goes, whatever it points to stays.
-            if (!removeEntryAt(dirFd, name, 0, child)) {
+            if (!removeEntryAt(frame.fd, name, 0, child)) {
                 noteNotRemoved(child, errno);
                 ok = false;
             } else {

@@ -74,18 +74,57 @@ bool removeTreeAt(int dirFd, const char* name)
     struct stat st;
     if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT;
-    if (S_ISDIR(st.st_mode)) {
-        const int fd = openFolderAt(dirFd, name);
-        if (fd >= 0) {
-            std::vector<QByteArray> names;
-            listFolderAt(fd, names);
-            for (const QByteArray& child : names)
-                removeTreeAt(fd, child.constData());
-            ::close(fd);
-        }
-        return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
+    if (!S_ISDIR(st.st_mode))
+        return ::unlinkat(dirFd, name, 0) == 0;
+    // Folder by folder on a stack of its own, each entered from the one
+    // above and left by its "..": any depth, one folder open at a time.
+    struct Level
+    {
+        std::vector<QByteArray> names;
+        size_t next = 0;
+        QByteArray name; // in the folder above
+    };
+    std::vector<Level> levels;
+    int fd = openFolderAt(dirFd, name);
+    if (fd >= 0) {
+        levels.emplace_back();
+        listFolderAt(fd, levels.back().names);
     }
-    return ::unlinkat(dirFd, name, 0) == 0;
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next >= level.names.size()) {
+            const QByteArray done = level.name;
+            levels.pop_back();
+            if (levels.empty())
+                break;
+            const int up = openFolderAt(fd, "..");
+            ::close(fd);
+            fd = up;
+            if (fd < 0)
+                return false;
+            ::unlinkat(fd, done.constData(), AT_REMOVEDIR);
+            continue;
+        }
+        const QByteArray& child = level.names[level.next++];
+        if (::fstatat(fd, child.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode)) {
+            ::unlinkat(fd, child.constData(), 0);
+            continue;
+        }
+        const int below = openFolderAt(fd, child.constData());
+        if (below < 0)
+            continue;
+        Level next;
+        next.name = child;
+        listFolderAt(below, next.names);
+        ::close(fd);
+        fd = below;
+        levels.push_back(std::move(next)); // level is no longer valid from here
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return ::unlinkat(dirFd, name, AT_REMOVEDIR) == 0;
 }
 
 int openParentAnchored(const QByteArray& anchor, const QByteArray& path, QByteArray* leaf)

@@ -3,6 +3,7 @@
 #include "engine/WipeNote.h"
 #include "platform/CommandRunner.h"
 #include "platform/FileNames.h"
+#include "platform/FolderWalk.h"
 #include "scheduler/SchedulerTask.h"
 #include "support/RecordingCommandRunner.h"
 #include "support/RootProcesses.h"
@@ -18,6 +19,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Linked in from the fault library: the calls it is to make fail.
@@ -34,6 +38,32 @@ struct Faults
     explicit Faults(const QByteArray& rules) { vantor_faults_set(rules.constData()); }
     ~Faults() { vantor_faults_set(nullptr); }
 };
+
+// Descriptors the process holds open now.
+int openDescriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+}
+
+// A chain of folders `depth` deep below `top`, each named "d", a file at its
+// bottom; made folder by folder from the one above, as no path reaches that deep.
+bool makeChain(const QString& top, int depth)
+{
+    int fd = ::open(QFile::encodeName(top).constData(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; fd >= 0 && i < depth; ++i) {
+        const int next = ::mkdirat(fd, "d", 0755) == 0 ? ::openat(fd, "d", O_RDONLY | O_DIRECTORY) : -1;
+        ::close(fd);
+        fd = next;
+    }
+    if (fd < 0)
+        return false;
+    const int file = ::openat(fd, "bottom.txt", O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool ok = file >= 0 && ::write(file, "bottom", 6) == 6;
+    if (file >= 0)
+        ::close(file);
+    ::close(fd);
+    return ok;
+}
 
 } // namespace
 
@@ -259,6 +289,60 @@ private slots:
         QCOMPARE(QFileInfo(done.noteSubject).path(), folder);
         QVERIFY(QFileInfo::exists(done.noteSubject));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(done.noteSubject).fileName()});
+    }
+
+    // Chains of nested folders deeper than any path, under the usual soft
+    // limit of open files: walked and erased whole, with a few descriptors.
+    void deepChains_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("20,000 folders") << 20000;
+    }
+
+    void deepChains()
+    {
+        QFETCH(int, depth);
+        const QString top = caseDir(QStringLiteral("deep")) + QStringLiteral("/chain");
+        QVERIFY(QDir().mkpath(top));
+        QVERIFY(makeChain(top, depth));
+        struct rlimit before;
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        struct rlimit soft = before;
+        soft.rlim_cur = std::min<rlim_t>(1024, before.rlim_max);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &soft), 0);
+        const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+        const int openBefore = openDescriptors();
+
+        int folders = 0;
+        int most = 0;
+        QString bottom;
+        FolderWalk::below(top, [&](const FolderWalk::Entry& entry) {
+            folders += entry.isRealFolder() ? 1 : 0;
+            if (entry.isRegularFile()) {
+                bottom = entry.path;
+                most = openDescriptors();
+            }
+        });
+        QCOMPARE(folders, depth);
+        QCOMPARE(bottom.size(), top.size() + depth * 2 + 11);
+        QVERIFY2(most - openBefore < 100, qPrintable(QString::number(most - openBefore)));
+
+        // The worker erases the chain as the user chose it, through the same depth.
+        MainWipeThread worker;
+        worker.setItems({item(APPWIPINGINFO::Folder, top, 6, 0)});
+        worker.setRunContext(WipeRunContext{QStringList{top}, nullptr, nullptr, nullptr});
+        int mostErasing = 0;
+        connect(
+            &worker, &MainWipeThread::WipingStatus, &worker,
+            [&](qint64, const QString&) { mostErasing = std::max(mostErasing, openDescriptors()); },
+            Qt::DirectConnection);
+        worker.start();
+        // A chain this deep takes a while on a busy machine; the test's own time limit stops a hang.
+        QVERIFY(worker.wait());
+        const APPWIPINGINFO done = worker.items().at(0);
+        QCOMPARE(done.status, QStringLiteral("Completed"));
+        QVERIFY2(!QFileInfo::exists(top), qPrintable(wipeNoteText(done)));
+        QVERIFY2(mostErasing - openBefore < 100, qPrintable(QString::number(mostErasing - openBefore)));
     }
 
     // A scheduled run of the real program under a file size limit: the
