@@ -612,26 +612,17 @@ Das Dokument liegt hier:
         <source>the log file</source>
         <translation>die Protokolldatei</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n Zeichen)</numerusform>
-            <numerusform>%1 %2 (%n Zeichen)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 Zeichen)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>der Befehl der Aufgabe ist %n Zeichen lang, länger als cron annimmt.</numerusform>
-            <numerusform>der Befehl der Aufgabe ist %n Zeichen lang, länger als cron annimmt.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt.</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>der Befehl der Aufgabe ist %n Zeichen lang, länger als cron annimmt. Seine längsten Teile: %1. Verwenden Sie dort kürzere Ordnernamen (oder verschieben Sie das Programm oder den Datenordner an einen kürzeren Pfad) und planen Sie die Aufgabe erneut.</numerusform>
-            <numerusform>der Befehl der Aufgabe ist %n Zeichen lang, länger als cron annimmt. Seine längsten Teile: %1. Verwenden Sie dort kürzere Ordnernamen (oder verschieben Sie das Programm oder den Datenordner an einen kürzeren Pfad) und planen Sie die Aufgabe erneut.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>der Befehl der Aufgabe ist %1 Zeichen lang, länger als cron annimmt. Seine längsten Teile: %2. Verwenden Sie dort kürzere Ordnernamen (oder verschieben Sie das Programm oder den Datenordner an einen kürzeren Pfad) und planen Sie die Aufgabe erneut.</translation>
     </message>
 </context>
 <context>

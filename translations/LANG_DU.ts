@@ -612,26 +612,17 @@ Het document staat hier:
         <source>the log file</source>
         <translation>het logbestand</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n teken)</numerusform>
-            <numerusform>%1 %2 (%n tekens)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 tekens)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>de opdracht van de taak is %n teken lang, langer dan cron aanneemt.</numerusform>
-            <numerusform>de opdracht van de taak is %n tekens lang, langer dan cron aanneemt.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt.</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>de opdracht van de taak is %n teken lang, langer dan cron aanneemt. De langste delen: %1. Gebruik daar kortere mapnamen (of verplaats het programma of de gegevensmap naar een korter pad) en plan de taak opnieuw.</numerusform>
-            <numerusform>de opdracht van de taak is %n tekens lang, langer dan cron aanneemt. De langste delen: %1. Gebruik daar kortere mapnamen (of verplaats het programma of de gegevensmap naar een korter pad) en plan de taak opnieuw.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>de opdracht van de taak is %1 tekens lang, langer dan cron aanneemt. De langste delen: %2. Gebruik daar kortere mapnamen (of verplaats het programma of de gegevensmap naar een korter pad) en plan de taak opnieuw.</translation>
     </message>
 </context>
 <context>

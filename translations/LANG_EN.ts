@@ -612,26 +612,17 @@ The document is here:
         <source>the log file</source>
         <translation>the log file</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n character)</numerusform>
-            <numerusform>%1 %2 (%n characters)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 characters)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>the task&apos;s command is %n character long, longer than cron takes.</numerusform>
-            <numerusform>the task&apos;s command is %n characters long, longer than cron takes.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>the task&apos;s command is %1 characters long, longer than cron takes.</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>the task&apos;s command is %n character long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</numerusform>
-            <numerusform>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</translation>
     </message>
 </context>
 <context>

@@ -612,26 +612,17 @@ El documento está aquí:
         <source>the log file</source>
         <translation>el archivo de registro</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n carácter)</numerusform>
-            <numerusform>%1 %2 (%n caracteres)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caracteres)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>el comando de la tarea tiene %n carácter, más de lo que cron acepta.</numerusform>
-            <numerusform>el comando de la tarea tiene %n caracteres, más de lo que cron acepta.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta.</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>el comando de la tarea tiene %n carácter, más de lo que cron acepta. Sus partes más largas: %1. Use allí nombres de carpeta más cortos (o mueva el programa o la carpeta de datos a una ruta más corta) y vuelva a programar la tarea.</numerusform>
-            <numerusform>el comando de la tarea tiene %n caracteres, más de lo que cron acepta. Sus partes más largas: %1. Use allí nombres de carpeta más cortos (o mueva el programa o la carpeta de datos a una ruta más corta) y vuelva a programar la tarea.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>el comando de la tarea tiene %1 caracteres, más de lo que cron acepta. Sus partes más largas: %2. Use allí nombres de carpeta más cortos (o mueva el programa o la carpeta de datos a una ruta más corta) y vuelva a programar la tarea.</translation>
     </message>
 </context>
 <context>

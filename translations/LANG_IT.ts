@@ -612,26 +612,17 @@ Il documento si trova qui:
         <source>the log file</source>
         <translation>il file di registro</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n carattere)</numerusform>
-            <numerusform>%1 %2 (%n caratteri)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 caratteri)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>il comando dell&apos;attività è lungo %n carattere, più di quanto cron accetti.</numerusform>
-            <numerusform>il comando dell&apos;attività è lungo %n caratteri, più di quanto cron accetti.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>il comando dell&apos;attività è lungo %1 caratteri, più di quanto cron accetti.</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>il comando dell&apos;attività è lungo %n carattere, più di quanto cron accetti. Le sue parti più lunghe: %1. Usate lì nomi di cartella più brevi (o spostate il programma o la cartella dei dati in un percorso più breve) e pianificate di nuovo l&apos;attività.</numerusform>
-            <numerusform>il comando dell&apos;attività è lungo %n caratteri, più di quanto cron accetti. Le sue parti più lunghe: %1. Usate lì nomi di cartella più brevi (o spostate il programma o la cartella dei dati in un percorso più breve) e pianificate di nuovo l&apos;attività.</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>il comando dell&apos;attività è lungo %1 caratteri, più di quanto cron accetti. Le sue parti più lunghe: %2. Usate lì nomi di cartella più brevi (o spostate il programma o la cartella dei dati in un percorso più breve) e pianificate di nuovo l&apos;attività.</translation>
     </message>
 </context>
 <context>

@@ -612,23 +612,17 @@ The document is here:
         <source>the log file</source>
         <translation>ログファイル</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 %2 (%n characters)</source>
-        <translation>
-            <numerusform>%1 %2 (%n 文字)</numerusform>
-        </translation>
+    <message>
+        <source>%1 %2 (%3 characters)</source>
+        <translation>%1 %2 (%3 文字)</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes.</source>
-        <translation>
-            <numerusform>タスクのコマンドは %n 文字あり、cron が受け付ける長さを超えています。</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。</translation>
     </message>
-    <message numerus="yes">
-        <source>the task&apos;s command is %n characters long, longer than cron takes. Its longest parts: %1. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
-        <translation>
-            <numerusform>タスクのコマンドは %n 文字あり、cron が受け付ける長さを超えています。特に長い部分: %1。そこでより短いフォルダー名を使い (またはプログラムかデータフォルダーをより短いパスに移し)、タスクをもう一度スケジュールしてください。</numerusform>
-        </translation>
+    <message>
+        <source>the task&apos;s command is %1 characters long, longer than cron takes. Its longest parts: %2. Use shorter folder names there (or move the program or the data folder to a shorter path) and schedule the task again.</source>
+        <translation>タスクのコマンドは %1 文字あり、cron が受け付ける長さを超えています。特に長い部分: %2。そこでより短いフォルダー名を使い (またはプログラムかデータフォルダーをより短いパスに移し)、タスクをもう一度スケジュールしてください。</translation>
     </message>
 </context>
 <context>

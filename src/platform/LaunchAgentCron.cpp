@@ -271,22 +271,20 @@ QString tooLong(const Entry& entry)
     for (const auto& part : parts) {
         if (named.size() == 3 || part.second.size() < 60)
             break;
-        named << QCoreApplication::translate("LaunchAgentCron", "%1 %2 (%n characters)", nullptr,
-                                             int(part.second.size()))
-                     .arg(part.first, FileNames::shown(part.second));
+        named << QCoreApplication::translate("LaunchAgentCron", "%1 %2 (%3 characters)")
+                     .arg(part.first, FileNames::shown(part.second), QString::number(part.second.size()));
     }
     const int length = int(QFile::encodeName(entry.words.join(QLatin1Char(' '))).size());
     if (named.isEmpty())
         return QCoreApplication::translate("LaunchAgentCron",
-                                           "the task's command is %n characters long, longer than cron takes.",
-                                           nullptr, length);
+                                           "the task's command is %1 characters long, longer than cron takes.")
+            .arg(length);
     return QCoreApplication::translate(
                "LaunchAgentCron",
-               "the task's command is %n characters long, longer than cron takes. Its longest parts: %1. Use "
+               "the task's command is %1 characters long, longer than cron takes. Its longest parts: %2. Use "
                "shorter folder names there (or move the program or the data folder to a shorter path) and "
-               "schedule the task again.",
-               nullptr, length)
-        .arg(named.join(QStringLiteral("; ")));
+               "schedule the task again.")
+        .arg(QString::number(length), named.join(QStringLiteral("; ")));
 }
 } // namespace
 
