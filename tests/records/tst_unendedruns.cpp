@@ -381,6 +381,9 @@ void TestUnendedRuns::recoveredBesideAnotherInstance()
 
     Startup::SingleInstance other;
     QVERIFY(other.claim());
+    // A start by hand: no scheduled task's request waits from an earlier start.
+    for (const bool files : {false, true})
+        QFile::remove(Startup::launchRequestPath(files));
     QSet<QString> erased;
     for (const QString& f : qAsConst(files)) {
         if (!QFileInfo::exists(f))
