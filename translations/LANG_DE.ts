@@ -418,6 +418,12 @@ Die Adresse lautet:
         <translation>Diese Elemente wurden nicht hinzugefügt, weil ihre Namen nicht genau gelesen werden können:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt: Ein als Text abgelegter Name kann keinen Zeilenumbruch enthalten. Legen Sie die Dateien selbst ab oder fügen Sie sie mit „Hinzufügen“ hinzu:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <source>this entry is not a full path</source>
         <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Bitte schreiben Sie an:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen der auf %1 gelöschten Dateien und Ordner können noch lesbar sein: in seinem Protokoll, das eine Löschung seines freien Speichers leert, und in den Listen, die seine kleinen Ordner in ihren Inodes führen und die keine Löschung dieses Programms erreicht.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Nicht gelöscht: An %1 ist eine andere Datei eingehängt; was dort zu sehen ist, liegt an anderer Stelle und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer und wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer, und das Sticky-Bit seines Ordners erlaubt nur dem Eigentümer, es zu entfernen; es wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,12 @@ Het adres is:
         <translation>Deze items zijn niet toegevoegd, omdat hun namen niet exact gelezen kunnen worden:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Deze items zijn niet toegevoegd: een als tekst neergezette naam kan geen regeleinde bevatten. Zet de bestanden zelf neer of voeg ze toe met Toevoegen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ Deze map kan niet worden gewist.</translation>
         <source>this entry is not a full path</source>
         <translation>dit item is geen volledig pad</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>de takenlijst is leeg: er is niets meer te wissen van wat erin stond. Plan de taak opnieuw</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Schrijf naar:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Namen van de bestanden en mappen die op %1 gewist zijn, kunnen nog leesbaar zijn in het logboek, dat het wissen van de vrije ruimte leegmaakt, en in de lijsten die kleine mappen in hun eigen inode bewaren, die geen enkele wisbewerking van dit programma bereikt.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Niet gewist: op %1 is een ander bestand gekoppeld; wat daar te zien is staat elders en is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Niet gewist: %1 is van een andere gebruiker en is gelaten zoals het was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Niet gewist: %1 is van een andere gebruiker, en de sticky bit van de map laat alleen de eigenaar het verwijderen; het is gelaten zoals het was.</translation>
     </message>
 </context>
 <context>

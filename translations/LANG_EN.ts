@@ -418,6 +418,12 @@ The address is:
         <translation>These items were not added, because their names cannot be read exactly:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ Selected folder can&apos;t be erased.</translation>
         <source>this entry is not a full path</source>
         <translation>this entry is not a full path</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>the task list is empty: nothing it named is left to erase. Schedule the task again</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Please write to:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Not erased: %1 belongs to another user and was left as it was.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,12 @@ La dirección es:
         <translation>Estos elementos no se han añadido porque sus nombres no se pueden leer con exactitud:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Estos elementos no se han añadido: un nombre soltado como texto no puede contener un salto de línea. Suelte los propios archivos o añádalos con «Añadir»:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ La carpeta seleccionada no se puede borrar.</translation>
         <source>this entry is not a full path</source>
         <translation>esta entrada no es una ruta completa</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la lista de tareas está vacía: no queda nada de lo que nombraba por borrar. Programe la tarea de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Escriba a:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Los nombres de los archivos y carpetas borrados en %1 pueden seguir siendo legibles en su registro, que un borrado de su espacio libre vacía, y en las listas que sus carpetas pequeñas guardan dentro de sus inodos, que ningún borrado de este programa alcanza.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>No borrado: en %1 hay montado otro archivo; lo que muestra está en otro lugar y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>No borrado: %1 pertenece a otro usuario y se dejó como estaba.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>No borrado: %1 pertenece a otro usuario y el sticky bit de su carpeta solo permite eliminarlo a su propietario; se dejó como estaba.</translation>
     </message>
 </context>
 <context>

@@ -418,6 +418,12 @@ L&apos;adresse est&#xa0;:
         <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Ces éléments n&apos;ont pas été ajoutés&#xa0;: un nom déposé sous forme de texte ne peut pas contenir de saut de ligne. Déposez les fichiers eux-mêmes ou ajoutez-les avec «&#xa0;Ajouter&#xa0;»&#xa0;:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ Ce dossier ne peut pas être effacé.</translation>
         <source>this entry is not a full path</source>
         <translation>cette entrée n&apos;est pas un chemin complet</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>Les noms des fichiers et dossiers effacés sur %1 peuvent encore être lisibles dans son journal, que l&apos;effacement de son espace libre vide, et dans les listes que ses petits dossiers gardent dans leurs inodes, qu&apos;aucun effacement de ce programme n&apos;atteint.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non effacé&#xa0;: un autre fichier est monté sur %1&#xa0;; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur, et le sticky bit de son dossier ne permet qu&apos;à son propriétaire de le supprimer&#xa0;; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>

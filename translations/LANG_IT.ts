@@ -418,6 +418,12 @@ L&apos;indirizzo è:
         <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Questi elementi non sono stati aggiunti: un nome rilasciato come testo non può contenere un a capo. Rilascia i file stessi oppure aggiungili con «Aggiungi»:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ La cartella selezionata non può essere cancellata.</translation>
         <source>this entry is not a full path</source>
         <translation>questa voce non è un percorso completo</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Scrivere a:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>I nomi dei file e delle cartelle cancellati su %1 possono essere ancora leggibili nel suo registro, che una cancellazione del suo spazio libero svuota, e negli elenchi che le sue cartelle piccole tengono nei propri inode, che nessuna cancellazione di questo programma raggiunge.</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non cancellato: in %1 è montato un altro file; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente ed è stato lasciato com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente e lo sticky bit della sua cartella consente solo al proprietario di rimuoverlo; è stato lasciato com&apos;era.</translation>
     </message>
 </context>
 <context>

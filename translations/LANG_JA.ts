@@ -418,6 +418,12 @@ The address is:
         <translation>次の項目は、名前を正確に読み取れないため追加されませんでした:
 %1</translation>
     </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>次の項目は追加されませんでした: テキストとしてドロップされた名前には改行を含めることができません。ファイル自体をドロップするか、「項目を追加」で追加してください:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>FreeSpaceSummary</name>
@@ -1509,6 +1515,10 @@ Selected folder can&apos;t be erased.</source>
         <source>this entry is not a full path</source>
         <translation>この項目は完全なパスではありません</translation>
     </message>
+    <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
+    </message>
 </context>
 <context>
     <name>Search_erase</name>
@@ -2506,6 +2516,18 @@ Please write to:
     <message>
         <source>Names of the files and folders erased on %1 may still be readable in its log, which an erasure of its unused space clears, and in the listings its small folders keep inside their inodes, which no erasure of this program reaches.</source>
         <translation>%1 で消去したファイルとフォルダーの名前は、ログ (空き領域を消去すると消えます) と、小さなフォルダーが自身の inode 内に保持する一覧 (このプログラムのどの消去も届きません) に、まだ読み取れる形で残っている可能性があります。</translation>
+    </message>
+    <message>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>消去されませんでした: %1 には別のファイルがマウントされています。そこに見える内容は別の場所にあり、そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、そのまま残されました。</translation>
+    </message>
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、フォルダーのスティッキービットにより所有者しか削除できません。そのまま残されました。</translation>
     </message>
 </context>
 <context>

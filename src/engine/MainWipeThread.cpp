@@ -307,7 +307,7 @@ void MainWipeThread::run()
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
-            if (item.note == NoteRejected || item.note == NoteMountedHere) {
+            if (isLeftUntouched(item.note)) {
                 // Refused before the run (a scheduled entry that failed its checks,
                 // a mount point below a chosen folder): recorded as failed with
                 // its reason, never touched.

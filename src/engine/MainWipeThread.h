@@ -186,6 +186,11 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
+    // Whether the entry `st` of the open folder dirFd, opened as fd (or not
+    // opened, fd < 0), may be written or removed by this run: a file mounted
+    // over the name and another user's entry never are. Asked right before
+    // the first change; when it says no, the item's note tells why.
+    bool mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath);
     // The open folder that holds path (kept for the next file of the same
     // folder), and the last component's bytes in *leaf; -1 with errno on failure.
     int parentFolderOf(const QString& path, QByteArray* leaf);

@@ -56,11 +56,18 @@ enum WipeNote {
     NoteAttributesStay,   // the same, where no unused-space erasure reaches them (XFS)
     NoteNamesInInodes,    // a volume note (XFS): names stay in its log, and in small folders' listings
                           // inside their inodes, which no erasure reaches
+    NoteFileMountedHere,  // another file is mounted over the name noteSubject: nothing touched
+    NoteOtherUsersEntry,  // the entry belongs to another user: nothing touched
+    NoteOtherUsersSticky, // the same, in a folder whose sticky bit keeps it its owner's
 };
 
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.
 bool isFailureNote(int note);
+// True for a note a request gives an item before the run, which the run then
+// leaves untouched: refused by a check, or something mounted there, or
+// another user's.
+bool isLeftUntouched(int note);
 
 // The note in the language of the interface, the item's volume note after
 // it on a line of its own; empty for NoteNone without a volume note.
