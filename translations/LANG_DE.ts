@@ -309,6 +309,10 @@ Die Adresse lautet:
         <source>Mount points left untouched: %1</source>
         <translation>Unberührt gelassene Einhängepunkte: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Unverändert gelassene Einträge anderer Benutzer: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Nicht alle Datensätze des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Eine andere Löschung läuft (eine geplante Löschung oder das erneut gestartete Programm). Es wurde nichts gelöscht. Warten Sie, bis sie beendet ist, und löschen Sie dann erneut.</translation>
     </message>
 </context>
 <context>

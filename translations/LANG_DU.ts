@@ -309,6 +309,10 @@ Het adres is:
         <source>Mount points left untouched: %1</source>
         <translation>Ongemoeid gelaten koppelpunten: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Onaangeroerde items van andere gebruikers: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Start het systeem opnieuw op om de wijzigingen door te voeren.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Niet alle gegevens van wisbewerking %1 hebben de Vantor-cloud bereikt. Upload hem vanaf de pagina Rapporten om de rest te verzenden.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Er loopt al een andere wisbewerking (een geplande wisbewerking, of het programma dat opnieuw is gestart). Er is niets gewist. Wacht tot die klaar is en wis dan opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@ La dirección es:
         <source>Mount points left untouched: %1</source>
         <translation>Puntos de montaje que no se tocan: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Elementos de otros usuarios sin tocar: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Reinicie el sistema para que se apliquen los cambios.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>No todos los registros del borrado %1 llegaron a la nube de Vantor. Cárguelo desde la página de informes para enviar el resto.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Hay otro borrado en curso (un borrado programado o el programa iniciado de nuevo). No se ha borrado nada. Espere a que termine y vuelva a borrar.</translation>
     </message>
 </context>
 <context>

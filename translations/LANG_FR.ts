@@ -309,6 +309,10 @@ L&apos;adresse est&#xa0;:
         <source>Mount points left untouched: %1</source>
         <translation>Points de montage laissés intacts&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Éléments d&apos;autres utilisateurs laissés intacts&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Tous les enregistrements de l&apos;effacement %1 ne sont pas parvenus au cloud Vantor. Envoyez-le depuis la page Rapports pour transmettre le reste.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Un autre effacement est en cours (un effacement planifié, ou le programme lancé une seconde fois). Rien n&apos;a été effacé. Attendez qu&apos;il soit terminé, puis effacez de nouveau.</translation>
     </message>
 </context>
 <context>

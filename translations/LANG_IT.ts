@@ -309,6 +309,10 @@ L&apos;indirizzo è:
         <source>Mount points left untouched: %1</source>
         <translation>Punti di montaggio lasciati intatti: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Elementi di altri utenti lasciati intatti: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>È in corso un&apos;altra cancellazione (una cancellazione pianificata o il programma avviato di nuovo). Non è stato cancellato nulla. Attendi che sia terminata, poi cancella di nuovo.</translation>
     </message>
 </context>
 <context>

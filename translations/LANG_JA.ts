@@ -309,6 +309,10 @@ The address is:
         <source>Mount points left untouched: %1</source>
         <translation>そのまま残すマウントポイント: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>変更されずに残された他のユーザーの項目: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -2649,6 +2653,14 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>消去 %1 の記録の一部が Vantor クラウドに届きませんでした。残りを送信するには、レポートページからアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>別の消去が実行中です (スケジュールされた消去、またはもう一度起動されたプログラム)。何も消去されていません。終了するまで待ってから、もう一度消去してください。</translation>
     </message>
 </context>
 <context>

@@ -404,6 +404,46 @@ private slots:
         QCOMPARE(keptRows, QStringList{QStringLiteral("%1|%1|Failed|%2").arg(kept, mountedText(point))});
     }
 
+    // An ordinary user's choice of a folder others may write to: what
+    // belongs to another user is left (the files page does not count it),
+    // and the confirmation says how many such entries there are.
+    void othersEntriesCounted()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root: files of two users");
+        const uint user = 61001;
+        const uint other = 61002;
+        const QString shared = m_root.base() + QStringLiteral("/others/shared");
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/mine.txt"), QByteArray(700, 'm')));
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/theirs.txt"), QByteArray(900, 't')));
+        QVERIFY(TestRoot::writeFile(shared + QStringLiteral("/theirs-open/inside.txt"), QByteArray(300, 'i')));
+        for (const QString& path : {m_root.base(), m_root.base() + QStringLiteral("/others")})
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared + QStringLiteral("/theirs-open")).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(shared + QStringLiteral("/mine.txt")).constData(), user, user), 0);
+        for (const QString& name : {QStringLiteral("theirs.txt"), QStringLiteral("theirs-open"),
+                                    QStringLiteral("theirs-open/inside.txt")})
+            QCOMPARE(::chown(QFile::encodeName(shared + QLatin1Char('/') + name).constData(), other, other), 0);
+
+        QCOMPARE(::setegid(user), 0);
+        QCOMPARE(::seteuid(user), 0);
+        EraseRequestBuilder builder(6, 0);
+        builder.addChosenPath(shared);
+        const EraseRequest request = builder.finish();
+        const EraseRequestBuilder::Contents counted = EraseRequestBuilder::contentsOf(shared);
+        QCOMPARE(::seteuid(0), 0);
+        QCOMPARE(::setegid(0), 0);
+        QCOMPARE(counted.files, qint64(1));
+        QCOMPARE(counted.bytes, qint64(700));
+        // Theirs, their folder, what it holds, and the administrator's shared folder itself.
+        QCOMPARE(EraseRequestBuilder::othersEntriesLeft(request.items), 4);
+        ErasureSummary confirmation(request);
+        const QLabel* left = confirmation.findChild<QLabel*>(QStringLiteral("label_Volumes"));
+        QVERIFY(left && !left->isHidden());
+        QCOMPARE(left->text(), QStringLiteral("Entries of other users left untouched: 4"));
+    }
+
     // A files task names what the user chose: every character of a name
     // stands for itself, and only the chosen entries go.
     void scheduledNamesAreNotPatterns()
