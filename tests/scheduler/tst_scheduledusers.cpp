@@ -79,7 +79,8 @@ bool giveTo(const QString& path, const Account& account)
     return ok;
 }
 
-// Two accounts of this computer, made once in copies of the account files,
+// Two accounts of this computer (for starting the built program as them),
+// made once in copies of the account files,
 // which stand in for the machine's own only inside this test's mount
 // namespace; why they cannot be made here, or empty.
 QString makeAccounts(const QString& base, QList<Account>* made)
@@ -90,6 +91,8 @@ QString makeAccounts(const QString& base, QList<Account>* made)
     if (!tried) {
         tried = true;
         why = [&]() -> QString {
+            if (!QFileInfo(kProgram).isExecutable())
+                return QStringLiteral("not built: the program");
             if (::geteuid() != 0)
                 return QStringLiteral("needs root: making accounts and starting programs as them");
             const QString useradd =
@@ -198,14 +201,11 @@ void TestScheduledUsers::runScheduledAs(const QList<Account>& who, const QString
     // The runs the hand-offs opened: generous, only to stop a hang.
     QTRY_VERIFY2_WITH_TIMEOUT(processesOfRoot(m_root.root()).isEmpty(),
                               qPrintable(whereProcessesOfRootWait(m_root.root())), 120000);
-
 }
 
 void TestScheduledUsers::twoUsersAtTheSameMoment()
 {
     QVERIFY(m_root.isValid());
-    if (!QFileInfo(kProgram).isExecutable())
-        QSKIP("not built: the program");
     QList<Account> accounts;
     const QString why = makeAccounts(m_root.base(), &accounts);
     if (!why.isEmpty())
@@ -343,8 +343,6 @@ void TestScheduledUsers::sharedFolderOfTwoUsers()
 {
     QFETCH(bool, both);
     QVERIFY(m_root.isValid());
-    if (!QFileInfo(kProgram).isExecutable())
-        QSKIP("not built: the program");
     QList<Account> accounts;
     const QString why = makeAccounts(m_root.base(), &accounts);
     if (!why.isEmpty())
