@@ -309,6 +309,10 @@ Die Adresse lautet:
         <source>Mount points left untouched: %1</source>
         <translation>Unberührt gelassene Einhängepunkte: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Unverändert gelassene Einträge anderer Benutzer: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ Die Adresse lautet:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Diese Elemente wurden nicht hinzugefügt, weil ihre Namen nicht genau gelesen werden können:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt: Ein als Text abgelegter Name kann keinen Zeilenumbruch enthalten. Legen Sie die Dateien selbst ab oder fügen Sie sie mit „Hinzufügen“ hinzu:
 %1</translation>
     </message>
 </context>
@@ -1550,45 +1560,57 @@ Dieser Ordner kann nicht gelöscht werden.</translation>
         <translation>dieser Eintrag ist kein vollständiger Pfad</translation>
     </message>
     <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>die Aufgabenliste ist leer: nichts, was sie nannte, ist noch zu löschen. Planen Sie die Aufgabe erneut</translation>
         <source>the user %1</source>
         <translation>der Benutzer %1</translation>
     </message>
+
     <message>
         <source>every user</source>
         <translation>jeder Benutzer</translation>
     </message>
+
     <message>
         <source>the group %1</source>
         <translation>die Gruppe %1</translation>
     </message>
+
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 konnte nicht geprüft werden (%2)</translation>
     </message>
+
     <message>
         <source>the program %1</source>
         <translation>das Programm %1</translation>
     </message>
+
     <message>
         <source>the folder %1</source>
         <translation>den Ordner %1</translation>
     </message>
+
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>die Aufgaben des Administrators laufen als root, und %1 kann %2 ändern: die Aufgabe würde alles, was dort abgelegt wird, als root ausführen. Installieren Sie Vantor File Eraser in einem Ordner, den nur der Administrator ändern kann (etwa /opt), und planen Sie die Aufgabe von dort</translation>
     </message>
+
     <message>
         <source>files and folders</source>
         <translation>Dateien und Ordnern</translation>
     </message>
+
     <message>
         <source>traces</source>
         <translation>Spuren</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>Die geplante Löschung von %1 startete Vantor File Eraser aus %2, wo es nicht mehr liegt. Sie startet es jetzt aus %3.</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>Die geplante Löschung von %1 startet Vantor File Eraser aus %2, wo es nicht mehr liegt, und konnte nicht auf %3 umgestellt werden: %4. Planen Sie die Aufgabe erneut.</translation>
@@ -2629,6 +2651,18 @@ Bitte schreiben Sie an:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Die freigegebenen Dateieinträge von %1 werden geleert...</translation>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Nicht gelöscht: An %1 ist eine andere Datei eingehängt; was dort zu sehen ist, liegt an anderer Stelle und wurde unverändert gelassen.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer und wurde unverändert gelassen.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Nicht gelöscht: %1 gehört einem anderen Benutzer, und das Sticky-Bit seines Ordners erlaubt nur dem Eigentümer, es zu entfernen; es wurde unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2784,14 @@ Starten Sie das System neu, damit die Änderungen wirksam werden.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Nicht alle Datensätze des Löschvorgangs %1 haben die Vantor Cloud erreicht. Laden Sie ihn auf der Berichtsseite hoch, um den Rest zu senden.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Eine andere Löschung läuft (eine geplante Löschung oder das erneut gestartete Programm). Es wurde nichts gelöscht. Warten Sie, bis sie beendet ist, und löschen Sie dann erneut.</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@ L&apos;adresse est&#xa0;:
         <source>Mount points left untouched: %1</source>
         <translation>Points de montage laissés intacts&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Éléments d&apos;autres utilisateurs laissés intacts&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ L&apos;adresse est&#xa0;:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Ces éléments n&apos;ont pas été ajoutés, car leurs noms ne peuvent pas être lus exactement&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Ces éléments n&apos;ont pas été ajoutés&#xa0;: un nom déposé sous forme de texte ne peut pas contenir de saut de ligne. Déposez les fichiers eux-mêmes ou ajoutez-les avec «&#xa0;Ajouter&#xa0;»&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1550,45 +1560,57 @@ Ce dossier ne peut pas être effacé.</translation>
         <translation>cette entrée n&apos;est pas un chemin complet</translation>
     </message>
     <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>la liste de tâches est vide&#xa0;: plus rien de ce qu&apos;elle nommait n&apos;est à effacer. Planifiez de nouveau la tâche</translation>
         <source>the user %1</source>
         <translation>l&apos;utilisateur %1</translation>
     </message>
+
     <message>
         <source>every user</source>
         <translation>tout utilisateur</translation>
     </message>
+
     <message>
         <source>the group %1</source>
         <translation>le groupe %1</translation>
     </message>
+
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 n&apos;a pas pu être examiné (%2)</translation>
     </message>
+
     <message>
         <source>the program %1</source>
         <translation>le programme %1</translation>
     </message>
+
     <message>
         <source>the folder %1</source>
         <translation>le dossier %1</translation>
     </message>
+
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>les tâches de l&apos;administrateur s&apos;exécutent en tant que root, et %1 peut modifier %2 : la tâche exécuterait en tant que root tout ce qui y est placé. Installez Vantor File Eraser dans un dossier que seul l&apos;administrateur peut modifier (par exemple /opt) et planifiez la tâche depuis ce dossier</translation>
     </message>
+
     <message>
         <source>files and folders</source>
         <translation>les fichiers et dossiers</translation>
     </message>
+
     <message>
         <source>traces</source>
         <translation>les traces</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>L&apos;effacement planifié de %1 lançait Vantor File Eraser depuis %2, où il ne se trouve plus. Il le lance désormais depuis %3.</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>L&apos;effacement planifié de %1 lance Vantor File Eraser depuis %2, où il ne se trouve plus, et n&apos;a pas pu être déplacé vers %3 : %4. Planifiez de nouveau la tâche.</translation>
@@ -2629,6 +2651,18 @@ Veuillez écrire à&#xa0;:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Effacement des entrées de fichiers libérées de %1...</translation>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non effacé&#xa0;: un autre fichier est monté sur %1&#xa0;; ce qu&apos;il montre se trouve ailleurs et a été laissé tel quel.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur et a été laissé tel quel.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non effacé&#xa0;: %1 appartient à un autre utilisateur, et le sticky bit de son dossier ne permet qu&apos;à son propriétaire de le supprimer&#xa0;; il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2784,14 @@ Redémarrez le système pour appliquer les modifications.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Tous les enregistrements de l&apos;effacement %1 ne sont pas parvenus au cloud Vantor. Envoyez-le depuis la page Rapports pour transmettre le reste.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>Un autre effacement est en cours (un effacement planifié, ou le programme lancé une seconde fois). Rien n&apos;a été effacé. Attendez qu&apos;il soit terminé, puis effacez de nouveau.</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,10 @@ L&apos;indirizzo è:
         <source>Mount points left untouched: %1</source>
         <translation>Punti di montaggio lasciati intatti: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>Elementi di altri utenti lasciati intatti: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ L&apos;indirizzo è:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>Questi elementi non sono stati aggiunti perché i loro nomi non possono essere letti esattamente:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>Questi elementi non sono stati aggiunti: un nome rilasciato come testo non può contenere un a capo. Rilascia i file stessi oppure aggiungili con «Aggiungi»:
 %1</translation>
     </message>
 </context>
@@ -1550,45 +1560,57 @@ La cartella selezionata non può essere cancellata.</translation>
         <translation>questa voce non è un percorso completo</translation>
     </message>
     <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>l&apos;elenco delle attività è vuoto: non resta nulla di ciò che nominava da cancellare. Pianifica di nuovo l&apos;attività</translation>
         <source>the user %1</source>
         <translation>l&apos;utente %1</translation>
     </message>
+
     <message>
         <source>every user</source>
         <translation>ogni utente</translation>
     </message>
+
     <message>
         <source>the group %1</source>
         <translation>il gruppo %1</translation>
     </message>
+
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>non è stato possibile esaminare %1 (%2)</translation>
     </message>
+
     <message>
         <source>the program %1</source>
         <translation>il programma %1</translation>
     </message>
+
     <message>
         <source>the folder %1</source>
         <translation>la cartella %1</translation>
     </message>
+
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>le attività dell&apos;amministratore vengono eseguite come root, e %1 può modificare %2: l&apos;attività eseguirebbe come root qualunque cosa vi venga messa. Installate Vantor File Eraser in una cartella che solo l&apos;amministratore può modificare (ad esempio /opt) e pianificate l&apos;attività da lì</translation>
     </message>
+
     <message>
         <source>files and folders</source>
         <translation>file e cartelle</translation>
     </message>
+
     <message>
         <source>traces</source>
         <translation>tracce</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>La cancellazione pianificata di %1 avviava Vantor File Eraser da %2, dove non si trova più. Ora lo avvia da %3.</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>La cancellazione pianificata di %1 avvia Vantor File Eraser da %2, dove non si trova più, e non è stato possibile spostarla su %3: %4. Pianificate di nuovo l&apos;attività.</translation>
@@ -2629,6 +2651,18 @@ Scrivere a:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>Pulizia delle voci di file liberate di %1...</translation>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>Non cancellato: in %1 è montato un altro file; ciò che mostra si trova altrove ed è stato lasciato com&apos;era.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente ed è stato lasciato com&apos;era.</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>Non cancellato: %1 appartiene a un altro utente e lo sticky bit della sua cartella consente solo al proprietario di rimuoverlo; è stato lasciato com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2784,14 @@ Riavvia il sistema per rendere effettive le modifiche.</translation>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>Non tutti i record della cancellazione %1 hanno raggiunto il cloud Vantor. Caricala dalla pagina Report per inviare il resto.</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>È in corso un&apos;altra cancellazione (una cancellazione pianificata o il programma avviato di nuovo). Non è stato cancellato nulla. Attendi che sia terminata, poi cancella di nuovo.</translation>
     </message>
 </context>
 <context>

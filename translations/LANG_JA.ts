@@ -309,6 +309,10 @@ The address is:
         <source>Mount points left untouched: %1</source>
         <translation>そのまま残すマウントポイント: %1</translation>
     </message>
+    <message>
+        <source>Entries of other users left untouched: %1</source>
+        <translation>変更されずに残された他のユーザーの項目: %1</translation>
+    </message>
 </context>
 <context>
     <name>FileFolder</name>
@@ -416,6 +420,12 @@ The address is:
         <source>These items were not added, because their names cannot be read exactly:
 %1</source>
         <translation>次の項目は、名前を正確に読み取れないため追加されませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>These items were not added: a name dropped as text cannot hold a line break. Drop the files themselves, or add them with Add Items:
+%1</source>
+        <translation>次の項目は追加されませんでした: テキストとしてドロップされた名前には改行を含めることができません。ファイル自体をドロップするか、「項目を追加」で追加してください:
 %1</translation>
     </message>
 </context>
@@ -1550,45 +1560,57 @@ Selected folder can&apos;t be erased.</source>
         <translation>この項目は完全なパスではありません</translation>
     </message>
     <message>
+        <source>the task list is empty: nothing it named is left to erase. Schedule the task again</source>
+        <translation>タスクリストが空です: 消去する項目が残っていません。タスクをもう一度スケジュールしてください</translation>
         <source>the user %1</source>
         <translation>ユーザー %1</translation>
     </message>
+
     <message>
         <source>every user</source>
         <translation>すべてのユーザー</translation>
     </message>
+
     <message>
         <source>the group %1</source>
         <translation>グループ %1</translation>
     </message>
+
     <message>
         <source>%1 could not be looked at (%2)</source>
         <translation>%1 を確認できませんでした (%2)</translation>
     </message>
+
     <message>
         <source>the program %1</source>
         <translation>プログラム %1</translation>
     </message>
+
     <message>
         <source>the folder %1</source>
         <translation>フォルダー %1</translation>
     </message>
+
     <message>
         <source>the administrator&apos;s tasks run as root, and %1 can change %2: the task would run as root whatever is put there. Install Vantor File Eraser in a folder only the administrator can change (such as /opt) and schedule the task from there</source>
         <translation>管理者のタスクは root として実行されますが、%1 が %2 を変更できます。そこに置かれたものは何でも root として実行されてしまいます。Vantor File Eraser を管理者だけが変更できるフォルダー (/opt など) にインストールし、そこからタスクをスケジュールしてください</translation>
     </message>
+
     <message>
         <source>files and folders</source>
         <translation>ファイルとフォルダー</translation>
     </message>
+
     <message>
         <source>traces</source>
         <translation>痕跡</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 started Vantor File Eraser from %2, which is not there any more. It now starts it from %3.</source>
         <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動していましたが、そこにはもうありません。今後は %3 から起動します。</translation>
     </message>
+
     <message>
         <source>The scheduled erasure of %1 starts Vantor File Eraser from %2, which is not there any more, and could not be moved to %3: %4. Schedule the task again.</source>
         <translation>%1 のスケジュール消去は Vantor File Eraser を %2 から起動しますが、そこにはもうありません。%3 に移すこともできませんでした: %4。タスクをもう一度スケジュールしてください。</translation>
@@ -2629,6 +2651,18 @@ Please write to:
     <message>
         <source>Clearing the freed file entries of %1...</source>
         <translation>%1 の解放されたファイル エントリを消去しています...</translation>
+        <source>Not erased: another file is mounted at %1; what it shows lives elsewhere and was left as it was.</source>
+        <translation>消去されませんでした: %1 には別のファイルがマウントされています。そこに見える内容は別の場所にあり、そのまま残されました。</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user and was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、そのまま残されました。</translation>
+    </message>
+
+    <message>
+        <source>Not erased: %1 belongs to another user, and the sticky bit of its folder lets only its owner remove it; it was left as it was.</source>
+        <translation>消去されませんでした: %1 は別のユーザーのものであり、フォルダーのスティッキービットにより所有者しか削除できません。そのまま残されました。</translation>
     </message>
 </context>
 <context>
@@ -2750,6 +2784,14 @@ Restart system to allow changes to take effect.</source>
     <message>
         <source>Not every record of erasure run %1 reached Vantor cloud. Upload it from the Reports page to send the rest.</source>
         <translation>消去 %1 の記録の一部が Vantor クラウドに届きませんでした。残りを送信するには、レポートページからアップロードしてください。</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>Another erasure is running (a scheduled erasure, or the program started again). Nothing was erased. Wait until it has ended, then erase again.</source>
+        <translation>別の消去が実行中です (スケジュールされた消去、またはもう一度起動されたプログラム)。何も消去されていません。終了するまで待ってから、もう一度消去してください。</translation>
     </message>
 </context>
 <context>

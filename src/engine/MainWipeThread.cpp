@@ -19,6 +19,7 @@
 #include <limits>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <unistd.h>
 #endif
 
 int MainWipeThread::s_startPauseMs = 3000;
@@ -87,6 +88,8 @@ MainWipeThread::~MainWipeThread()
     for (const HeldFile& held : m_heldFiles)
         OnCloseDisk(held.fd);
     releaseParentFolder();
+    if (m_workLock >= 0)
+        ::close(m_workLock);
 }
 
 void MainWipeThread::setChunkSize(qint64 bytes)
@@ -307,7 +310,7 @@ void MainWipeThread::run()
         switch (item.type) {
         case APPWIPINGINFO::File:
         case APPWIPINGINFO::Folder: {
-            if (item.note == NoteRejected || item.note == NoteMountedHere) {
+            if (isLeftUntouched(item.note)) {
                 // Refused before the run (a scheduled entry that failed its checks,
                 // a mount point below a chosen folder): recorded as failed with
                 // its reason, never touched.

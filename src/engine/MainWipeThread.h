@@ -125,9 +125,10 @@ public:
 
     // Removes the work folders an earlier run left on these volumes (after a
     // crash or a power cut): only a real folder of our name owned by this
-    // user, and the file-system reserve it had lowered is put back; nothing
-    // while a run of another process holds the run lock. Returns how many
-    // were removed.
+    // user, and the file-system reserve it had lowered is put back. A fill
+    // is left over once its owner no longer holds its lock; one of the name
+    // earlier versions used, while no run of another process holds the run
+    // lock. Returns how many were removed.
     static int removeLeftoverWork(const QStringList& mountPoints);
 
     // ---- unused space ----
@@ -135,8 +136,14 @@ public:
     // remove = false creates the work folder; remove = true measures it, stores
     // the figure in the job list and deletes it with everything in it.
     bool OnMakeandRemoveDir(const QString& volume, bool remove);
+    // Takes the lock of the new work folder, which shows the fill at work.
+    bool lockWorkFolder(const QByteArray& folder);
     QString workFolder() const { return m_workFolder; }
+    // The name earlier versions gave every fill, whoever ran it.
     static QString workFolderName() { return QStringLiteral("$$RUZA5658465553"); }
+    // The work folder of this process's fills: it names its owner (user and
+    // process), and the fill holds a lock on it while it works.
+    static QString ownWorkFolderName();
     static QString tempFilePrefix() { return QStringLiteral("$$SWUSTEMP"); }
 
 signals:
@@ -188,6 +195,11 @@ private:
     bool wipeFileAt(int dirFd, const QByteArray& name, const QString& displayPath, int algorithm,
                     int verification, bool listedRegular = false, quint64 device = 0,
                     quint64 inode = 0);
+    // Whether the entry `st` of the open folder dirFd, opened as fd (or not
+    // opened, fd < 0), may be written or removed by this run: a file mounted
+    // over the name and another user's entry never are. Asked right before
+    // the first change; when it says no, the item's note tells why.
+    bool mayChangeEntry(int dirFd, int fd, const struct stat& st, const QString& displayPath);
     // The open folder that holds path (kept for the next file of the same
     // folder), and the last component's bytes in *leaf; -1 with errno on failure.
     int parentFolderOf(const QString& path, QByteArray* leaf);
@@ -296,6 +308,7 @@ private:
     qint64 m_bufferSize = kDefaultChunkSize;
     std::atomic<qint64> m_bytesDone{0};
     QString m_workFolder;
+    int m_workLock = -1; // the work folder, locked for as long as the fill works
     QString m_secondString;
 
     WipeContext m_ctx;

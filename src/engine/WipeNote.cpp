@@ -93,6 +93,14 @@ const char* noteSource(int note)
     case NoteMountedHere:
         return QT_TRANSLATE_NOOP("WipeNote", "Not erased: another file system or folder is mounted at %1; what it "
                   "shows lives elsewhere and was left as it was.");
+    case NoteFileMountedHere:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: another file is mounted at %1; what it shows lives "
+                  "elsewhere and was left as it was.");
+    case NoteOtherUsersEntry:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 belongs to another user and was left as it was.");
+    case NoteOtherUsersSticky:
+        return QT_TRANSLATE_NOOP("WipeNote", "Not erased: %1 belongs to another user, and the sticky bit of its "
+                  "folder lets only its owner remove it; it was left as it was.");
     case NoteMountPointStays:
         return QT_TRANSLATE_NOOP("WipeNote", "Its contents were erased; the folder %1 stays, as the mount point "
                   "of what is mounted there.");
@@ -272,6 +280,12 @@ bool isFailureNote(int note)
     }
 }
 
+bool isLeftUntouched(int note)
+{
+    return note == NoteRejected || note == NoteMountedHere || note == NoteFileMountedHere ||
+           note == NoteOtherUsersEntry || note == NoteOtherUsersSticky;
+}
+
 QString wipeNoteText(const APPWIPINGINFO& item)
 {
     return notesOf(item, true, QLatin1Char('\n'));
@@ -285,7 +299,7 @@ QString wipeNoteRecordText(const APPWIPINGINFO& item)
 namespace {
 
 const int kFirstNote = NotePathChanged;
-const int kLastNote = NoteNamesInInodes;
+const int kLastNote = NoteOtherUsersSticky;
 
 // One note's English text as a pattern: its %1 and %2 become groups. Built
 // once; the reports read it back for every row with a note.

@@ -60,6 +60,9 @@ enum WipeNote {
     NoteEndedBeforeReached, // the program ended before the run reached the item: nothing touched
     NoteNotChecked,       // its folder or volume (noteSubject) was not there to see what became of it
     NoteNoRecordRoom,     // found during the run, no room to keep it for the records first: nothing touched
+    NoteFileMountedHere,  // another file is mounted over the name noteSubject: nothing touched
+    NoteOtherUsersEntry,  // the entry belongs to another user: nothing touched
+    NoteOtherUsersSticky, // the same, in a folder whose sticky bit keeps it its owner's
 };
 
 // A step of a run's work that is no item of its own, shown instead of the
@@ -75,6 +78,10 @@ QString wipeStepText(int step, const QString& volume);
 // True for a note that says why an item failed, false for one that says
 // what an overwrite that went through could not reach.
 bool isFailureNote(int note);
+// True for a note a request gives an item before the run, which the run then
+// leaves untouched: refused by a check, or something mounted there, or
+// another user's.
+bool isLeftUntouched(int note);
 
 // The note in the language of the interface, the item's volume note after
 // it on a line of its own; empty for NoteNone without a volume note.

@@ -13,6 +13,8 @@
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "widgets/MessageBox.h"
+
+#include <QTimer>
 #include "widgets/RestartDialog.h"
 #include "platform/FileNames.h"
 
@@ -296,6 +298,20 @@ WipingWizard::WipingWizard(EraseRequest request, QWidget* parent) : QWidget(pare
     m_firstItem = m_run->firstItemText();
     if (!m_run->start()) {
         StopButton->setEnabled(false);
+        if (m_run->busyElsewhere()) {
+            // Nothing was erased: the window says why and goes, never waiting
+            // behind the other run with a progress that does not move.
+            QTimer::singleShot(0, this, [this] {
+                hide();
+                MessageBox(tr("Erase"),
+                           tr("Another erasure is running (a scheduled erasure, or the program started again). "
+                              "Nothing was erased. Wait until it has ended, then erase again."),
+                           MessageIcon::Warning, ButtonRole::Ok)
+                    .exec();
+                close();
+                emit finished();
+            });
+        }
         return;
     }
     g_activeRun = this;

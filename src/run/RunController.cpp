@@ -84,6 +84,12 @@ bool RunController::start()
     // One erasure at a time: a second run never starts a second worker.
     if (g_active || m_outcome != Outcome::NotStarted)
         return false;
+    // A run by hand never erases beside another process's run: that one
+    // holds the mark (a scheduled run of this process took it already).
+    if (m_facts.processMode != 2 && !RunLock::heldHere() && !m_runMark.tryAcquire()) {
+        m_busyElsewhere = true;
+        return false;
+    }
     g_active = this;
     m_outcome = Outcome::Running;
     VantorApp* app = VantorApp::GetInstance();
@@ -418,6 +424,7 @@ void RunController::finishRun()
         return;
     m_finished = true;
     releaseWorker();
+    m_runMark.release();
 
     // A stop asked for before the worker began still makes this a stopped run.
     const bool aborted = m_stopRequested;

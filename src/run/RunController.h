@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/WipeTypes.h"
+#include "platform/RunLock.h"
 #include "records/ErasingList.h"
 #include "records/RecordsWriter.h"
 #include "run/EraseRequest.h"
@@ -53,8 +54,14 @@ public:
     // A run still going is stopped and waited for.
     ~RunController() override;
 
-    // Starts the run; returns at once. False (and nothing done) while another run goes on.
+    // Starts the run; returns at once. False (and nothing done) while another
+    // run goes on: in this process, or elsewhere, holding the run mark (see
+    // busyElsewhere()).
+
     bool start();
+    // Whether start() refused because a run of another process holds the
+    // run mark (a scheduled run, another instance of the program).
+    bool busyElsewhere() const { return m_busyElsewhere; }
     // Asks the run to stop after the chunk in progress; the run still ends with finished().
     void requestStop();
     // Holds the run at its next safe point (where a stop would take effect,
@@ -144,6 +151,10 @@ private:
 
     JobList m_items;
     QStringList m_folders; // the paths the user chose, for the worker
+    // The run mark a run started by hand takes for its length (a scheduled
+    // run holds it already); it tells runs of other processes to wait.
+    RunLock m_runMark;
+    bool m_busyElsewhere = false;
     bool m_aborted = false;
     RunFacts m_facts;
     RecordsWriter m_writer;

@@ -439,6 +439,12 @@ QStringList readList(const QString& path, QString* problem)
     } else if (reading == SchedulerList::Reading::Damaged) {
         say(QCoreApplication::translate(
             "SchedulerTask", "the task list could not be read: it is damaged or is not a task list"));
+    } else if (entries.isEmpty()) {
+        // A task is saved with what it erases: a list of nothing (an empty
+        // file among them) was emptied since, and runs nothing.
+        say(QCoreApplication::translate("SchedulerTask",
+                                        "the task list is empty: nothing it named is left to erase. Schedule the "
+                                        "task again"));
     }
     if (reading != SchedulerList::Reading::Read)
         entries.clear();
@@ -469,6 +475,7 @@ bool removeSavedPassword()
 
 namespace {
 
+// The paths a trace pattern of the catalog matches now.
 QStringList expandEntry(const QString& entry)
 {
     const int slash = entry.lastIndexOf(QLatin1Char('/'));
@@ -492,10 +499,12 @@ namespace {
 
 // The entry as the file system knows it: the folder it lies in resolved
 // through its links and "..", its own name kept (a link there is removed,
-// never followed). A name that is itself "." or ".." stands for the folder it
-// leads to. Only full paths come here.
-QString canonicalEntry(const QString& absolute)
+// never followed). A name that is ".." stands for the folder it leads to.
+// Only full paths come here.
+QString canonicalEntry(const QString& written)
 {
+    // "link/" and "link/." name the link itself, never the folder it leads to.
+    const QString absolute = FolderWalk::entryItself(written);
     const int slash = absolute.lastIndexOf(QLatin1Char('/'));
     const QString name = absolute.mid(slash + 1);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
@@ -588,7 +597,10 @@ EraseRequest scheduledRequest(const QStringList& entries, bool traces, int algor
         }
         if (traces && entry.contains(QLatin1String("Trash")))
             entry.remove(QStringLiteral("/*"));
-        for (const QString& match : expandEntry(entry)) {
+        // A files task's entry is the path the user chose, every character
+        // standing for itself ("invoice[2].pdf", "what?.txt"); only the trace
+        // catalog writes patterns.
+        for (const QString& match : traces ? expandEntry(entry) : QStringList{entry}) {
             const QString path = canonicalEntry(match);
             // Checked as a choice on the files page is, now that it is to be erased.
             const QString why = entryRefusal(path, protectedFolders);

@@ -1193,7 +1193,7 @@ private slots:
         worker.setChunkSize(16 * 1024 * 1024);
         worker.setItems({space});
         const QString stepFolder =
-            volume.mnt + QLatin1Char('/') + MainWipeThread::workFolderName() + QLatin1Char('/') + step;
+            volume.mnt + QLatin1Char('/') + MainWipeThread::ownWorkFolderName() + QLatin1Char('/') + step;
         QList<qint64> all;
         QList<qint64> inStep;
         QStringList paths;

@@ -325,6 +325,9 @@ private slots:
         const QString link = m_root.base() + QStringLiteral("/size-link");
         QVERIFY(QFile::link(d, link));
         QCOMPARE(FolderWalk::folderBytes(link), qint64(0));
+        // Also when its name ends in a slash, which would lead a look-up through it.
+        QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/")), qint64(0));
+        QCOMPARE(FolderWalk::folderBytes(link + QStringLiteral("/.")), qint64(0));
     }
 
     // A file the user chose is overwritten whatever its name; only a

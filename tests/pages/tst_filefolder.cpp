@@ -67,6 +67,8 @@ private slots:
     void dropKeepsExactFileNames_data();
     void dropKeepsExactFileNames();
     void dropIgnoresPlainText();
+    void textDropTakesLinesExactly_data();
+    void textDropTakesLinesExactly();
     void searchTerms_data();
     void searchTerms();
     void searchThroughPage();
@@ -319,6 +321,49 @@ void TestFileFolder::dropIgnoresPlainText()
     QCOMPARE(tableOf(page)->rowCount(), 1);
     QCOMPARE(tableOf(page)->item(0, 1)->text(), m_outside);
     delete mime;
+}
+
+void TestFileFolder::textDropTakesLinesExactly_data()
+{
+    QTest::addColumn<QStringList>("names");     // the files named in the text, one a line
+    QTest::addColumn<QString>("lineEnd");       // what ends each line
+    QTest::addColumn<QStringList>("lookAlikes"); // siblings whose names look the same
+    QTest::addColumn<QStringList>("rows");      // the names of the rows added, in order
+    QTest::newRow("trailing space and tab, as an editor gives them")
+        << QStringList{"sp ace ", "trail\t", " lead"} << "\n" << QStringList{"sp ace", "trail", "lead"}
+        << QStringList{"sp ace ", "trail\t", " lead"};
+    QTest::newRow("as a terminal on another system gives them")
+        << QStringList{"sp ace ", "trail\t"} << "\r\n" << QStringList{"sp ace", "trail"}
+        << QStringList{"sp ace ", "trail\t"};
+    // Text cannot carry a name with a line end inside: neither piece is taken.
+    QTest::newRow("line end inside a name")
+        << QStringList{"new\nline", "plain"} << "\n" << QStringList{"new", "line"} << QStringList{"plain"};
+}
+
+void TestFileFolder::textDropTakesLinesExactly()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, lineEnd);
+    QFETCH(QStringList, lookAlikes);
+    QFETCH(QStringList, rows);
+    const QString base = home() + QStringLiteral("/text-drop/") + QTest::currentDataTag() + QLatin1Char('/');
+    for (const QString& name : names + lookAlikes)
+        QVERIFY(TestRoot::writeFile(base + name, QByteArray(100, 'x')));
+    QString text;
+    for (const QString& name : names)
+        text += base + name + lineEnd;
+    FileFolder page;
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    DialogScript answers;
+    answers.answer(0);
+    QVERIFY(drop(page, mime));
+    delete mime;
+    QStringList added;
+    for (int r = 0; r < tableOf(page)->rowCount(); ++r)
+        added << tableOf(page)->item(r, 1)->text().mid(base.size());
+    QCOMPARE(added, rows);
+    QCOMPARE(answers.texts().isEmpty(), rows.size() == names.size());
 }
 
 void TestFileFolder::searchTerms_data()

@@ -7,8 +7,10 @@
 #include "run/EraseRequest.h"
 #include "run/RunController.h"
 #include "run/RunRecords.h"
+#include "platform/RunLock.h"
 #include "support/DbRows.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProcessLock.h"
 #include "support/ScopedSetting.h"
 #include "support/TestRoot.h"
 
@@ -153,6 +155,20 @@ private slots:
     {
         CloudPoster::setPostFunction(nullptr);
         QVERIFY(!RunController::active());
+    }
+
+    // A run started by hand while another process's run holds the run mark
+    // (a scheduled run, the program started again) does not start: nothing
+    // is erased and the window is told why.
+    void handRunRefusedWhileMarkHeldElsewhere()
+    {
+        OtherProcessLock other(RunLock::lockPath());
+        QVERIFY(other.held());
+        RunController run({fileItem(m_docs + "/a.txt")}, RunController::Options());
+        QVERIFY(!run.start());
+        QVERIFY(run.busyElsewhere());
+        QVERIFY(!RunController::active());
+        QCOMPARE(TestRoot::readFile(m_docs + "/a.txt"), QByteArray(3000, 'a'));
     }
 
     // The process is marked as sent only when the cloud took every document of
