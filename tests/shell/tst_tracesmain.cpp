@@ -195,10 +195,16 @@ void TestTracesMain::init()
     storeCloudAccount(QString(), QString());
     QSettings(app->m_settingsPath, PlistFormat::format()).setValue("VXF_State", 0);
     m_launches.clear();
+    // The free-space page lists a volume of the test's own, whatever this
+    // machine mounts or unmounts meanwhile.
+    const QString mount = m_root.base() + "/vol";
+    QVERIFY(QDir().mkpath(mount));
+    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
 }
 
 void TestTracesMain::cleanup()
 {
+    EraseUnusedSpace::setVolumeSource(nullptr);
     VantorApp::GetInstance()->m_bErasureRunning = false;
     TracesMain::DestroyInstance();
     flushDeletes();
@@ -913,11 +919,6 @@ void TestTracesMain::pagesMadeLateHeardOfChanges()
     VantorApp* app = VantorApp::GetInstance();
     const bool startupComplete = app->m_bStartupComplete;
     app->m_bStartupComplete = true;
-    // One volume whose free space stays put between the two pages.
-    const QString mount = m_root.base() + "/vol";
-    QVERIFY(QDir().mkpath(mount));
-    EraseUnusedSpace::setVolumeSource([mount] { return QList<VolumeFacts>{fixtureVolume(mount)}; });
-    auto restoreVolumes = qScopeGuard([] { EraseUnusedSpace::setVolumeSource(nullptr); });
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("LANG_DE"), QStringLiteral(VANTOR_INNER_RESOURCES_DIR "/Translation/DE")));
     const int fromLook = change == 1 ? 1 : 0;
